@@ -1,0 +1,31 @@
+// Where the regions of the stage lie. The inventory bar and the close-up overlays stand on
+// every screen from start-up on (the menus too), so the menus keep their buttons out of both,
+// and nothing the player must tap lies under the banner's place.
+#pragma once
+
+#include "runtime/look.h"
+
+namespace art {
+
+// The item bar: a column at the right edge, one slot per item of the room.
+inline constexpr rt::Rect kItemBar{730, 0, 70, 480};
+inline constexpr float kItemSlotX = 734;
+inline constexpr float kItemSlotTop = 6;
+inline constexpr float kItemSlotW = 62;
+inline constexpr float kItemSlotH = 48;
+inline constexpr float kItemSlotStep = 52;  // nine slots fit: the largest room holds nine items
+
+// Close-up overlays open here, right of the menu column and left of the item bar.
+inline constexpr rt::Rect kOverlayArea{384, 48, 340, 368};
+
+// The banner advert's place, centred at the bottom (320 x 50 at the stage's scale).
+inline constexpr rt::Rect kBannerArea{240, 430, 320, 50};
+
+// Every button of the menus, the rate prompt and the end screen lies in this column.
+inline constexpr rt::Rect kMenuColumn{0, 0, 380, 430};
+
+// Shared by every room screen.
+inline constexpr rt::Rect kMenuButton{6, 6, 84, 40};
+inline constexpr rt::Rect kBackButton{6, 424, 110, 50};
+
+}  // namespace art

@@ -1,0 +1,423 @@
+#include "runtime/stage.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace rt {
+
+namespace {
+
+struct NameTable {
+  std::unordered_map<std::string, NameId> ids;
+  std::vector<std::string> names{""};  // id 0 is "no name"
+};
+
+NameTable& nameTable() {
+  static NameTable table;
+  return table;
+}
+
+}  // namespace
+
+NameId intern(std::string_view name) {
+  if (name.empty()) return 0;
+  auto& t = nameTable();
+  auto it = t.ids.find(std::string(name));
+  if (it != t.ids.end()) return it->second;
+  auto id = static_cast<NameId>(t.names.size());
+  t.names.emplace_back(name);
+  t.ids.emplace(std::string(name), id);
+  return id;
+}
+
+std::optional<NameId> knownName(std::string_view name) {
+  auto& t = nameTable();
+  auto it = t.ids.find(std::string(name));
+  if (it == t.ids.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string_view nameOf(NameId id) {
+  auto& t = nameTable();
+  return id < t.names.size() ? std::string_view(t.names[id]) : std::string_view();
+}
+
+NodeDef hotspot(std::string_view name, Rect r, Look look) {
+  NodeDef d;
+  d.kind = NodeKind::Hotspot;
+  d.name = name;
+  d.id = intern(name);
+  d.rect = r;
+  d.look = std::move(look);
+  return d;
+}
+
+NodeDef textDisplay(std::string_view name, Rect r, std::string text, TextStyle style, Look look) {
+  NodeDef d;
+  d.kind = NodeKind::Text;
+  d.name = name;
+  d.id = intern(name);
+  d.rect = r;
+  d.text = std::move(text);
+  d.textStyle = style;
+  d.look = std::move(look);
+  return d;
+}
+
+NodeDef picture(std::string_view name, Rect r, Look look) {
+  NodeDef d;
+  d.kind = NodeKind::Picture;
+  d.name = name;
+  d.id = intern(name);
+  d.rect = r;
+  d.look = std::move(look);
+  return d;
+}
+
+NodeDef widgetNode(std::string_view name, Rect r, const WidgetClass& cls, Look look) {
+  NodeDef d;
+  d.kind = NodeKind::Widget;
+  d.name = name;
+  d.id = intern(name);
+  d.rect = r;
+  d.look = std::move(look);
+  d.widget = &cls;
+  return d;
+}
+
+bool HandlerList::add(HandlerId h) {
+  for (std::size_t i = 0; i < size_; ++i)
+    if (items_[i] == h) return false;  // bound again: still runs once per tap
+  if (size_ == items_.size()) throw std::logic_error("more than four handlers on one event");
+  items_[size_++] = h;
+  return true;
+}
+
+int Node::stateCount() const {
+  return def->widget ? static_cast<int>(def->widget->states.size()) : 0;
+}
+
+Node* Node::child(NameId id) {
+  for (auto& n : parts)
+    if (n.def->id == id) return &n;
+  for (auto& n : common)
+    if (n.def->id == id) return &n;
+  return nullptr;
+}
+
+Stage::Stage() { screens_.resize(kScreens + 1); }
+Stage::~Stage() = default;
+
+HandlerId Stage::addHandler(std::string name, Handler fn) {
+  if (findHandler(name)) throw std::logic_error("handler defined twice: " + name);
+  handlers_.push_back({std::move(name), std::move(fn)});
+  return static_cast<HandlerId>(handlers_.size() - 1);
+}
+
+std::optional<HandlerId> Stage::findHandler(std::string_view name) const {
+  for (std::size_t i = 0; i < handlers_.size(); ++i)
+    if (handlers_[i].name == name) return static_cast<HandlerId>(i);
+  return std::nullopt;
+}
+
+std::string_view Stage::handlerName(HandlerId h) const {
+  return h < handlers_.size() ? std::string_view(handlers_[h].name) : std::string_view();
+}
+
+ScreenDef& Stage::screen(int n) {
+  if (n < 1 || n > kScreens) throw std::out_of_range("no screen " + std::to_string(n));
+  if (!screens_[n]) screens_[n] = std::make_unique<ScreenDef>();
+  return *screens_[n];
+}
+
+const ScreenDef* Stage::screenDef(int n) const {
+  return n >= 1 && n <= kScreens ? screens_[n].get() : nullptr;
+}
+
+void Stage::keepClass(std::unique_ptr<WidgetClass> cls) { classes_.push_back(std::move(cls)); }
+void Stage::keepDef(std::unique_ptr<NodeDef> def) { defs_.push_back(std::move(def)); }
+
+Node& Stage::addPersistent(const NodeDef& def) {
+  persistent_.push_back(std::make_unique<Node>());
+  instantiate(def, *persistent_.back(), nullptr);
+  return *persistent_.back();
+}
+
+namespace {
+
+const NodeDef* findDef(const std::vector<NodeDef>& defs, NameId id) {
+  for (const auto& d : defs)
+    if (d.id == id) return &d;
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> Stage::finalize() {
+  std::vector<std::string> problems;
+  auto resolve = [&](std::vector<Binding>& bindings, const std::string& where,
+                     const std::vector<NodeDef>& a, const std::vector<NodeDef>* b) {
+    for (auto& bnd : bindings) {
+      if (auto h = findHandler(bnd.handlerName)) {
+        bnd.handler = *h;
+      } else {
+        problems.push_back(where + ": no handler named " + bnd.handlerName);
+      }
+      if (!findDef(a, bnd.thing) && !(b && findDef(*b, bnd.thing)))
+        problems.push_back(where + ": binds " + std::string(nameOf(bnd.thing)) + ", which is not placed there");
+    }
+  };
+  std::vector<const WidgetClass*> seen;
+  auto visitClass = [&](const WidgetClass* cls) {
+    for (auto* s : seen)
+      if (s == cls) return;
+    seen.push_back(cls);
+    for (std::size_t k = 0; k < cls->states.size(); ++k) {
+      auto& st = const_cast<StateDef&>(cls->states[k]);
+      resolve(st.bindings, cls->name + " state " + std::to_string(k + 1), st.parts, &cls->common);
+    }
+  };
+  for (auto& c : classes_) visitClass(c.get());
+  for (int n = 1; n <= kScreens; ++n) {
+    if (!screens_[n]) continue;
+    resolve(screens_[n]->bindings, "screen " + std::to_string(n), screens_[n]->things, nullptr);
+  }
+  return problems;
+}
+
+void Stage::instantiate(const NodeDef& def, Node& n, Node* parent) {
+  n.def = &def;
+  n.parent = parent;
+  n.serial = nextSerial_++;
+  n.visible = def.visible;
+  n.opacity = def.opacity;
+  n.tapEnabled = def.tapEnabled;
+  n.rotation = normaliseRotation(def.rotation);
+  n.tint = def.tint;
+  n.text = def.text;
+  n.onTap.clear();
+  n.onPress.clear();
+  n.state = 0;
+  if (def.widget) {
+    instantiateList(def.widget->common, n.common, &n);
+    if (!def.widget->states.empty()) showState(n, 1);
+  }
+}
+
+void Stage::instantiateList(const std::vector<NodeDef>& defs, std::vector<Node>& into, Node* parent) {
+  into.clear();
+  into.resize(defs.size());  // never grows afterwards, so parent pointers stay good
+  for (std::size_t i = 0; i < defs.size(); ++i) instantiate(defs[i], into[i], parent);
+}
+
+void Stage::applyBindings(const std::vector<Binding>& bindings, std::vector<Node>& a, std::vector<Node>* b) {
+  for (const auto& bnd : bindings) {
+    Node* target = nullptr;
+    for (auto& n : a)
+      if (n.def->id == bnd.thing) { target = &n; break; }
+    if (!target && b)
+      for (auto& n : *b)
+        if (n.def->id == bnd.thing) { target = &n; break; }
+    if (target) bind(*target, bnd.handler, bnd.kind);
+  }
+}
+
+void Stage::retire(std::vector<Node>&& nodes) {
+  if (dispatchDepth_ > 0) {
+    graveyard_.push_back(std::move(nodes));
+  } else {
+    nodes.clear();
+  }
+}
+
+void Stage::showScreen(int n) {
+  const ScreenDef* def = screenDef(n);
+  if (!def) throw std::logic_error("screen " + std::to_string(n) + " has no role");
+  ++revision_;
+  retire(std::move(things_));
+  things_ = {};
+  current_ = n;
+  instantiateList(def->things, things_, nullptr);
+  stopped_ = def->hasScript && def->stops;
+  if (def->hasScript) {
+    if (def->script) def->script();
+    applyBindings(def->bindings, things_, nullptr);
+  }
+}
+
+void Stage::frame() {
+  if (stopped_ || current_ == 0) return;
+  if (current_ >= kScreens || !screenDef(current_ + 1)) return;
+  showScreen(current_ + 1);
+}
+
+void Stage::showState(Node& w, int k) {
+  const WidgetClass* cls = w.def->widget;
+  if (!cls || k < 1 || k > static_cast<int>(cls->states.size()))
+    throw std::logic_error(std::string(w.name()) + " has no state " + std::to_string(k));
+  if (w.state == k) return;
+  ++revision_;
+  retire(std::move(w.parts));
+  w.parts = {};
+  for (auto& c : w.common) {  // common parts keep their values, but are bound afresh
+    c.onTap.clear();
+    c.onPress.clear();
+  }
+  w.state = k;
+  const StateDef& st = cls->states[static_cast<std::size_t>(k - 1)];
+  instantiateList(st.parts, w.parts, &w);
+  if (st.script) st.script(w);
+  applyBindings(st.bindings, w.parts, &w.common);
+}
+
+void Stage::bind(Node& thing, HandlerId h, EventKind kind) {
+  (kind == EventKind::Tap ? thing.onTap : thing.onPress).add(h);
+}
+
+namespace {
+
+Node* findIn(std::vector<Node>& nodes, NameId id) {
+  for (auto& n : nodes) {
+    if (n.def->id == id) return &n;
+    if (n.def->widget && n.visible) {
+      if (Node* c = findIn(n.parts, id)) return c;
+      if (Node* c = findIn(n.common, id)) return c;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Node* Stage::find(NameId id) {
+  if (id == 0) return nullptr;
+  if (Node* n = findIn(things_, id)) return n;
+  for (auto& p : persistent_) {
+    if (p->def->id == id) return p.get();
+  }
+  for (auto& p : persistent_) {
+    if (!p->visible) continue;
+    if (Node* n = findIn(p->parts, id)) return n;
+    if (Node* n = findIn(p->common, id)) return n;
+  }
+  return nullptr;
+}
+
+Node* Stage::find(std::string_view name) { return find(intern(name)); }
+
+Node& Stage::at(NameId id) {
+  if (Node* n = find(id)) return *n;
+  for (auto& p : persistent_) {  // a hidden widget's parts are still its parts
+    if (Node* n = p->child(id)) return *n;
+  }
+  throw std::logic_error("nothing named " + std::string(nameOf(id)) + " on screen " + std::to_string(current_));
+}
+
+bool Stage::takesTaps(const Node& n) const {
+  switch (n.def->kind) {
+    case NodeKind::Hotspot: return true;
+    case NodeKind::Picture: return n.def->blocksTaps || n.onTap.size() || n.onPress.size();
+    case NodeKind::Text: return n.onTap.size() || n.onPress.size();
+    case NodeKind::Widget: return n.def->blocksTaps;
+  }
+  return false;
+}
+
+Node* Stage::hitNode(Node& n, float x, float y) {
+  if (!n.visible || !n.tapEnabled) return nullptr;
+  if (n.def->widget) {
+    if (Node* c = hitIn(n.common, x, y)) return c;
+    if (Node* c = hitIn(n.parts, x, y)) return c;
+  }
+  if (!takesTaps(n)) return nullptr;
+  float px = x, py = y;
+  if (n.rotation != 0 && n.rotation % 360 != 0) {
+    // Test the point in the thing's own unrotated frame.
+    const Point c = n.def->rect.centre();
+    const double a = -n.rotation * std::numbers::pi / 180.0;
+    const double dx = x - c.x, dy = y - c.y;
+    px = static_cast<float>(c.x + dx * std::cos(a) - dy * std::sin(a));
+    py = static_cast<float>(c.y + dx * std::sin(a) + dy * std::cos(a));
+  }
+  return n.def->rect.contains(px, py) ? &n : nullptr;
+}
+
+Node* Stage::hitIn(std::vector<Node>& nodes, float x, float y) {
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+    if (Node* n = hitNode(*it, x, y)) return n;
+  return nullptr;
+}
+
+Node* Stage::hitTest(float x, float y) {
+  for (auto it = persistent_.rbegin(); it != persistent_.rend(); ++it)
+    if (Node* n = hitNode(**it, x, y)) return n;
+  return hitIn(things_, x, y);
+}
+
+void Stage::dispatch(Node& target, EventKind kind) {
+  // The list as it stands when the tap arrives: handlers that rebind or leave don't change it.
+  const HandlerList list = kind == EventKind::Tap ? target.onTap : target.onPress;
+  if (list.size() == 0) return;
+  ++revision_;
+  ++dispatchDepth_;
+  for (HandlerId h : list) handlers_[h].fn(target);
+  if (--dispatchDepth_ == 0) graveyard_.clear();
+}
+
+void Stage::pointerDown(float x, float y) {
+  Node* n = hitTest(x, y);
+  downSerial_ = n ? n->serial : 0;
+  if (n) dispatch(*n, EventKind::Press);
+}
+
+void Stage::pointerUp(float x, float y) {
+  const std::uint32_t down = downSerial_;
+  downSerial_ = 0;
+  if (down == 0) return;
+  Node* n = hitTest(x, y);
+  if (n && n->serial == down) dispatch(*n, EventKind::Tap);
+}
+
+namespace {
+
+void sceneOf(const std::vector<Node>& nodes, bool visible, double opacity, bool tappable, int depth,
+             std::vector<SceneThing>& out);
+
+void sceneOfNode(const Node& n, bool visible, double opacity, bool tappable, int depth,
+                 std::vector<SceneThing>& out) {
+  SceneThing t;
+  t.def = n.def;
+  t.node = &n;
+  t.visible = visible && n.visible;
+  t.opacity = opacity * n.opacity;
+  const bool enabled = tappable && n.tapEnabled;
+  t.tappable = enabled && t.visible &&
+               (n.def->kind == NodeKind::Hotspot || n.def->blocksTaps || n.onTap.size() || n.onPress.size());
+  t.depth = depth;
+  out.push_back(t);
+  if (n.def->widget) {
+    sceneOf(n.parts, t.visible, t.opacity, enabled, depth + 1, out);
+    sceneOf(n.common, t.visible, t.opacity, enabled, depth + 1, out);
+  }
+}
+
+void sceneOf(const std::vector<Node>& nodes, bool visible, double opacity, bool tappable, int depth,
+             std::vector<SceneThing>& out) {
+  for (const auto& n : nodes) sceneOfNode(n, visible, opacity, tappable, depth, out);
+}
+
+}  // namespace
+
+void Stage::buildScene(Scene& out) const {
+  out.screen = current_;
+  const ScreenDef* def = screenDef(current_);
+  out.caption = def ? std::string_view(def->caption) : std::string_view();
+  out.background = def ? &def->background : nullptr;
+  out.things.clear();
+  sceneOf(things_, true, 1.0, true, 0, out.things);
+  for (const auto& p : persistent_) sceneOfNode(*p, true, 1.0, true, 0, out.things);
+}
+
+}  // namespace rt

@@ -1,0 +1,141 @@
+// GameRoot: the one root object. It owns every flag, the screens with what is placed on them,
+// the sound effects, the progress store, the advert handle and the web view, and holds the
+// handlers of the menus and of every room.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+#include "runtime/stage.h"
+
+namespace shell {
+
+enum class Flag : std::uint16_t {
+#define FLAG(name, family) name,
+#include "shell/flags.def"
+#undef FLAG
+};
+inline constexpr std::size_t kFlagCount = 0
+#define FLAG(name, family) +1
+#include "shell/flags.def"
+#undef FLAG
+    ;
+
+enum class FlagFamily : std::uint8_t { FOUND, FOCUS, USED, SOLVED, GRID, DIAL, OPTION, REACHED, UNLOCK };
+
+enum class Sound : std::uint8_t {
+#define SOUND(name, asset) name,
+#include "shell/sounds.def"
+#undef SOUND
+};
+inline constexpr std::size_t kSoundCount = 0
+#define SOUND(name, asset) +1
+#include "shell/sounds.def"
+#undef SOUND
+    ;
+
+std::string_view flagName(Flag f);
+FlagFamily flagFamily(Flag f);
+std::optional<Flag> flagByName(std::string_view name);
+std::string_view soundName(Sound s);
+std::string_view soundAsset(Sound s);
+std::optional<Sound> soundByName(std::string_view name);
+
+using Flags = std::bitset<kFlagCount>;
+
+// Main view of each level, levels 1 to 14 (index 0 is level 1).
+inline constexpr std::array<int, 14> kMainViews = {10, 31, 55, 75, 115, 150, 210, 280, 185, 240, 315, 345, 375, 410};
+
+inline constexpr rt::Rect kVideoRect{70, 45, 640, 360};
+
+// A thing-to-handler line of an entry script, as the tables write it.
+rt::Binding on(std::string_view thing, std::string handler, rt::EventKind kind = rt::EventKind::Tap);
+rt::Binding onPress(std::string_view thing, std::string handler);
+
+// Digits of a display read without throwing: nothing for anything but a plain number.
+std::optional<long> parseNumber(std::string_view text);
+
+std::string storePageAddress(std::string_view path, std::string_view id);
+std::string videoAddress(std::string_view id);
+
+class GameRoot;
+// Each layer above the shell adds its screens, widgets and handlers through one of these.
+using Module = std::function<void(GameRoot&)>;
+
+class GameRoot {
+ public:
+  GameRoot(platform::Platform& platform, const std::vector<Module>& modules = {});
+  ~GameRoot();
+  GameRoot(const GameRoot&) = delete;
+  GameRoot& operator=(const GameRoot&) = delete;
+
+  // Shows screen 1; display refreshes (frame) carry the game on to the main menu.
+  void launch();
+  void frame() { stage_.frame(); }
+
+  // ---- flags ----------------------------------------------------------------------------
+  [[nodiscard]] bool flag(Flag f) const { return flags_.test(static_cast<std::size_t>(f)); }
+  void set(Flag f, bool value = true) { flags_.set(static_cast<std::size_t>(f), value); }
+  void clear(Flag f) { set(f, false); }
+  [[nodiscard]] const Flags& flags() const { return flags_; }
+
+  // ---- screens, things and handlers -----------------------------------------------------
+  [[nodiscard]] rt::Stage& stage() { return stage_; }
+  void showScreen(int n) { stage_.showScreen(n); }
+  [[nodiscard]] int currentScreen() const { return stage_.currentScreen(); }
+  rt::Node& at(rt::NameId id) { return stage_.at(id); }
+  rt::Node& at(std::string_view name) { return stage_.at(rt::intern(name)); }
+  rt::HandlerId handler(std::string name, rt::Handler fn) { return stage_.addHandler(std::move(name), std::move(fn)); }
+  // A screen with an entry script that stops: its script runs, then its bindings are made.
+  rt::ScreenDef& screen(int n, std::vector<rt::Binding> bindings = {}, std::function<void()> script = {});
+  rt::WidgetClass& widgetClass(std::string name, int states);
+  // A class made earlier (the rating widget, for the rate prompt); a missing one is a fault.
+  [[nodiscard]] const rt::WidgetClass& classNamed(std::string_view name) const;
+
+  // The inventory's widgets: screen 4 and resetGame act on every one registered.
+  void registerItem(rt::Node& item) { items_.push_back(&item); }
+  void registerOverlay(rt::Node& overlay) { overlays_.push_back(&overlay); }
+  [[nodiscard]] const std::vector<rt::Node*>& items() const { return items_; }
+  [[nodiscard]] const std::vector<rt::Node*>& overlays() const { return overlays_; }
+
+  // ---- services -------------------------------------------------------------------------
+  void play(Sound s);
+  void openPage(std::string_view address) { platform_.browser.open(address); }
+  void setVolume(double volume) { platform_.sound.setVolume(volume); }
+  // Screen 9 sets the video ids on every entry.
+  void setYoutubeIds();
+  [[nodiscard]] platform::KeyValueStore* savedstuff() { return savedstuff_.get(); }
+  [[nodiscard]] platform::Interstitial* acb() { return acb_; }
+  [[nodiscard]] platform::WebView& videoView() { return platform_.webView; }
+  [[nodiscard]] const std::array<std::string, 14>& youtubeIds() const { return youtubeIds_; }
+
+  void resetGame();
+
+ private:
+  void buildShell();
+  void startUp();  // screen 1's entry script
+  void hideInventory();
+
+  platform::Platform& platform_;
+  rt::Stage stage_;
+  Flags flags_;
+  std::array<platform::EffectId, kSoundCount> effects_{};
+  bool effectsMade_ = false;
+  std::unique_ptr<platform::KeyValueStore> savedstuff_;
+  platform::Interstitial* acb_ = nullptr;
+  std::array<std::string, 14> youtubeIds_;
+  std::vector<const rt::WidgetClass*> classes_;
+  std::vector<rt::Node*> items_;
+  std::vector<rt::Node*> overlays_;
+  rt::NameId coinsText_ = 0;
+};
+
+}  // namespace shell
