@@ -61,15 +61,17 @@ ScriptResult failed(std::string msg) { return {1, std::move(msg)}; }
 
 // ---- HeadlessGame ------------------------------------------------------------------------
 
-HeadlessGame::HeadlessGame(std::filesystem::path storeFolder, std::ostream& errors)
-    : store_(std::move(storeFolder), errors) {}
+HeadlessGame::HeadlessGame(std::filesystem::path storeFolder, std::ostream& errors, std::vector<shell::Module> extra)
+    : store_(std::move(storeFolder), errors), extra_(std::move(extra)) {}
 
 HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::launch() {
   root_.reset();
   rec_ = std::make_unique<RecordingPlatform>(store_);
-  root_ = game::make(rec_->platform());
+  auto modules = game::modules();
+  modules.insert(modules.end(), extra_.begin(), extra_.end());
+  root_ = std::make_unique<shell::GameRoot>(rec_->platform(), modules);
   root_->launch();
   settle();
 }

@@ -17,7 +17,8 @@ namespace headless {
 // A launched game on the recording platform, over a store that outlives relaunches.
 class HeadlessGame {
  public:
-  HeadlessGame(std::filesystem::path storeFolder, std::ostream& errors);
+  // Extra modules are added after the game's own (tests use them for fixtures).
+  HeadlessGame(std::filesystem::path storeFolder, std::ostream& errors, std::vector<shell::Module> extra = {});
   ~HeadlessGame();
 
   // Launches afresh (the first time, or a restart): a new platform and a new GameRoot over
@@ -40,6 +41,7 @@ class HeadlessGame {
 
  private:
   FileStoreService store_;
+  std::vector<shell::Module> extra_;
   std::unique_ptr<RecordingPlatform> rec_;
   std::unique_ptr<shell::GameRoot> root_;
 };

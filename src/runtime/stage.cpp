@@ -140,9 +140,13 @@ void Stage::keepClass(std::unique_ptr<WidgetClass> cls) { classes_.push_back(std
 void Stage::keepDef(std::unique_ptr<NodeDef> def) { defs_.push_back(std::move(def)); }
 
 Node& Stage::addPersistent(const NodeDef& def) {
+  defs_.push_back(std::make_unique<NodeDef>(def));  // the node points at its def for the whole run
   persistent_.push_back(std::make_unique<Node>());
-  instantiate(def, *persistent_.back(), nullptr);
-  return *persistent_.back();
+  Node& n = *persistent_.back();
+  n.def = defs_.back().get();
+  // Its state 1 binds handlers, which are known by id only once the tables are finalized.
+  if (finalized_) instantiate(*n.def, n, nullptr);
+  return n;
 }
 
 namespace {
@@ -169,20 +173,35 @@ std::vector<std::string> Stage::finalize() {
         problems.push_back(where + ": binds " + std::string(nameOf(bnd.thing)) + ", which is not placed there");
     }
   };
+  // Every class that can be placed: kept ones, and any reachable from a placed thing.
   std::vector<const WidgetClass*> seen;
-  auto visitClass = [&](const WidgetClass* cls) {
+  std::function<void(const WidgetClass*)> visitClass;
+  auto visitDefs = [&](const std::vector<NodeDef>& defs) {
+    for (const auto& d : defs)
+      if (d.widget) visitClass(d.widget);
+  };
+  visitClass = [&](const WidgetClass* cls) {
     for (auto* s : seen)
       if (s == cls) return;
     seen.push_back(cls);
     for (std::size_t k = 0; k < cls->states.size(); ++k) {
       auto& st = const_cast<StateDef&>(cls->states[k]);
       resolve(st.bindings, cls->name + " state " + std::to_string(k + 1), st.parts, &cls->common);
+      visitDefs(st.parts);
     }
+    visitDefs(cls->common);
   };
   for (auto& c : classes_) visitClass(c.get());
+  for (auto& p : persistent_)
+    if (p->def->widget) visitClass(p->def->widget);
   for (int n = 1; n <= kScreens; ++n) {
     if (!screens_[n]) continue;
     resolve(screens_[n]->bindings, "screen " + std::to_string(n), screens_[n]->things, nullptr);
+    visitDefs(screens_[n]->things);
+  }
+  if (problems.empty() && !finalized_) {
+    finalized_ = true;
+    for (auto& p : persistent_) instantiate(*p->def, *p, nullptr);
   }
   return problems;
 }

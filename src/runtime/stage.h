@@ -175,10 +175,11 @@ class Stage {
   ScreenDef& screen(int n);  // created empty on first use
   [[nodiscard]] const ScreenDef* screenDef(int n) const;
   // Things that stay from screen to screen (the inventory and its overlays), drawn and hit
-  // above every screen's own things, in the order added.
+  // above every screen's own things, in the order added. The def is copied and kept.
   Node& addPersistent(const NodeDef& def);
   [[nodiscard]] const std::vector<std::unique_ptr<Node>>& persistent() const { return persistent_; }
   // Resolves every binding's handler name; returns the problems found (empty when sound).
+  // Persistent things are put in place (state 1, bound) once the tables hold together.
   std::vector<std::string> finalize();
   void keepClass(std::unique_ptr<WidgetClass> cls);
   void keepDef(std::unique_ptr<NodeDef> def);
@@ -243,6 +244,7 @@ class Stage {
   // Things that left while a tap was being handled live until the tap is done.
   std::vector<std::vector<Node>> graveyard_;
   int dispatchDepth_ = 0;
+  bool finalized_ = false;
   std::uint32_t nextSerial_ = 1;
   std::uint32_t downSerial_ = 0;
   std::uint64_t revision_ = 1;

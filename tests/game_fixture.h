@@ -1,0 +1,68 @@
+// A headless game over a store folder of its own, for tests that play through real taps.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "headless/script_player.h"
+#include "shell/game_root.h"
+
+namespace testing_support {
+
+// A fresh temporary folder, removed with the object.
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "fr-test-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = tmpl;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Main views that no room has built yet stand as empty screens, so the menus can be tested
+// on their own; once a room exists its own screen is used.
+inline void placeholderMainViews(shell::GameRoot& root) {
+  for (int n : shell::kMainViews)
+    if (!root.stage().screenDef(n)) root.screen(n);
+}
+
+class GameTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  std::ostringstream errors;
+  std::unique_ptr<headless::HeadlessGame> game;
+
+  void writeStore(const std::string& contents) {
+    std::ofstream(dir.path() / "myStuff.store") << contents;
+  }
+  void launch(std::vector<shell::Module> extra = {}) {
+    extra.insert(extra.begin(), placeholderMainViews);
+    game = std::make_unique<headless::HeadlessGame>(dir.path(), errors, std::move(extra));
+    game->launch();
+  }
+  void restart() { game->launch(); }
+  shell::GameRoot& root() { return game->root(); }
+  headless::RecordingPlatform& rec() { return game->rec(); }
+  int screen() { return root().currentScreen(); }
+  void tap(std::string_view name) { ASSERT_TRUE(game->tap(name)) << name << " is not on screen " << screen(); }
+  void press(std::string_view name) { ASSERT_TRUE(game->press(name)) << name << " is not on screen " << screen(); }
+  rt::Node& thing(std::string_view name) { return root().at(name); }
+  bool flag(shell::Flag f) { return root().flag(f); }
+};
+
+}  // namespace testing_support

@@ -1,0 +1,81 @@
+// The script player's own contract: bad lines stop with status 2 and their line number,
+// failed expectations with status 1 and what was found.
+#include <sstream>
+
+#include "game_fixture.h"
+
+namespace {
+
+using testing_support::GameTest;
+
+class ScriptPlayerTest : public GameTest {
+ protected:
+  std::ostringstream out;
+
+  headless::ScriptResult run(const std::string& script) {
+    if (!game) launch();
+    headless::ScriptPlayer player(*game, out);
+    std::istringstream in(script);
+    return player.play(in, "test.txt");
+  }
+};
+
+TEST_F(ScriptPlayerTest, BadLinesStopWithTheirLineNumberAndStatusTwo) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"expect screen 5\nwiggle\n", "test.txt:2: unknown command 'wiggle'"},
+      {"tap\n", "test.txt:1: 'tap' needs a name"},
+      {"tap no_such_btn\n", "test.txt:1: no thing in the game is named no_such_btn"},
+      {"expect flag ikey9_9 true\n", "test.txt:1: no flag named 'ikey9_9'"},
+      {"expect flag isound maybe\n", "test.txt:1: 'expect flag' needs true or false"},
+      {"tapat 10\n", "test.txt:1: 'tapat' needs two numbers X Y"},
+      {"expect sound sndNothing\n", "test.txt:1: no sound effect named 'sndNothing'"},
+      {"expect store level2 yes\n", "test.txt:1: 'expect store' needs KEY true|absent"},
+  };
+  for (const auto& c : cases) {
+    auto r = run(c.script);
+    EXPECT_EQ(r.status, 2) << c.script;
+    EXPECT_EQ(r.message, c.message);
+  }
+}
+
+TEST_F(ScriptPlayerTest, FailedExpectationsSayWhatWasExpectedAndFound) {
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"# comment\n\nexpect screen 6\n", "test.txt:3: expected screen 6, found screen 5"},
+      {"expect flag isound false\n", "test.txt:1: expected flag isound false, found true"},
+      {"expect opacity resume_mc 1\n", "test.txt:1: expected opacity of resume_mc 1, found 0.4"},
+      {"tap lvl1_btn\n", "test.txt:1: lvl1_btn is not placed on screen 5"},
+      {"tap options_btn\nexpect sound sndBeep\n", "test.txt:2: expected sound sndBeep from the last tap, found none"},
+      {"expect store level2 true\n", "test.txt:1: expected store level2 true, found absent"},
+  };
+  for (const auto& c : cases) {
+    game.reset();
+    auto r = run(c.script);
+    EXPECT_EQ(r.status, 1) << c.script;
+    EXPECT_EQ(r.message, c.message);
+  }
+}
+
+TEST_F(ScriptPlayerTest, TracePrintsThePlatformCallsSinceTheLastTrace) {
+  auto r = run("trace\ntap options_btn\ntap soundfxoff_btn\ntrace\n");
+  ASSERT_EQ(r.status, 0) << r.message;
+  const std::string text = out.str();
+  EXPECT_EQ(text.find("interstitial.instance\n"), 0u);
+  EXPECT_NE(text.find("store.open myStuff\n"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("sound.volume 0\n")) << text;
+}
+
+TEST_F(ScriptPlayerTest, DumpListsTheScreenAndItsThings) {
+  auto r = run("dump\n");
+  ASSERT_EQ(r.status, 0) << r.message;
+  EXPECT_NE(out.str().find("screen 5 "), std::string::npos);
+  EXPECT_NE(out.str().find("hotspot play_btn ["), std::string::npos);
+  EXPECT_NE(out.str().find("tap:resetGame,play1"), std::string::npos);
+}
+
+}  // namespace
