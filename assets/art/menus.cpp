@@ -22,6 +22,26 @@ constexpr rt::Rect kHeading{132, 12, 236, 52};
 // The two widgets whose art is drawn with their class, where their screens place them.
 constexpr rt::Rect kResumeButton{60, 164, 260, 56};
 constexpr rt::Rect kSoundButton{60, 244, 260, 56};
+// On the walkthrough screen the video may cover the middle of the stage: the close button
+// stands beside its top-left corner and the way back below it, left of the banner.
+constexpr rt::Rect kCloseVideo{6, 48, 58, 58};
+constexpr rt::Rect kWalkthroughBack{8, 414, 140, 56};
+
+constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+static_assert(!overlaps(kCloseVideo, kVideoArea) && kCloseVideo.inside(kMenuColumn));
+static_assert(!overlaps(kWalkthroughBack, kVideoArea) && !overlaps(kWalkthroughBack, kBannerArea) &&
+              kWalkthroughBack.inside(rt::kStage));
+static_assert(kRatingArea.inside(kMenuColumn));
+
+// Tile i (from 0) of fourteen set four to a row, the last row's two centred under the rest.
+rt::Rect gridTile(int i, float left, float top, float size, float gap) {
+  const int row = i / 4, col = i % 4;
+  float x = left + static_cast<float>(col) * (size + gap);
+  if (row == 3) x += size + gap;
+  return {x, top + static_cast<float>(row) * (size + gap), size, size};
+}
 
 std::string numbered(std::string_view stem, int n, std::string_view tail = "") {
   std::string s(stem);
@@ -109,15 +129,19 @@ rt::Look startupRoom(bool doorOpen) {
     // Daylight beyond the open door, spilling onto the floor.
     rt::Prim spill;
     spill.kind = rt::PrimKind::Polygon;
-    spill.points = {{frame.x + 8, frame.y + frame.h}, {frame.x + frame.w - 8, frame.y + frame.h}, {560, 480}, {240, 480}};
+    spill.points = {
+        {frame.x + 8, frame.y + frame.h}, {frame.x + frame.w - 8, frame.y + frame.h}, {560, 480}, {240, 480}};
     spill.box = {240, frame.y + frame.h, 320, 480 - frame.y - frame.h};
     spill.fill = p.metal;
     spill.alpha = 0.16f;
     out.push_back(std::move(spill));
     rect(out, frame, p.woodDark);
     rect(out, {frame.x + 8, frame.y + 8, frame.w - 16, frame.h - 8}, mix(p.metal, 0xFFFFFF, 0.6f));
-    polygon(out, {{frame.x + 8, frame.y + 8}, {frame.x + 34, frame.y + 20}, {frame.x + 34, frame.y + frame.h - 10},
-                  {frame.x + 8, frame.y + frame.h}},
+    polygon(out,
+            {{frame.x + 8, frame.y + 8},
+             {frame.x + 34, frame.y + 20},
+             {frame.x + 34, frame.y + frame.h - 10},
+             {frame.x + 8, frame.y + frame.h}},
             p.wood);
   } else {
     out = concat(std::move(out), door(frame, p));
@@ -134,7 +158,7 @@ void startupScreen(rt::ScreenDef& screen, int n) {
   screen.things.clear();
   switch (n) {
     case 1: {
-      screen.caption = "Title: Fourteen Rooms";
+      screen.caption = "Title card";
       screen.background = startupRoom(false);
       rt::Look& out = screen.background;
       text(out, {60, 306, 680, 64}, "Fourteen Rooms", 52, p.paper, rt::Align::Centre, true);
@@ -143,7 +167,7 @@ void startupScreen(rt::ScreenDef& screen, int n) {
       break;
     }
     case 2:
-      screen.caption = "Studio: Fourteen Rooms Studio";
+      screen.caption = "Studio card";
       screen.background = startupRoom(false);
       startupCard(screen.background, "Fourteen Rooms Studio", "presents");
       break;
@@ -161,7 +185,7 @@ void startupScreen(rt::ScreenDef& screen, int n) {
       break;
     }
     case 4:
-      screen.caption = "Ready";
+      screen.caption = "Ready to play";
       screen.background = startupRoom(true);
       startupCard(screen.background, "Ready", "Find the way out of every room");
       break;
@@ -197,16 +221,9 @@ void levelSelect(rt::ScreenDef& screen) {
   screen.background = menuWall();
   heading(screen.background, kHeading, "Levels");
 
-  // Four tiles to a row; the last row's two are centred under the others.
-  constexpr float kTile = 76, kGap = 12, kLeft = 20, kTop = 76;
-  std::array<rt::Rect, 15> tiles{};
-  for (int level = 1; level <= 14; ++level) {
-    const int i = level - 1;
-    const int row = i / 4, col = i % 4;
-    float x = kLeft + static_cast<float>(col) * (kTile + kGap);
-    if (row == 3) x += (kTile + kGap);
-    tiles[static_cast<std::size_t>(level)] = {x, kTop + static_cast<float>(row) * (kTile + kGap), kTile, kTile};
-  }
+  std::array<rt::Rect, 15> tiles{};  // by level number
+  for (int level = 1; level <= 14; ++level)
+    tiles[static_cast<std::size_t>(level)] = gridTile(level - 1, 20, 76, 76, 12);
   columnCard(screen.background, {10, 68, 360, 358});
 
   screen.things.clear();
@@ -236,8 +253,7 @@ void howToPlayPanel(rt::WidgetClass& cls) {
       {"The door takes you to the next level.", "", ""},
       {"Menu (top left) returns to the menu;", "Resume brings you back.", ""},
   }};
-  constexpr float kLine = 21, kPointGap = 7, kTextX = 36, kTop = 62;
-  const rt::Rect area{12, kTop - 6, 356, 302};
+  constexpr float kLine = 20, kPointGap = 6, kTextX = 36, kTop = 62;
   rt::Look words;
   float y = kTop;
   for (const auto& point : kPoints) {
@@ -249,6 +265,7 @@ void howToPlayPanel(rt::WidgetClass& cls) {
     }
     y += kPointGap;
   }
+  const rt::Rect area{12, kTop - 4, 356, y - kTop + 4};
   const rt::Rect close{110, 364, 160, 52};
   cls.states[0].parts = {
       rt::picture("htp_text", area, std::move(words)),
@@ -279,12 +296,15 @@ void optionsScreen(rt::ScreenDef& screen, const rt::WidgetClass& howToPlay, cons
   const rt::Rect how{60, 100, 260, 56};
   const rt::Rect more{60, 172, 260, 56};
   const Palette& p = menuPalette();
-  // The panel covers the whole menu column, so while it is up nothing beneath takes a tap.
   rt::Look card;
-  roundRect(card, {kMenuColumn.x, kMenuColumn.y, kMenuColumn.w, kMenuColumn.h}, 16, p.paper, p.wood, 3);
+  // Inset by half the outline, so the whole outline lies on the stage.
+  roundRect(card, {kMenuColumn.x + 1.5f, kMenuColumn.y + 1.5f, kMenuColumn.w - 3, kMenuColumn.h - 3}, 16, p.paper,
+            p.wood, 3);
   heading(card, {12, 10, 356, 40}, "How to play", 28);
   line(card, {60, 52}, {320, 52}, mix(p.paper, p.wood, 0.5f), 2);
   rt::NodeDef panel = rt::widgetNode("howtoplay_mc", kMenuColumn, howToPlay, std::move(card));
+  // The panel covers the whole menu column and swallows taps on its backdrop, so while it is
+  // up nothing beneath it takes a tap.
   panel.blocksTaps = true;
 
   screen.things = {
@@ -301,31 +321,21 @@ void walkthroughScreen(rt::ScreenDef& screen) {
   screen.caption = "Walkthroughs";
   screen.background = menuWall();
   rt::Look& bg = screen.background;
-  // The heading and the close button stay outside the video's place: the heading above it,
-  // the close button beside its top-left corner, the way back below it.
+  // The heading stands above the video's place, so it still names the screen while one plays.
   heading(bg, {74, 2, 302, 42}, "Walkthroughs", 28);
-  columnCard(bg, {74, 50, 302, 344});
-  text(bg, {74, 356, 302, 30}, "Tap a level to watch it solved", 16, mix(p.ink, p.wall, 0.25f), rt::Align::Centre);
-
-  constexpr float kTile = 62, kGap = 10, kLeft = 88, kTop = 64;
-  const rt::Rect close{6, 48, 58, 58};
-  const rt::Rect back{8, 414, 140, 56};
+  columnCard(bg, {74, 50, 302, 306});
 
   screen.things.clear();
-  screen.things.push_back(rt::hotspot("menuw_btn", back, menuButton(back)));
+  screen.things.push_back(rt::hotspot("menuw_btn", kWalkthroughBack, menuButton(kWalkthroughBack)));
   for (int level = 1; level <= 14; ++level) {
-    const int i = level - 1;
-    const int row = i / 4, col = i % 4;
-    float x = kLeft + static_cast<float>(col) * (kTile + kGap);
-    if (row == 3) x += (kTile + kGap);
-    const rt::Rect r{x, kTop + static_cast<float>(row) * (kTile + kGap), kTile, kTile};
+    const rt::Rect r = gridTile(level - 1, 88, 64, 62, 10);
     // The number over a small play badge: these tiles play a video, the level select's a level.
     rt::Look look = button(r, "");
     text(look, {r.x, r.y + 3, r.w, 30}, std::to_string(level), 24, p.paper, rt::Align::Centre, true);
     look = concat(std::move(look), playIcon({r.x + r.w / 2 - 9, r.y + 35, 18, 18}, p.paper, p.accent));
     screen.things.push_back(rt::hotspot(numbered("wth", level, "_btn"), r, std::move(look)));
   }
-  screen.things.push_back(rt::hotspot("close_button", close, closeButton(close)));
+  screen.things.push_back(rt::hotspot("close_button", kCloseVideo, closeButton(kCloseVideo)));
 }
 
 void ratingWidget(rt::WidgetClass& cls) {
@@ -337,7 +347,8 @@ void ratingWidget(rt::WidgetClass& cls) {
 
   cls.common.clear();
   for (std::size_t i = 0; i < stars.size(); ++i)
-    cls.common.push_back(rt::hotspot(numbered("star", static_cast<int>(i) + 1, "_btn"), stars[i], star(stars[i], false)));
+    cls.common.push_back(
+        rt::hotspot(numbered("star", static_cast<int>(i) + 1, "_btn"), stars[i], star(stars[i], false)));
   for (std::size_t k = 0; k < cls.states.size(); ++k) {
     auto& parts = cls.states[k].parts;
     parts.clear();

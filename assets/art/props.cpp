@@ -193,16 +193,18 @@ rt::Look padlock(rt::Rect r) {
   const float bodyTop = c.y - s * 0.12f;
   const rt::Rect body{c.x - s * 0.5f, bodyTop, s, s * 0.66f};
   // The shackle: an outlined ring whose lower half the body hides.
-  rt::Prim shackle = shape(rt::PrimKind::Ellipse, {c.x - s * 0.3f, bodyTop - s * 0.42f, s * 0.6f, s * 0.8f},
-                           0, mix(p.metal, kWhite, 0.35f), s * 0.13f);
+  rt::Prim shackle = shape(rt::PrimKind::Ellipse, {c.x - s * 0.3f, bodyTop - s * 0.42f, s * 0.6f, s * 0.8f}, 0,
+                           mix(p.metal, kWhite, 0.35f), s * 0.13f);
   shackle.filled = false;
   out.push_back(std::move(shackle));
   roundRect(out, body, s * 0.12f, p.metal, mix(p.metal, p.woodDark, 0.5f), 1.5f);
   const float k = s * 0.14f;  // keyhole
   const float kc = bodyTop + s * 0.28f;
   ellipse(out, {c.x - k / 2, kc - k / 2, k, k}, p.woodDark);
-  polygon(out, {{c.x - k * 0.22f, kc}, {c.x + k * 0.22f, kc}, {c.x + k * 0.4f, kc + k * 1.4f}, {c.x - k * 0.4f, kc + k * 1.4f}},
-          p.woodDark);
+  polygon(
+      out,
+      {{c.x - k * 0.22f, kc}, {c.x + k * 0.22f, kc}, {c.x + k * 0.4f, kc + k * 1.4f}, {c.x - k * 0.4f, kc + k * 1.4f}},
+      p.woodDark);
   return out;
 }
 
@@ -232,8 +234,11 @@ rt::Look speaker(rt::Rect r, bool on, rt::Rgb ink) {
   const float x = r.x + (r.w - s) / 2, y = r.y + (r.h - s) / 2;
   const float cy = y + s / 2;
   rect(out, {x + s * 0.06f, cy - s * 0.15f, s * 0.18f, s * 0.3f}, ink);
-  polygon(out, {{x + s * 0.22f, cy - s * 0.15f}, {x + s * 0.46f, cy - s * 0.36f}, {x + s * 0.46f, cy + s * 0.36f},
-                {x + s * 0.22f, cy + s * 0.15f}},
+  polygon(out,
+          {{x + s * 0.22f, cy - s * 0.15f},
+           {x + s * 0.46f, cy - s * 0.36f},
+           {x + s * 0.46f, cy + s * 0.36f},
+           {x + s * 0.22f, cy + s * 0.15f}},
           ink);
   const rt::Point c{x + s * 0.44f, cy};
   if (on) {
