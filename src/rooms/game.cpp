@@ -1,8 +1,10 @@
 #include "rooms/game.h"
 
+#include "inventory/inventory.h"
+
 namespace game {
 
-std::vector<shell::Module> modules() { return {}; }
+std::vector<shell::Module> modules() { return {inventory::build}; }
 
 std::unique_ptr<shell::GameRoot> make(platform::Platform& platform) {
   return std::make_unique<shell::GameRoot>(platform, modules());

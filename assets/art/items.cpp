@@ -1,0 +1,341 @@
+#include "assets/art/items.h"
+
+#include <algorithm>
+
+#include "assets/art/props.h"
+
+namespace art {
+
+namespace {
+
+constexpr rt::Rgb kInk = 0x2B2B2B;
+constexpr rt::Rgb kMetal = 0x9AA3AD;
+constexpr rt::Rgb kMetalDark = 0x5F6770;
+constexpr rt::Rgb kPaper = 0xFFF8E7;
+constexpr rt::Rgb kWood = 0x9C6B3C;
+constexpr rt::Rgb kGold = 0xE2B13C;
+constexpr rt::Rgb kTile = 0xF4EFE6;
+constexpr rt::Rgb kTileEdge = 0xB9AE9C;
+constexpr rt::Rgb kGlow = 0xFFD54A;
+constexpr rt::Rgb kGlowEdge = 0xE08A00;
+
+// Unit coordinates inside a square fitted in the box, so every icon keeps its proportions.
+struct Unit {
+  float x0, y0, s;
+  explicit Unit(rt::Rect b) : s(std::min(b.w, b.h)) {
+    x0 = b.x + (b.w - s) / 2;
+    y0 = b.y + (b.h - s) / 2;
+  }
+  [[nodiscard]] rt::Point p(float x, float y) const { return {x0 + x * s, y0 + y * s}; }
+  [[nodiscard]] rt::Rect r(float x, float y, float w, float h) const { return {x0 + x * s, y0 + y * s, w * s, h * s}; }
+  [[nodiscard]] float w(float f) const { return std::max(1.0f, f * s); }
+};
+
+void keyShape(rt::Look& out, const Unit& u, rt::Rgb c) {
+  ellipse(out, u.r(0.05f, 0.3f, 0.4f, 0.4f), c, kInk, u.w(0.03f));
+  ellipse(out, u.r(0.17f, 0.42f, 0.16f, 0.16f), kTile);
+  rect(out, u.r(0.42f, 0.45f, 0.5f, 0.1f), c, kInk, u.w(0.02f));
+  rect(out, u.r(0.72f, 0.55f, 0.07f, 0.14f), c);
+  rect(out, u.r(0.84f, 0.55f, 0.07f, 0.18f), c);
+}
+
+void battery(rt::Look& out, const Unit& u, float x, rt::Rgb c) {
+  rect(out, u.r(x, 0.2f, 0.3f, 0.7f), c, kInk, u.w(0.03f));
+  rect(out, u.r(x + 0.1f, 0.12f, 0.1f, 0.08f), kMetal);
+  rect(out, u.r(x, 0.2f, 0.3f, 0.22f), kInk);
+  text(out, u.r(x, 0.5f, 0.3f, 0.3f), "+", u.s * 0.28f, 0xFFFFFF, rt::Align::Centre, true);
+}
+
+void screw(rt::Look& out, const Unit& u, float x, rt::Rgb c) {
+  ellipse(out, u.r(x, 0.1f, 0.3f, 0.16f), c, kInk, u.w(0.02f));
+  polygon(out, {u.p(x + 0.08f, 0.2f), u.p(x + 0.22f, 0.2f), u.p(x + 0.15f, 0.92f)}, c, kInk, u.w(0.02f));
+  for (float y = 0.35f; y < 0.8f; y += 0.12f)
+    line(out, u.p(x + 0.08f, y), u.p(x + 0.22f, y + 0.05f), kInk, u.w(0.02f));
+}
+
+void paper(rt::Look& out, const Unit& u, rt::Rect r, bool lines) {
+  rect(out, r, kPaper, kInk, u.w(0.02f));
+  if (!lines) return;
+  for (float f = 0.25f; f < 0.85f; f += 0.18f)
+    line(out, {r.x + r.w * 0.15f, r.y + r.h * f}, {r.x + r.w * 0.85f, r.y + r.h * f}, 0x8A8A8A, u.w(0.02f));
+}
+
+void chocolate(rt::Look& out, const Unit& u, rt::Rect r, rt::Rgb c) {
+  roundRect(out, r, u.s * 0.04f, c, kInk, u.w(0.02f));
+  for (float f = 1.0f / 3; f < 0.99f; f += 1.0f / 3) {
+    line(out, {r.x + r.w * f, r.y}, {r.x + r.w * f, r.y + r.h}, mix(c, kInk, 0.5f), u.w(0.02f));
+  }
+  line(out, {r.x, r.y + r.h / 2}, {r.x + r.w, r.y + r.h / 2}, mix(c, kInk, 0.5f), u.w(0.02f));
+}
+
+void cube(rt::Look& out, const Unit& u, rt::Rgb c) {
+  polygon(out, {u.p(0.2f, 0.3f), u.p(0.5f, 0.15f), u.p(0.8f, 0.3f), u.p(0.5f, 0.45f)}, mix(c, 0xFFFFFF, 0.35f), kInk,
+          u.w(0.02f));
+  polygon(out, {u.p(0.2f, 0.3f), u.p(0.5f, 0.45f), u.p(0.5f, 0.85f), u.p(0.2f, 0.7f)}, c, kInk, u.w(0.02f));
+  polygon(out, {u.p(0.8f, 0.3f), u.p(0.5f, 0.45f), u.p(0.5f, 0.85f), u.p(0.8f, 0.7f)}, mix(c, kInk, 0.3f), kInk,
+          u.w(0.02f));
+}
+
+void cutterPart(rt::Look& out, const Unit& u, bool blade, bool grip, rt::Rgb c) {
+  if (blade) polygon(out, {u.p(0.1f, 0.45f), u.p(0.55f, 0.35f), u.p(0.55f, 0.55f)}, kMetal, kInk, u.w(0.02f));
+  if (grip) roundRect(out, u.r(0.5f, 0.35f, 0.42f, 0.22f), u.s * 0.08f, c, kInk, u.w(0.02f));
+}
+
+void pliersPart(rt::Look& out, const Unit& u, bool jaw, bool grip, rt::Rgb c) {
+  if (jaw) {
+    polygon(out, {u.p(0.1f, 0.2f), u.p(0.5f, 0.45f), u.p(0.45f, 0.52f)}, kMetal, kInk, u.w(0.02f));
+    polygon(out, {u.p(0.1f, 0.8f), u.p(0.5f, 0.55f), u.p(0.45f, 0.48f)}, kMetal, kInk, u.w(0.02f));
+    ellipse(out, u.r(0.42f, 0.42f, 0.16f, 0.16f), kMetalDark);
+  }
+  if (grip) {
+    line(out, u.p(0.55f, 0.48f), u.p(0.92f, 0.25f), c, u.w(0.1f));
+    line(out, u.p(0.55f, 0.52f), u.p(0.92f, 0.75f), c, u.w(0.1f));
+  }
+}
+
+void tablet(rt::Look& out, const Unit& u, bool card) {
+  roundRect(out, u.r(0.18f, 0.08f, 0.64f, 0.84f), u.s * 0.08f, 0x333A44, kInk, u.w(0.02f));
+  rect(out, u.r(0.24f, 0.16f, 0.52f, 0.64f), 0x5C7CA8);
+  ellipse(out, u.r(0.45f, 0.83f, 0.1f, 0.06f), kMetal);
+  if (card) rect(out, u.r(0.62f, 0.62f, 0.24f, 0.28f), 0x2F6FB3, kInk, u.w(0.02f));
+}
+
+void memoryCard(rt::Look& out, const Unit& u, rt::Rect r) {
+  polygon(out, {{r.x, r.y + r.h * 0.2f}, {r.x + r.w * 0.2f, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}},
+          0x2F6FB3, kInk, u.w(0.02f));
+  text(out, r, "SD", r.h * 0.38f, 0xFFFFFF, rt::Align::Centre, true);
+}
+
+void magnet(rt::Look& out, const Unit& u, rt::Rgb c) {
+  line(out, u.p(0.25f, 0.15f), u.p(0.25f, 0.55f), c, u.w(0.16f));
+  line(out, u.p(0.65f, 0.15f), u.p(0.65f, 0.55f), c, u.w(0.16f));
+  ellipse(out, u.r(0.17f, 0.35f, 0.56f, 0.42f), c);
+  ellipse(out, u.r(0.33f, 0.35f, 0.24f, 0.2f), kTile);
+  rect(out, u.r(0.17f, 0.1f, 0.16f, 0.12f), kMetal);
+  rect(out, u.r(0.57f, 0.1f, 0.16f, 0.12f), kMetal);
+}
+
+void wireCoil(rt::Look& out, const Unit& u, float x, float y, float s, rt::Rgb c) {
+  for (int i = 0; i < 3; ++i) {
+    const float o = static_cast<float>(i) * 0.06f * s;
+    ellipse(out, u.r(x + o, y + o, s * 0.6f - 2 * o, s * 0.6f - 2 * o), 0, c, u.w(0.03f));
+    out.back().filled = false;
+  }
+}
+
+void clockHand(rt::Look& out, const Unit& u, rt::Point a, rt::Point b, rt::Rgb c) {
+  line(out, u.p(a.x, a.y), u.p(b.x, b.y), c, u.w(0.07f));
+  polygon(out, {u.p(b.x - 0.06f, b.y + 0.02f), u.p(b.x + 0.06f, b.y + 0.02f), u.p(b.x, b.y - 0.1f)}, c);
+}
+
+}  // namespace
+
+rt::Look itemIcon(rt::Rect box, ItemIcon icon, rt::Rgb c) {
+  rt::Look out;
+  const Unit u(box);
+  switch (icon) {
+    case ItemIcon::Key: keyShape(out, u, c); break;
+    case ItemIcon::Cd:
+      ellipse(out, u.r(0.1f, 0.1f, 0.8f, 0.8f), c, kInk, u.w(0.02f));
+      ellipse(out, u.r(0.2f, 0.2f, 0.3f, 0.3f), mix(c, 0xFFFFFF, 0.5f));
+      ellipse(out, u.r(0.4f, 0.4f, 0.2f, 0.2f), kTile, kInk, u.w(0.02f));
+      break;
+    case ItemIcon::Scissors:
+      line(out, u.p(0.2f, 0.2f), u.p(0.75f, 0.75f), kMetal, u.w(0.07f));
+      line(out, u.p(0.2f, 0.8f), u.p(0.75f, 0.25f), kMetal, u.w(0.07f));
+      ellipse(out, u.r(0.62f, 0.62f, 0.28f, 0.28f), 0, c, u.w(0.06f));
+      out.back().filled = false;
+      ellipse(out, u.r(0.62f, 0.1f, 0.28f, 0.28f), 0, c, u.w(0.06f));
+      out.back().filled = false;
+      break;
+    case ItemIcon::Screwdriver:
+      roundRect(out, u.r(0.05f, 0.38f, 0.38f, 0.24f), u.s * 0.08f, c, kInk, u.w(0.02f));
+      rect(out, u.r(0.43f, 0.46f, 0.42f, 0.08f), kMetal, kInk, u.w(0.02f));
+      rect(out, u.r(0.85f, 0.44f, 0.08f, 0.12f), kMetalDark);
+      break;
+    case ItemIcon::Cloth:
+      polygon(out, {u.p(0.12f, 0.25f), u.p(0.85f, 0.18f), u.p(0.9f, 0.78f), u.p(0.15f, 0.85f)}, c, kInk, u.w(0.02f));
+      ellipse(out, u.r(0.3f, 0.35f, 0.2f, 0.14f), mix(c, kInk, 0.5f));
+      ellipse(out, u.r(0.55f, 0.55f, 0.18f, 0.12f), mix(c, kInk, 0.5f));
+      break;
+    case ItemIcon::ClothWashed:
+      polygon(out, {u.p(0.12f, 0.25f), u.p(0.85f, 0.18f), u.p(0.9f, 0.78f), u.p(0.15f, 0.85f)}, mix(c, 0xFFFFFF, 0.6f),
+              kInk, u.w(0.02f));
+      line(out, u.p(0.3f, 0.12f), u.p(0.3f, 0.02f), 0x6FB7E8, u.w(0.04f));
+      line(out, u.p(0.5f, 0.1f), u.p(0.5f, 0.0f), 0x6FB7E8, u.w(0.04f));
+      line(out, u.p(0.7f, 0.08f), u.p(0.7f, 0.0f), 0x6FB7E8, u.w(0.04f));
+      break;
+    case ItemIcon::Screw: screw(out, u, 0.35f, c); break;
+    case ItemIcon::Screws:
+      screw(out, u, 0.15f, c);
+      screw(out, u, 0.55f, c);
+      break;
+    case ItemIcon::Wire:
+      line(out, u.p(0.1f, 0.7f), u.p(0.35f, 0.3f), c, u.w(0.06f));
+      line(out, u.p(0.35f, 0.3f), u.p(0.6f, 0.7f), c, u.w(0.06f));
+      line(out, u.p(0.6f, 0.7f), u.p(0.9f, 0.3f), c, u.w(0.06f));
+      break;
+    case ItemIcon::Battery: battery(out, u, 0.35f, c); break;
+    case ItemIcon::Batteries:
+      battery(out, u, 0.15f, c);
+      battery(out, u, 0.55f, c);
+      break;
+    case ItemIcon::Card:
+      roundRect(out, u.r(0.1f, 0.25f, 0.8f, 0.5f), u.s * 0.06f, c, kInk, u.w(0.02f));
+      rect(out, u.r(0.18f, 0.38f, 0.16f, 0.12f), kGold);
+      rect(out, u.r(0.1f, 0.58f, 0.8f, 0.06f), kInk);
+      break;
+    case ItemIcon::Hammer:
+    case ItemIcon::HammerHead:
+    case ItemIcon::HammerHandle:
+      if (icon != ItemIcon::HammerHead) rect(out, u.r(0.45f, 0.3f, 0.1f, 0.62f), kWood, kInk, u.w(0.02f));
+      if (icon != ItemIcon::HammerHandle) rect(out, u.r(0.2f, 0.12f, 0.6f, 0.2f), c, kInk, u.w(0.02f));
+      break;
+    case ItemIcon::Pencil:
+      polygon(out, {u.p(0.1f, 0.8f), u.p(0.2f, 0.62f), u.p(0.28f, 0.7f)}, kInk);
+      polygon(out, {u.p(0.2f, 0.62f), u.p(0.75f, 0.1f), u.p(0.9f, 0.25f), u.p(0.28f, 0.78f)}, c, kInk, u.w(0.02f));
+      break;
+    case ItemIcon::ChocolatePiece: chocolate(out, u, u.r(0.3f, 0.25f, 0.4f, 0.5f), c); break;
+    case ItemIcon::ChocolateBar: chocolate(out, u, u.r(0.1f, 0.25f, 0.8f, 0.5f), c); break;
+    case ItemIcon::ChocolateBaked:
+      chocolate(out, u, u.r(0.1f, 0.3f, 0.8f, 0.5f), mix(c, kInk, 0.35f));
+      ellipse(out, u.r(0.25f, 0.4f, 0.18f, 0.12f), 0x3A2412);
+      ellipse(out, u.r(0.55f, 0.55f, 0.2f, 0.12f), 0x3A2412);
+      line(out, u.p(0.35f, 0.22f), u.p(0.4f, 0.05f), 0xA0A0A0, u.w(0.03f));
+      line(out, u.p(0.6f, 0.22f), u.p(0.65f, 0.05f), 0xA0A0A0, u.w(0.03f));
+      break;
+    case ItemIcon::ChocolateClean:
+      chocolate(out, u, u.r(0.1f, 0.3f, 0.8f, 0.5f), c);
+      polygon(out, {u.p(0.78f, 0.12f), u.p(0.82f, 0.22f), u.p(0.92f, 0.24f), u.p(0.82f, 0.28f), u.p(0.78f, 0.38f),
+                    u.p(0.74f, 0.28f), u.p(0.64f, 0.24f), u.p(0.74f, 0.22f)},
+              0xFFFFFF, kInk, u.w(0.01f));
+      break;
+    case ItemIcon::Coins:
+      ellipse(out, u.r(0.1f, 0.45f, 0.45f, 0.4f), c, kInk, u.w(0.02f));
+      ellipse(out, u.r(0.4f, 0.2f, 0.45f, 0.4f), c, kInk, u.w(0.02f));
+      break;
+    case ItemIcon::Coin:
+      ellipse(out, u.r(0.2f, 0.2f, 0.6f, 0.6f), c, kInk, u.w(0.03f));
+      ellipse(out, u.r(0.32f, 0.32f, 0.36f, 0.36f), mix(c, 0xFFFFFF, 0.3f));
+      break;
+    case ItemIcon::Knife:
+      polygon(out, {u.p(0.1f, 0.55f), u.p(0.6f, 0.42f), u.p(0.6f, 0.58f)}, kMetal, kInk, u.w(0.02f));
+      roundRect(out, u.r(0.58f, 0.42f, 0.34f, 0.16f), u.s * 0.05f, c, kInk, u.w(0.02f));
+      break;
+    case ItemIcon::MemoryStick:
+      roundRect(out, u.r(0.1f, 0.35f, 0.55f, 0.3f), u.s * 0.06f, c, kInk, u.w(0.02f));
+      rect(out, u.r(0.65f, 0.4f, 0.25f, 0.2f), kMetal, kInk, u.w(0.02f));
+      break;
+    case ItemIcon::MemoryCard: memoryCard(out, u, u.r(0.3f, 0.2f, 0.4f, 0.55f)); break;
+    case ItemIcon::StickAndCard:
+      roundRect(out, u.r(0.05f, 0.15f, 0.5f, 0.28f), u.s * 0.06f, c, kInk, u.w(0.02f));
+      rect(out, u.r(0.55f, 0.2f, 0.2f, 0.18f), kMetal, kInk, u.w(0.02f));
+      memoryCard(out, u, u.r(0.5f, 0.45f, 0.34f, 0.46f));
+      break;
+    case ItemIcon::Ink:
+      rect(out, u.r(0.25f, 0.35f, 0.5f, 0.5f), c, kInk, u.w(0.02f));
+      rect(out, u.r(0.38f, 0.2f, 0.24f, 0.15f), kInk);
+      rect(out, u.r(0.32f, 0.5f, 0.36f, 0.2f), kPaper);
+      text(out, u.r(0.32f, 0.5f, 0.36f, 0.2f), "INK", u.s * 0.14f, kInk, rt::Align::Centre, true);
+      break;
+    case ItemIcon::Paper: paper(out, u, u.r(0.2f, 0.1f, 0.6f, 0.8f), true); break;
+    case ItemIcon::PaperHalfLeft:
+      polygon(out, {u.p(0.2f, 0.1f), u.p(0.55f, 0.1f), u.p(0.48f, 0.4f), u.p(0.56f, 0.6f), u.p(0.5f, 0.9f), u.p(0.2f, 0.9f)},
+              kPaper, kInk, u.w(0.02f));
+      break;
+    case ItemIcon::PaperHalfRight:
+      polygon(out, {u.p(0.45f, 0.1f), u.p(0.8f, 0.1f), u.p(0.8f, 0.9f), u.p(0.45f, 0.9f), u.p(0.51f, 0.6f), u.p(0.43f, 0.4f)},
+              kPaper, kInk, u.w(0.02f));
+      break;
+    case ItemIcon::Tablet: tablet(out, u, false); break;
+    case ItemIcon::TabletWithCard: tablet(out, u, true); break;
+    case ItemIcon::Cube: cube(out, u, c); break;
+    case ItemIcon::CubeCut:
+      cube(out, u, c);
+      line(out, u.p(0.2f, 0.3f), u.p(0.8f, 0.3f), kInk, u.w(0.04f));
+      break;
+    case ItemIcon::CubeEmpty:
+      cube(out, u, c);
+      polygon(out, {u.p(0.3f, 0.3f), u.p(0.5f, 0.2f), u.p(0.7f, 0.3f), u.p(0.5f, 0.4f)}, kInk);
+      break;
+    case ItemIcon::Spray:
+      roundRect(out, u.r(0.3f, 0.3f, 0.4f, 0.62f), u.s * 0.08f, c, kInk, u.w(0.02f));
+      rect(out, u.r(0.4f, 0.16f, 0.2f, 0.14f), kMetal, kInk, u.w(0.02f));
+      rect(out, u.r(0.6f, 0.18f, 0.12f, 0.06f), kInk);
+      break;
+    case ItemIcon::Magnet: magnet(out, u, c); break;
+    case ItemIcon::WireCoil: wireCoil(out, u, 0.2f, 0.2f, 1.0f, c); break;
+    case ItemIcon::MagnetOnWire:
+      magnet(out, u, c);
+      line(out, u.p(0.45f, 0.78f), u.p(0.45f, 0.98f), 0xB87333, u.w(0.04f));
+      break;
+    case ItemIcon::CutterBlade: cutterPart(out, u, true, false, c); break;
+    case ItemIcon::CutterGrip: cutterPart(out, u, false, true, c); break;
+    case ItemIcon::Cutter: cutterPart(out, u, true, true, c); break;
+    case ItemIcon::PliersJaw: pliersPart(out, u, true, false, c); break;
+    case ItemIcon::PliersGrip: pliersPart(out, u, false, true, c); break;
+    case ItemIcon::Pliers: pliersPart(out, u, true, true, c); break;
+    case ItemIcon::Notebook:
+      rect(out, u.r(0.2f, 0.1f, 0.6f, 0.8f), c, kInk, u.w(0.02f));
+      for (float y = 0.18f; y < 0.9f; y += 0.12f) ellipse(out, u.r(0.16f, y, 0.08f, 0.06f), kMetal);
+      rect(out, u.r(0.35f, 0.25f, 0.35f, 0.12f), kPaper);
+      break;
+    case ItemIcon::Toy:
+      ellipse(out, u.r(0.25f, 0.35f, 0.5f, 0.55f), c, kInk, u.w(0.02f));
+      ellipse(out, u.r(0.32f, 0.08f, 0.36f, 0.34f), c, kInk, u.w(0.02f));
+      ellipse(out, u.r(0.4f, 0.18f, 0.06f, 0.06f), kInk);
+      ellipse(out, u.r(0.54f, 0.18f, 0.06f, 0.06f), kInk);
+      rect(out, u.r(0.42f, 0.45f, 0.16f, 0.04f), kInk);  // the coin slot
+      break;
+    case ItemIcon::Eraser:
+      polygon(out, {u.p(0.15f, 0.55f), u.p(0.55f, 0.3f), u.p(0.85f, 0.45f), u.p(0.45f, 0.7f)}, c, kInk, u.w(0.02f));
+      polygon(out, {u.p(0.15f, 0.55f), u.p(0.45f, 0.7f), u.p(0.45f, 0.8f), u.p(0.15f, 0.65f)}, mix(c, kInk, 0.3f), kInk,
+              u.w(0.02f));
+      break;
+    case ItemIcon::ClockHand: clockHand(out, u, {0.5f, 0.85f}, {0.5f, 0.2f}, c); break;
+    case ItemIcon::ClockHands:
+      clockHand(out, u, {0.35f, 0.85f}, {0.35f, 0.15f}, c);
+      clockHand(out, u, {0.65f, 0.85f}, {0.65f, 0.4f}, c);
+      break;
+    case ItemIcon::Lamp:
+      polygon(out, {u.p(0.25f, 0.45f), u.p(0.35f, 0.12f), u.p(0.65f, 0.12f), u.p(0.75f, 0.45f)}, c, kInk, u.w(0.02f));
+      rect(out, u.r(0.47f, 0.45f, 0.06f, 0.35f), kMetalDark);
+      rect(out, u.r(0.3f, 0.8f, 0.4f, 0.08f), kMetalDark);
+      break;
+    case ItemIcon::Flower:
+      line(out, u.p(0.5f, 0.5f), u.p(0.5f, 0.95f), 0x3F8F3F, u.w(0.05f));
+      for (int i = 0; i < 5; ++i) {
+        static constexpr float kPetal[5][2] = {{0.5f, 0.2f}, {0.72f, 0.36f}, {0.63f, 0.62f}, {0.37f, 0.62f}, {0.28f, 0.36f}};
+        ellipse(out, u.r(kPetal[i][0] - 0.12f, kPetal[i][1] - 0.12f, 0.24f, 0.24f), c, kInk, u.w(0.01f));
+      }
+      ellipse(out, u.r(0.42f, 0.36f, 0.16f, 0.16f), kGold);
+      break;
+    case ItemIcon::Stick: line(out, u.p(0.1f, 0.85f), u.p(0.9f, 0.15f), c, u.w(0.08f)); break;
+    case ItemIcon::Unlocker:
+      line(out, u.p(0.15f, 0.8f), u.p(0.7f, 0.25f), kMetal, u.w(0.05f));
+      line(out, u.p(0.7f, 0.25f), u.p(0.85f, 0.3f), kMetal, u.w(0.05f));
+      roundRect(out, u.r(0.08f, 0.7f, 0.22f, 0.2f), u.s * 0.05f, c, kInk, u.w(0.02f));
+      break;
+  }
+  return out;
+}
+
+rt::Look itemTile(rt::Rect slot, ItemIcon icon, rt::Rgb colour, std::string_view label, bool highlighted) {
+  rt::Look out;
+  if (highlighted) {
+    roundRect(out, {slot.x - 2, slot.y - 2, slot.w + 4, slot.h + 4}, 10, kGlow);
+    out.back().alpha = 0.6f;
+    roundRect(out, slot, 8, mix(kTile, kGlow, 0.45f), kGlowEdge, 3);
+  } else {
+    roundRect(out, slot, 8, kTile, kTileEdge, 1.5f);
+  }
+  const float labelH = 13;
+  const rt::Rect iconBox{slot.x + 4, slot.y + 3, slot.w - 8, slot.h - labelH - 4};
+  rt::Look icons = itemIcon(iconBox, icon, colour);
+  out.insert(out.end(), icons.begin(), icons.end());
+  text(out, {slot.x + 1, slot.y + slot.h - labelH - 1, slot.w - 2, labelH}, label, 10, highlighted ? 0x6A3D00 : kInk,
+       rt::Align::Centre, highlighted);
+  return out;
+}
+
+}  // namespace art

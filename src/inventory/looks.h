@@ -1,0 +1,46 @@
+// How the item bar and the close-ups look and where their buttons sit: the art side of the
+// inventory tables, kept apart so the tables stay checkable against the game's design.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "assets/art/items.h"
+#include "assets/art/overlays.h"
+#include "inventory/inventory.h"
+
+namespace inventory {
+
+// The slot of the item in position `index` (0-based) of its room's bar.
+rt::Rect slotRect(int index);
+
+struct StageLook {
+  art::ItemIcon icon;
+  rt::Rgb colour;
+  std::string_view label;
+};
+// The look of a stage, by its button prefix; throws for a prefix without one.
+const StageLook& stageLook(std::string_view prefix);
+
+// Where the count of Coins_5 is drawn on its tile.
+rt::Rect coinCountRect(rt::Rect slot);
+
+enum class Spot {
+  Close,  // the close button, top right of every close-up
+  Thing,  // the thing itself: a use on it, or a take of all of it
+  Inner,  // something small inside it (the key in the cube, the coin in the toy)
+  Power,  // the tablet's power button
+};
+
+struct OverlayLook {
+  rt::Rect rect;
+  std::string_view title;
+  art::CloseUp states[4];
+  bool clue[4];  // which states hold a room's clue
+};
+const OverlayLook& overlayLook(Overlay o);
+// The close-up's picture inside the panel.
+rt::Rect viewRect(Overlay o);
+rt::Rect spotRect(Overlay o, Spot spot);
+
+}  // namespace inventory
