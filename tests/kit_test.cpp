@@ -1,0 +1,635 @@
+// The room kit's forms, each on a small fixture of its own (screens no room uses), played
+// through real taps. The rooms exercise the same forms again in their walkthroughs.
+#include "game_fixture.h"
+#include "inventory/inventory.h"
+#include "rooms/kit/kit.h"
+#include "rooms/rooms.h"
+
+namespace {
+
+using namespace kit;
+using enum shell::Flag;
+using enum shell::Sound;
+using enum inventory::Item;
+using shell::on;
+using testing_support::GameTest;
+
+// Screens the game never shows, free for fixtures.
+constexpr int kA = 8, kB = 29, kC = 30, kD = 52, kE = 53;
+
+rt::NodeDef spot(std::string_view name, float x) { return rt::hotspot(name, {x, 100, 60, 60}); }
+rt::NodeDef digit(std::string_view name, float x, std::string text) {
+  return rt::textDisplay(name, {x, 200, 60, 60}, std::move(text));
+}
+
+class KitTest : public GameTest {
+ protected:
+  std::vector<std::string> playedSince(std::size_t from) {
+    std::vector<std::string> out;
+    for (const auto& p : rec().plays())
+      if (p.call >= from) out.push_back(p.effect);
+    return out;
+  }
+  // Taps a thing and returns the sounds that tap played.
+  std::vector<std::string> tapped(std::string_view name) {
+    const std::size_t from = rec().calls().size();
+    tap(name);
+    return playedSince(from);
+  }
+  void selectItem(std::string_view focusButton) { tap(focusButton); }
+  void holdItem(inventory::Item item, shell::Flag found) {
+    root().set(found);
+    inventory::showPickedUp(root(), item);
+  }
+};
+
+using Sounds = std::vector<std::string>;
+
+// ---- navigation -----------------------------------------------------------------------------
+
+void navigationFixture(GameRoot& root) {
+  Room r(root, 1);
+  std::vector<rt::NodeDef> things;
+  std::vector<rt::Binding> bindings;
+  const char* names[] = {"go_t", "gosnd_t", "choose_t", "choosesnd_t", "guard_t", "list_t"};
+  float x = 10;
+  for (const char* n : names) {
+    things.push_back(spot(n, x));
+    bindings.push_back(on(n, std::string(n) + "h"));
+    x += 70;
+  }
+  r.screen(kA, bindings).things = things;
+  for (int n : {kB, kC, kD, kE}) r.screen(n, {});
+  r.handler("go_th", go(kB));
+  r.handler("gosnd_th", goWithSound(sndClosebox, kB));
+  r.handler("choose_th", choose(ikey1_1, kB, kC));
+  r.handler("choosesnd_th", chooseWithSound(sndMoveball, ikey1_1, kB, kC));
+  r.handler("guard_th", guardedGo(irun_7, true, kB, sndBeepok));
+  r.handler("list_th", go(Target({{{{iPliers_7b, true}, {iHint2_7b, true}}, kE},
+                                  {{{iPliers_7b, true}}, kC},
+                                  {{{iHint2_7b, true}}, kD}},
+                                 kB)));
+}
+
+TEST_F(KitTest, NavigationFormsShowTheirScreenWithOrWithoutSound) {
+  launch({navigationFixture});
+  struct Case {
+    const char* hotspot;
+    std::vector<std::pair<shell::Flag, bool>> flags;
+    int screen;
+    Sounds sounds;
+  } cases[] = {
+      {"go_t", {}, kB, {}},
+      {"gosnd_t", {}, kB, {"sndClosebox"}},
+      {"choose_t", {{ikey1_1, false}}, kB, {}},
+      {"choose_t", {{ikey1_1, true}}, kC, {}},
+      {"choosesnd_t", {{ikey1_1, true}}, kC, {"sndMoveball"}},
+      {"guard_t", {{irun_7, false}}, kA, {}},
+      {"guard_t", {{irun_7, true}}, kB, {"sndBeepok"}},
+      {"list_t", {{iPliers_7b, false}, {iHint2_7b, false}}, kB, {}},
+      {"list_t", {{iPliers_7b, true}, {iHint2_7b, false}}, kC, {}},
+      {"list_t", {{iPliers_7b, false}, {iHint2_7b, true}}, kD, {}},
+      {"list_t", {{iPliers_7b, true}, {iHint2_7b, true}}, kE, {}},
+  };
+  for (const auto& c : cases) {
+    root().showScreen(kA);
+    for (auto [f, v] : c.flags) root().set(f, v);
+    const auto before = root().flags();
+    EXPECT_EQ(tapped(c.hotspot), c.sounds) << c.hotspot;
+    EXPECT_EQ(screen(), c.screen) << c.hotspot;
+    EXPECT_EQ(root().flags(), before) << c.hotspot << " changed a flag";
+  }
+}
+
+// ---- using items ------------------------------------------------------------------------------
+
+void useFixture(GameRoot& root) {
+  Room r(root, 1);
+  std::vector<rt::NodeDef> things;
+  std::vector<rt::Binding> bindings;
+  const char* names[] = {"opener_t", "once_t", "first_t", "guarded_t", "twoway_t", "silent_t"};
+  float x = 10;
+  for (const char* n : names) {
+    things.push_back(spot(n, x));
+    bindings.push_back(on(n, std::string(n) + "h"));
+    x += 70;
+  }
+  r.screen(kA, bindings).things = things;
+  for (int n : {kB, kC, kD}) r.screen(n, {});
+  const Use key1{Key1_1, focusKey1_1, testKey1_1};
+  const Use cd{CD_1, focusCD_1, testCD_1};
+  r.handler("opener_th", useOpener(key1, sndOpendrwr1, byFlag(iCD_1, kB, kC)));
+  r.handler("once_th", useOnce(cd, sndInsertcd, kB));
+  r.handler("first_th", useOnce(cd, sndPencil, kB, {.soundFirst = true, .alsoNeeds = {}}));
+  r.handler("guarded_th", useOnce(cd, sndPliers, kB, {.soundFirst = false, .alsoNeeds = testIpad_7b}));
+  r.handler("twoway_th", useOnceTwoWay(cd, sndInsertcd, kB, byFlag(ilap_1, kC, kD)));
+  r.handler("silent_th", useOnce(cd, std::nullopt, kB));
+}
+
+TEST_F(KitTest, OpenerOpensWithItsKeyForGoodAndIsLockedOtherwise) {
+  launch({useFixture});
+  tap("play_btn");
+  holdItem(Key1_1, ikey1_1);
+  holdItem(CD_1, iCD_1);
+  root().showScreen(kA);
+
+  EXPECT_EQ(tapped("opener_t"), Sounds{"sndClosed"});
+  EXPECT_EQ(screen(), kA);
+
+  selectItem("CD1_foc");  // the wrong item: locked, and the CD stays selected
+  EXPECT_EQ(tapped("opener_t"), Sounds{"sndClosed"});
+  EXPECT_TRUE(flag(focusCD_1));
+  EXPECT_EQ(screen(), kA);
+
+  selectItem("Key1_foc");
+  EXPECT_EQ(tapped("opener_t"), Sounds{"sndOpendrwr1"});
+  EXPECT_EQ(screen(), kC) << "the opened variant chosen by what lies inside";
+  EXPECT_TRUE(flag(testKey1_1));
+  EXPECT_FALSE(flag(focusKey1_1));
+  EXPECT_FALSE(thing("Key1_1").visible);
+  EXPECT_EQ(thing("Key1_1").state, 2) << "a used item keeps its state";
+
+  root().showScreen(kA);
+  EXPECT_EQ(tapped("opener_t"), Sounds{"sndOpendrwr1"}) << "unlocked once, open for good";
+  EXPECT_EQ(screen(), kC);
+}
+
+TEST_F(KitTest, OneShotUsesActOnlyWithTheirItemSelected) {
+  struct Case {
+    const char* hotspot;
+    bool selected;
+    bool guard;
+    Sounds sounds;
+    bool used;
+  } cases[] = {
+      {"once_t", false, false, {}, false},
+      {"once_t", true, false, {"sndInsertcd"}, true},
+      {"silent_t", true, false, {}, true},
+      {"first_t", false, false, {"sndPencil"}, false},
+      {"first_t", true, false, {"sndPencil"}, true},
+      {"guarded_t", true, false, {}, false},
+      {"guarded_t", true, true, {"sndPliers"}, true},
+  };
+  launch({useFixture});
+  for (const auto& c : cases) {
+    root().resetGame();
+    holdItem(CD_1, iCD_1);
+    root().showScreen(kA);
+    root().set(testIpad_7b, c.guard);
+    if (c.selected) selectItem("CD1_foc");
+    EXPECT_EQ(tapped(c.hotspot), c.sounds) << c.hotspot;
+    EXPECT_EQ(flag(testCD_1), c.used) << c.hotspot;
+    EXPECT_EQ(screen(), c.used ? kB : kA) << c.hotspot;
+    EXPECT_EQ(thing("CD_1").visible, !c.used) << c.hotspot;
+    EXPECT_EQ(flag(focusCD_1), c.selected && !c.used) << c.hotspot;
+  }
+}
+
+TEST_F(KitTest, TwoWayUseShowsTheScreenAfterTheUseAgainOnLaterTaps) {
+  launch({useFixture});
+  tap("play_btn");
+  holdItem(CD_1, iCD_1);
+  root().showScreen(kA);
+  EXPECT_EQ(tapped("twoway_t"), Sounds{});
+  EXPECT_EQ(screen(), kA) << "before the use, nothing";
+  selectItem("CD1_foc");
+  EXPECT_EQ(tapped("twoway_t"), Sounds{"sndInsertcd"});
+  EXPECT_EQ(screen(), kB);
+  root().showScreen(kA);
+  EXPECT_EQ(tapped("twoway_t"), Sounds{});
+  EXPECT_EQ(screen(), kC);
+  root().set(ilap_1);
+  root().showScreen(kA);
+  tap("twoway_t");
+  EXPECT_EQ(screen(), kD);
+}
+
+// The variants that later rooms instantiate, with room 1's and room 3's items standing in.
+void variantFixture(GameRoot& root) {
+  Room r(root, 1);
+  const char* names[] = {"leads_t", "leadsclear_t", "take_t", "get_t", "restage_t", "door1_t", "door2_t", "every_t"};
+  std::vector<rt::NodeDef> things;
+  std::vector<rt::Binding> bindings;
+  float x = 10;
+  for (const char* n : names) {
+    things.push_back(spot(n, x));
+    bindings.push_back(on(n, std::string(n) + "h"));
+    x += 70;
+  }
+  r.screen(kA, bindings).things = things;
+  for (int n : {kB, kC}) r.screen(n, {});
+  const Use cd{CD_1, focusCD_1, testCD_1};
+  const Use key1{Key1_1, focusKey1_1, testKey1_1};
+  r.handler("leads_th", useLeadsOn(cd, sndMagnet, kB, false));
+  r.handler("leadsclear_th", useLeadsOn(cd, sndMagnet, kB, true));
+  r.handler("take_th", takeConsuming(Key2_1, ikey2_1, cd, true, kC));
+  r.handler("get_th", useToGet(cd, sndScissors, Key2_1, ikey2_1, kC));
+  r.handler("restage_th", useKeepRestage({Cloth_3, focusCloth_3, testCloth_3}, std::nullopt, 2,
+                                          inventory::Overlay::exCloth_3));
+  r.handler("door1_th", useTwoItemDoor(cd, testKey1_1, std::nullopt, sndOpendoor, kC, kB));
+  r.handler("door2_th", useTwoItemDoor(key1, testCD_1, sndCoin, sndOpendoor, kC, std::nullopt));
+  r.handler("every_th", whileSelected(focusCD_1, [](GameRoot& g, rt::Node& t) {
+    g.play(sndValve);
+    t.rotateBy(90);
+  }));
+}
+
+TEST_F(KitTest, UseThatLeadsOnKeepsTheItemUntilTheTakeConsumesIt) {
+  launch({variantFixture});
+  tap("play_btn");
+  holdItem(CD_1, iCD_1);
+  root().showScreen(kA);
+  EXPECT_EQ(tapped("leads_t"), Sounds{}) << "not selected: nothing";
+  selectItem("CD1_foc");
+  EXPECT_EQ(tapped("leads_t"), Sounds{"sndMagnet"});
+  EXPECT_EQ(screen(), kB);
+  EXPECT_TRUE(flag(focusCD_1)) << "still selected";
+  EXPECT_TRUE(thing("CD_1").visible);
+  EXPECT_FALSE(flag(testCD_1));
+  root().showScreen(kA);
+  tap("leadsclear_t");
+  EXPECT_FALSE(flag(focusCD_1));
+  root().showScreen(kA);
+  EXPECT_EQ(tapped("take_t"), Sounds{"sndGetitem"});
+  EXPECT_EQ(screen(), kC);
+  EXPECT_TRUE(flag(ikey2_1));
+  EXPECT_TRUE(thing("Key2_1").visible);
+  EXPECT_TRUE(flag(testCD_1));
+  EXPECT_FALSE(thing("CD_1").visible);
+}
+
+TEST_F(KitTest, UseToGetHandsOutAnItemAsAPickUpDoes) {
+  launch({variantFixture});
+  tap("play_btn");
+  holdItem(CD_1, iCD_1);
+  root().showScreen(kA);
+  EXPECT_EQ(tapped("get_t"), Sounds{});
+  selectItem("CD1_foc");
+  EXPECT_EQ(tapped("get_t"), (Sounds{"sndScissors", "sndGetitem"}));
+  EXPECT_EQ(screen(), kC);
+  EXPECT_TRUE(flag(testCD_1));
+  EXPECT_FALSE(flag(focusCD_1));
+  EXPECT_FALSE(thing("CD_1").visible);
+  EXPECT_TRUE(flag(ikey2_1));
+  EXPECT_TRUE(thing("Key2_1").visible);
+}
+
+TEST_F(KitTest, KeepAndRestageMovesTheItemToItsNextStageAndOpensItsCloseUp) {
+  launch({variantFixture});
+  tap("play_btn");
+  holdItem(Cloth_3, iCloth_3);
+  root().showScreen(kA);
+  selectItem("Cloth3_foc");
+  EXPECT_TRUE(flag(focusCloth_3));
+  EXPECT_EQ(tapped("restage_t"), Sounds{});
+  EXPECT_EQ(screen(), kA) << "no screen change";
+  EXPECT_TRUE(flag(testCloth_3));
+  EXPECT_FALSE(flag(focusCloth_3));
+  EXPECT_TRUE(thing("Cloth_3").visible);
+  EXPECT_EQ(thing("Cloth_3").state, 3);
+  EXPECT_TRUE(inventory::overlay(root(), inventory::Overlay::exCloth_3).visible);
+}
+
+TEST_F(KitTest, TwoItemDoorOpensOnWhicheverItemGoesInSecond) {
+  for (bool cdFirst : {true, false}) {
+    SCOPED_TRACE(cdFirst ? "CD first" : "key first");
+    launch({variantFixture});
+    tap("play_btn");
+    holdItem(CD_1, iCD_1);
+    holdItem(Key1_1, ikey1_1);
+    root().showScreen(kA);
+    if (cdFirst) {
+      selectItem("CD1_foc");
+      EXPECT_EQ(tapped("door1_t"), Sounds{});
+      EXPECT_EQ(screen(), kB);
+      root().showScreen(kA);
+      selectItem("Key1_foc");
+      EXPECT_EQ(tapped("door2_t"), (Sounds{"sndCoin", "sndOpendoor"}));
+    } else {
+      selectItem("Key1_foc");
+      EXPECT_EQ(tapped("door2_t"), Sounds{"sndCoin"});
+      EXPECT_EQ(screen(), kA) << "the coins stay on their screen";
+      selectItem("CD1_foc");
+      EXPECT_EQ(tapped("door1_t"), Sounds{"sndOpendoor"});
+    }
+    EXPECT_EQ(screen(), kC);
+    EXPECT_TRUE(flag(testCD_1) && flag(testKey1_1));
+    EXPECT_FALSE(thing("CD_1").visible || thing("Key1_1").visible);
+  }
+}
+
+TEST_F(KitTest, WhileSelectedActsOnEveryTap) {
+  launch({variantFixture});
+  tap("play_btn");
+  holdItem(CD_1, iCD_1);
+  root().showScreen(kA);
+  EXPECT_EQ(tapped("every_t"), Sounds{});
+  selectItem("CD1_foc");
+  for (int turn : {90, 180, -90}) {
+    EXPECT_EQ(tapped("every_t"), Sounds{"sndValve"});
+    EXPECT_EQ(thing("every_t").rotation, turn);
+  }
+  EXPECT_TRUE(flag(focusCD_1));
+}
+
+// ---- digit locks ------------------------------------------------------------------------------
+
+// A four-wheel lock on screen 8 that opens screen 29 on 1 2 9 0, its fourth wheel checking
+// after a wrap too; a three-wheel lock on screen 30 opening on 0 0 1, whose wheels never
+// check after a wrap; and a decoy on screen 52.
+void lockFixture(GameRoot& root) {
+  Room r(root, 1);
+  auto lockScreen = [&](int n, const std::string& tag, int wheels, const std::string& start) {
+    std::vector<rt::NodeDef> things;
+    std::vector<rt::Binding> bindings{on("back_t", "lockback_t")};
+    things.push_back(rt::hotspot("back_t", {0, 400, 60, 60}));
+    for (int k = 1; k <= wheels; ++k) {
+      const std::string w = tag + "wheel" + std::to_string(k);
+      things.push_back(digit(tag + "txt" + std::to_string(k), 10.0f + 70.0f * k, std::string(1, start[k - 1])));
+      things.push_back(spot(w, 10.0f + 70.0f * k));
+      bindings.push_back(on(w, w + "h"));
+    }
+    r.screen(n, bindings).things = things;
+  };
+  lockScreen(kA, "a", 4, "1280");
+  lockScreen(kC, "b", 3, "009");
+  lockScreen(kD, "c", 4, "0000");
+  r.screen(kB, {});
+  r.handler("lockback_t", back(kB));
+  DigitLock a{{"atxt1", "atxt2", "atxt3", "atxt4"}, "1290", ilock_3, sndOpenbox, {Cloth_3}, kB, 4};
+  DigitLock b{{"btxt1", "btxt2", "btxt3"}, "001", ilock_5, std::nullopt, {}, kB, 0};
+  DigitLock c{{"ctxt1", "ctxt2", "ctxt3", "ctxt4"}, "", std::nullopt, std::nullopt, {}, 0, 0};
+  for (int k = 1; k <= 4; ++k) r.handler("awheel" + std::to_string(k) + "h", stepLockWheel(a, k));
+  for (int k = 1; k <= 3; ++k) r.handler("bwheel" + std::to_string(k) + "h", stepLockWheel(b, k));
+  for (int k = 1; k <= 4; ++k) r.handler("cwheel" + std::to_string(k) + "h", stepLockWheel(c, k));
+}
+
+TEST_F(KitTest, AWheelAtNineWrapsToZeroWithoutOpeningExceptTheCheckingWheel) {
+  launch({lockFixture});
+  tap("play_btn");
+  holdItem(Cloth_3, iCloth_3);
+
+  root().showScreen(kC);  // 0 0 9: the third wheel wraps to 0 0 0, then 0 0 1 opens
+  EXPECT_EQ(tapped("bwheel3"), Sounds{"sndLock"});
+  EXPECT_EQ(thing("btxt3").text, "0");
+  EXPECT_EQ(screen(), kC);
+  tap("bwheel3");
+  EXPECT_EQ(screen(), kB);
+  EXPECT_TRUE(flag(ilock_5));
+
+  root().showScreen(kA);  // 1 2 8 0: the third wheel to 9 makes 1 2 9 0, the combination
+  EXPECT_EQ(tapped("awheel3"), (Sounds{"sndLock", "sndOpenbox"}));
+  EXPECT_EQ(screen(), kB);
+  EXPECT_TRUE(flag(ilock_3));
+  EXPECT_FALSE(thing("Cloth_3").visible) << "the clue item is hidden";
+}
+
+TEST_F(KitTest, TheCheckingWheelOpensOnItsWrapAndAWrongWrapNever) {
+  launch({lockFixture});
+  root().showScreen(kA);  // 1 2 8 0
+  tap("awheel3");         // 1 2 9 0 opens at once
+  ASSERT_EQ(screen(), kB);
+
+  root().resetGame();
+  root().showScreen(kA);
+  for (int i = 0; i < 9; ++i) tap("awheel4");  // 1 2 8 9
+  EXPECT_EQ(thing("atxt4").text, "9");
+  tap("awheel3");  // 1 2 9 9: no match
+  EXPECT_EQ(screen(), kA);
+  tap("awheel4");  // the fourth wheel wraps to 0 and checks: 1 2 9 0
+  EXPECT_EQ(screen(), kB);
+}
+
+TEST_F(KitTest, LeavingALockForgetsItsDigitsAndTheDecoyNeverOpens) {
+  launch({lockFixture});
+  root().showScreen(kA);
+  tap("awheel1");
+  tap("awheel2");
+  EXPECT_EQ(thing("atxt1").text, "2");
+  tap("back_t");
+  root().showScreen(kA);
+  EXPECT_EQ(thing("atxt1").text, "1");
+  EXPECT_EQ(thing("atxt2").text, "2");
+  EXPECT_FALSE(flag(ilock_3));
+
+  root().showScreen(kD);
+  for (int i = 0; i < 25; ++i) EXPECT_EQ(tapped("cwheel" + std::to_string(1 + i % 4)), Sounds{"sndLock"});
+  EXPECT_EQ(screen(), kD);
+  EXPECT_EQ(thing("ctxt1").text, "7");
+}
+
+// ---- keypads and grids are played on room 1's own laptop and box -------------------------------
+
+class Room1Puzzles : public KitTest {
+ protected:
+  void SetUp() override {
+    launch();
+    tap("play_btn");
+    root().set(testCD_1);  // the CD is in: the laptop shows its keypad
+  }
+  void typeOnLaptop(std::string_view digits) {
+    for (char d : digits) tap(std::string("num") + d + "_1");
+  }
+};
+
+TEST_F(Room1Puzzles, KeypadWrongThenRightWithoutResetStillFailsAndEmptyFails) {
+  root().showScreen(21);
+  EXPECT_EQ(thing("wp_1").opacity, 0.0);
+  EXPECT_EQ(tapped("passokbtn_1"), Sounds{"sndBeepok"});
+  EXPECT_EQ(thing("wp_1").opacity, 1.0) << "an empty password is wrong";
+  EXPECT_EQ(screen(), 21);
+
+  root().showScreen(21);
+  typeOnLaptop("1111");
+  tap("passokbtn_1");
+  const std::string right(rooms::room1Content().laptopPassword);
+  typeOnLaptop(right);
+  EXPECT_EQ(thing("pass1_txt").text, "1111" + right);
+  tap("passokbtn_1");
+  EXPECT_EQ(screen(), 21);
+  EXPECT_FALSE(flag(ilap_1));
+  EXPECT_EQ(tapped("passresetbtn_1"), Sounds{"sndBeepreset"});
+  EXPECT_EQ(thing("pass1_txt").text, "");
+  typeOnLaptop(right);
+  tap("passokbtn_1");
+  EXPECT_EQ(screen(), 27);
+  EXPECT_TRUE(flag(ilap_1));
+}
+
+
+// Room 1's grid: the designated tiles open it only while the ordinary tile toggled last is dark.
+class Room1Grid : public Room1Puzzles {
+ protected:
+  void SetUp() override {
+    Room1Puzzles::SetUp();
+    root().showScreen(25);
+    for (int t : rooms::room1Content().gridTiles) designated.push_back("box1btn_" + std::to_string(t));
+    for (int n = 1; n <= 25 && ordinary.size() < 2; ++n) {
+      const std::string name = "box1btn_" + std::to_string(n);
+      if (std::find(designated.begin(), designated.end(), name) == designated.end()) ordinary.push_back(name);
+    }
+  }
+  void lightDesignated(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) tap(designated[i]);
+  }
+  std::vector<std::string> designated, ordinary;
+};
+
+TEST_F(Room1Grid, AllDesignatedLitWithNoOrdinaryTouchedOpensOnTheLast) {
+  lightDesignated(4);
+  EXPECT_EQ(screen(), 25);
+  EXPECT_EQ(tapped(designated[4]), (Sounds{"sndBeep", "sndOpencloset"}));
+  EXPECT_EQ(screen(), 23);
+  EXPECT_TRUE(flag(ibox_1));
+}
+
+TEST_F(Room1Grid, AnOrdinaryTileLitLastKeepsItShutUntilADesignatedTileIsRelit) {
+  tap(ordinary[0]);
+  EXPECT_FALSE(flag(boxTest));
+  lightDesignated(5);
+  EXPECT_EQ(screen(), 25);
+  tap(ordinary[0]);  // dark again: the flag is true, but nothing is tested
+  EXPECT_TRUE(flag(boxTest));
+  EXPECT_EQ(screen(), 25);
+  tap(designated[2]);  // off: the flag stays as it was
+  EXPECT_EQ(thing(designated[2]).opacity, 0.0);
+  EXPECT_TRUE(flag(boxTest));
+  EXPECT_EQ(screen(), 25);
+  tap(designated[2]);
+  EXPECT_EQ(screen(), 23);
+}
+
+TEST_F(Room1Grid, OnlyTheOrdinaryTileToggledLastCounts) {
+  tap(ordinary[0]);
+  tap(ordinary[1]);
+  tap(ordinary[1]);  // the first one stays lit, yet the flag is true
+  EXPECT_EQ(thing(ordinary[0]).opacity, 0.5);
+  EXPECT_TRUE(flag(boxTest));
+  lightDesignated(5);
+  EXPECT_EQ(screen(), 23);
+}
+
+TEST_F(Room1Grid, LeavingTheGridPutsEveryTileBackAndTheFlagTrue) {
+  tap(ordinary[0]);
+  lightDesignated(3);
+  tap("back_btn2");
+  EXPECT_EQ(screen(), 22);
+  tap("openbox_1");
+  EXPECT_EQ(screen(), 25);
+  EXPECT_TRUE(flag(boxTest));
+  for (int n = 1; n <= 25; ++n) EXPECT_EQ(thing("box1btn_" + std::to_string(n)).opacity, 0.0) << n;
+  EXPECT_EQ(thing("box1btn_1").state, 0);
+}
+
+// ---- rotating tiles ---------------------------------------------------------------------------
+
+void tileFixture(GameRoot& root) {
+  static rt::WidgetClass& cls = root.widgetClass("tiles_t_1", 2);
+  cls.states[0].parts.clear();
+  const int start[] = {90, 180, 270};
+  for (int k = 0; k < 3; ++k) {
+    auto t = rt::hotspot("tile" + std::to_string(k + 1) + "_t", {10.0f + 70.0f * static_cast<float>(k), 100, 60, 60});
+    t.rotation = start[k];
+    cls.states[0].parts.push_back(t);
+    cls.states[0].bindings.push_back(on("tile" + std::to_string(k + 1) + "_t", "turn_t"));
+  }
+  Room r(root, 6);
+  r.screen(kA, {}).things = {rt::widgetNode("tiles_t", {0, 0, 400, 300}, cls)};
+  r.handler("turn_t", turnTile({"tile1_t", "tile2_t"}, ipuz_6, 2));
+}
+
+TEST_F(KitTest, TilesTurnByAQuarterAndThePuzzleIsSolvedOnTheTurnThatRightsTheLastTestedTile) {
+  launch({tileFixture});
+  root().showScreen(kA);
+  EXPECT_EQ(thing("tile3_t").rotation, -90) << "placed turns are normalised";
+  for (int i = 0; i < 4; ++i) tap("tile3_t");
+  EXPECT_EQ(thing("tile3_t").rotation, -90) << "four turns bring a tile back";
+  EXPECT_EQ(tapped("tile2_t"), Sounds{}) << "no sound";
+  EXPECT_EQ(thing("tile2_t").rotation, -90);
+  tap("tile2_t");
+  EXPECT_EQ(thing("tile2_t").rotation, 0);
+  for (int i = 0; i < 2; ++i) tap("tile1_t");
+  EXPECT_EQ(thing("tile1_t").rotation, -90);
+  EXPECT_FALSE(flag(ipuz_6));
+  tap("tile1_t");
+  EXPECT_TRUE(flag(ipuz_6));
+  EXPECT_EQ(thing("tiles_t").state, 2) << "solved although the untested tile is turned";
+}
+
+// ---- level ends ---------------------------------------------------------------------------------
+
+struct End {
+  int level;
+  const char* hotspot;
+  std::vector<std::string> handlers;  // in binding order
+  const char* key;                    // nullptr: nothing stored
+  int next;
+  bool interstitial;
+};
+
+const End kEnds[] = {
+    {1, "golevel2_1", {"golevel2", "SaveData"}, "level2", 31, false},
+    {2, "golevel3_2", {"SaveData3", "golevel3"}, "level3", 55, false},
+    {3, "golevel4_3", {"SaveData4", "golevel4"}, "level4", 75, false},
+    {4, "golevel5_4", {"SaveData5", "golevel5"}, "level5", 113, false},
+    {5, "golevel6_5", {"SaveData6", "golevel6"}, "level6", 150, true},
+    {6, "golevel7_6", {"SaveData7", "golevel7"}, "level7", 210, false},
+    {7, "golevel8_7b", {"SaveData8", "golevel8"}, "level8", 280, false},
+    {8, "golevel9_8", {"SaveData9", "golevel9"}, "level9", 185, false},
+    {9, "golevel10_7", {"SaveData10", "golevel10"}, "level10", 240, false},
+    {10, "endlevel_10", {"SaveData11", "golevel11"}, "level11", 315, true},
+    {11, "golevel12_11", {"SaveData12", "golevel12"}, "level12", 345, false},
+    {12, "endlevel_12", {"SaveData13", "endlevel12"}, "level13", 375, false},
+    {13, "golevel14_13", {"SaveData14", "fgolevel14"}, "level14", 410, false},
+    {14, "endlevel_14", {"endlevel14"}, nullptr, 310, false},
+};
+
+// Screens without a role, one per level end.
+constexpr int kEndScreens[] = {181, 182, 183, 184, 209, 235, 236, 237, 238, 239, 278, 279, 311, 312};
+
+void levelEndFixture(GameRoot& root) {
+  for (const auto& e : kEnds) {
+    Room r(root, e.level);
+    r.screen(kEndScreens[e.level - 1], levelEndBindings(e.level)).things = {
+        rt::hotspot(e.hotspot, {10, 100, 60, 60})};
+  }
+}
+
+TEST_F(KitTest, EveryLevelEndStoresUnlocksHidesItsRoomAndGoesOn) {
+  launch({levelEndFixture});
+  for (const auto& e : kEnds) {
+    SCOPED_TRACE("level " + std::to_string(e.level));
+    root().showScreen(5);
+    tap("play_btn");
+    const std::string room(inventory::roomOfLevel(e.level));
+    for (auto item : inventory::itemsOfRoom(room)) inventory::showItem(root(), item);
+    for (auto item : inventory::itemsOfRoom(room == "1" ? "2" : "1")) inventory::showItem(root(), item);
+    root().showScreen(kEndScreens[e.level - 1]);
+
+    // The bindings, in order, as the dump shows them.
+    std::vector<std::string> bound;
+    for (rt::HandlerId h : thing(e.hotspot).onTap) bound.emplace_back(root().stage().handlerName(h));
+    EXPECT_EQ(bound, e.handlers);
+
+    const std::size_t from = rec().calls().size();
+    const int shownBefore = rec().interstitialsShown();
+    tap(e.hotspot);
+    EXPECT_EQ(screen(), e.next);
+    std::vector<std::string> writes;
+    for (std::size_t i = from; i < rec().calls().size(); ++i)
+      if (rec().calls()[i].starts_with("store.")) writes.push_back(rec().calls()[i]);
+    if (e.key) {
+      EXPECT_EQ(writes, (std::vector<std::string>{"store.write " + std::string(e.key) + " true", "store.flush"}));
+      EXPECT_TRUE(flag(static_cast<shell::Flag>(static_cast<int>(testLevel2) + e.level - 1)));
+    } else {
+      EXPECT_TRUE(writes.empty());
+    }
+    for (auto item : inventory::itemsOfRoom(room)) EXPECT_FALSE(inventory::item(root(), item).visible);
+    if (room != "1") {
+      EXPECT_TRUE(inventory::item(root(), Key1_1).visible) << "other rooms' items are not the end's";
+    }
+    EXPECT_EQ(rec().interstitialsShown() - shownBefore, e.interstitial ? 1 : 0);
+  }
+}
+
+}  // namespace
