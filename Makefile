@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,ON)
 
-.PHONY: play test setup build cli bench clean
+.PHONY: play test setup build cli bench clean web serve e2e screenshots size
 
 setup:
 	@scripts/setup
@@ -16,12 +16,48 @@ build: setup
 test: build
 	@cd build && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory e2e
 
 # The terminal player: type commands (tap NAME, dump, ...) on standard input.
 cli: build
 	@build/escape-cli
 
-play: cli
+# ---- the browser build -----------------------------------------------------------------------
+# Served on loopback by default; `make play HOST=0.0.0.0` lets a phone on the same network in.
+PORT ?= 8000
+HOST ?= 127.0.0.1
+WEB_OUT := build/web
+E2E := tests/e2e
+# Debian's Emscripten runs its tools with Debian's node modules, whichever node comes first.
+EMENV := NODE_PATH=/usr/share/nodejs
+
+play: serve
+
+web:
+	@scripts/setup web
+	@out=$$($(EMENV) emcmake cmake -S . -B build-web -G Ninja -DFR_TESTS=OFF 2>&1) || { echo "$$out" >&2; exit 1; }
+	@$(EMENV) cmake --build build-web -j $(JOBS)
+
+serve: web
+	@python3 hosts/web/serve.py --dir $(WEB_OUT) --host $(HOST) --port $(PORT)
+
+# playwright-core only, from the lock file: it drives Debian's Chromium, no browser download.
+$(E2E)/node_modules/.package-lock.json: $(E2E)/package-lock.json $(E2E)/package.json
+	@scripts/setup web
+	@cd $(E2E) && npm ci --no-audit --no-fund --loglevel=error
+
+e2e: web $(E2E)/node_modules/.package-lock.json
+	@cd $(E2E) && node --test game.test.mjs
+
+screenshots: web $(E2E)/node_modules/.package-lock.json
+	@cd $(E2E) && node screenshots.mjs
+
+size: web
+	@cd $(WEB_OUT) && total=0; ztotal=0; \
+	  for f in index.html fourteen_rooms.js fourteen_rooms.wasm; do \
+	    raw=$$(wc -c < $$f); gz=$$(gzip -9c $$f | wc -c); total=$$((total + raw)); ztotal=$$((ztotal + gz)); \
+	    printf '%-22s %8d bytes %8d gzip\n' $$f $$raw $$gz; \
+	  done; printf '%-22s %8d bytes %8d gzip\n' total $$total $$ztotal
 
 bench: setup
 	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFR_BENCH=ON -DFR_TESTS=OFF >/dev/null

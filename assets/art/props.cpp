@@ -1,6 +1,7 @@
 #include "assets/art/props.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -282,11 +283,14 @@ rt::Look key(rt::Rect r, rt::Rgb colour) {
   return out;
 }
 
-rt::Look door(rt::Rect r, const Palette& p) {
-  rt::Look out;
+rt::Rect doorLeaf(rt::Rect r) {
   const float f = std::max(4.0f, r.w * 0.07f);  // frame thickness
-  rect(out, r, p.woodDark);
-  const rt::Rect leaf{r.x + f, r.y + f, r.w - 2 * f, r.h - f};
+  return {r.x + f, r.y + f, r.w - 2 * f, r.h - f};
+}
+
+rt::Look doorLeafLook(rt::Rect r, const Palette& p) {
+  rt::Look out;
+  const rt::Rect leaf = doorLeaf(r);
   rect(out, leaf, p.wood);
   // Four sunken panels, the upper pair taller, as on an ordinary interior door.
   const float m = leaf.w * 0.14f, gap = leaf.w * 0.1f;
@@ -303,6 +307,372 @@ rt::Look door(rt::Rect r, const Palette& p) {
   const float k = std::max(4.0f, leaf.w * 0.09f);  // knob
   ellipse(out, {leaf.x + leaf.w - m * 0.5f - k * 0.75f, leaf.y + leaf.h * 0.52f, k, k}, p.metal,
           mix(p.metal, kBlack, 0.35f), 1);
+  return out;
+}
+
+rt::Look door(rt::Rect r, const Palette& p) {
+  rt::Look out;
+  rect(out, r, p.woodDark);
+  const rt::Look leaf = doorLeafLook(r, p);
+  out.insert(out.end(), leaf.begin(), leaf.end());
+  return out;
+}
+
+// ---- Room props ----------------------------------------------------------------------------
+
+namespace {
+
+void append(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
+
+void faded(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0) {
+  rt::Prim p = shape(kind, r, fill, 0, 0);
+  p.alpha = alpha;
+  p.radius = radius;
+  out.push_back(std::move(p));
+}
+
+}  // namespace
+
+rt::Look shadow(rt::Rect r, float strength) {
+  rt::Look out;
+  faded(out, rt::PrimKind::Ellipse, r, kBlack, strength);
+  return out;
+}
+
+rt::Look sofa(rt::Rect r, const Palette& p) {
+  rt::Look out;
+  const rt::Rgb dark = mix(p.fabric, kBlack, 0.25f);
+  const rt::Rgb light = mix(p.fabric, kWhite, 0.15f);
+  const float arm = r.w * 0.1f;
+  // Feet first, so the body stands on them.
+  for (float fx : {r.x + arm * 0.5f, r.x + r.w - arm * 0.5f - r.w * 0.03f})
+    rect(out, {fx, r.y + r.h * 0.9f, r.w * 0.03f, r.h * 0.1f}, p.woodDark);
+  roundRect(out, {r.x + arm * 0.6f, r.y, r.w - arm * 1.2f, r.h * 0.62f}, r.h * 0.1f, p.fabric, dark, 2);
+  // Tufting on the back.
+  for (int i = 1; i <= 5; ++i) {
+    const float bx = r.x + arm * 0.6f + (r.w - arm * 1.2f) * static_cast<float>(i) / 6.0f;
+    ellipse(out, {bx - 3, r.y + r.h * 0.16f - 3, 6, 6}, dark);
+  }
+  const rt::Rect seat{r.x + arm * 0.7f, r.y + r.h * 0.52f, r.w - arm * 1.4f, r.h * 0.24f};
+  roundRect(out, seat, r.h * 0.06f, light, dark, 2);
+  line(out, {seat.x + seat.w / 3, seat.y + 3}, {seat.x + seat.w / 3, seat.y + seat.h - 3}, dark, 1.5f);
+  line(out, {seat.x + seat.w * 2 / 3, seat.y + 3}, {seat.x + seat.w * 2 / 3, seat.y + seat.h - 3}, dark, 1.5f);
+  roundRect(out, {r.x + arm * 0.7f, r.y + r.h * 0.74f, r.w - arm * 1.4f, r.h * 0.17f}, r.h * 0.04f, dark);
+  for (float ax : {r.x, r.x + r.w - arm}) {
+    roundRect(out, {ax, r.y + r.h * 0.32f, arm, r.h * 0.6f}, arm * 0.4f, p.fabric, dark, 2);
+    roundRect(out, {ax + 3, r.y + r.h * 0.33f, arm - 6, r.h * 0.1f}, arm * 0.3f, light);
+  }
+  return out;
+}
+
+rt::Rect sofaCushion(rt::Rect s, int i) {
+  const float arm = s.w * 0.1f;
+  const float inner = s.w - arm * 1.4f;
+  const float w = inner * 0.29f, h = s.h * 0.44f;
+  const float gap = (inner - 3 * w) / 4;
+  return {s.x + arm * 0.7f + gap + static_cast<float>(i) * (w + gap), s.y + s.h * 0.6f - h, w, h};
+}
+
+rt::Look pillow(rt::Rect r, rt::Rgb colour) {
+  rt::Look out;
+  const rt::Rgb dark = mix(colour, kBlack, 0.3f);
+  const float rad = std::min(r.w, r.h) * 0.28f;
+  roundRect(out, r, rad, colour, dark, 2);
+  faded(out, rt::PrimKind::RoundRect, {r.x + r.w * 0.12f, r.y + r.h * 0.1f, r.w * 0.76f, r.h * 0.3f}, kWhite, 0.18f,
+        rad * 0.6f);
+  // Piping seams from the button to the corners make it read as a stuffed cushion.
+  const rt::Point c = r.centre();
+  const float d = std::min(r.w, r.h) * 0.22f;
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f}) line(out, c, {c.x + sx * d, c.y + sy * d}, dark, 1.5f);
+  const float b = std::min(r.w, r.h) * 0.12f;
+  ellipse(out, {c.x - b / 2, c.y - b / 2, b, b}, dark);
+  return out;
+}
+
+rt::Rect drawerFront(rt::Rect t, bool open) {
+  if (!open) return {t.x + t.w * 0.1f, t.y + t.h * 0.14f, t.w * 0.8f, t.h * 0.26f};
+  return {t.x + t.w * 0.05f, t.y + t.h * 0.14f + t.h * 0.26f * 1.3f, t.w * 0.9f, t.h * 0.28f};
+}
+
+rt::Rect drawerInside(rt::Rect t) {
+  const rt::Rect shut = drawerFront(t, false), front = drawerFront(t, true);
+  return {shut.x, shut.y + shut.h * 0.2f, shut.w, front.y - shut.y - shut.h * 0.2f};
+}
+
+rt::Look drawerFrontLook(rt::Rect table, bool open, const Palette& p) {
+  rt::Look out;
+  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.55f);
+  const rt::Rect f = drawerFront(table, open);
+  rect(out, f, mix(p.wood, kWhite, 0.08f), edge, 2);
+  const float k = std::max(8.0f, f.h * 0.22f);
+  ellipse(out, {f.x + f.w / 2 - k / 2, f.y + f.h * 0.3f - k / 2, k, k}, p.metal, mix(p.metal, kBlack, 0.4f), 1);
+  // The keyhole under the knob: the drawer stays shut until a key is used on it.
+  const float kh = std::max(3.0f, f.h * 0.14f);
+  const float cx = f.x + f.w / 2, ky = f.y + f.h * 0.6f;
+  roundRect(out, {cx - kh * 1.1f, ky - kh * 1.1f, kh * 2.2f, kh * 3.0f}, kh * 0.6f, p.metal, mix(p.metal, kBlack, 0.4f), 1);
+  ellipse(out, {cx - kh / 2, ky - kh / 2, kh, kh}, p.woodDark);
+  polygon(out,
+          {{cx - kh * 0.25f, ky}, {cx + kh * 0.25f, ky}, {cx + kh * 0.45f, ky + kh * 1.5f}, {cx - kh * 0.45f, ky + kh * 1.5f}},
+          p.woodDark);
+  return out;
+}
+
+rt::Look lampTable(rt::Rect r, bool drawerOpen, const Palette& p) {
+  rt::Look out;
+  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.55f);
+  const rt::Rect body{r.x + r.w * 0.04f, r.y + r.h * 0.08f, r.w * 0.92f, r.h * 0.62f};
+  for (float lx : {body.x + r.w * 0.04f, body.x + body.w - r.w * 0.12f})
+    rect(out, {lx, body.y + body.h - 2, r.w * 0.08f, r.h - (body.y - r.y) - body.h + 2}, p.woodDark);
+  rect(out, body, p.wood, edge, 2);
+  roundRect(out, {r.x, r.y, r.w, r.h * 0.08f}, 3, mix(p.wood, p.woodDark, 0.3f), edge, 2);
+  if (drawerOpen) {
+    // The empty slot the drawer came out of, then the drawer's sides and bottom.
+    const rt::Rect front = drawerFront(r, true);
+    const rt::Rect in = drawerInside(r);
+    rect(out, drawerFront(r, false), mix(p.woodDark, kBlack, 0.45f));
+    polygon(out, {{in.x, in.y}, {in.x + in.w, in.y}, {front.x + front.w, front.y}, {front.x, front.y}}, p.woodDark);
+    polygon(out,
+            {{in.x + in.w * 0.04f, in.y + in.h * 0.12f},
+             {in.x + in.w * 0.96f, in.y + in.h * 0.12f},
+             {front.x + front.w - front.w * 0.05f, front.y},
+             {front.x + front.w * 0.05f, front.y}},
+            mix(p.wood, p.paper, 0.45f));
+  }
+  const rt::Look front = drawerFrontLook(r, drawerOpen, p);
+  out.insert(out.end(), front.begin(), front.end());
+  return out;
+}
+
+rt::Look tableLamp(rt::Rect r, bool lit, const Palette& p) {
+  rt::Look out;
+  const rt::Rgb shade = mix(p.paper, p.metal, 0.35f);
+  const rt::Point c = r.centre();
+  if (lit) {
+    faded(out, rt::PrimKind::Ellipse, {r.x, r.y, r.w, r.h * 0.62f}, 0xFFE9A8, 0.35f);
+    faded(out, rt::PrimKind::Ellipse, {r.x + r.w * 0.12f, r.y + r.h * 0.06f, r.w * 0.76f, r.h * 0.5f}, 0xFFF2C6, 0.4f);
+  }
+  const float top = r.y + r.h * 0.1f, bottom = r.y + r.h * 0.5f;
+  rect(out, {c.x - r.w * 0.03f, bottom, r.w * 0.06f, r.h * 0.38f}, p.metal);
+  ellipse(out, {c.x - r.w * 0.2f, r.y + r.h * 0.58f, r.w * 0.4f, r.h * 0.22f}, mix(p.accent, p.woodDark, 0.2f));
+  roundRect(out, {c.x - r.w * 0.26f, r.y + r.h * 0.88f, r.w * 0.52f, r.h * 0.12f}, r.h * 0.04f, p.woodDark);
+  polygon(out,
+          {{c.x - r.w * 0.26f, top}, {c.x + r.w * 0.26f, top}, {c.x + r.w * 0.42f, bottom}, {c.x - r.w * 0.42f, bottom}},
+          shade, mix(shade, p.woodDark, 0.4f), 2);
+  line(out, {c.x - r.w * 0.4f, bottom - 6}, {c.x + r.w * 0.4f, bottom - 6}, mix(shade, p.accent, 0.5f), 3);
+  return out;
+}
+
+rt::Look laptopClosed(rt::Rect r, const Palette& p) {
+  rt::Look out;
+  const rt::Rgb shell = mix(p.metal, 0x8C96A3, 0.85f);
+  const rt::Rgb lid = mix(shell, kWhite, 0.25f);
+  const float edge = r.h * 0.17f;
+  append(out, shadow({r.x - r.w * 0.02f, r.y + r.h - edge * 0.8f, r.w * 1.04f, edge * 1.4f}, 0.18f));
+  polygon(out, {{r.x + r.w * 0.07f, r.y}, {r.x + r.w * 0.93f, r.y}, {r.x + r.w, r.y + r.h - edge}, {r.x, r.y + r.h - edge}},
+          lid, mix(shell, kBlack, 0.3f), 2);
+  roundRect(out, {r.x, r.y + r.h - edge, r.w, edge}, std::min(6.0f, edge * 0.4f), mix(shell, kBlack, 0.2f));
+  // The disc slot along the front edge, with a small disc mark beside it.
+  const float sy = r.y + r.h - edge / 2;
+  line(out, {r.x + r.w * 0.55f, sy}, {r.x + r.w * 0.85f, sy}, mix(shell, kBlack, 0.7f), std::max(2.0f, edge * 0.22f));
+  const float dm = edge * 0.7f;
+  ellipse(out, {r.x + r.w * 0.47f - dm, sy - dm / 2, dm, dm}, 0, mix(shell, kBlack, 0.6f), 1.5f);
+  out.back().filled = false;
+  faded(out, rt::PrimKind::Rect, {r.x + r.w * 0.1f, r.y + r.h * 0.04f, r.w * 0.8f, (r.h - edge) * 0.3f}, kWhite, 0.12f);
+  const float logo = std::min(r.w, r.h) * 0.22f;
+  ellipse(out, {r.x + r.w / 2 - logo / 2, r.y + (r.h - edge) / 2 - logo / 2, logo, logo}, mix(lid, kWhite, 0.6f));
+  return out;
+}
+
+rt::Rect laptopScreen(rt::Rect r) {
+  const float m = r.w * 0.035f;
+  return {r.x + r.w * 0.06f + m, r.y + m, r.w * 0.88f - 2 * m, r.h * 0.78f - 2 * m};
+}
+
+rt::Look laptopOpen(rt::Rect r, rt::Rgb screen, const Palette& p) {
+  rt::Look out;
+  const rt::Rgb shell = mix(p.metal, 0x8C96A3, 0.85f);
+  const float lidH = r.h * 0.78f;
+  roundRect(out, {r.x + r.w * 0.06f, r.y, r.w * 0.88f, lidH}, 12, 0x2B2F36, mix(shell, kBlack, 0.3f), 3);
+  const rt::Rect s = laptopScreen(r);
+  rect(out, s, screen);
+  const float top = r.y + lidH;
+  polygon(out, {{r.x + r.w * 0.06f, top}, {r.x + r.w * 0.94f, top}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, shell,
+          mix(shell, kBlack, 0.3f), 2);
+  // Key rows and the touch pad.
+  const float baseH = r.h - lidH;
+  for (int row = 0; row < 3; ++row) {
+    const float t = (static_cast<float>(row) + 0.7f) / 5.0f;
+    const float y = top + baseH * t;
+    const float inset = r.w * 0.06f * (1 - t) + r.w * 0.08f;
+    line(out, {r.x + inset, y}, {r.x + r.w - inset, y}, mix(shell, kBlack, 0.45f), std::max(3.0f, baseH * 0.1f));
+  }
+  roundRect(out, {r.x + r.w * 0.4f, top + baseH * 0.68f, r.w * 0.2f, baseH * 0.24f}, 4, mix(shell, kWhite, 0.2f),
+            mix(shell, kBlack, 0.3f), 1);
+  return out;
+}
+
+rt::Rect chestLid(rt::Rect r) { return {r.x + r.w * 0.04f, r.y - r.h * 0.5f, r.w * 0.92f, r.h * 0.5f}; }
+rt::Rect chestInside(rt::Rect r) { return {r.x + r.w * 0.08f, r.y, r.w * 0.84f, r.h * 0.3f}; }
+rt::Rect chestFront(rt::Rect r) { return {r.x, r.y + r.h * 0.3f, r.w, r.h * 0.7f}; }
+
+rt::Look chestLidLook(rt::Rect r, const Palette& p) {
+  rt::Look out;
+  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f);
+  const float back = r.w * 0.08f;
+  const rt::Rect lid = chestLid(r);
+  polygon(out, {{r.x + back, r.y}, {r.x + r.w - back, r.y}, {lid.x + lid.w, lid.y}, {lid.x, lid.y}},
+          mix(p.wood, p.woodDark, 0.35f), edge, 2);
+  polygon(out,
+          {{r.x + back + r.w * 0.05f, r.y - 4},
+           {r.x + r.w - back - r.w * 0.05f, r.y - 4},
+           {lid.x + lid.w - r.w * 0.06f, lid.y + lid.h * 0.14f},
+           {lid.x + r.w * 0.06f, lid.y + lid.h * 0.14f}},
+          mix(p.wood, p.woodDark, 0.55f));
+  return out;
+}
+
+rt::Look chest(rt::Rect r, bool open, const Palette& p) {
+  rt::Look out;
+  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f);
+  const rt::Rgb brass = p.metal;
+  const rt::Rect front = chestFront(r);
+  const float back = r.w * 0.08f;  // the back edge of the top lies this far in on each side
+  const float topY = r.y, frontY = front.y;
+  append(out, shadow({r.x - r.w * 0.03f, r.y + r.h - r.h * 0.06f, r.w * 1.06f, r.h * 0.12f}));
+  if (open) {
+    const rt::Look lid = chestLidLook(r, p);
+    out.insert(out.end(), lid.begin(), lid.end());
+    // The inside: dark floor, the lit inner face of the front wall.
+    polygon(out, {{r.x + back, topY}, {r.x + r.w - back, topY}, {r.x + r.w, frontY}, {r.x, frontY}},
+            mix(p.woodDark, kBlack, 0.35f));
+    polygon(out,
+            {{r.x + back + 6, topY + 4},
+             {r.x + r.w - back - 6, topY + 4},
+             {r.x + r.w - back * 0.5f, frontY - r.h * 0.05f},
+             {r.x + back * 0.5f, frontY - r.h * 0.05f}},
+            mix(p.woodDark, p.wood, 0.25f));
+    rect(out, {r.x, frontY - r.h * 0.05f, r.w, r.h * 0.05f}, mix(p.wood, kWhite, 0.1f), edge, 1.5f);
+  } else {
+    polygon(out, {{r.x + back, topY}, {r.x + r.w - back, topY}, {r.x + r.w, frontY}, {r.x, frontY}},
+            mix(p.wood, kWhite, 0.12f), edge, 2);
+    for (int i = 1; i <= 2; ++i) {
+      const float t = static_cast<float>(i) / 3.0f;
+      line(out, {r.x + back + (r.w - 2 * back) * t, topY}, {r.x + r.w * t, frontY}, edge, 1.5f);
+    }
+  }
+  rect(out, front, p.wood, edge, 2);
+  if (!open) rect(out, {front.x, front.y, front.w, front.h * 0.2f}, mix(p.wood, p.woodDark, 0.2f), edge, 2);
+  // Planks and brass corner bands.
+  for (int i = 1; i <= 2; ++i) {
+    const float y = front.y + front.h * (0.2f + 0.8f * static_cast<float>(i) / 3.0f);
+    line(out, {front.x + 2, y}, {front.x + front.w - 2, y}, edge, 1.5f);
+  }
+  const float band = r.w * 0.06f;
+  for (float bx : {front.x, front.x + front.w - band}) rect(out, {bx, front.y, band, front.h}, brass, mix(brass, kBlack, 0.35f), 1);
+  // The hasp where the lid would meet the front.
+  const float hw = r.w * 0.07f;
+  roundRect(out, {front.x + front.w / 2 - hw / 2, front.y + front.h * 0.08f, hw, front.h * 0.22f}, 3, brass,
+            mix(brass, kBlack, 0.35f), 1);
+  return out;
+}
+
+rt::Rect frameCanvas(rt::Rect r) {
+  const float f = std::max(5.0f, std::min(r.w, r.h) * 0.1f);
+  return {r.x + f, r.y + f, r.w - 2 * f, r.h - 2 * f};
+}
+
+rt::Look pictureFrame(rt::Rect r, rt::Rgb canvas, const Palette& p) {
+  rt::Look out;
+  faded(out, rt::PrimKind::Rect, {r.x + 3, r.y + 4, r.w, r.h}, kBlack, 0.15f);
+  rect(out, r, p.woodDark);
+  const float f = std::max(5.0f, std::min(r.w, r.h) * 0.1f);
+  rect(out, {r.x + f * 0.3f, r.y + f * 0.3f, r.w - f * 0.6f, r.h - f * 0.6f}, p.metal);
+  rect(out, {r.x + f * 0.6f, r.y + f * 0.6f, r.w - f * 1.2f, r.h - f * 1.2f}, p.woodDark);
+  rect(out, frameCanvas(r), canvas);
+  return out;
+}
+
+rt::Look compactDisc(rt::Rect r) {
+  rt::Look out;
+  const rt::Point c = r.centre();
+  ellipse(out, r, 0xDDE3EA, 0x8C96A3, 1.5f);
+  // A rainbow sheen across the silver, then the label ring and the hole.
+  faded(out, rt::PrimKind::Ellipse, {r.x + r.w * 0.1f, r.y + r.h * 0.1f, r.w * 0.55f, r.h * 0.45f}, 0x9FD7F0, 0.6f);
+  faded(out, rt::PrimKind::Ellipse, {r.x + r.w * 0.4f, r.y + r.h * 0.45f, r.w * 0.5f, r.h * 0.42f}, 0xF3B7D6, 0.55f);
+  ellipse(out, {c.x - r.w * 0.18f, c.y - r.h * 0.18f, r.w * 0.36f, r.h * 0.36f}, 0xF4F6F8, 0xB8C0C8, 1);
+  ellipse(out, {c.x - r.w * 0.06f, c.y - r.h * 0.06f, r.w * 0.12f, r.h * 0.12f}, 0x6B7480);
+  return out;
+}
+
+rt::Look window(rt::Rect r, const Palette& p) {
+  rt::Look out;
+  const rt::Rgb frame = mix(p.paper, p.wood, 0.15f);
+  rect(out, r, frame, mix(frame, p.woodDark, 0.4f), 2);
+  const float f = std::max(5.0f, r.w * 0.06f);
+  const rt::Rect glass{r.x + f, r.y + f, r.w - 2 * f, r.h - 2 * f};
+  rect(out, glass, 0xA9D6EE);
+  rect(out, {glass.x, glass.y + glass.h * 0.62f, glass.w, glass.h * 0.38f}, 0xC8E6F4);
+  ellipse(out, {glass.x + glass.w * 0.12f, glass.y + glass.h * 0.2f, glass.w * 0.32f, glass.h * 0.18f}, kWhite);
+  ellipse(out, {glass.x + glass.w * 0.28f, glass.y + glass.h * 0.13f, glass.w * 0.26f, glass.h * 0.2f}, kWhite);
+  // Hills beyond, kept inside the glass.
+  polygon(out, {{glass.x, glass.y + glass.h}, {glass.x, glass.y + glass.h * 0.78f}, {glass.x + glass.w * 0.3f, glass.y + glass.h * 0.66f},
+                {glass.x + glass.w * 0.6f, glass.y + glass.h * 0.8f}, {glass.x + glass.w, glass.y + glass.h * 0.7f},
+                {glass.x + glass.w, glass.y + glass.h}},
+          0x8CC08A);
+  polygon(out, {{glass.x, glass.y + glass.h}, {glass.x + glass.w * 0.4f, glass.y + glass.h * 0.86f},
+                {glass.x + glass.w, glass.y + glass.h * 0.9f}, {glass.x + glass.w, glass.y + glass.h}},
+          0x6FAE6E);
+  line(out, {glass.x + glass.w / 2, glass.y}, {glass.x + glass.w / 2, glass.y + glass.h}, frame, f * 0.8f);
+  line(out, {glass.x, glass.y + glass.h / 2}, {glass.x + glass.w, glass.y + glass.h / 2}, frame, f * 0.8f);
+  rect(out, {r.x - f, r.y + r.h - f * 0.2f, r.w + 2 * f, f * 1.2f}, frame, mix(frame, p.woodDark, 0.4f), 1.5f);
+  // Curtains gathered at either side.
+  const rt::Rgb cloth = mix(p.accent, p.paper, 0.25f);
+  for (float sx : {-1.0f, 1.0f}) {
+    const float edgeX = sx < 0 ? r.x - f * 1.5f : r.x + r.w + f * 1.5f;
+    const float inX = sx < 0 ? r.x + r.w * 0.14f : r.x + r.w * 0.86f;
+    polygon(out, {{edgeX, r.y - f}, {inX, r.y - f}, {edgeX - sx * r.w * 0.02f, r.y + r.h * 0.55f}, {edgeX, r.y + r.h + f}},
+            cloth, mix(cloth, p.woodDark, 0.3f), 1.5f);
+  }
+  rect(out, {r.x - f * 2.5f, r.y - f * 1.6f, r.w + f * 5, f * 0.8f}, p.woodDark);
+  return out;
+}
+
+rt::Look pottedPlant(rt::Rect r, const Palette& p) {
+  rt::Look out;
+  const rt::Point c = r.centre();
+  const rt::Rgb leaf = 0x5E9B5A, leafDark = 0x437A45;
+  const float potTop = r.y + r.h * 0.62f;
+  const std::array<rt::Rect, 6> leaves{{{r.x, r.y + r.h * 0.2f, r.w * 0.45f, r.h * 0.24f},
+                                        {r.x + r.w * 0.55f, r.y + r.h * 0.16f, r.w * 0.45f, r.h * 0.24f},
+                                        {c.x - r.w * 0.16f, r.y, r.w * 0.32f, r.h * 0.42f},
+                                        {r.x + r.w * 0.08f, r.y + r.h * 0.38f, r.w * 0.4f, r.h * 0.22f},
+                                        {r.x + r.w * 0.52f, r.y + r.h * 0.36f, r.w * 0.4f, r.h * 0.22f},
+                                        {c.x - r.w * 0.12f, r.y + r.h * 0.22f, r.w * 0.24f, r.h * 0.38f}}};
+  for (std::size_t i = 0; i < leaves.size(); ++i) ellipse(out, leaves[i], i % 2 ? leafDark : leaf);
+  polygon(out,
+          {{r.x + r.w * 0.18f, potTop}, {r.x + r.w * 0.82f, potTop}, {r.x + r.w * 0.7f, r.y + r.h}, {r.x + r.w * 0.3f, r.y + r.h}},
+          p.accent, mix(p.accent, kBlack, 0.3f), 1.5f);
+  rect(out, {r.x + r.w * 0.14f, potTop - r.h * 0.02f, r.w * 0.72f, r.h * 0.08f}, mix(p.accent, kBlack, 0.15f));
+  return out;
+}
+
+rt::Look rug(rt::Rect r, rt::Rgb colour) {
+  rt::Look out;
+  ellipse(out, r, colour);
+  ellipse(out, {r.x + r.w * 0.05f, r.y + r.h * 0.1f, r.w * 0.9f, r.h * 0.8f}, mix(colour, kWhite, 0.2f));
+  ellipse(out, {r.x + r.w * 0.1f, r.y + r.h * 0.2f, r.w * 0.8f, r.h * 0.6f}, colour);
+  return out;
+}
+
+rt::Look desk(rt::Rect r, const Palette& p) {
+  rt::Look out;
+  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.55f);
+  const float topH = r.h * 0.14f, leg = r.w * 0.05f;
+  for (float lx : {r.x + r.w * 0.04f, r.x + r.w * 0.96f - leg})
+    rect(out, {lx, r.y + topH, leg, r.h - topH}, p.woodDark);
+  rect(out, {r.x + r.w * 0.06f, r.y + topH, r.w * 0.88f, r.h * 0.1f}, mix(p.wood, p.woodDark, 0.4f));
+  roundRect(out, {r.x, r.y, r.w, topH}, 3, p.wood, edge, 2);
   return out;
 }
 

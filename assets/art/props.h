@@ -57,5 +57,56 @@ rt::Look playIcon(rt::Rect r, rt::Rgb disc, rt::Rgb triangle);
 rt::Look key(rt::Rect r, rt::Rgb colour);
 // A panelled wooden door in its frame, closed.
 rt::Look door(rt::Rect r, const Palette& p = menuPalette());
+// The leaf of a door drawn in r (inside its frame), and the leaf alone as door() draws it.
+rt::Rect doorLeaf(rt::Rect r);
+rt::Look doorLeafLook(rt::Rect r, const Palette& p = menuPalette());
+
+// ---- Room props ----------------------------------------------------------------------------
+// Each fits inside its rectangle unless said otherwise; the rectangle helpers tell a screen
+// where a part of a prop lies, so a hotspot sits exactly on what it acts on.
+
+// A soft shadow on a floor or a seat.
+rt::Look shadow(rt::Rect r, float strength = 0.22f);
+// A three-seat sofa seen from the front, without its cushions: back, seat, arms and feet.
+rt::Look sofa(rt::Rect r, const Palette& p);
+// Where cushion i (0 = left) of three leans against the back of a sofa drawn in r.
+rt::Rect sofaCushion(rt::Rect sofaRect, int i);
+// A plump square cushion with a button in its middle.
+rt::Look pillow(rt::Rect r, rt::Rgb colour);
+// A small lamp table with one drawer, seen from the front. Open, the drawer stands pulled
+// out towards the viewer: its inside shows above its front, which lies lower than when shut.
+rt::Look lampTable(rt::Rect r, bool drawerOpen, const Palette& p);
+rt::Rect drawerFront(rt::Rect table, bool open);
+// The drawer's front with its knob and keyhole, as the table draws it.
+rt::Look drawerFrontLook(rt::Rect table, bool open, const Palette& p);
+// The inside of the pulled-out drawer, between the table's body and the drawer's front.
+rt::Rect drawerInside(rt::Rect table);
+// A table lamp with a fabric shade; lit, it glows.
+rt::Look tableLamp(rt::Rect r, bool lit, const Palette& p);
+// A closed laptop lying on a desk, seen from above and in front, with a disc slot in its edge.
+rt::Look laptopClosed(rt::Rect r, const Palette& p);
+// An open laptop: lid with its screen (filled with `screen`) above the keyboard.
+rt::Look laptopOpen(rt::Rect r, rt::Rgb screen, const Palette& p);
+rt::Rect laptopScreen(rt::Rect laptop);
+// A wooden chest with brass corners. r is the closed chest; open, its lid stands up above r,
+// reaching half r's height higher, and the top shows the chest's inside.
+rt::Look chest(rt::Rect r, bool open, const Palette& p);
+rt::Rect chestLid(rt::Rect r);     // the raised lid of an open chest
+rt::Look chestLidLook(rt::Rect r, const Palette& p);
+rt::Rect chestInside(rt::Rect r);  // the opening of an open chest
+rt::Rect chestFront(rt::Rect r);   // the front face
+// A picture frame with its canvas; what the picture shows is drawn over frameCanvas(r).
+rt::Look pictureFrame(rt::Rect r, rt::Rgb canvas, const Palette& p);
+rt::Rect frameCanvas(rt::Rect r);
+// A compact disc, seen a little from above when r is wider than tall.
+rt::Look compactDisc(rt::Rect r);
+// A window with a sky, a cloud and curtains.
+rt::Look window(rt::Rect r, const Palette& p);
+// A leafy plant in a pot.
+rt::Look pottedPlant(rt::Rect r, const Palette& p);
+// An oval rug with a border.
+rt::Look rug(rt::Rect r, rt::Rgb colour);
+// A small desk with a drawer-less top and four legs, seen from the front.
+rt::Look desk(rt::Rect r, const Palette& p);
 
 }  // namespace art

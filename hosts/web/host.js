@@ -1,0 +1,666 @@
+// The browser host: draws the game's scene on a canvas letterboxed to the 800 x 480 stage,
+// turns fingers into stage taps, and serves the platform: WebAudio sound, localStorage
+// progress, the walkthrough video frame, the system browser and two advert placeholders.
+//
+// Built into the same script as the Emscripten glue (it runs inside that script's module
+// function), so the heap views and the game's exported functions are plain names here.
+// Nothing runs while the player does nothing: the canvas is redrawn only when the stage's
+// revision moved on or the page was resized, and display refreshes are asked for only while
+// the game is passing through screens that move on by themselves.
+var FR = (function () {
+  'use strict';
+
+  var STAGE_W = 800, STAGE_H = 480;
+  var BANNER_AREA = { x: 240, y: 430, w: 320, h: 50 };  // kept free of hotspots by the game
+  var BANNER_W = 320, BANNER_H = 50;                    // the banner's size on a device, CSS px
+  var KINDS = ['hotspot', 'text', 'picture', 'widget'];
+  var KIND_TEXT = 1;
+  var PRIM_RECT = 0, PRIM_ROUND = 1, PRIM_ELLIPSE = 2, PRIM_POLYGON = 3, PRIM_LINE = 4, PRIM_TEXT = 5;
+  var ALIGNS = ['left', 'center', 'right'];
+  var FONT = 'system-ui, -apple-system, "Segoe UI", Roboto, Arial, sans-serif';
+  var SOUNDS_KEPT = 16;
+
+  var decoder = new TextDecoder();
+  function str(ptr, len) { return len ? decoder.decode(HEAPU8.subarray(ptr, ptr + len)) : ''; }
+  function colour(rgb) { return '#' + (0x1000000 | (rgb & 0xffffff)).toString(16).slice(1); }
+  function css(el, props) { Object.assign(el.style, props); return el; }
+  function div(id, props, text) {
+    var el = css(document.createElement('div'), props);
+    el.id = id;
+    if (text) el.textContent = text;
+    document.body.appendChild(el);
+    return el;
+  }
+
+  // ---- the page ------------------------------------------------------------------------------
+  // Styles are set through the CSS object model: the page's policy allows no inline style.
+  var noTouchFuss = {
+    margin: '0', padding: '0', overflow: 'hidden', background: '#000', touchAction: 'none',
+    userSelect: 'none', webkitUserSelect: 'none', webkitTouchCallout: 'none',
+    webkitTapHighlightColor: 'transparent', overscrollBehavior: 'none', height: '100%',
+  };
+  css(document.documentElement, noTouchFuss);
+  css(document.body, noTouchFuss);
+  var canvas = document.getElementById('stage');
+  css(canvas, { position: 'fixed', left: '0', top: '0', display: 'block', touchAction: 'none' });
+  var ctx = canvas.getContext('2d');
+
+  var banner = div('advert-banner', {
+    position: 'fixed', display: 'none', boxSizing: 'border-box', zIndex: '2', background: '#e9e9e9',
+    border: '1px solid #9a9a9a', color: '#555', font: '600 12px ' + FONT, letterSpacing: '0.08em',
+    alignItems: 'center', justifyContent: 'center',
+  }, 'Advert');
+  var interstitial = div('advert-interstitial', {
+    position: 'fixed', left: '0', top: '0', right: '0', bottom: '0', display: 'none', zIndex: '5',
+    background: '#1d1f27', color: '#ddd', font: '16px ' + FONT, flexDirection: 'column',
+    alignItems: 'center', justifyContent: 'center', touchAction: 'none',
+  }, 'Advert');
+  var closeAdvert = document.createElement('button');
+  closeAdvert.type = 'button';
+  closeAdvert.textContent = 'Close';
+  closeAdvert.setAttribute('aria-label', 'Close the advert');
+  css(closeAdvert, {
+    position: 'absolute', top: '12px', right: '12px', minWidth: '88px', minHeight: '44px',
+    font: '600 16px ' + FONT, color: '#1d1f27', background: '#f1f1f1', border: '0', borderRadius: '8px',
+  });
+  interstitial.appendChild(closeAdvert);
+  var faultPanel = div('fault', {
+    position: 'fixed', left: '0', top: '0', right: '0', bottom: '0', display: 'none', zIndex: '9',
+    background: 'rgba(0,0,0,0.85)', color: '#fff', font: '18px ' + FONT, alignItems: 'center',
+    justifyContent: 'center', textAlign: 'center', padding: '24px', boxSizing: 'border-box',
+  }, 'Fourteen Rooms stopped. Reload the page to play again.');
+
+  // ---- layout: the stage letterboxed into the window -------------------------------------------
+  var view = { w: 1, h: 1, dpr: 1, scale: 1, ox: 0, oy: 0 };
+
+  function layout() {
+    var w = window.innerWidth, h = window.innerHeight, dpr = window.devicePixelRatio || 1;
+    view.w = w; view.h = h; view.dpr = dpr;
+    view.scale = Math.min(w / STAGE_W, h / STAGE_H);
+    view.ox = (w - STAGE_W * view.scale) / 2;
+    view.oy = (h - STAGE_H * view.scale) / 2;
+    css(canvas, { width: w + 'px', height: h + 'px' });
+    canvas.width = Math.max(1, Math.round(w * dpr));
+    canvas.height = Math.max(1, Math.round(h * dpr));
+    placeFrame();
+    placeBanner();
+  }
+
+  // A rectangle of the stage in CSS pixels of the window.
+  function onScreen(r) {
+    var s = view.scale;
+    return { x: view.ox + r.x * s, y: view.oy + r.y * s, w: r.w * s, h: r.h * s };
+  }
+  function toStage(e) {
+    return { x: (e.clientX - view.ox) / view.scale, y: (e.clientY - view.oy) / view.scale };
+  }
+  function place(el, r) {
+    css(el, { left: r.x + 'px', top: r.y + 'px', width: r.w + 'px', height: r.h + 'px' });
+  }
+
+  var layoutPending = false;
+  function onResize() {
+    if (layoutPending) return;
+    layoutPending = true;
+    requestAnimationFrame(function () {
+      layoutPending = false;
+      layout();
+      draw();
+    });
+  }
+  window.addEventListener('resize', onResize);
+  window.addEventListener('orientationchange', onResize);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', onResize);
+
+  // ---- what the game placed: records read once per def and look ---------------------------------
+  var defs = new Map();   // def address -> {kind, name, rect, style, look}
+  var looks = new Map();  // look address -> [prim], with .tintable when any prim takes a tint
+
+  function lookAt(ptr) {
+    var look = looks.get(ptr);
+    if (look) return look;
+    var q = _fr_look(ptr) >>> 2;  // first: the call may grow the heap and renew its views
+    var u = HEAPU32, f = HEAPF32, n = u[q++];
+    look = [];
+    look.tintable = false;
+    for (var k = 0; k < n; k++, q += 15) {
+      var bits = u[q], points = null, pp = u[q + 13] >>> 2, pn = u[q + 14];
+      if (pn) points = f.slice(pp, pp + 2 * pn);
+      var p = {
+        kind: bits & 0xff, align: (bits >> 8) & 0xff, bold: !!(bits & (1 << 16)),
+        filled: !!(bits & (1 << 17)), tintable: !!(bits & (1 << 18)),
+        x: f[q + 1], y: f[q + 2], w: f[q + 3], h: f[q + 4],
+        fill: colour(u[q + 5]), stroke: colour(u[q + 6]), strokeWidth: f[q + 7], radius: f[q + 8],
+        alpha: f[q + 9], fontSize: f[q + 10], text: str(u[q + 11], u[q + 12]), points: points, lines: null,
+      };
+      if (p.tintable) look.tintable = true;
+      look.push(p);
+    }
+    looks.set(ptr, look);
+    return look;
+  }
+
+  function defAt(ptr) {
+    var d = defs.get(ptr);
+    if (d) return d;
+    var q = _fr_def(ptr) >>> 2;
+    var u = HEAPU32, f = HEAPF32;
+    d = {
+      kind: u[q], name: str(u[q + 1], u[q + 2]),
+      rect: { x: f[q + 3], y: f[q + 4], w: f[q + 5], h: f[q + 6] },
+      style: { fontSize: f[q + 7], ink: colour(u[q + 8]), align: u[q + 9] & 0xff, bold: !!(u[q + 9] & 0x100) },
+      look: null,
+    };
+    d.look = lookAt(u[q + 10]);  // after the def's words are read: the record buffer is reused
+    defs.set(ptr, d);
+    return d;
+  }
+
+  var scene = { screen: 0, caption: '', background: null, things: [] };
+
+  // Reads a new scene when the stage changed; true when it did.
+  function readScene() {
+    var ptr = _fr_scene();
+    if (!ptr) return false;
+    var u = HEAPU32, i = HEAP32, f = HEAPF32, q = ptr >>> 2;
+    var screen = i[q], caption = str(u[q + 1], u[q + 2]), bg = u[q + 3], n = u[q + 4];
+    q += 5;
+    var raw = new Array(n);
+    for (var k = 0; k < n; k++, q += 7) {
+      var flags = u[q + 1];
+      raw[k] = {
+        def: u[q], visible: !!(flags & 1), tappable: !!(flags & 2),
+        tint: flags & 4 ? colour(u[q + 4]) : null, opacity: f[q + 2], rotation: i[q + 3],
+        text: str(u[q + 5], u[q + 6]),
+      };
+    }
+    // Only now may the game be called again: a call can grow the heap and move the buffer.
+    for (k = 0; k < n; k++) raw[k].def = defAt(raw[k].def);
+    scene = { screen: screen, caption: caption, background: bg ? lookAt(bg) : null, things: raw };
+    return true;
+  }
+
+  // ---- drawing -----------------------------------------------------------------------------------
+  function roundRectPath(x, y, w, h, r) {
+    r = Math.max(0, Math.min(r, w / 2, h / 2));
+    ctx.beginPath();
+    ctx.moveTo(x + r, y);
+    ctx.arcTo(x + w, y, x + w, y + h, r);
+    ctx.arcTo(x + w, y + h, x, y + h, r);
+    ctx.arcTo(x, y + h, x, y, r);
+    ctx.arcTo(x, y, x + w, y, r);
+    ctx.closePath();
+  }
+
+  // Lines of a text that fit a width, breaking at spaces (and always at '\n').
+  function wrap(text, width) {
+    var out = [];
+    text.split('\n').forEach(function (para) {
+      if (width <= 0 || ctx.measureText(para).width <= width) { out.push(para); return; }
+      var line = '';
+      para.split(' ').forEach(function (word) {
+        var next = line ? line + ' ' + word : word;
+        if (line && ctx.measureText(next).width > width) { out.push(line); line = word; } else { line = next; }
+      });
+      out.push(line);
+    });
+    return out;
+  }
+
+  function setFont(size, bold) { ctx.font = (bold ? 'bold ' : '') + size + 'px ' + FONT; }
+
+  function drawLines(lines, x, y, w, h, size, align) {
+    ctx.textAlign = ALIGNS[align] || 'center';
+    ctx.textBaseline = 'middle';
+    var tx = align === 0 ? x : align === 2 ? x + w : x + w / 2;
+    var lh = size * 1.2, ty = y + h / 2 - (lines.length - 1) * lh / 2;
+    for (var k = 0; k < lines.length; k++) ctx.fillText(lines[k], tx, ty + k * lh);
+  }
+
+  function fillAndStroke(p, fill) {
+    if (p.filled) { ctx.fillStyle = fill; ctx.fill(); }
+    if (p.strokeWidth > 0) { ctx.strokeStyle = p.stroke; ctx.lineWidth = p.strokeWidth; ctx.stroke(); }
+  }
+
+  function drawLook(look, opacity, tint) {
+    var tintAll = tint && !look.tintable;
+    for (var k = 0; k < look.length; k++) {
+      var p = look[k], alpha = opacity * p.alpha;
+      if (alpha <= 0) continue;
+      ctx.globalAlpha = Math.min(1, alpha);
+      var fill = tint && (p.tintable || tintAll) ? tint : p.fill;
+      switch (p.kind) {
+        case PRIM_RECT:
+          ctx.beginPath();
+          ctx.rect(p.x, p.y, p.w, p.h);
+          fillAndStroke(p, fill);
+          break;
+        case PRIM_ROUND:
+          roundRectPath(p.x, p.y, p.w, p.h, p.radius);
+          fillAndStroke(p, fill);
+          break;
+        case PRIM_ELLIPSE:
+          ctx.beginPath();
+          ctx.ellipse(p.x + p.w / 2, p.y + p.h / 2, Math.max(0, p.w / 2), Math.max(0, p.h / 2), 0, 0, 2 * Math.PI);
+          fillAndStroke(p, fill);
+          break;
+        case PRIM_POLYGON:
+          if (!p.points) break;
+          ctx.beginPath();
+          ctx.moveTo(p.points[0], p.points[1]);
+          for (var j = 2; j < p.points.length; j += 2) ctx.lineTo(p.points[j], p.points[j + 1]);
+          ctx.closePath();
+          fillAndStroke(p, fill);
+          break;
+        case PRIM_LINE:
+          if (p.strokeWidth <= 0) break;
+          ctx.beginPath();
+          ctx.moveTo(p.x, p.y);
+          ctx.lineTo(p.x + p.w, p.y + p.h);
+          ctx.strokeStyle = p.stroke;
+          ctx.lineWidth = p.strokeWidth;
+          ctx.lineCap = 'round';
+          ctx.stroke();
+          break;
+        case PRIM_TEXT:
+          if (!p.text) break;
+          setFont(p.fontSize, p.bold);
+          if (!p.lines) p.lines = wrap(p.text, p.w);  // a look never changes: wrap it once
+          ctx.fillStyle = fill;
+          drawLines(p.lines, p.x, p.y, p.w, p.h, p.fontSize, p.align);
+          break;
+      }
+    }
+  }
+
+  function drawThing(t) {
+    var d = t.def, r = d.rect;
+    var turned = t.rotation !== 0;
+    if (turned) {
+      var cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+      ctx.save();
+      ctx.translate(cx, cy);
+      ctx.rotate(t.rotation * Math.PI / 180);
+      ctx.translate(-cx, -cy);
+    }
+    drawLook(d.look, t.opacity, t.tint);
+    if (d.kind === KIND_TEXT && t.text) {
+      ctx.globalAlpha = Math.min(1, t.opacity);
+      setFont(d.style.fontSize, d.style.bold);
+      ctx.fillStyle = t.tint && !d.look.tintable ? t.tint : d.style.ink;
+      drawLines(wrap(t.text, r.w), r.x, r.y, r.w, r.h, d.style.fontSize, d.style.align);
+    }
+    if (turned) ctx.restore();
+  }
+
+  function drawCaption(text) {
+    var size = 11;
+    setFont(size, true);
+    var w = ctx.measureText(text).width + 16, h = size + 7;
+    ctx.globalAlpha = 0.45;
+    ctx.fillStyle = '#000';
+    roundRectPath((STAGE_W - w) / 2, 2, w, h, h / 2);
+    ctx.fill();
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#fff';
+    drawLines([text], 0, 2, STAGE_W, h, size, 1);
+  }
+
+  var draws = 0;
+  var timing = { menu: null, tap: null };
+
+  function draw() {
+    draws++;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    if (!scene.screen) return;
+    var k = view.dpr * view.scale;
+    ctx.setTransform(k, 0, 0, k, view.ox * view.dpr, view.oy * view.dpr);
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(0, 0, STAGE_W, STAGE_H);
+    ctx.clip();
+    ctx.fillStyle = '#fff';
+    ctx.fillRect(0, 0, STAGE_W, STAGE_H);
+    if (scene.background) drawLook(scene.background, 1, null);
+    for (var n = 0; n < scene.things.length; n++) {
+      var t = scene.things[n];
+      if (t.visible && t.opacity > 0) drawThing(t);
+    }
+    if (scene.caption) drawCaption(scene.caption);
+    ctx.restore();
+    if (scene.screen === 5 && timing.menu === null) timing.menu = performance.now();
+  }
+
+  // ---- running the game ------------------------------------------------------------------------
+  var fault = null;
+
+  function fail(what) {
+    if (fault) return;
+    // A C++ throw arrives as a bare value: exception catching is not built in, to stay small.
+    fault = what && what.message ? String(what.message) : 'an error inside the game (' + String(what) + ')';
+    console.error('Fourteen Rooms stopped:', what);
+    css(faultPanel, { display: 'flex' });
+  }
+
+  // Calls into the game; a fault stops the game for good rather than leaving it half done.
+  function game(fn) {
+    if (fault) return undefined;
+    try { return fn(); } catch (err) { fail(err); return undefined; }
+  }
+
+  function refresh() {
+    if (game(readScene)) draw();
+  }
+
+  var framePending = false;
+  function tick() {
+    framePending = false;
+    var stopped = game(_fr_frame);
+    refresh();
+    if (stopped === 0) wantFrames();
+  }
+  function wantFrames() {
+    if (framePending || fault) return;
+    framePending = true;
+    requestAnimationFrame(tick);
+  }
+
+  function start() {
+    layout();
+    game(_fr_start);
+    refresh();
+    if (game(_fr_stopped) === 0) wantFrames();
+    setTimeout(prepareSounds, 0);
+  }
+
+  // ---- the finger ------------------------------------------------------------------------------
+  var finger = null;  // the one pointer followed; others are ignored until it lifts
+
+  // A tap's time is its finger-down and finger-up handlers' together, each with its redraw.
+  var downTook = 0;
+  function afterInput(since, lifted) {
+    refresh();
+    var took = performance.now() - since;
+    if (lifted) timing.tap = downTook + took; else downTook = took;
+    if (game(_fr_stopped) === 0) wantFrames();
+  }
+
+  canvas.addEventListener('pointerdown', function (e) {
+    var since = performance.now();
+    e.preventDefault();
+    if (finger !== null || e.button !== 0 || fault || advertShown) return;
+    finger = e.pointerId;
+    try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* lifts are still seen */ }
+    unlockAudio();
+    var p = toStage(e);
+    game(function () { _fr_pointer_down(p.x, p.y); });
+    afterInput(since, false);
+  });
+  canvas.addEventListener('pointerup', function (e) {
+    var since = performance.now();
+    if (e.pointerId !== finger) return;
+    finger = null;
+    unlockAudio();
+    var p = toStage(e);
+    game(function () { _fr_pointer_up(p.x, p.y); });
+    afterInput(since, true);
+  });
+  // The system took the finger (a scroll, a call): no tap comes of it.
+  function cancelFinger() {
+    if (finger === null) return;
+    finger = null;
+    game(_fr_pointer_cancel);
+  }
+  canvas.addEventListener('pointercancel', function (e) {
+    if (e.pointerId === finger) cancelFinger();
+  });
+  ['contextmenu', 'selectstart', 'dblclick', 'gesturestart'].forEach(function (type) {
+    document.addEventListener(type, function (e) { e.preventDefault(); });
+  });
+
+  // ---- sound -------------------------------------------------------------------------------------
+  var effects = [];   // {name, ptr, count, rate, buffer}
+  var audio = null, gain = null, volume = 1;
+  var sounds = { count: 0, last: [] };
+
+  // The PCM made into an AudioBuffer, once per effect. Buffers need no context, so they are
+  // made while the player looks at the menu, and the first touch only has to start the sound.
+  function makeBuffer(e) {
+    if (e.buffer || !e.count) return;
+    try {
+      e.buffer = audio ? audio.createBuffer(1, e.count, e.rate)
+        : new AudioBuffer({ length: e.count, sampleRate: e.rate, numberOfChannels: 1 });
+    } catch (err) {
+      return;  // an old browser without the constructor: made when the context is
+    }
+    var out = e.buffer.getChannelData(0), pcm = HEAP16.subarray(e.ptr >> 1, (e.ptr >> 1) + e.count);
+    for (var k = 0; k < e.count; k++) out[k] = pcm[k] / 32768;
+  }
+  function prepareSounds() { effects.forEach(makeBuffer); }
+
+  // Browsers keep sound off until a touch: the context is made on the first one and resumed
+  // on any touch that finds it suspended (a phone call or a locked screen suspends it too).
+  function unlockAudio() {
+    if (!audio) {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      try {
+        audio = new Context();
+        gain = audio.createGain();
+        gain.gain.value = volume;
+        gain.connect(audio.destination);
+      } catch (err) {
+        audio = null;
+        return;
+      }
+      prepareSounds();
+    }
+    if (audio.state !== 'running') audio.resume().catch(function () {});
+  }
+
+  function soundCreate(ptr, count, rate, name) {
+    effects.push({ name: name, ptr: ptr, count: count, rate: rate, buffer: null });
+    return effects.length - 1;
+  }
+
+  function soundPlay(id) {
+    var e = effects[id];
+    if (!e) return;
+    sounds.count++;
+    sounds.last.push(e.name);
+    if (sounds.last.length > SOUNDS_KEPT) sounds.last.shift();
+    if (!audio) return;
+    makeBuffer(e);
+    if (!e.buffer) return;
+    var voice = audio.createBufferSource();
+    voice.buffer = e.buffer;
+    voice.connect(gain);
+    voice.start();
+  }
+
+  function soundVolume(v) {
+    volume = v;
+    if (gain) gain.gain.value = v;
+  }
+
+  // ---- progress: one localStorage key per store, a JSON object of key -> boolean -------------------
+  var stores = [];
+
+  function storage() {
+    try { return window.localStorage || null; } catch (err) { return null; }  // SecurityError
+  }
+
+  // Everything that can still be read: a whole object, or failing that every "key": bool pair.
+  function parseStore(text, into) {
+    var obj;
+    try { obj = JSON.parse(text); } catch (err) { obj = undefined; }
+    if (obj && typeof obj === 'object' && !Array.isArray(obj)) {
+      Object.keys(obj).forEach(function (k) { into[k] = obj[k]; });
+      return;
+    }
+    var pair = /"((?:[^"\\\n]|\\.)*)"\s*:\s*(true|false)\b/g, m;
+    while ((m = pair.exec(text))) {
+      var key;
+      try { key = JSON.parse('"' + m[1] + '"'); } catch (err) { continue; }
+      into[key] = m[2] === 'true';
+    }
+  }
+
+  function storeOpen(name) {
+    var s = { name: name, data: Object.create(null), text: null, storage: storage(), warned: false };
+    if (s.storage) {
+      try { s.text = s.storage.getItem(name); } catch (err) { s.storage = null; }
+    }
+    if (s.text) parseStore(s.text, s.data);
+    stores.push(s);
+    return stores.length - 1;
+  }
+  function storeSize(h) { var t = stores[h].text; return t ? t.length : 0; }
+  function storeRead(h, key) {
+    var v = stores[h].data[key];
+    return v === true ? 1 : v === false ? 0 : -1;
+  }
+  function storeWrite(h, key, value) { stores[h].data[key] = value; }
+  // One write of the whole text: it is there or the old one is. A browser that refuses keeps the
+  // progress in memory for this visit.
+  function storeFlush(h) {
+    var s = stores[h], text = JSON.stringify(s.data);
+    s.text = text;
+    if (!s.storage) return;
+    try {
+      s.storage.setItem(s.name, text);
+    } catch (err) {
+      if (!s.warned) console.warn('Fourteen Rooms: progress cannot be saved in this browser; it is kept until the page closes.');
+      s.warned = true;
+    }
+  }
+
+  // ---- the walkthrough video frame ----------------------------------------------------------------
+  var videoHost = null;
+  var frame = null, frameRect = null, frameWanted = null;
+
+  function allowedVideo(address) {
+    if (!videoHost) return false;
+    var prefix = 'https://' + videoHost + '/embed/';
+    return address.indexOf(prefix) === 0 && /^[A-Za-z0-9._~-]+$/.test(address.slice(prefix.length));
+  }
+
+  function webAttach() {
+    if (frame) return;
+    frame = document.createElement('iframe');
+    frame.id = 'walkthrough-video';
+    frame.title = 'Walkthrough video';
+    frame.setAttribute('sandbox', 'allow-scripts allow-same-origin allow-presentation');
+    frame.setAttribute('allow', 'autoplay; fullscreen; encrypted-media; picture-in-picture');
+    frame.setAttribute('referrerpolicy', 'strict-origin-when-cross-origin');
+    frame.setAttribute('allowfullscreen', '');
+    frame.setAttribute('src', 'about:blank');
+    css(frame, { position: 'fixed', display: 'none', border: '0', zIndex: '1', background: '#000' });
+    document.body.appendChild(frame);
+  }
+  // A hidden frame would go on playing the video's sound: emptied whenever it leaves.
+  function emptyFrame() {
+    if (frame && frame.getAttribute('src') !== 'about:blank') frame.setAttribute('src', 'about:blank');
+  }
+  function webReady() {
+    frameWanted = null;
+    emptyFrame();
+  }
+  function placeFrame() {
+    if (!frame) return;
+    if (!frameRect) { css(frame, { display: 'none' }); return; }
+    place(frame, onScreen(frameRect));
+    css(frame, { display: 'block' });
+  }
+  function webPlace(rect) {
+    webAttach();
+    frameRect = rect;
+    if (!rect) { frameWanted = null; emptyFrame(); }
+    placeFrame();
+    if (rect && frameWanted && frame.getAttribute('src') !== frameWanted) frame.setAttribute('src', frameWanted);
+  }
+  function webLoad(address) {
+    if (!allowedVideo(address)) { console.warn('Fourteen Rooms: refused to load', address); return; }
+    webAttach();
+    frameWanted = address;
+    if (frameRect) frame.setAttribute('src', address);
+  }
+
+  // ---- the system browser -----------------------------------------------------------------------
+  var pages = [];
+  function browserOpen(address) {
+    pages.push(address);
+    try { window.open(address, '_blank', 'noopener,noreferrer'); } catch (err) { /* the game reads no result */ }
+  }
+
+  // ---- adverts: no network is connected, so honest placeholders ---------------------------------
+  var bannerOn = false, advertShown = false;
+
+  // At the bottom of the screen, centred: below the stage where the letterbox leaves room for
+  // it, else over the strip of the stage that the game keeps free for it.
+  function placeBanner() {
+    if (!bannerOn) return;
+    var below = view.h - (view.oy + STAGE_H * view.scale), w = Math.min(BANNER_W, view.w);
+    place(banner, below >= BANNER_H ? { x: (view.w - w) / 2, y: view.h - BANNER_H, w: w, h: BANNER_H }
+      : onScreen(BANNER_AREA));
+  }
+  function bannerShow() {
+    bannerOn = true;
+    css(banner, { display: 'flex' });
+    placeBanner();
+  }
+  function interstitialShow() {
+    if (advertShown) return;
+    advertShown = true;
+    cancelFinger();
+    css(interstitial, { display: 'flex' });
+  }
+  closeAdvert.addEventListener('click', function () {
+    advertShown = false;
+    css(interstitial, { display: 'none' });
+  });
+
+  // ---- what the browser tests look at -------------------------------------------------------------
+  window.__fourteenRooms = {
+    scene: function () {
+      return {
+        screen: scene.screen,
+        caption: scene.caption,
+        things: scene.things.map(function (t) {
+          return { name: t.def.name, kind: KINDS[t.def.kind], visible: t.visible, tappable: t.tappable, rect: onScreen(t.def.rect) };
+        }),
+      };
+    },
+    sounds: sounds,
+    volume: function () { return gain ? gain.gain.value : volume; },
+    pages: pages,
+    store: function () { var s = storage(); try { return s ? s.getItem('myStuff') : null; } catch (err) { return null; } },
+    iframe: function () {
+      if (!frame) return null;
+      var shown = frame.style.display !== 'none';
+      var r = frame.getBoundingClientRect();
+      return { src: frame.getAttribute('src'), rect: shown ? { x: r.left, y: r.top, w: r.width, h: r.height } : null };
+    },
+    hasScreen: function (n) { return game(function () { return _fr_has_screen(n); }) === 1; },
+    timing: timing,
+    draws: function () { return draws; },
+    fault: function () { return fault; },
+  };
+
+  Module['onRuntimeInitialized'] = start;
+  Module['onAbort'] = fail;
+
+  return {
+    str: str,
+    configure: function (host) { videoHost = host; },
+    soundCreate: soundCreate, soundPlay: soundPlay, soundVolume: soundVolume,
+    storeOpen: storeOpen, storeSize: storeSize, storeRead: storeRead, storeWrite: storeWrite, storeFlush: storeFlush,
+    webReady: webReady, webAttach: webAttach, webPlace: webPlace, webLoad: webLoad,
+    browserOpen: browserOpen,
+    bannerInit: function () {}, bannerShow: bannerShow,
+    interstitialStart: function () {}, interstitialShow: interstitialShow,
+  };
+})();

@@ -1,0 +1,255 @@
+// The web build on a landscape touch phone in headless Chromium: every tap is a real touch
+// where the thing is drawn, through the page's own pointer handling and the game's hit-testing.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  centre, launchBrowser, openGame, phone, scene, startServer, tap, thing, topmostAt, videoHost, waitScreen,
+} from './helpers.mjs';
+
+let server;
+let browser;
+
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A fresh phone with the game on its main menu; nothing may have gone wrong on the way.
+async function game(options) {
+  const p = await phone(browser, options);
+  await openGame(p.page, server.url);
+  return p;
+}
+async function done({ page, errors, context }) {
+  assert.equal(await page.evaluate(() => window.__fourteenRooms.fault()), null, 'the game stopped');
+  assert.deepEqual(await page.evaluate(() => window.__violations), [], 'the page broke its own policy');
+  assert.deepEqual(errors, [], 'errors in the page');
+  await context.close();
+}
+
+// Where the stage lies in the window: letterboxed, centred.
+function stageBox(vw, vh) {
+  const s = Math.min(vw / 800, vh / 480);
+  return { s, ox: (vw - 800 * s) / 2, oy: (vh - 480 * s) / 2 };
+}
+function near(actual, expected, what) {
+  for (const k of ['x', 'y', 'w', 'h']) {
+    assert.ok(Math.abs(actual[k] - expected[k]) < 1, `${what}.${k}: ${actual[k]} is not ${expected[k]}`);
+  }
+}
+const overlaps = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+
+describe('start-up', () => {
+  test('reaches the main menu, served with its types and policy, and then does nothing', async (t) => {
+    const wasm = [];
+    const p = await phone(browser);
+      p.page.on('response', (r) => { if (r.url().endsWith('.wasm')) wasm.push(r.headers()['content-type']); });
+    await p.context.addInitScript(() => {
+      const raf = window.requestAnimationFrame.bind(window);
+      window.__rafs = 0;
+      window.requestAnimationFrame = (fn) => { window.__rafs++; return raf(fn); };
+    });
+    const response = await openGame(p.page, server.url);
+    const { page } = p;
+
+    const csp = response.headers()['content-security-policy'];
+    assert.match(csp, /script-src 'self' 'wasm-unsafe-eval'/);
+    assert.match(csp, new RegExp(`frame-src https://${videoHost.replaceAll('.', '\\.')}(;|$)`));
+    assert.match(csp, /default-src 'self'/);
+    assert.deepEqual(wasm, ['application/wasm']);
+
+    const s = await scene(page);
+    assert.equal(s.screen, 5);
+    for (const name of ['play_btn', 'levelselect_btn', 'options_btn', 'walkthroughs_btn']) {
+      assert.ok((await thing(page, name)).visible, `${name} on show`);
+    }
+
+    // The banner placeholder: at the bottom centre, over nothing that takes a tap.
+    const banner = await page.evaluate(() => {
+      const r = document.getElementById('advert-banner').getBoundingClientRect();
+      return { x: r.left, y: r.top, w: r.width, h: r.height };
+    });
+    const { s: k, ox, oy } = stageBox(844, 390);
+    near(banner, { x: ox + 240 * k, y: oy + 430 * k, w: 320 * k, h: 50 * k }, 'banner');
+    for (const th of s.things) {
+      if (th.tappable) assert.ok(!overlaps(th.rect, banner), `the banner covers ${th.name}`);
+    }
+
+    // Idle: no display refreshes asked for, nothing drawn.
+    const idle = await page.evaluate(() => [window.__rafs, window.__fourteenRooms.draws()]);
+    await page.waitForTimeout(300);
+    assert.deepEqual(await page.evaluate(() => [window.__rafs, window.__fourteenRooms.draws()]), idle);
+
+    const timing = () => page.evaluate(() => window.__fourteenRooms.timing);
+    t.diagnostic(`main menu drawn ${(await timing()).menu.toFixed(1)} ms after navigation`);
+    await tap(page, 'levelselect_btn');
+    await waitScreen(page, 6);
+    t.diagnostic(`first tap (it starts the sound too) answered and redrawn in ${(await timing()).tap.toFixed(2)} ms`);
+    await tap(page, 'menu2_btn');
+    await waitScreen(page, 5);
+    t.diagnostic(`a tap that changes screen answered and redrawn in ${(await timing()).tap.toFixed(2)} ms`);
+    await done(p);
+  });
+});
+
+describe('level select', () => {
+  test("a locked level's overlay takes the tap", async () => {
+    const p = await game();
+    await tap(p.page, 'levelselect_btn');
+    await waitScreen(p.page, 6);
+    const s = await scene(p.page);
+    const lock = s.things.find((x) => x.name === 'xlevel3_btn');
+    assert.ok(lock.visible);
+    assert.equal(topmostAt(s, centre(await thing(p.page, 'lvl3_btn'))).name, 'xlevel3_btn');
+    await tap(p.page, 'lvl3_btn');  // a real touch where level 3's button is drawn
+    await p.page.waitForTimeout(100);
+    assert.equal((await scene(p.page)).screen, 6);
+    await done(p);
+  });
+
+  test('an unlocked level takes the tap on its own button', async (t) => {
+    const p = await game({ seed: '{"level2":true}' });
+    await tap(p.page, 'levelselect_btn');
+    await waitScreen(p.page, 6);
+    const s = await scene(p.page);
+    assert.equal(s.things.find((x) => x.name === 'xlevel2_btn').visible, false);
+    assert.ok(s.things.find((x) => x.name === 'xlevel3_btn').visible);
+    assert.equal(topmostAt(s, centre(await thing(p.page, 'lvl2_btn'))).name, 'lvl2_btn');
+    if (!(await p.page.evaluate(() => window.__fourteenRooms.hasScreen(31)))) {
+      // The tap would ask for a screen the game does not have yet, which stops the game.
+      t.skip('room 2 is not built yet: screen 31 has no role');
+      await done(p);
+      return;
+    }
+    await tap(p.page, 'lvl2_btn');
+    await waitScreen(p.page, 31);
+    await done(p);
+  });
+});
+
+describe('options', () => {
+  test('the sound toggle silences and restores sound', async () => {
+    const p = await game();
+    const volume = () => p.page.evaluate(() => window.__fourteenRooms.volume());
+    assert.equal(await volume(), 1);
+    await tap(p.page, 'options_btn');
+    await waitScreen(p.page, 7);
+    await tap(p.page, 'soundfxoff_btn');
+    await p.page.waitForFunction(() => window.__fourteenRooms.volume() === 0);
+    await tap(p.page, 'soundfxon_btn');
+    await p.page.waitForFunction(() => window.__fourteenRooms.volume() === 1);
+    await done(p);
+  });
+
+  test('the developer page opens in the system browser', async () => {
+    const p = await game();
+    await tap(p.page, 'options_btn');
+    await waitScreen(p.page, 7);
+    await tap(p.page, 'othergames_btn');
+    await p.page.waitForFunction(() => window.__opened.length > 0);
+    assert.deepEqual(await p.page.evaluate(() => window.__opened), [
+      ['https://play.google.com/store/apps/developer?id=Fourteen+Rooms+Studio', '_blank', 'noopener,noreferrer'],
+    ]);
+    await done(p);
+  });
+});
+
+describe('walkthroughs', () => {
+  test('a video plays over the video rectangle, follows a turn of the phone and goes with the close button', async () => {
+    const p = await game();
+    const frame = () => p.page.evaluate(() => window.__fourteenRooms.iframe());
+    await tap(p.page, 'walkthroughs_btn');
+    await waitScreen(p.page, 9);
+    assert.equal((await thing(p.page, 'close_button')).visible, false);
+
+    await tap(p.page, 'wth1_btn');
+    await p.page.waitForFunction(() => window.__fourteenRooms.iframe()?.rect);
+    let f = await frame();
+    assert.equal(f.src, `https://${videoHost}/embed/fr-level-01`);
+    let { s, ox, oy } = stageBox(844, 390);
+    near(f.rect, { x: ox + 70 * s, y: oy + 45 * s, w: 640 * s, h: 360 * s }, 'video');
+    const attrs = await p.page.evaluate(() => {
+      const el = document.getElementById('walkthrough-video');
+      return [el.getAttribute('sandbox'), el.getAttribute('allow'), el.getAttribute('referrerpolicy')];
+    });
+    assert.deepEqual(attrs, [
+      'allow-scripts allow-same-origin allow-presentation',
+      'autoplay; fullscreen; encrypted-media; picture-in-picture',
+      'strict-origin-when-cross-origin',
+    ]);
+
+    await p.page.setViewportSize({ width: 390, height: 844 });
+    await p.page.waitForFunction(() => Math.abs(window.__fourteenRooms.iframe().rect.w - 390 * 0.8) < 1);
+    ({ s, ox, oy } = stageBox(390, 844));
+    near((await frame()).rect, { x: ox + 70 * s, y: oy + 45 * s, w: 640 * s, h: 360 * s }, 'turned video');
+
+    await tap(p.page, 'close_button');
+    await p.page.waitForFunction(() => window.__fourteenRooms.iframe().rect === null);
+    f = await frame();
+    assert.equal(f.src, 'about:blank');  // a hidden frame must not go on playing
+    await done(p);
+  });
+});
+
+describe('progress store', () => {
+  test('a reload keeps the store and its unlocks', async () => {
+    const p = await game({ seed: '{"level2":true}' });
+    await p.page.reload();
+    await waitScreen(p.page, 5);
+    assert.deepEqual(JSON.parse(await p.page.evaluate(() => window.__fourteenRooms.store())), { level2: true });
+    await tap(p.page, 'levelselect_btn');
+    await waitScreen(p.page, 6);
+    assert.equal((await thing(p.page, 'xlevel2_btn')).visible, false);
+    await done(p);
+  });
+
+  test('a damaged store keeps the unlocks that can still be read', async () => {
+    const p = await game({ seed: '{"level2":true,"level3":"yes","level4":true,"level5":tr' });
+    await tap(p.page, 'levelselect_btn');
+    await waitScreen(p.page, 6);
+    const hidden = (await scene(p.page)).things.filter((x) => /^xlevel\d+_btn$/.test(x.name) && !x.visible);
+    assert.deepEqual(hidden.map((x) => x.name), ['xlevel2_btn', 'xlevel4_btn']);
+    await done(p);
+  });
+
+  test('a browser that refuses storage still plays', async () => {
+    const p = await game({
+      seed: () => {
+        Object.defineProperty(window, 'localStorage', {
+          get() { throw new DOMException('storage is off', 'SecurityError'); },
+        });
+      },
+    });
+    await tap(p.page, 'levelselect_btn');
+    await waitScreen(p.page, 6);
+    await tap(p.page, 'menu2_btn');
+    await waitScreen(p.page, 5);
+    await done(p);
+  });
+});
+
+describe('the phone turned', () => {
+  test('taps land where things are drawn after a resize, and the banner moves below the stage', async () => {
+    const p = await game();
+    const wide = (await thing(p.page, 'levelselect_btn')).rect;
+    await p.page.setViewportSize({ width: 390, height: 844 });
+    const { s, oy } = stageBox(390, 844);
+    const ratio = s / stageBox(844, 390).s;
+    await p.page.waitForFunction(
+      (w) => Math.abs(window.__fourteenRooms.scene().things.find((x) => x.name === 'levelselect_btn').rect.w - w) < 0.5,
+      wide.w * ratio);
+    const banner = await p.page.evaluate(() => {
+      const r = document.getElementById('advert-banner').getBoundingClientRect();
+      return { x: r.left, y: r.top, w: r.width, h: r.height };
+    });
+    near(banner, { x: 35, y: 844 - 50, w: 320, h: 50 }, 'banner');  // at the bottom, centred
+    assert.ok(banner.y >= oy + 480 * s, 'below the stage');
+    await tap(p.page, 'levelselect_btn');
+    await waitScreen(p.page, 6);
+    await done(p);
+  });
+});
