@@ -2,7 +2,7 @@
 #   make play   builds the game and serves it to a browser (prints the address)
 #   make test   installs what is missing, builds with sanitizers and runs every test
 JOBS ?= $(shell nproc)
-WERROR := $(if $(CI),ON,ON)
+WERROR ?= ON
 
 .PHONY: play test setup build cli bench clean web serve e2e screenshots size
 
