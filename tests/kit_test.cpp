@@ -351,7 +351,9 @@ void lockFixture(GameRoot& root) {
     }
     r.screen(n, bindings).things = things;
   };
-  lockScreen(kA, "a", 4, "1280");
+  lockScreen(kA, "a", 4, "1289");
+  // Like rooms 3 and 7b, this lock's screen sets its fourth display on every entry.
+  root.stage().screen(kA).script = setsDisplay(root, "atxt4", "0");
   lockScreen(kC, "b", 3, "009");
   lockScreen(kD, "c", 4, "0000");
   r.screen(kB, {});
@@ -394,6 +396,9 @@ TEST_F(KitTest, TheCheckingWheelOpensOnItsWrapAndAWrongWrapNever) {
   root().showScreen(kA);
   for (int i = 0; i < 9; ++i) tap("awheel4");  // 1 2 8 9
   EXPECT_EQ(thing("atxt4").text, "9");
+  root().showScreen(kA);
+  EXPECT_EQ(thing("atxt4").text, "0") << "set on entry";
+  for (int i = 0; i < 9; ++i) tap("awheel4");
   tap("awheel3");  // 1 2 9 9: no match
   EXPECT_EQ(screen(), kA);
   tap("awheel4");  // the fourth wheel wraps to 0 and checks: 1 2 9 0
@@ -431,6 +436,21 @@ class Room1Puzzles : public KitTest {
     for (char d : digits) tap(std::string("num") + d + "_1");
   }
 };
+
+// Room 1's content: a password its keypad can type, and designated tiles its grid has.
+TEST(Room1Content, PasswordAndTilesFitTheKeypadAndTheGrid) {
+  const auto& c = rooms::room1Content();
+  ASSERT_EQ(c.laptopPassword.size(), 4u);
+  for (char d : c.laptopPassword) EXPECT_TRUE(d >= '1' && d <= '9') << "the keypad has keys 1 to 9 only";
+  std::vector<int> seen;
+  for (int t : c.gridTiles) {
+    EXPECT_TRUE(t >= 1 && t <= 25) << t;
+    EXPECT_NE(t, 8) << "focbox8 is room 8's ordinary tile";
+    EXPECT_NE(t, 13) << "focbox13 is room 13's ordinary tile";
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), t), 0) << t << " twice";
+    seen.push_back(t);
+  }
+}
 
 TEST_F(Room1Puzzles, KeypadWrongThenRightWithoutResetStillFailsAndEmptyFails) {
   root().showScreen(21);

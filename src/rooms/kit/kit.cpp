@@ -257,6 +257,11 @@ Form stepLockWheel(const DigitLock& lock, int wheel) {
   };
 }
 
+std::function<void()> setsDisplay(GameRoot& root, std::string_view display, std::string text) {
+  const rt::NameId id = rt::intern(display);
+  return [&root, id, text = std::move(text)] { root.at(id).text = text; };
+}
+
 Form lockGuarded(Flag solved, int lockScreen, Sound open, Target opened) {
   return [=](GameRoot& root, rt::Node&) {
     if (!root.flag(solved)) {

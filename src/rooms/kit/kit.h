@@ -129,6 +129,8 @@ struct DigitLock {
   int checksAfterWrap = 0;            // the wheel (1-based) that compares even after 9 -> 0
 };
 Form stepLockWheel(const DigitLock& lock, int wheel);
+// The entry setting of the lock screens that set one display ("0") each time they are shown.
+std::function<void()> setsDisplay(GameRoot& root, std::string_view display, std::string text);
 // The locked container's hotspot: the lock until solved, then the opened variant.
 Form lockGuarded(Flag solved, int lockScreen, Sound open, Target opened);
 
