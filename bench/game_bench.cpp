@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "assets/sounds/sounds.h"
 #include "rooms/game.h"
 
 namespace {
@@ -66,6 +67,13 @@ void BM_StartUpToMainMenu(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMicrosecond);
+
+// The sound recipes turned into PCM: paid once per process, by the first start-up.
+void BM_SynthesiseEverySound(benchmark::State& state) {
+  for (auto _ : state)
+    for (std::string_view name : assets::soundAssetNames()) benchmark::DoNotOptimize(assets::synthesize(name));
+}
+BENCHMARK(BM_SynthesiseEverySound)->Unit(benchmark::kMillisecond);
 
 rt::Point centreOf(shell::GameRoot& root, std::string_view name) { return root.at(name).def->rect.centre(); }
 
