@@ -9,6 +9,12 @@ void build(shell::GameRoot& root) {
   kit::addSharedHandlers(root);
   kit::addLevelEnds(root);
   buildRoom1(root);
+  buildRoom2(root);
+  buildRoom3(root);
+  buildRoom4(root);
+  buildRoom5(root);
+  buildRoom6(root);
+  buildRoom7(root);
   buildPrompts(root);
 
   // A level whose room is not in the game yet still has a main view to arrive at: resume,

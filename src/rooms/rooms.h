@@ -9,6 +9,12 @@ namespace rooms {
 void build(shell::GameRoot& root);
 
 void buildRoom1(shell::GameRoot& root);
+void buildRoom2(shell::GameRoot& root);
+void buildRoom3(shell::GameRoot& root);
+void buildRoom4(shell::GameRoot& root);
+void buildRoom5(shell::GameRoot& root);
+void buildRoom6(shell::GameRoot& root);
+void buildRoom7(shell::GameRoot& root);
 void buildPrompts(shell::GameRoot& root);
 
 // Room content, for the tests that check the clues against the locks.

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import {
   centre, launchBrowser, openGame, phone, scene, startServer, tap, thing, topmostAt, videoHost, waitScreen,
 } from './helpers.mjs';
+import { countLifts, readWalkthrough, WalkthroughPlayer } from './walkthrough.mjs';
 
 let server;
 let browser;
@@ -111,7 +112,7 @@ describe('level select', () => {
     await done(p);
   });
 
-  test('an unlocked level takes the tap on its own button', async (t) => {
+  test('an unlocked level takes the tap on its own button and starts its level', async () => {
     const p = await game({ seed: '{"level2":true}' });
     await tap(p.page, 'levelselect_btn');
     await waitScreen(p.page, 6);
@@ -119,12 +120,6 @@ describe('level select', () => {
     assert.equal(s.things.find((x) => x.name === 'xlevel2_btn').visible, false);
     assert.ok(s.things.find((x) => x.name === 'xlevel3_btn').visible);
     assert.equal(topmostAt(s, centre(await thing(p.page, 'lvl2_btn'))).name, 'lvl2_btn');
-    if (!(await p.page.evaluate(() => window.__fourteenRooms.hasScreen(31)))) {
-      // The tap would ask for a screen the game does not have yet, which stops the game.
-      t.skip('room 2 is not built yet: screen 31 has no role');
-      await done(p);
-      return;
-    }
     await tap(p.page, 'lvl2_btn');
     await waitScreen(p.page, 31);
     await done(p);
@@ -250,6 +245,27 @@ describe('the phone turned', () => {
     assert.ok(banner.y >= oy + 480 * s, 'below the stage');
     await tap(p.page, 'levelselect_btn');
     await waitScreen(p.page, 6);
+    await done(p);
+  });
+});
+
+describe('level 1 by touch', () => {
+  test('from the play button to the door, and level 2 unlocked after a reload', async (t) => {
+    const p = await phone(browser);
+    await countLifts(p.context);
+    await openGame(p.page, server.url);
+    const player = new WalkthroughPlayer(p.page);
+    const moves = readWalkthrough('level01.txt');
+    for (const move of moves) await player.play(move);
+    t.diagnostic(`${moves.length} moves played; ${player.unseen} expectations on what only the game holds left to the headless player`);
+
+    // The script ends on the reloaded level select: level 2's own button takes the touch.
+    const s = await scene(p.page);
+    assert.equal(s.screen, 6);
+    assert.equal(topmostAt(s, centre(await thing(p.page, 'lvl2_btn'))).name, 'lvl2_btn');
+    await tap(p.page, 'lvl2_btn');
+    await waitScreen(p.page, 31);
+    assert.equal(JSON.parse(await p.page.evaluate(() => window.__fourteenRooms.store())).level2, true);
     await done(p);
   });
 });
