@@ -61,6 +61,12 @@ TEST_F(ScriptPlayerTest, FailedExpectationsSayWhatWasExpectedAndFound) {
   }
 }
 
+TEST_F(ScriptPlayerTest, SeedWritesTheStoreThatTheNextLaunchReads) {
+  auto r = run("expect flag testLevel3 false\nseed level3 true\nexpect store level3 true\nexpect flag testLevel3 false\n"
+               "restart\nexpect flag testLevel3 true\n");
+  EXPECT_EQ(r.status, 0) << r.message;
+}
+
 TEST_F(ScriptPlayerTest, TracePrintsThePlatformCallsSinceTheLastTrace) {
   auto r = run("trace\ntap options_btn\ntap soundfxoff_btn\ntrace\n");
   ASSERT_EQ(r.status, 0) << r.message;

@@ -188,6 +188,17 @@ ScriptResult ScriptPlayer::line(std::string_view text) {
     inputFrom_ = 0;
     return {};
   }
+  if (cmd == "seed") {
+    // Writes a key into the store on disk, as an earlier run would have; `restart` reads it.
+    const std::string_view key = word(rest);
+    auto v = toBool(word(rest));
+    if (key.empty() || !v) return bad("'seed' needs KEY true|false");
+    auto store = game_.store().open("myStuff");
+    if (!store) return bad("the store cannot be opened");
+    store->write(key, *v);
+    store->flush();
+    return {};
+  }
   if (cmd == "trace") {
     const auto& calls = game_.rec().calls();
     for (std::size_t i = traceFrom_; i < calls.size(); ++i) out_ << calls[i] << '\n';

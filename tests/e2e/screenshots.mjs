@@ -1,7 +1,8 @@
-// Pictures of the menus as a phone shows them, reached by touch, into build/screenshots/.
+// Pictures of the menus and room 1 as a phone shows them, reached by touch, into build/screenshots/.
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { launchBrowser, openGame, phone, root, startServer, tap, waitScreen } from './helpers.mjs';
+import { launchBrowser, openGame, phone, root, scene, startServer, tap, waitScreen } from './helpers.mjs';
+import { countLifts, readWalkthrough, WalkthroughPlayer } from './walkthrough.mjs';
 
 const out = path.join(root, 'build/screenshots');
 mkdirSync(out, { recursive: true });
@@ -9,7 +10,8 @@ mkdirSync(out, { recursive: true });
 const server = await startServer();
 const browser = await launchBrowser();
 try {
-  const { page, errors } = await phone(browser);
+  const { context, page, errors } = await phone(browser);
+  await countLifts(context);
   const shot = async (name) => {
     await page.waitForTimeout(50);  // the frame that was drawn is on show
     await page.screenshot({ path: path.join(out, `${name}.png`) });
@@ -36,6 +38,28 @@ try {
   await tap(page, 'wth1_btn');
   await page.waitForFunction(() => window.__fourteenRooms.iframe()?.rect);
   await shot('walkthrough_video');
+  await page.goto(server.url);
+  await waitScreen(page, 5);
+
+  // Room 1 as the level-1 walkthrough plays it: each picture once the move named reaches its screen.
+  const rooms = [
+    { after: 'play_btn', screen: 10, name: 'room01_main' },
+    { after: 'picsbtn_1', screen: 11, name: 'room01_pictures' },
+    { after: 'num8_1', screen: 21, name: 'room01_keypad' },
+    { after: 'boxbtn_1', screen: 22, name: 'room01_box' },
+    { after: 'box1btn_7', screen: 25, name: 'room01_grid' },
+    { after: 'box1btn_23', screen: 23, name: 'room01_box_open' },
+  ];
+  const player = new WalkthroughPlayer(page);
+  for (const move of readWalkthrough('level01.txt')) {
+    await player.play(move);
+    const i = rooms.findIndex((r) => r.after === move.tap);
+    if (i >= 0 && (await scene(page)).screen === rooms[i].screen) await shot(rooms.splice(i, 1)[0].name);
+  }
+  if (rooms.length) throw new Error(`the walkthrough never showed ${rooms.map((r) => r.name).join(', ')}`);
+  // No tap leads to the rate prompt from level 1 yet, and the page offers no way to call a screen up.
+  const rate = await page.evaluate(() => window.__fourteenRooms.hasScreen(113));
+  console.log(`screenshots: the rate prompt (screen 113${rate ? '' : ', not in the game'}) is not reached by touch yet`);
   if (errors.length) throw new Error(`errors in the page:\n${errors.join('\n')}`);
 } finally {
   await browser.close();
