@@ -545,7 +545,8 @@ var FR = (function () {
   function allowedVideo(address) {
     if (!videoHost) return false;
     var prefix = 'https://' + videoHost + '/embed/';
-    return address.indexOf(prefix) === 0 && /^[A-Za-z0-9._~-]+$/.test(address.slice(prefix.length));
+    // Levels 11 to 14 have no video: their address ends in /embed/.
+    return address.indexOf(prefix) === 0 && /^[A-Za-z0-9._~-]*$/.test(address.slice(prefix.length));
   }
 
   function webAttach() {
