@@ -40,7 +40,7 @@ class QuietPlatform : public platform::SoundService,
   void attach() override {}
   void place(std::optional<rt::Rect>) override {}
   void load(std::string_view) override {}
-  void open(std::string_view) override {}
+  void openPage(std::string_view) override {}
   void init(std::string_view) override {}
   void showBottomCentre() override {}
   platform::Interstitial& instance() override { return *this; }

@@ -116,7 +116,7 @@ void RecordingPlatform::load(std::string_view address) {
   record("webview.load " + std::string(address));
 }
 
-void RecordingPlatform::open(std::string_view address) {
+void RecordingPlatform::openPage(std::string_view address) {
   record("browser.open " + std::string(address));
   opened_.emplace_back(calls_.size() - 1, std::string(address));
 }

@@ -54,7 +54,7 @@ class RecordingPlatform : public platform::SoundService,
   void place(std::optional<rt::Rect> rect) override;
   void load(std::string_view address) override;
   // ---- platform::Browser ----------------------------------------------------------------
-  void open(std::string_view address) override;
+  void openPage(std::string_view address) override;
   // ---- adverts --------------------------------------------------------------------------
   void init(std::string_view unitId) override;
   void showBottomCentre() override;

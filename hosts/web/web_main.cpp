@@ -62,6 +62,7 @@ class WebStore : public platform::KeyValueStore {
 class WebPlatform : public platform::SoundService,
                     public platform::StoreService,
                     public platform::WebView,
+                    public platform::Browser,
                     public platform::BannerService,
                     public platform::InterstitialService,
                     public platform::Interstitial {
@@ -90,8 +91,7 @@ class WebPlatform : public platform::SoundService,
   }
   void load(std::string_view address) override { frjs_web_load(address.data(), len(address)); }
 
-  // Browser::open and StoreService::open share a signature, so the browser is an adapter.
-  void openPage(std::string_view address) { frjs_browser_open(address.data(), len(address)); }
+  void openPage(std::string_view address) override { frjs_browser_open(address.data(), len(address)); }
 
   void init(std::string_view unitId) override { frjs_banner_init(unitId.data(), len(unitId)); }
   void showBottomCentre() override { frjs_banner_show(); }
@@ -102,17 +102,7 @@ class WebPlatform : public platform::SoundService,
   void show() override { frjs_interstitial_show(); }
 
  private:
-  class BrowserAdapter : public platform::Browser {
-   public:
-    explicit BrowserAdapter(WebPlatform& p) : p_(p) {}
-    void open(std::string_view address) override { p_.openPage(address); }
-
-   private:
-    WebPlatform& p_;
-  };
-
-  BrowserAdapter browser_{*this};
-  platform::Platform platform_{*this, *this, *this, browser_, *this, *this};
+  platform::Platform platform_{*this, *this, *this, *this, *this, *this};
 };
 
 // Words of a record under construction; addresses are 32-bit in wasm32.

@@ -65,7 +65,7 @@ class Browser {
  public:
   virtual ~Browser() = default;
   // The game neither waits nor reads a result.
-  virtual void open(std::string_view address) = 0;
+  virtual void openPage(std::string_view address) = 0;
 };
 
 class BannerService {

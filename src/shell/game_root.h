@@ -108,7 +108,7 @@ class GameRoot {
 
   // ---- services -------------------------------------------------------------------------
   void play(Sound s);
-  void openPage(std::string_view address) { platform_.browser.open(address); }
+  void openPage(std::string_view address) { platform_.browser.openPage(address); }
   void setVolume(double volume) { platform_.sound.setVolume(volume); }
   // Screen 9 sets the video ids on every entry.
   void setYoutubeIds();
