@@ -124,6 +124,12 @@ void ScriptPlayer::markInput() { inputFrom_ = game_.rec().calls().size(); }
 std::string ScriptPlayer::checkInvariants() {
   auto& root = game_.root();
   if (!root.stage().screenDef(root.currentScreen())) return "the current screen has no role";
+  // Whatever can take a finger lies on the stage.
+  rt::Scene scene;
+  root.stage().buildScene(scene);
+  for (const auto& t : scene.things)
+    if (t.tappable && (t.node->onTap.size() || t.node->onPress.size()) && !t.def->rect.inside(rt::kStage))
+      return std::string(t.node->name()) + " is bound but lies off the stage";
   // At most one selected item per room: focus flags end in their room's suffix.
   std::map<std::string, std::string> selected;
   for (std::size_t i = 0; i < shell::kFlagCount; ++i) {
