@@ -646,6 +646,7 @@ var FR = (function () {
       return { src: frame.getAttribute('src'), rect: shown ? { x: r.left, y: r.top, w: r.width, h: r.height } : null };
     },
     hasScreen: function (n) { return game(function () { return _fr_has_screen(n); }) === 1; },
+    showScreen: function (n) { game(function () { _fr_show_screen(n); }); refresh(); },
     timing: timing,
     draws: function () { return draws; },
     fault: function () { return fault; },

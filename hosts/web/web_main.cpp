@@ -166,6 +166,10 @@ EMSCRIPTEN_KEEPALIVE void fr_pointer_down(float x, float y) { host->root->stage(
 EMSCRIPTEN_KEEPALIVE void fr_pointer_up(float x, float y) { host->root->stage().pointerUp(x, y); }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_cancel() { host->root->stage().pointerCancel(); }
 EMSCRIPTEN_KEEPALIVE int fr_has_screen(int n) { return host->root->stage().screenDef(n) != nullptr ? 1 : 0; }
+// For the screenshots of places no finger reaches quickly (the rate prompt after level 4).
+EMSCRIPTEN_KEEPALIVE void fr_show_screen(int n) {
+  if (host->root->stage().screenDef(n)) host->root->showScreen(n);
+}
 
 // The scene, or null when nothing changed since the last one sent.
 //   screen, caption (address, length), background look's address, thing count, then per thing:

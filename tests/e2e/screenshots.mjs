@@ -57,9 +57,15 @@ try {
     if (i >= 0 && (await scene(page)).screen === rooms[i].screen) await shot(rooms.splice(i, 1)[0].name);
   }
   if (rooms.length) throw new Error(`the walkthrough never showed ${rooms.map((r) => r.name).join(', ')}`);
-  // No tap leads to the rate prompt from level 1 yet, and the page offers no way to call a screen up.
-  const rate = await page.evaluate(() => window.__fourteenRooms.hasScreen(113));
-  console.log(`screenshots: the rate prompt (screen 113${rate ? '' : ', not in the game'}) is not reached by touch yet`);
+  // The rate prompt follows level 4 and the end screen level 14: called up directly, then
+  // touched as a player would.
+  await page.evaluate(() => window.__fourteenRooms.showScreen(113));
+  await waitScreen(page, 113);
+  await tap(page, 'star4_btn');
+  await shot('rate_prompt');
+  await page.evaluate(() => window.__fourteenRooms.showScreen(310));
+  await waitScreen(page, 310);
+  await shot('end_screen');
   if (errors.length) throw new Error(`errors in the page:\n${errors.join('\n')}`);
 } finally {
   await browser.close();
