@@ -576,6 +576,59 @@ TEST_F(KitTest, TilesTurnByAQuarterAndThePuzzleIsSolvedOnTheTurnThatRightsTheLas
   EXPECT_EQ(thing("tiles_t").state, 2) << "solved although the untested tile is turned";
 }
 
+// ---- colour-tile locks --------------------------------------------------------------------------
+
+// Four tiles: the first untinted, the second at the cycle's last tint, the third outside the
+// cycle, the fourth already at its target. Targets: red, black, the odd tint, yellow.
+constexpr rt::Rgb kOdd = 0x123456;
+
+void colourFixture(GameRoot& root) {
+  Room r(root, 10);
+  std::vector<rt::NodeDef> things;
+  std::vector<rt::Binding> bindings;
+  const std::optional<rt::Rgb> placed[] = {std::nullopt, 0xFBDB0C, kOdd, 0xFBDB0C};
+  for (int k = 0; k < 4; ++k) {
+    const std::string name = "ctile" + std::to_string(k + 1) + "_t";
+    auto tile = rt::picture(name, {10.0f + 70.0f * static_cast<float>(k), 100, 60, 60}, {});
+    tile.tint = placed[k];
+    things.push_back(tile);
+    bindings.push_back(on(name, "ctiles_t"));
+  }
+  r.screen(kA, bindings).things = things;
+  r.screen(kB, {});
+  r.screen(kC, {});
+  r.handler("ctiles_t", stepColourTile(ColourLock{{"ctile1_t", "ctile2_t", "ctile3_t", "ctile4_t"},
+                                                  {0xFF0000, 0x000000, kOdd, 0xFBDB0C},
+                                                  sndLock,
+                                                  icode_10,
+                                                  sndOpenbox,
+                                                  {},
+                                                  byFlag(iCD_10, kB, kC)}));
+}
+
+TEST_F(KitTest, ColourTilesStepAlongTheCycleAndOpenOnTheTargets) {
+  launch({colourFixture});
+  root().showScreen(kA);
+  EXPECT_EQ(thing("ctile1_t").tintRgb(), 0x000000u) << "untinted reads as black";
+  EXPECT_EQ(tapped("ctile3_t"), Sounds{"sndLock"}) << "a tint off the cycle stays, yet the tap compares";
+  EXPECT_EQ(thing("ctile3_t").tintRgb(), kOdd);
+  EXPECT_EQ(screen(), kA) << "tiles at their targets on entry do not open until compared after a step";
+  tap("ctile2_t");  // yellow -> black
+  EXPECT_EQ(thing("ctile2_t").tintRgb(), 0x000000u);
+  EXPECT_EQ(screen(), kA);
+  EXPECT_EQ(tapped("ctile1_t"), (Sounds{"sndLock", "sndOpenbox"}));  // none -> red: every tile matches
+  EXPECT_EQ(screen(), kB);
+  EXPECT_TRUE(flag(icode_10));
+}
+
+TEST(ColourCycle, EightStepsBringAnUntintedTileToSolidBlack) {
+  std::vector<rt::Rgb> seen;
+  rt::Rgb t = 0;  // untinted
+  for (int i = 0; i < 8; ++i) seen.push_back(t = nextTint(t));
+  EXPECT_EQ(seen, (std::vector<rt::Rgb>{0xFF0000, 0x4B0082, 0x87CEFA, 0xFFFFFF, 0xFF6A6A, 0x228B22, 0xFBDB0C, 0x000000}));
+  EXPECT_EQ(nextTint(kOdd), kOdd);
+}
+
 // ---- level ends ---------------------------------------------------------------------------------
 
 struct End {

@@ -333,7 +333,7 @@ bool overlaps(const rt::Rect& a, const rt::Rect& b) {
 
 // Every hotspot that any entry script binds lies inside the stage; the menus' buttons keep
 // clear of the item bar, the overlays and the banner.
-TEST_F(ShellTest, EveryBoundHotspotLiesInsideTheStage) {
+TEST_F(ShellTest, EveryBoundHotspotLiesOnTheStageClearOfTheBarAndTheBanner) {
   launch({ratingScreen});
   auto& stage = root().stage();
   auto check = [&](const std::vector<rt::NodeDef>& defs, const std::vector<rt::Binding>& bindings,
@@ -344,8 +344,11 @@ TEST_F(ShellTest, EveryBoundHotspotLiesInsideTheStage) {
         if (d.id == b.thing) def = &d;
       ASSERT_NE(def, nullptr) << where << " " << rt::nameOf(b.thing);
       EXPECT_TRUE(def->rect.inside(rt::kStage)) << where << " " << def->name;
+      // The banner lies over every screen; the item bar over every screen but the start-up.
+      EXPECT_FALSE(overlaps(def->rect, art::kBannerArea)) << where << " " << def->name << " under the banner";
+      EXPECT_FALSE(overlaps(def->rect, art::kItemBar)) << where << " " << def->name << " under the item bar";
       if (menu) {
-        for (const rt::Rect& r : {art::kItemBar, art::kOverlayArea, art::kBannerArea})
+        for (const rt::Rect& r : {art::kOverlayArea})
           EXPECT_FALSE(overlaps(def->rect, r)) << where << " " << def->name;
       }
     }

@@ -353,6 +353,29 @@ Form turnTile(std::vector<std::string> tested, Flag solved, int solvedState) {
   };
 }
 
+// ---- colour-tile locks -------------------------------------------------------------------
+
+rt::Rgb nextTint(rt::Rgb tint) {
+  for (std::size_t i = 0; i < kTintCycle.size(); ++i)
+    if (kTintCycle[i] == tint) return kTintCycle[(i + 1) % kTintCycle.size()];
+  return tint;
+}
+
+Form stepColourTile(const ColourLock& lock) {
+  if (lock.tiles.size() != lock.targets.size()) throw std::logic_error("a colour lock needs one target per tile");
+  const std::vector<rt::NameId> tiles = ids(lock.tiles);
+  return [lock, tiles](GameRoot& root, rt::Node& tile) {
+    if (lock.everyTap) root.play(*lock.everyTap);
+    tile.tint = nextTint(tile.tintRgb());  // an untinted tile reads as black, the cycle's first
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+      if (root.at(tiles[i]).tintRgb() != lock.targets[i]) return;
+    root.play(lock.success);
+    root.set(lock.solved);
+    for (Item clue : lock.clues) inventory::hideItem(root, clue);
+    root.showScreen(lock.opened.pick(root));
+  };
+}
+
 // ---- level end ---------------------------------------------------------------------------
 
 namespace {

@@ -3,6 +3,7 @@
 // the room's tables, and a fix to a form fixes every room at once.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -160,6 +161,25 @@ Form toggleOrdinaryTile(Flag gridFlag);
 Form toggleDesignatedTile(const Grid& grid);
 // Turns the tapped tile a quarter; when every tested tile stands at 0, the solved state.
 Form turnTile(std::vector<std::string> tested, Flag solved, int solvedState);
+
+// ---- colour-tile locks ---------------------------------------------------------------------------
+// The eight tints a tile steps through, in order; after the last comes the first.
+inline constexpr std::array<rt::Rgb, 8> kTintCycle = {0x000000, 0xFF0000, 0x4B0082, 0x87CEFA,
+                                                     0xFFFFFF, 0xFF6A6A, 0x228B22, 0xFBDB0C};
+// The cycle's tint after `tint`, or `tint` itself when it is not on the cycle.
+rt::Rgb nextTint(rt::Rgb tint);
+
+struct ColourLock {
+  std::vector<std::string> tiles;    // tiles 1 to 4
+  std::vector<rt::Rgb> targets;      // one per tile
+  std::optional<Sound> everyTap;     // played first, on every tap
+  Flag solved;
+  Sound success;
+  std::vector<Item> clues;           // hidden when solved
+  Target opened;
+};
+// Steps the tapped tile along the cycle, then compares every tile with its target.
+Form stepColourTile(const ColourLock& lock);
 
 // ---- level end -------------------------------------------------------------------------------
 // Registers the save and go handlers of all fourteen level ends (their table is here), once;
