@@ -15,6 +15,13 @@ void build(shell::GameRoot& root) {
   buildRoom5(root);
   buildRoom6(root);
   buildRoom7(root);
+  buildRoom7b(root);
+  buildRoom8(root);
+  buildRoom10(root);
+  buildRoom11(root);
+  buildRoom12(root);
+  buildRoom13(root);
+  buildRoom14(root);
   buildPrompts(root);
 
   // A level whose room is not in the game yet still has a main view to arrive at: resume,

@@ -15,6 +15,13 @@ void buildRoom4(shell::GameRoot& root);
 void buildRoom5(shell::GameRoot& root);
 void buildRoom6(shell::GameRoot& root);
 void buildRoom7(shell::GameRoot& root);
+void buildRoom7b(shell::GameRoot& root);
+void buildRoom8(shell::GameRoot& root);
+void buildRoom10(shell::GameRoot& root);
+void buildRoom11(shell::GameRoot& root);
+void buildRoom12(shell::GameRoot& root);
+void buildRoom13(shell::GameRoot& root);
+void buildRoom14(shell::GameRoot& root);
 void buildPrompts(shell::GameRoot& root);
 
 // Room content, for the tests that check the clues against the locks.

@@ -1,0 +1,8 @@
+// Room 13: built in its own file; until then its main view stands as "not built yet".
+#include "rooms/rooms.h"
+
+namespace rooms {
+
+void buildRoom13(shell::GameRoot&) {}
+
+}  // namespace rooms

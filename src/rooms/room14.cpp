@@ -1,0 +1,8 @@
+// Room 14: built in its own file; until then its main view stands as "not built yet".
+#include "rooms/rooms.h"
+
+namespace rooms {
+
+void buildRoom14(shell::GameRoot&) {}
+
+}  // namespace rooms
