@@ -1,0 +1,202 @@
+// Room 5, the kitchen: its content against its clue and lock, and the coin count and door slot
+// cases that the level-5 walkthrough does not play.
+#include "rooms/room05.h"
+
+#include <algorithm>
+
+#include "game_fixture.h"
+#include "inventory/inventory.h"
+
+namespace {
+
+using enum shell::Flag;
+using enum inventory::Item;
+using testing_support::GameTest;
+using Sounds = std::vector<std::string>;
+
+class Room5Test : public GameTest {
+ protected:
+  void SetUp() override { enterLevel5(); }
+  void enterLevel5() {
+    writeStore("level5=true\n");
+    launch();
+    tap("levelselect_btn");
+    tap("lvl5_btn");
+    ASSERT_EQ(screen(), 115);
+  }
+  // Taps a thing and returns the sounds that tap played.
+  Sounds tapped(std::string_view name) {
+    const std::size_t from = rec().calls().size();
+    tap(name);
+    Sounds out;
+    for (const auto& p : rec().plays())
+      if (p.call >= from) out.push_back(p.effect);
+    return out;
+  }
+  void take(int onScreen, std::string_view hotspot) {
+    root().showScreen(onScreen);
+    tap(hotspot);
+  }
+  void rackCoin() { take(141, "getcoin1_5"); }
+  void sinkCoin() { take(143, "getcoin2_5"); }
+  void portraitCoin() { take(119, "getcoin3_5"); }
+  void ovenCoin() { take(139, "oven4_5"); }
+  void allCoins() {
+    rackCoin();
+    sinkCoin();
+    portraitCoin();
+    ovenCoin();
+  }
+  std::string coins() { return thing("coins5_txt").text; }
+  // Steps the drawer lock's wheels from what they show to `digits`, one tap per step.
+  void dial(std::string_view digits) {
+    for (int k = 1; k <= 3; ++k) {
+      const std::string wheel = "lockbtn" + std::to_string(k) + "_5";
+      const std::string display = "locktxt" + std::to_string(k) + "_5";
+      while (screen() == 135 && thing(display).text[0] != digits[static_cast<std::size_t>(k - 1)]) tap(wheel);
+    }
+  }
+};
+
+// The digits in the wiped chocolate's close-up, left to right.
+std::string clueDigits(shell::GameRoot& root) {
+  const auto& state = inventory::overlayState(root, inventory::Overlay::exChoc_5, 2);
+  std::vector<const rt::Prim*> texts;
+  for (const auto& part : state.parts)
+    if (part.name == "chocclue_5")
+      for (const auto& prim : part.look)
+        if (prim.kind == rt::PrimKind::Text) texts.push_back(&prim);
+  std::sort(texts.begin(), texts.end(), [](const rt::Prim* a, const rt::Prim* b) { return a->box.x < b->box.x; });
+  std::string out;
+  for (const rt::Prim* t : texts) {
+    EXPECT_GE(t->fontSize, 24) << "a clue digit must read at phone size";
+    out += t->text;
+  }
+  return out;
+}
+
+TEST_F(Room5Test, TheWipedChocolateShowsTheCombinationAndTheWheelsReachItWithoutAWrap) {
+  const auto& c = rooms::room5Content();
+  EXPECT_EQ(clueDigits(root()), c.lockCombination);
+
+  root().showScreen(135);
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_EQ(thing("locktxt" + std::to_string(k) + "_5").text,
+              std::string(1, c.lockStart[static_cast<std::size_t>(k - 1)]));
+  int taps = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_GE(c.lockCombination[i], c.lockStart[i]) << "wheel " << i + 1 << " would have to wrap";
+    for (char d = c.lockStart[i]; d < c.lockCombination[i]; ++d, ++taps) tap("lockbtn" + std::to_string(i + 1) + "_5");
+  }
+  EXPECT_GT(taps, 0) << "the lock must not stand open as placed";
+  EXPECT_EQ(screen(), 133);
+  EXPECT_TRUE(flag(ilock_5));
+}
+
+TEST_F(Room5Test, AWheelTurnedRoundOpensOnALaterStepAndLeavingForgetsTheDigits) {
+  const auto& c = rooms::room5Content();
+  root().showScreen(135);
+  for (int i = 0; i < 10; ++i) tap("lockbtn1_5");
+  EXPECT_EQ(thing("locktxt1_5").text, std::string(1, c.lockStart[0])) << "ten steps bring a wheel round";
+  tap("lockbtn2_5");
+  tap("back_btn14");
+  EXPECT_EQ(screen(), 130);
+  tap("opendrwr1_5");
+  ASSERT_EQ(screen(), 135);
+  EXPECT_EQ(thing("locktxt2_5").text, std::string(1, c.lockStart[1]));
+  dial(c.lockCombination);
+  EXPECT_EQ(screen(), 133);
+  EXPECT_TRUE(flag(ilock_5));
+
+  // Solved for good: the drawer opens with its sound, on the card or, once it is taken, empty.
+  tap("getcard_5");
+  root().showScreen(130);
+  EXPECT_EQ(tapped("opendrwr1_5"), Sounds{"sndOpendrwr1"});
+  EXPECT_EQ(screen(), 134);
+}
+
+TEST_F(Room5Test, TheCoinCountRisesByOneWhateverOrderTheCoinsAreFoundIn) {
+  struct Coin {
+    int screen;
+    const char* take;
+  };
+  const Coin rack{141, "getcoin1_5"}, sink{143, "getcoin2_5"}, portrait{119, "getcoin3_5"}, oven{139, "oven4_5"};
+  const std::vector<std::vector<Coin>> orders = {
+      {rack, sink, portrait, oven},
+      {oven, portrait, sink, rack},
+      {sink, oven, rack, portrait},
+  };
+  for (std::size_t o = 0; o < orders.size(); ++o) {
+    if (o > 0) enterLevel5();
+    EXPECT_EQ(coins(), "0");
+    EXPECT_FALSE(inventory::item(root(), Coins_5).visible);
+    for (std::size_t i = 0; i < orders[o].size(); ++i) {
+      take(orders[o][i].screen, orders[o][i].take);
+      EXPECT_EQ(coins(), std::to_string(i + 1)) << "order " << o << ", coin " << i + 1;
+      EXPECT_TRUE(inventory::item(root(), Coins_5).visible);
+    }
+  }
+}
+
+TEST_F(Room5Test, CoinsSelectedAtThreeMustBeSelectedAgainAfterTheFourth) {
+  rackCoin();
+  sinkCoin();
+  portraitCoin();
+  tap("Coins5_foc");
+  EXPECT_FALSE(flag(focusCoins_5));
+  ovenCoin();
+  EXPECT_EQ(coins(), "4");
+  EXPECT_EQ(thing("Coins_5").state, 2) << "the fourth coin leaves the widget as it stood";
+
+  root().showScreen(146);
+  EXPECT_EQ(tapped("insertcoins_5"), Sounds{});
+  EXPECT_FALSE(flag(testCoins_5));
+  EXPECT_TRUE(inventory::item(root(), Coins_5).visible);
+
+  tap("Coins5_dis");
+  tap("Coins5_foc");
+  EXPECT_TRUE(flag(focusCoins_5));
+  EXPECT_EQ(tapped("insertcoins_5"), Sounds{"sndCoin"});
+  EXPECT_EQ(screen(), 146);
+  EXPECT_TRUE(flag(testCoins_5));
+}
+
+TEST_F(Room5Test, CardFirstThenTheCoinsOpenTheDoorOnTheCoins) {
+  take(133, "getcard_5");
+  allCoins();
+  root().showScreen(145);
+  tap("opendoor_5");
+  ASSERT_EQ(screen(), 146);
+  tap("Card5_foc");
+  EXPECT_EQ(tapped("insertcard_5"), Sounds{});
+  EXPECT_EQ(screen(), 147);
+  tap("Coins5_foc");
+  EXPECT_EQ(tapped("insertcoins_5"), (Sounds{"sndCoin", "sndOpendoor"}));
+  EXPECT_EQ(screen(), 148);
+  EXPECT_FALSE(inventory::item(root(), Card_5).visible);
+  EXPECT_FALSE(inventory::item(root(), Coins_5).visible);
+}
+
+// The slot's back hands back only a card that was found, plain, with its selection as it was.
+TEST_F(Room5Test, TheSlotsBackGivesAFoundCardBackPlainAndKeepsItsSelection) {
+  root().showScreen(146);
+  tap("back_btn15");
+  EXPECT_EQ(screen(), 145);
+  EXPECT_FALSE(inventory::item(root(), Card_5).visible) << "no card found, none handed back";
+
+  take(133, "getcard_5");
+  tap("Card5_foc");
+  ASSERT_EQ(thing("Card_5").state, 2);
+  root().showScreen(146);
+  tap("back_btn15");
+  EXPECT_EQ(screen(), 145);
+  EXPECT_EQ(thing("Card_5").state, 1);
+  EXPECT_TRUE(flag(focusCard_5));
+  EXPECT_FALSE(flag(testCard_5));
+  tap("opendoor_5");
+  tap("insertcard_5");
+  EXPECT_EQ(screen(), 147);
+  EXPECT_TRUE(flag(testCard_5));
+}
+
+}  // namespace
