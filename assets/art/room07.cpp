@@ -1,0 +1,918 @@
+#include "assets/art/room07.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "assets/art/items.h"
+#include "assets/art/layout.h"
+#include "assets/art/props.h"
+
+namespace art {
+
+namespace {
+
+constexpr rt::Rgb kWhite = 0xFFFFFF;
+constexpr rt::Rgb kBlack = 0x000000;
+constexpr rt::Rgb kFelt = 0x2E7D4F;
+constexpr rt::Rgb kFeltDark = 0x1F5C39;
+constexpr rt::Rgb kPocket = 0x141414;
+constexpr rt::Rgb kChalk = 0xF4F1E6;
+constexpr rt::Rgb kSteel = 0x7D8791;
+constexpr rt::Rgb kSteelDark = 0x4A525A;
+constexpr rt::Rgb kRubber = 0x2A2D33;
+constexpr rt::Rgb kMat = 0x23262B;
+constexpr rt::Rgb kPad = 0x2F6FB3;
+constexpr rt::Rgb kConsole = 0x1E2A33;
+constexpr rt::Rgb kLcd = 0xA9D8B8;
+constexpr rt::Rgb kCutter = 0xE58E3A;  // as the item bar draws the cutter
+constexpr rt::Rgb kPliers = 0xC94C4C;
+constexpr rt::Rgb kKey1 = 0xE2B13C;
+constexpr rt::Rgb kKey2 = 0xB8C2CC;
+
+// A games room: slate-blue walls, a dark plank floor, a brick-red accent.
+const Palette& roomPalette() {
+  static const Palette p{
+      .wall = 0x9FB4C2,
+      .floor = 0x6E4E37,
+      .wood = 0x9A6236,
+      .woodDark = 0x4E2F1A,
+      .metal = 0xD9A441,
+      .fabric = 0x2F6FB3,
+      .accent = 0xB5473A,
+      .ink = 0x2A2A2A,
+      .paper = 0xFFF8E7,
+  };
+  return p;
+}
+
+// ---- where things stand ------------------------------------------------------------------
+
+// Main view.
+constexpr float kMainFloorY = 320;
+constexpr rt::Rect kMainCloset{18, 70, 120, 262};
+constexpr rt::Rect kMainDarts{170, 56, 96, 96};
+constexpr rt::Rect kMainTreadmill{150, 190, 190, 146};
+constexpr rt::Rect kMainTable{360, 212, 236, 118};
+constexpr rt::Rect kMainBalls{420, 214, 120, 46};
+constexpr rt::Rect kMainTrampoline{170, 344, 210, 80};
+constexpr rt::Rect kMainDoor{612, 84, 108, 252};
+
+// The billiard close-up.
+constexpr rt::Rect kNearTable{160, 150, 400, 196};
+constexpr rt::Rect kNearBalls{270, 160, 150, 48};
+constexpr rt::Rect kNearTreadmill{8, 170, 140, 160};
+constexpr rt::Rect kNearTrampoline{190, 358, 230, 64};
+constexpr rt::Rect kNearDoor{608, 50, 112, 290};
+
+// The pocket.
+constexpr rt::Rect kPocketHole{230, 150, 300, 210};
+constexpr rt::Rect kGripInPocket{300, 220, 160, 70};
+
+// The balls.
+constexpr float kBallSize = 112;
+constexpr float kBallRowY = 96;
+constexpr rt::Rect kBallRow{96, 86, 540, 132};
+constexpr rt::Rect kBallCluster{440, 30, 250, 150};
+constexpr rt::Rect kFeltSafe{90, 232, 120, 120};
+constexpr rt::Rect kChalkDigits{230, 240, 420, 104};
+
+// The closet.
+constexpr rt::Rect kCloset{250, 30, 240, 390};
+constexpr rt::Rect kPliersOnShelf{300, 236, 140, 64};
+
+// The darts board.
+constexpr rt::Rect kBoard{250, 40, 300, 300};
+constexpr rt::Rect kSwungBoard{130, 40, 90, 300};
+constexpr rt::Rect kWallSafe{290, 110, 220, 190};
+
+// The safe.
+constexpr rt::Rect kSafe{210, 40, 340, 370};
+constexpr rt::Rect kKeyInSafe{305, 196, 150, 56};
+
+// The lock.
+constexpr float kWheelW = 96, kWheelH = 120, kWheelGap = 24;
+constexpr float kWheelTop = 150;
+constexpr float kWheelsLeft = 400 - 2 * kWheelW - 1.5f * kWheelGap;
+
+// The treadmill.
+constexpr rt::Rect kTreadmill{90, 60, 560, 330};
+constexpr rt::Rect kBladeOnBelt{380, 270, 150, 64};
+
+// The keypad.
+constexpr rt::Rect kPadDisplay{160, 40, 400, 72};
+constexpr float kKeyW = 84, kKeyH = 60, kKeyGap = 10;
+constexpr float kKeysLeft = 160, kKeysTop = 132;
+
+// The trampoline.
+constexpr rt::Rect kTrampoline{130, 120, 480, 270};
+constexpr rt::Rect kKeyInMat{300, 215, 160, 56};
+
+// The door.
+constexpr rt::Rect kDoor{250, 20, 240, 410};
+
+constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+static_assert(!overlaps(kMainDoor, kItemBar) && !overlaps(kMainTrampoline, kBannerArea));
+static_assert(!overlaps(kNearTrampoline, kBannerArea) && !overlaps(kNearDoor, kItemBar));
+static_assert(kKeysTop + 4 * kKeyH + 3 * kKeyGap <= kBannerArea.y);
+static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kSafe.y + kSafe.h <= kBannerArea.y);
+
+void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
+
+rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
+
+void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0) {
+  rt::Prim p;
+  p.kind = kind;
+  p.box = r;
+  p.fill = fill;
+  p.alpha = alpha;
+  p.radius = radius;
+  out.push_back(std::move(p));
+}
+
+// A polygon from computed corners.
+void poly(rt::Look& out, std::vector<rt::Point> pts, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0) {
+  if (pts.size() < 3) return;
+  float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
+  for (const auto& q : pts) {
+    x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+  }
+  rt::Prim p;
+  p.kind = rt::PrimKind::Polygon;
+  p.points = std::move(pts);
+  p.box = {x0, y0, x1 - x0, y1 - y0};
+  p.fill = fill;
+  p.stroke = stroke;
+  p.strokeWidth = strokeWidth;
+  out.push_back(std::move(p));
+}
+
+void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
+  rt::Prim p;
+  p.kind = rt::PrimKind::Ellipse;
+  p.box = r;
+  p.filled = false;
+  p.stroke = colour;
+  p.strokeWidth = width;
+  out.push_back(std::move(p));
+}
+
+rt::Point centreOf(rt::Rect r) { return r.centre(); }
+
+// The wall and floor every view of the room stands in: panelled wall over a skirting board,
+// planks below. floorY is where the wall meets the floor in that view.
+rt::Look roomWalls(float floorY) {
+  const Palette& p = roomPalette();
+  rt::Look out;
+  rect(out, rt::kStage, p.wall);
+  const rt::Rgb panel = mix(p.wall, kWhite, 0.12f);
+  for (float x = 20; x + 80 < rt::kStageWidth; x += 110) rect(out, {x, floorY * 0.55f, 80, floorY * 0.36f}, panel);
+  rect(out, {0, floorY * 0.5f, rt::kStageWidth, 4}, mix(p.wall, p.woodDark, 0.3f));
+  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
+  const rt::Rgb seam = mix(p.floor, kBlack, 0.3f);
+  for (float y = floorY + 16; y < rt::kStageHeight; y += 20 + (y - floorY) * 0.25f)
+    line(out, {0, y}, {rt::kStageWidth, y}, seam, 1.5f);
+  rect(out, {0, floorY - 10, rt::kStageWidth, 10}, mix(p.paper, p.wood, 0.3f));
+  line(out, {0, floorY}, {rt::kStageWidth, floorY}, p.woodDark, 1.5f);
+  return out;
+}
+
+// ---- props of this room ------------------------------------------------------------------
+
+// Billiard balls as they are coloured in a set: 1 to 8 solid, 9 to 15 striped in the colour
+// of the number eight lower.
+rt::Rgb ballColour(int n) {
+  static constexpr std::array<rt::Rgb, 8> kColours{0xF2C230, 0x2957A4, 0xD1342B, 0x6A3D9A,
+                                                   0xEE7D2B, 0x2E8B4E, 0x8B2A2A, 0x151515};
+  return kColours[static_cast<std::size_t>((n - 1) % 8)];
+}
+
+// A ball with its number on a white disc; `numbered` false draws it turned away (plain).
+rt::Look ball(rt::Rect r, int n, bool numbered = true) {
+  rt::Look out;
+  const rt::Rgb c = ballColour(n);
+  const bool striped = n > 8;
+  ellipse(out, r, striped ? kWhite : c, mix(c, kBlack, 0.45f), std::max(1.0f, r.w * 0.02f));
+  if (striped) roundRect(out, {r.x + r.w * 0.03f, r.y + r.h * 0.24f, r.w * 0.94f, r.h * 0.52f}, r.h * 0.22f, c);
+  if (numbered) {
+    const float d = r.w * 0.5f;
+    ellipse(out, {r.x + (r.w - d) / 2, r.y + (r.h - d) / 2, d, d}, kWhite, mix(c, kBlack, 0.3f), 1);
+    text(out, {r.x, r.y + (r.h - d) / 2, r.w, d}, std::to_string(n), d * (n > 9 ? 0.56f : 0.7f), kBlack,
+         rt::Align::Centre, true);
+  }
+  faint(out, rt::PrimKind::Ellipse, {r.x + r.w * 0.18f, r.y + r.h * 0.1f, r.w * 0.26f, r.h * 0.18f}, kWhite, 0.55f);
+  return out;
+}
+
+// The balls of the password in a row inside `area`, left to right.
+rt::Look ballRow(rt::Rect area, const Room7Content& c, bool numbered) {
+  rt::Look out;
+  const float n = static_cast<float>(c.passwordBalls.size());
+  const float d = std::min(area.h, area.w / (n + (n - 1) * 0.25f));
+  const float gap = d * 0.25f;
+  const float left = area.x + (area.w - (n * d + (n - 1) * gap)) / 2, top = area.y + (area.h - d) / 2;
+  for (std::size_t i = 0; i < c.passwordBalls.size(); ++i)
+    add(out, ball({left + static_cast<float>(i) * (d + gap), top, d, d}, c.passwordBalls[i], numbered));
+  return out;
+}
+
+// A billiard table seen from the front and a little above: felt in a wooden rail with six
+// pockets, an apron and legs.
+rt::Rect tableTop(rt::Rect r) { return {r.x, r.y, r.w, r.h * 0.6f}; }
+rt::Rect tableFelt(rt::Rect r) {
+  const rt::Rect t = tableTop(r);
+  const float rail = t.h * 0.14f;
+  return {t.x + rail, t.y + rail, t.w - 2 * rail, t.h - 2 * rail};
+}
+// Pockets 0 to 5: back left, back middle, back right, front left, front middle, front right.
+rt::Point pocketCentre(rt::Rect r, int i) {
+  const rt::Rect f = tableFelt(r);
+  const float x = f.x + f.w * 0.5f * static_cast<float>(i % 3);
+  const float y = i < 3 ? f.y : f.y + f.h;
+  return {x, y};
+}
+
+rt::Look billiardTable(rt::Rect r, const Palette& p) {
+  rt::Look out = shadow({r.x + 6, r.y + r.h - 10, r.w - 12, 16});
+  const rt::Rect t = tableTop(r);
+  const float legW = r.w * 0.07f, apronH = r.h * 0.14f;
+  const float legTop = t.y + t.h;
+  for (float fx : {0.05f, 0.88f}) rect(out, {r.x + r.w * fx, legTop, legW, r.h - t.h - 4}, p.woodDark);
+  rect(out, {r.x + r.w * 0.02f, legTop - 2, r.w * 0.96f, apronH}, p.wood, p.woodDark, 1.5f);
+  roundRect(out, t, t.h * 0.12f, p.wood, p.woodDark, 2);
+  const rt::Rect f = tableFelt(r);
+  rect(out, f, kFelt, kFeltDark, 2);
+  // A spot and the head string, as chalked on a real cloth.
+  line(out, {f.x + f.w * 0.25f, f.y + 4}, {f.x + f.w * 0.25f, f.y + f.h - 4}, mix(kFelt, kWhite, 0.15f), 1);
+  const float pr = std::max(5.0f, t.h * 0.09f);
+  for (int i = 0; i < 6; ++i) {
+    const rt::Point c = pocketCentre(r, i);
+    ellipse(out, {c.x - pr, c.y - pr, 2 * pr, 2 * pr}, kPocket, p.woodDark, 1);
+  }
+  // Diamonds on the rail.
+  for (int i = 1; i < 8; ++i) {
+    if (i == 4) continue;
+    const float x = f.x + f.w * static_cast<float>(i) / 8;
+    ellipse(out, {x - 2, t.y + (f.y - t.y) / 2 - 2, 4, 4}, p.paper);
+    ellipse(out, {x - 2, f.y + f.h + (t.y + t.h - f.y - f.h) / 2 - 2, 4, 4}, p.paper);
+  }
+  return out;
+}
+
+// A tall two-door cupboard. Open, its doors stand swung out to both sides and its two shelves
+// show.
+rt::Rect closetRightDoor(rt::Rect r) { return {r.x + r.w, r.y + r.h * 0.03f, r.w * 0.3f, r.h * 0.92f}; }
+rt::Rect closetLeftDoor(rt::Rect r) { return {r.x - r.w * 0.3f, r.y + r.h * 0.03f, r.w * 0.3f, r.h * 0.92f}; }
+float closetShelfY(rt::Rect r, int i) { return r.y + r.h * (0.42f + 0.28f * static_cast<float>(i)); }
+
+rt::Look swungDoor(rt::Rect d, bool hingeLeft, const Palette& p) {
+  rt::Look out;
+  const float near = d.h * 0.06f;
+  if (hingeLeft)
+    poly(out, {{d.x, d.y + near}, {d.x + d.w, d.y}, {d.x + d.w, d.y + d.h}, {d.x, d.y + d.h - near}}, p.wood,
+         p.woodDark, 2);
+  else
+    poly(out, {{d.x, d.y}, {d.x + d.w, d.y + near}, {d.x + d.w, d.y + d.h - near}, {d.x, d.y + d.h}}, p.wood,
+         p.woodDark, 2);
+  const rt::Rgb panel = mix(p.wood, p.woodDark, 0.25f);
+  rect(out, {d.x + d.w * 0.2f, d.y + d.h * 0.12f, d.w * 0.6f, d.h * 0.3f}, panel);
+  rect(out, {d.x + d.w * 0.2f, d.y + d.h * 0.54f, d.w * 0.6f, d.h * 0.3f}, panel);
+  return out;
+}
+
+rt::Look closet(rt::Rect r, bool open, const Palette& p) {
+  rt::Look out = shadow({r.x - 4, r.y + r.h - 8, r.w + 8, 14});
+  rect(out, r, p.wood, p.woodDark, 2);
+  rect(out, {r.x - 4, r.y, r.w + 8, r.h * 0.04f}, p.woodDark);
+  const rt::Rect body = inset(r, r.w * 0.05f);
+  if (!open) {
+    const float half = body.w / 2;
+    for (int i = 0; i < 2; ++i) {
+      const rt::Rect d{body.x + static_cast<float>(i) * half, body.y, half, body.h};
+      rect(out, d, mix(p.wood, p.woodDark, 0.08f), p.woodDark, 1.5f);
+      const rt::Rgb panel = mix(p.wood, p.woodDark, 0.25f);
+      rect(out, {d.x + d.w * 0.15f, d.y + d.h * 0.06f, d.w * 0.7f, d.h * 0.4f}, panel);
+      rect(out, {d.x + d.w * 0.15f, d.y + d.h * 0.52f, d.w * 0.7f, d.h * 0.4f}, panel);
+    }
+    const float k = std::max(4.0f, r.w * 0.05f);
+    const float cx = body.x + half, cy = body.y + body.h * 0.49f;
+    ellipse(out, {cx - k * 1.6f, cy - k / 2, k, k}, p.metal);
+    ellipse(out, {cx + k * 0.6f, cy - k / 2, k, k}, p.metal);
+    // The keyhole key 1 opens.
+    roundRect(out, {cx + k * 0.55f, cy + k * 0.9f, k * 1.1f, k * 1.9f}, k * 0.3f, p.metal, mix(p.metal, kBlack, 0.35f), 1);
+    ellipse(out, {cx + k * 0.85f, cy + k * 1.2f, k * 0.5f, k * 0.5f}, kBlack);
+    rect(out, {cx + k * 1.02f, cy + k * 1.5f, k * 0.16f, k * 0.8f}, kBlack);
+    return out;
+  }
+  rect(out, body, mix(p.woodDark, p.wood, 0.3f));
+  for (int i = 0; i < 2; ++i) {
+    const float y = closetShelfY(r, i);
+    rect(out, {body.x, y, body.w, r.h * 0.025f}, p.wood);
+  }
+  add(out, swungDoor(closetLeftDoor(r), false, p));
+  add(out, swungDoor(closetRightDoor(r), true, p));
+  return out;
+}
+
+// A darts board: twenty black and cream wedges, red and green rings, the bull.
+rt::Look dartBoard(rt::Rect r, bool darts, bool holes) {
+  rt::Look out;
+  ellipse(out, r, 0x1A1A1A, 0x5A3A22, std::max(2.0f, r.w * 0.03f));
+  const rt::Point c = centreOf(r);
+  const float R = r.w * 0.4f;
+  for (int i = 0; i < 20; ++i) {
+    const double a0 = (static_cast<double>(i) - 0.5) * std::numbers::pi / 10, a1 = a0 + std::numbers::pi / 10;
+    const auto at = [&](double a, float rad) {
+      return rt::Point{c.x + rad * static_cast<float>(std::sin(a)), c.y - rad * static_cast<float>(std::cos(a))};
+    };
+    poly(out, {c, at(a0, R), at((a0 + a1) / 2, R), at(a1, R)}, i % 2 ? 0xEFE3C2 : 0x202020);
+  }
+  ring(out, {c.x - R * 0.96f, c.y - R * 0.96f, R * 1.92f, R * 1.92f}, 0xC8322B, R * 0.08f);
+  ring(out, {c.x - R * 0.6f, c.y - R * 0.6f, R * 1.2f, R * 1.2f}, 0x2E8B4E, R * 0.07f);
+  ellipse(out, {c.x - R * 0.12f, c.y - R * 0.12f, R * 0.24f, R * 0.24f}, 0x2E8B4E);
+  ellipse(out, {c.x - R * 0.06f, c.y - R * 0.06f, R * 0.12f, R * 0.12f}, 0xC8322B);
+  // Where three darts sit (or sat), as fractions of the board.
+  constexpr std::array<rt::Point, 3> kSpots{{{0.62f, 0.34f}, {0.4f, 0.56f}, {0.58f, 0.64f}}};
+  for (const auto& s : kSpots) {
+    const rt::Point tip{r.x + r.w * s.x, r.y + r.h * s.y};
+    if (holes) ellipse(out, {tip.x - 2, tip.y - 2, 4, 4}, 0x777777);
+    if (!darts) continue;
+    const rt::Point tail{tip.x + r.w * 0.16f, tip.y - r.h * 0.12f};
+    line(out, tip, tail, kSteel, std::max(2.0f, r.w * 0.018f));
+    poly(out, {tail, {tail.x + r.w * 0.1f, tail.y - r.h * 0.09f}, {tail.x + r.w * 0.08f, tail.y + r.h * 0.01f}},
+         0xC8322B, kBlack, 1);
+    poly(out, {tail, {tail.x + r.w * 0.02f, tail.y - r.h * 0.11f}, {tail.x + r.w * 0.1f, tail.y - r.h * 0.09f}},
+         0xF2C230, kBlack, 1);
+  }
+  return out;
+}
+
+// The board swung open on its hinge at the left, seen edge-on as a narrow oval.
+rt::Look swungBoard(rt::Rect r) {
+  rt::Look out;
+  ellipse(out, r, 0x3A2615, 0x1A1A1A, 2);
+  ellipse(out, inset(r, r.w * 0.18f), 0x5A3A22);
+  rect(out, {r.x + r.w - 6, r.y + r.h * 0.45f, 40, 10}, kSteelDark);
+  return out;
+}
+
+// A steel safe with a four-wheel digit lock and a handle; open, its door stands swung to the
+// right and the dark inside shows.
+rt::Rect safeDoor(rt::Rect r) { return inset(r, r.w * 0.07f); }
+rt::Rect safeOpenDoor(rt::Rect r) {
+  const rt::Rect d = safeDoor(r);
+  return {d.x + d.w, d.y - d.h * 0.02f, d.w * 0.28f, d.h * 1.04f};
+}
+
+rt::Look safeWheelsPlate(rt::Rect d, std::string_view digits) {
+  rt::Look out;
+  const rt::Rect plate{d.x + d.w * 0.12f, d.y + d.h * 0.16f, d.w * 0.76f, d.h * 0.22f};
+  roundRect(out, plate, 6, 0x20252A, kBlack, 1.5f);
+  const float cw = plate.w / 4;
+  for (int i = 0; i < 4; ++i) {
+    const rt::Rect w{plate.x + static_cast<float>(i) * cw + cw * 0.12f, plate.y + plate.h * 0.12f, cw * 0.76f, plate.h * 0.76f};
+    roundRect(out, w, 4, 0xECE8DC);
+    if (!digits.empty() && w.h >= 20)
+      text(out, w, std::string(1, digits[static_cast<std::size_t>(i)]), w.h * 0.7f, kBlack, rt::Align::Centre, true);
+  }
+  return out;
+}
+
+rt::Look safe(rt::Rect r, bool open, std::string_view startDigits) {
+  rt::Look out;
+  roundRect(out, r, r.w * 0.04f, kSteel, kSteelDark, 2);
+  const rt::Rect d = safeDoor(r);
+  if (open) {
+    rect(out, d, 0x15181B);
+    rect(out, {d.x, d.y + d.h * 0.62f, d.w, d.h * 0.03f}, kSteelDark);
+    const rt::Rect od = safeOpenDoor(r);
+    poly(out, {{od.x, od.y + od.h * 0.02f}, {od.x + od.w, od.y}, {od.x + od.w, od.y + od.h}, {od.x, od.y + od.h * 0.98f}},
+         mix(kSteel, kWhite, 0.15f), kSteelDark, 2);
+    return out;
+  }
+  roundRect(out, d, r.w * 0.03f, mix(kSteel, kWhite, 0.12f), kSteelDark, 2);
+  add(out, safeWheelsPlate(d, startDigits));
+  // The handle: a hub with three spokes.
+  const rt::Point h{d.x + d.w * 0.5f, d.y + d.h * 0.66f};
+  const float s = d.w * 0.16f;
+  for (int i = 0; i < 3; ++i) {
+    const double a = static_cast<double>(i) * 2 * std::numbers::pi / 3 - std::numbers::pi / 2;
+    line(out, h, {h.x + s * static_cast<float>(std::cos(a)), h.y + s * static_cast<float>(std::sin(a))}, kSteelDark,
+         std::max(2.0f, s * 0.22f));
+  }
+  ellipse(out, {h.x - s * 0.3f, h.y - s * 0.3f, s * 0.6f, s * 0.6f}, kSteelDark);
+  return out;
+}
+
+// A treadmill seen from the side: the belt on its deck, the upright at the left end with the
+// console on top. `keypad` draws the console's keys; `running` lights it and streaks the belt.
+rt::Rect treadmillConsole(rt::Rect r) { return {r.x, r.y, r.w * 0.36f, r.h * 0.34f}; }
+rt::Rect treadmillBelt(rt::Rect r) { return {r.x + r.w * 0.1f, r.y + r.h * 0.7f, r.w * 0.88f, r.h * 0.16f}; }
+
+rt::Look treadmill(rt::Rect r, bool running) {
+  rt::Look out = shadow({r.x + r.w * 0.06f, r.y + r.h - 10, r.w * 0.94f, 16});
+  const rt::Rect belt = treadmillBelt(r);
+  const rt::Rect con = treadmillConsole(r);
+  // Upright and handlebar.
+  line(out, {con.x + con.w * 0.4f, con.y + con.h}, {belt.x + belt.w * 0.06f, belt.y + belt.h * 0.4f}, kSteelDark,
+       std::max(4.0f, r.w * 0.035f));
+  line(out, {con.x + con.w * 0.9f, con.y + con.h * 0.8f}, {con.x + con.w * 1.45f, con.y + con.h * 1.1f}, kSteelDark,
+       std::max(3.0f, r.w * 0.02f));
+  // Deck, belt and feet.
+  roundRect(out, {belt.x - 4, belt.y - 4, belt.w + 8, belt.h + 12}, belt.h * 0.4f, kSteel, kSteelDark, 1.5f);
+  roundRect(out, belt, belt.h * 0.4f, kRubber);
+  if (running) {
+    for (int i = 0; i < 6; ++i) {
+      const float x = belt.x + belt.w * (0.1f + 0.15f * static_cast<float>(i));
+      line(out, {x, belt.y + belt.h * 0.5f}, {x + belt.w * 0.08f, belt.y + belt.h * 0.5f}, 0x8E98A3,
+           std::max(1.5f, belt.h * 0.12f));
+    }
+  }
+  for (float fx : {0.02f, 0.94f})
+    rect(out, {belt.x + belt.w * fx, belt.y + belt.h + 6, belt.w * 0.04f, r.y + r.h - belt.y - belt.h - 10}, kSteelDark);
+  // The console with its screen and a small keypad.
+  roundRect(out, con, con.h * 0.15f, kConsole, kBlack, 1.5f);
+  const rt::Rect lcd{con.x + con.w * 0.1f, con.y + con.h * 0.12f, con.w * 0.8f, con.h * 0.3f};
+  rect(out, lcd, running ? kLcd : mix(kLcd, kConsole, 0.6f));
+  for (int i = 0; i < 12; ++i) {
+    const float kw = con.w * 0.8f / 4;
+    const rt::Rect k{con.x + con.w * 0.1f + static_cast<float>(i % 4) * kw + kw * 0.15f,
+                     con.y + con.h * 0.5f + static_cast<float>(i / 4) * con.h * 0.14f, kw * 0.7f, con.h * 0.1f};
+    rect(out, k, 0x8AA0B0);
+  }
+  return out;
+}
+
+// The console's face seen close: its screen asks for the code over a small keypad.
+rt::Look consoleFace(rt::Rect con) {
+  rt::Look out;
+  roundRect(out, con, con.h * 0.15f, kConsole, 0xE9D27A, 3);
+  const rt::Rect lcd{con.x + con.w * 0.1f, con.y + con.h * 0.12f, con.w * 0.8f, con.h * 0.3f};
+  rect(out, lcd, mix(kLcd, kConsole, 0.6f));
+  text(out, lcd, "CODE?", std::min(28.0f, lcd.h * 0.7f), kLcd, rt::Align::Centre, true);
+  const float kw = con.w * 0.8f / 4;
+  for (int i = 0; i < 12; ++i)
+    rect(out,
+         {con.x + con.w * 0.1f + static_cast<float>(i % 4) * kw + kw * 0.15f,
+          con.y + con.h * 0.5f + static_cast<float>(i / 4) * con.h * 0.14f, kw * 0.7f, con.h * 0.1f},
+         0x8AA0B0);
+  return out;
+}
+
+// A round trampoline on short legs: the black mat in a padded blue rim. Cut, the mat has a
+// slit across its middle.
+rt::Rect trampolineMat(rt::Rect r) { return {r.x + r.w * 0.08f, r.y + r.h * 0.06f, r.w * 0.84f, r.h * 0.56f}; }
+
+rt::Look trampoline(rt::Rect r, bool cut) {
+  rt::Look out = shadow({r.x + r.w * 0.05f, r.y + r.h - 12, r.w * 0.9f, 16});
+  const rt::Rect top{r.x, r.y, r.w, r.h * 0.68f};
+  for (float fx : {0.12f, 0.36f, 0.6f, 0.84f}) {
+    const float x = r.x + r.w * fx;
+    line(out, {x, top.y + top.h * 0.7f}, {x + (fx < 0.5f ? -r.w * 0.03f : r.w * 0.03f), r.y + r.h - 8}, kSteelDark,
+         std::max(3.0f, r.w * 0.015f));
+  }
+  ellipse(out, top, kPad, mix(kPad, kBlack, 0.4f), 2);
+  const rt::Rect mat = trampolineMat(r);
+  ellipse(out, mat, kMat);
+  ring(out, inset(mat, mat.h * 0.08f), 0x3B3F46, std::max(1.0f, mat.h * 0.02f));
+  if (cut) {
+    const rt::Point c = centreOf(mat);
+    poly(out, {{c.x - mat.w * 0.3f, c.y}, {c.x, c.y - mat.h * 0.14f}, {c.x + mat.w * 0.3f, c.y}, {c.x, c.y + mat.h * 0.14f}},
+         0x0B0B0B, 0x555A60, 1.5f);
+  }
+  return out;
+}
+
+rt::Look keyhole(rt::Point c, float s, rt::Rgb plate, rt::Rgb hole) {
+  rt::Look out;
+  roundRect(out, {c.x - s * 0.45f, c.y - s * 0.7f, s * 0.9f, s * 1.6f}, s * 0.3f, plate, mix(plate, kBlack, 0.35f), 1);
+  ellipse(out, {c.x - s * 0.18f, c.y - s * 0.35f, s * 0.36f, s * 0.36f}, hole);
+  polygon(out, {{c.x - s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.16f, c.y + s * 0.5f},
+                {c.x - s * 0.16f, c.y + s * 0.5f}},
+          hole);
+  return out;
+}
+
+// The leaf of the closed door, with the keyhole key 2 opens.
+rt::Look closedLeaf(rt::Rect r) {
+  const Palette& p = roomPalette();
+  rt::Look out = doorLeafLook(r, p);
+  const rt::Rect leaf = doorLeaf(r);
+  const float k = std::max(4.0f, leaf.w * 0.09f);
+  add(out, keyhole({leaf.x + leaf.w - leaf.w * 0.07f - k * 0.25f, leaf.y + leaf.h * 0.52f + k * 2.2f}, k * 1.1f, p.metal,
+                   p.woodDark));
+  return out;
+}
+
+rt::Look closedDoor(rt::Rect r) {
+  rt::Look out = door(r, roomPalette());
+  add(out, closedLeaf(r));
+  return out;
+}
+
+// The cutter's two pieces and the pliers, as the item bar draws them, grown so that the part
+// of the icon's square that the thing takes up fills `spot` (fx ... are that part, in the
+// square's units).
+rt::Look iconFilling(rt::Rect spot, ItemIcon icon, rt::Rgb colour, float fx, float fy, float fw, float fh) {
+  const float s = std::min(spot.w / fw, spot.h / fh);
+  const rt::Point c = spot.centre();
+  return itemIcon({c.x - (fx + fw / 2) * s, c.y - (fy + fh / 2) * s, s, s}, icon, colour);
+}
+rt::Look cutterBlade(rt::Rect r) { return iconFilling(r, ItemIcon::CutterBlade, kCutter, 0.1f, 0.35f, 0.45f, 0.2f); }
+rt::Look cutterGrip(rt::Rect r) { return iconFilling(r, ItemIcon::CutterGrip, kCutter, 0.5f, 0.35f, 0.42f, 0.22f); }
+rt::Look pliers(rt::Rect r) { return iconFilling(r, ItemIcon::Pliers, kPliers, 0.1f, 0.2f, 0.82f, 0.6f); }
+
+// A chalk arrow from a to b (left to right).
+void chalkArrow(rt::Look& out, rt::Point a, rt::Point b) {
+  line(out, a, b, kChalk, 5);
+  line(out, b, {b.x - 18, b.y - 12}, kChalk, 5);
+  line(out, b, {b.x - 18, b.y + 12}, kChalk, 5);
+}
+
+// The felt seen close, filling the view, with the rail along the top.
+rt::Look feltView() {
+  const Palette& p = roomPalette();
+  rt::Look out;
+  rect(out, rt::kStage, kFelt);
+  for (int i = 0; i < 5; ++i)
+    faint(out, rt::PrimKind::Ellipse, {static_cast<float>(i) * 170 - 60, 200, 320, 260}, kWhite, 0.025f);
+  rect(out, {0, 0, rt::kStageWidth, 22}, p.wood);
+  rect(out, {0, 22, rt::kStageWidth, 6}, kFeltDark);
+  return out;
+}
+
+// ---- content checks ------------------------------------------------------------------------
+
+bool allDigits(std::string_view s, char from) {
+  return std::all_of(s.begin(), s.end(), [from](char d) { return d >= from && d <= '9'; });
+}
+
+void checkContent(const Room7Content& c) {
+  for (std::size_t i = 0; i < c.passwordBalls.size(); ++i) {
+    const int b = c.passwordBalls[i];
+    if (b < 1 || b > 15) throw std::invalid_argument("room 7's balls are numbered 1 to 15, not " + std::to_string(b));
+    for (std::size_t j = 0; j < i; ++j)
+      if (c.passwordBalls[j] == b) throw std::invalid_argument("room 7's ball " + std::to_string(b) + " is drawn twice");
+  }
+  if (treadmillPassword(c).size() != 5)
+    throw std::invalid_argument("room 7's balls must spell five digits, not \"" + treadmillPassword(c) + "\"");
+  if (c.safeStart.size() != 4 || !allDigits(c.safeStart, '0'))
+    throw std::invalid_argument("room 7's safe wheels start on four digits, not \"" + std::string(c.safeStart) + "\"");
+  if (c.safeCombination.size() != 4 || !allDigits(c.safeCombination, '0'))
+    throw std::invalid_argument("room 7's safe combination must be four digits, not \"" +
+                                std::string(c.safeCombination) + "\"");
+  // A wheel that has to pass 9 -> 0 to reach its digit is never compared on that step; each
+  // digit is reached by plain steps from where its wheel starts, and the lock does not open
+  // before the player has turned anything.
+  for (std::size_t i = 0; i < 4; ++i)
+    if (c.safeCombination[i] < c.safeStart[i])
+      throw std::invalid_argument("room 7's safe wheel " + std::to_string(i + 1) + " would need a wrap");
+  if (c.safeCombination == c.safeStart) throw std::invalid_argument("room 7's safe would open untouched");
+}
+
+rt::NodeDef backHotspot(std::string_view name) { return rt::hotspot(name, kBackButton, backButton(kBackButton)); }
+
+rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look background) {
+  rt::ScreenDef& s = stage.screen(n);
+  s.caption = caption;
+  s.background = std::move(background);
+  s.things.clear();
+  return s;
+}
+
+// ---- screens ---------------------------------------------------------------------------
+
+void mainView(rt::Stage& stage, const Room7Content& c) {
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(kMainFloorY);
+  add(bg, window({300, 40, 120, 104}, p));
+  add(bg, shadow({kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14}));
+  // A cue rack on the wall beside the door.
+  for (int i = 0; i < 3; ++i)
+    line(bg, {470.0f + static_cast<float>(i) * 16, 60}, {476.0f + static_cast<float>(i) * 16, 196}, p.wood, 4);
+  rect(bg, {462, 54, 58, 8}, p.woodDark);
+  rt::ScreenDef& s = begin(stage, 185, "Games room", std::move(bg));
+
+  s.things = {
+      rt::hotspot("billiard1_7", kMainTable, billiardTable(kMainTable, p)),
+      rt::hotspot("balls1_7", kMainBalls, ballRow(inset(kMainBalls, 8), c, false)),
+      rt::hotspot("closet1_7", kMainCloset, closet(kMainCloset, false, p)),
+      rt::hotspot("darts1_7", kMainDarts, dartBoard(kMainDarts, true, false)),
+      rt::hotspot("running1_7", kMainTreadmill, treadmill(kMainTreadmill, false)),
+      rt::hotspot("trampoline1_7", kMainTrampoline, trampoline(kMainTrampoline, false)),
+      rt::hotspot("door1_7", kMainDoor, closedDoor(kMainDoor)),
+      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
+  };
+}
+
+void billiardView(rt::Stage& stage, const Room7Content& c) {
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(290);
+  add(bg, billiardTable(kNearTable, p));
+  rt::ScreenDef& s = begin(stage, 186, "Billiard table", std::move(bg));
+  const rt::Point pocket = pocketCentre(kNearTable, 5);
+  const rt::Rect pocketSpot{pocket.x - 30, pocket.y - 28, 60, 56};
+  rt::Look ring;
+  ellipse(ring, {pocket.x - 14, pocket.y - 14, 28, 28}, kPocket, 0xE9D27A, 3);
+  s.things = {
+      backHotspot("back_btn20"),
+      rt::hotspot("balls1_7", kNearBalls, ballRow(inset(kNearBalls, 4), c, false)),
+      rt::hotspot("running1_7", kNearTreadmill, treadmill(kNearTreadmill, false)),
+      rt::hotspot("trampoline1_7", kNearTrampoline, trampoline(kNearTrampoline, false)),
+      rt::hotspot("door1_7", kNearDoor, closedDoor(kNearDoor)),
+      rt::hotspot("billiard2_7", pocketSpot, std::move(ring)),
+  };
+}
+
+void pocketView(rt::Stage& stage, int n, std::string_view caption, bool gripThere) {
+  const Palette& p = roomPalette();
+  rt::Look bg;
+  rect(bg, rt::kStage, kFelt);
+  // The corner of the table: two rails meeting over the pocket.
+  rect(bg, {0, 380, kItemBar.x, 100}, p.wood);
+  rect(bg, {620, 0, 110, 480}, p.wood);
+  rect(bg, {0, 372, 620, 8}, kFeltDark);
+  rect(bg, {612, 0, 8, 380}, kFeltDark);
+  ellipse(bg, inset(kPocketHole, -18), p.woodDark);
+  ellipse(bg, kPocketHole, kPocket);
+  faint(bg, rt::PrimKind::Ellipse, inset(kPocketHole, 30), 0x3A3A3A, 0.5f);
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  s.things.push_back(backHotspot("back_btn21"));
+  if (gripThere) s.things.push_back(rt::hotspot("getcutter2_7", kGripInPocket, cutterGrip(kGripInPocket)));
+}
+
+// The balls: in their row (the password), or pushed aside (the chalk under them).
+void ballsView(rt::Stage& stage, int n, std::string_view caption, bool moved, const Room7Content& c) {
+  rt::Look bg = feltView();
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  s.things.push_back(backHotspot("back_btn20"));
+  if (!moved) {
+    rt::Look look = ballRow(kBallRow, c, true);
+    // Under the row, a chalk arrow runs to a little treadmill: read the balls left to right
+    // and type them there.
+    const float arrowY = kBallRowY + kBallSize + 74;
+    rt::Look chalk;
+    chalkArrow(chalk, {kBallRow.x + 20, arrowY}, {kBallRow.x + kBallRow.w - 40, arrowY});
+    add(chalk, treadmill({kBallRow.x + kBallRow.w - 30, arrowY - 70, 130, 110}, false));
+    add(s.background, chalk);
+    s.things.push_back(rt::hotspot("moveball_7", kBallRow, std::move(look)));
+    return;
+  }
+  // Pushed into a cluster at the top right; the felt they lay on shows the safe's number.
+  rt::Look cluster;
+  const float d = 70;
+  for (std::size_t i = 0; i < c.passwordBalls.size(); ++i) {
+    const float x = kBallCluster.x + 14 + static_cast<float>(i % 3) * (d + 4) + (i >= 3 ? (d + 4) / 2 : 0);
+    const float y = kBallCluster.y + 8 + (i >= 3 ? d - 4 : 0);
+    add(cluster, ball({x, y, d, d}, c.passwordBalls[i], false));
+  }
+  add(s.background, safe(kFeltSafe, false, ""));
+  std::string digits;
+  for (char ch : c.safeCombination) digits += std::string(digits.empty() ? "" : " ") + ch;
+  text(s.background, kChalkDigits, digits, 84, kChalk, rt::Align::Centre, true);
+  s.things.push_back(rt::hotspot("moveball2_7", kBallCluster, std::move(cluster)));
+}
+
+void closetView(rt::Stage& stage, int n, std::string_view caption, bool open, bool pliersThere) {
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(400);
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  s.things.push_back(backHotspot("back_btn20"));
+  if (!open) {
+    s.things.push_back(rt::hotspot("opencloset_7", kCloset, closet(kCloset, false, p)));
+    return;
+  }
+  add(s.background, closet(kCloset, true, p));
+  // A towel and a ball on the upper shelf, whatever else the closet holds.
+  const float top = closetShelfY(kCloset, 0);
+  roundRect(s.background, {kCloset.x + 150, top - 46, 60, 46}, 8, 0xD9E3EA);
+  add(s.background, ball({kCloset.x + 40, top - 44, 44, 44}, 5, false));
+  const rt::Rect door = closetRightDoor(kCloset);
+  s.things.push_back(rt::hotspot("closecloset_7", door, swungDoor(door, true, p)));
+  if (pliersThere) s.things.push_back(rt::hotspot("getpliers_7", kPliersOnShelf, pliers(kPliersOnShelf)));
+}
+
+// The wall round the darts board, with the board's hole in the wall once it is swung away.
+void dartsView(rt::Stage& stage, int n, std::string_view caption, int stageOfBoard, std::string_view safeDigits) {
+  rt::Look bg = roomWalls(420);
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  s.things.push_back(backHotspot("back_btn20"));
+  if (stageOfBoard == 0) {
+    s.things.push_back(rt::hotspot("movedarts1_7", kBoard, dartBoard(kBoard, true, false)));
+  } else if (stageOfBoard == 1) {
+    s.things.push_back(rt::hotspot("movedarts2_7", kBoard, dartBoard(kBoard, false, true)));
+  } else {
+    // The recess in the wall and the safe set in it.
+    ellipse(s.background, inset(kBoard, -6), mix(roomPalette().wall, kBlack, 0.35f));
+    s.things.push_back(rt::hotspot("backdarts_7", kSwungBoard, swungBoard(kSwungBoard)));
+    s.things.push_back(rt::hotspot("safe_7", kWallSafe, safe(kWallSafe, false, safeDigits)));
+  }
+}
+
+void safeView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, std::string_view start) {
+  rt::Look bg = roomWalls(440);
+  ellipse(bg, inset(kSafe, -40), mix(roomPalette().wall, kBlack, 0.35f));
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  s.things.push_back(backHotspot("back_btn22"));
+  if (!open) {
+    s.things.push_back(rt::hotspot("opensafe_7", kSafe, safe(kSafe, false, start)));
+    return;
+  }
+  add(s.background, safe(kSafe, true, start));
+  const rt::Rect door = safeOpenDoor(kSafe);
+  rt::Look doorLook;
+  poly(doorLook, {{door.x, door.y + door.h * 0.02f}, {door.x + door.w, door.y}, {door.x + door.w, door.y + door.h},
+                  {door.x, door.y + door.h * 0.98f}},
+       mix(kSteel, kWhite, 0.15f), kSteelDark, 2);
+  s.things.push_back(rt::hotspot("closesafe_7", door, std::move(doorLook)));
+  if (keyThere) s.things.push_back(rt::hotspot("getkey2_7", kKeyInSafe, key(kKeyInSafe, kKey2)));
+}
+
+rt::Rect wheelRect(int k) {
+  return {kWheelsLeft + static_cast<float>(k - 1) * (kWheelW + kWheelGap), kWheelTop, kWheelW, kWheelH};
+}
+
+void lockView(rt::Stage& stage, const Room7Content& c) {
+  rt::Look bg;
+  rect(bg, rt::kStage, kSteel);
+  roundRect(bg, {kWheelsLeft - 40, 40, 4 * kWheelW + 3 * kWheelGap + 80, 370}, 18, mix(kSteel, kWhite, 0.12f),
+            kSteelDark, 3);
+  text(bg, {kWheelsLeft - 20, 70, 4 * kWheelW + 3 * kWheelGap + 40, 48}, "Tap a wheel to turn it", 26, kConsole,
+       rt::Align::Centre, true);
+  rt::ScreenDef& s = begin(stage, 200, "Safe lock", std::move(bg));
+  s.things.push_back(backHotspot("back_btn23"));
+  const rt::TextStyle digits{.fontSize = 72, .ink = kBlack, .align = rt::Align::Centre, .bold = true};
+  for (int k = 1; k <= 4; ++k) {
+    const rt::Rect w = wheelRect(k);
+    rt::Look face;
+    roundRect(face, w, 10, 0xECE8DC, kSteelDark, 3);
+    line(face, {w.x + 6, w.y + 12}, {w.x + w.w - 6, w.y + 12}, 0xC9C3B2, 2);
+    line(face, {w.x + 6, w.y + w.h - 12}, {w.x + w.w - 6, w.y + w.h - 12}, 0xC9C3B2, 2);
+    s.things.push_back(rt::textDisplay("locktxt" + std::to_string(k) + "_7", w,
+                                       std::string(1, c.safeStart[static_cast<std::size_t>(k - 1)]), digits,
+                                       std::move(face)));
+    // The wheel's hotspot lies over its display and the arrow below it; it draws only the
+    // arrow, so the digit shows through.
+    const rt::Rect spot{w.x, w.y, w.w, w.h + 100};
+    rt::Look arrow;
+    const rt::Rect b{w.x + 8, w.y + w.h + 24, w.w - 16, 64};
+    roundRect(arrow, b, 10, kConsole, kBlack, 2);
+    polygon(arrow, {{b.x + b.w / 2, b.y + 14}, {b.x + b.w - 20, b.y + b.h - 16}, {b.x + 20, b.y + b.h - 16}}, kWhite);
+    s.things.push_back(rt::hotspot("lockbtn" + std::to_string(k) + "_7", spot, std::move(arrow)));
+  }
+}
+
+void treadmillView(rt::Stage& stage, int n, std::string_view caption, bool running) {
+  rt::Look bg = roomWalls(360);
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  s.things.push_back(backHotspot("back_btn20"));
+  if (!running) {
+    // The whole machine is scenery; the console, drawn again ringed on top, is the hotspot.
+    add(s.background, treadmill(kTreadmill, false));
+    const rt::Rect con = treadmillConsole(kTreadmill);
+    s.things.push_back(rt::hotspot("running2_7", con, consoleFace(con)));
+    return;
+  }
+  add(s.background, treadmill(kTreadmill, true));
+  const rt::Rect con = treadmillConsole(kTreadmill);
+  text(s.background, {con.x + con.w * 0.1f, con.y + con.h * 0.12f, con.w * 0.8f, con.h * 0.3f}, "RUN", 26, kConsole,
+       rt::Align::Centre, true);
+  s.things.push_back(rt::hotspot("getcutter1_7", kBladeOnBelt, cutterBlade(kBladeOnBelt)));
+}
+
+rt::Rect keyRect(int index) {  // 0..8 for keys 1..9, 9 for key 0
+  const int col = index == 9 ? 1 : index % 3, row = index == 9 ? 3 : index / 3;
+  return {kKeysLeft + static_cast<float>(col) * (kKeyW + kKeyGap), kKeysTop + static_cast<float>(row) * (kKeyH + kKeyGap),
+          kKeyW, kKeyH};
+}
+
+void keypadView(rt::Stage& stage) {
+  rt::Look bg;
+  rect(bg, rt::kStage, mix(roomPalette().wall, kBlack, 0.2f));
+  roundRect(bg, {130, 20, 470, 400}, 24, kConsole, kBlack, 3);
+  rt::ScreenDef& s = begin(stage, 203, "Treadmill keypad", std::move(bg));
+
+  Palette keys = roomPalette();
+  keys.accent = 0x3F6F8F;
+  keys.woodDark = 0x12222E;
+  keys.paper = kWhite;
+
+  rt::Look displayLook;
+  roundRect(displayLook, kPadDisplay, 8, kLcd, 0x0E2433, 2);
+  const rt::TextStyle digits{.fontSize = 44, .ink = 0x12303A, .align = rt::Align::Centre, .bold = true};
+  rt::Look wrong;
+  roundRect(wrong, kPadDisplay, 8, 0xD9342B, 0x8E1B15, 2);
+  text(wrong, kPadDisplay, "Wrong code", 30, kWhite, rt::Align::Centre, true);
+  rt::NodeDef wp = rt::picture("wp_7", kPadDisplay, std::move(wrong));
+  wp.opacity = 0;
+
+  s.things.push_back(backHotspot("back_btn24"));
+  s.things.push_back(rt::textDisplay("pass7_txt", kPadDisplay, "", digits, std::move(displayLook)));
+  for (int i = 0; i < 10; ++i) {
+    const int digit = i == 9 ? 0 : i + 1;
+    const rt::Rect r = keyRect(i);
+    s.things.push_back(rt::hotspot("num" + std::to_string(digit) + "_7", r, button(r, std::to_string(digit), keys)));
+  }
+  const float colX = kKeysLeft + 3 * (kKeyW + kKeyGap) + 20;
+  const rt::Rect reset{colX, kKeysTop, 110, kKeyH};
+  const rt::Rect ok{colX, kKeysTop + 2 * (kKeyH + kKeyGap), 110, 2 * kKeyH + kKeyGap};
+  s.things.push_back(rt::hotspot("passresetbtn_7", reset, button(reset, "C", keys)));
+  s.things.push_back(rt::hotspot("passokbtn_7", ok, button(ok, "OK")));
+  // Last, so that when it shows it lies over the display.
+  s.things.push_back(std::move(wp));
+}
+
+void trampolineView(rt::Stage& stage, int n, std::string_view caption, bool cut, bool keyThere) {
+  rt::Look bg = roomWalls(150);
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  s.things.push_back(backHotspot("back_btn20"));
+  if (!cut) {
+    s.things.push_back(rt::hotspot("cuttrampoline_7", trampolineMat(kTrampoline), trampoline(kTrampoline, false)));
+    return;
+  }
+  add(s.background, trampoline(kTrampoline, true));
+  if (keyThere) s.things.push_back(rt::hotspot("getkey1_7", kKeyInMat, key(kKeyInMat, kKey1)));
+}
+
+void doorClosedView(rt::Stage& stage) {
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(400);
+  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
+  add(bg, door(kDoor, p));
+  rt::ScreenDef& s = begin(stage, 207, "Door", std::move(bg));
+  s.things = {backHotspot("back_btn20"), rt::hotspot("opendoor_7", doorLeaf(kDoor), closedLeaf(kDoor))};
+}
+
+void doorOpenView(rt::Stage& stage) {
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(400);
+  rect(bg, kDoor, p.woodDark);
+  const rt::Rect way = doorLeaf(kDoor);
+  rt::ScreenDef& s = begin(stage, 208, "Door (open)", std::move(bg));
+
+  // Beyond the door: a bright hall, with the way on marked.
+  rt::Look beyond;
+  rect(beyond, way, 0xFFF1CF);
+  poly(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h},
+                {way.x, way.y + way.h}},
+       0xE9CFA0);
+  faint(beyond, rt::PrimKind::Ellipse, inset(way, 6), kWhite, 0.25f);
+  const rt::Rect sign{way.x + 14, way.y + way.h * 0.3f, way.w - 28, 110};
+  roundRect(beyond, sign, 14, p.accent, mix(p.accent, p.woodDark, 0.5f), 2);
+  text(beyond, {sign.x, sign.y + 8, sign.w, 36}, "Next level", 26, p.paper, rt::Align::Centre, true);
+  const float ay = sign.y + 78, ax = sign.x + sign.w / 2;
+  rect(beyond, {ax - 44, ay - 7, 60, 14}, p.paper);
+  polygon(beyond, {{ax + 44, ay}, {ax + 14, ay - 22}, {ax + 14, ay + 22}}, p.paper);
+
+  // The leaf, swung into the room on its hinges at the left of the frame.
+  const float nearX = way.x - 90;
+  poly(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
+       mix(p.wood, p.woodDark, 0.55f), 2);
+
+  s.things = {backHotspot("back_btn20"), rt::hotspot("golevel10_7", way, std::move(beyond))};
+}
+
+}  // namespace
+
+std::string treadmillPassword(const Room7Content& content) {
+  std::string out;
+  for (int b : content.passwordBalls) out += std::to_string(b);
+  return out;
+}
+
+void room7(rt::Stage& stage, const Room7Content& c) {
+  checkContent(c);
+  mainView(stage, c);
+  billiardView(stage, c);
+  pocketView(stage, 187, "Pocket (cutter grip)", true);
+  pocketView(stage, 188, "Pocket", false);
+  ballsView(stage, 189, "Balls", false, c);
+  ballsView(stage, 190, "Balls (moved)", true, c);
+  closetView(stage, 191, "Closet", false, false);
+  closetView(stage, 192, "Closet (open, pliers)", true, true);
+  closetView(stage, 193, "Closet (open)", true, false);
+  dartsView(stage, 194, "Darts board", 0, c.safeStart);
+  dartsView(stage, 195, "Darts board (no darts)", 1, c.safeStart);
+  dartsView(stage, 196, "Darts board (swung open)", 2, c.safeStart);
+  safeView(stage, 197, "Safe", false, false, c.safeStart);
+  safeView(stage, 198, "Safe (open, key)", true, true, c.safeStart);
+  safeView(stage, 199, "Safe (open)", true, false, c.safeStart);
+  lockView(stage, c);
+  treadmillView(stage, 201, "Treadmill", false);
+  treadmillView(stage, 202, "Treadmill (running, blade)", true);
+  keypadView(stage);
+  trampolineView(stage, 204, "Trampoline", false, false);
+  trampolineView(stage, 205, "Trampoline (cut, key)", true, true);
+  trampolineView(stage, 206, "Trampoline (cut)", true, false);
+  doorClosedView(stage);
+  doorOpenView(stage);
+}
+
+}  // namespace art
