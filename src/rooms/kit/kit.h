@@ -95,7 +95,7 @@ Form useOpener(Use use, Sound open, Target opened);
 
 struct OnceOptions {
   bool soundFirst = false;        // the sound plays on every tap, before the test
-  std::optional<Flag> alsoNeeds;  // an extra guard besides the focus flag
+  std::optional<Flag> alsoNeeds = std::nullopt;  // an extra guard besides the focus flag
 };
 Form useOnce(Use use, std::optional<Sound> sound, Target after, OnceOptions options = {});
 // The hotspot stays bound after the use: a later tap without the item shows `later`.
