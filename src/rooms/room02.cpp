@@ -1,8 +1,128 @@
-// Room 2: built in its own file; until then its main view stands as "not built yet".
+// Room 2, level 2: a garage with a car, a spare tire, an extinguisher, a cardboard box with a
+// locked inner box, a safe with four combination dials, and the door.
+#include "rooms/room02.h"
+
+#include <array>
+#include <string>
+
+#include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 
 namespace rooms {
 
-void buildRoom2(shell::GameRoot&) {}
+using namespace kit;
+using enum shell::Flag;
+using enum shell::Sound;
+using enum inventory::Item;
+using shell::on;
+
+// The number plate (screen 37) shows the inner box's combination; the tag on the spare tire
+// (screen 32) draws the red and blue dials as they must stand, the extinguisher's label
+// (screen 33) the green and yellow ones. Every combination digit differs from the digit the
+// lock starts at, and each start is below its target, so no wheel has to wrap.
+constexpr art::Room2Content kRoom2{
+    .boxCombination = "3718",
+    .boxStart = "0000",
+    .dialStarts = {0, 72, -144, -72},
+    .dialTargets = {144, -72, 72, 0},
+};
+
+namespace {
+
+constexpr int kDialStep = 72;
+
+std::string dial(int k) { return "safecom" + std::to_string(k) + "_2"; }
+
+// The safe's dials: no kit form turns a tapped thing and then compares several rotations.
+// It runs only while the tool is selected (whileSelected), and the tool is used up only when
+// all four dials stand at their targets.
+Form turnDial() {
+  std::array<rt::NameId, 4> dials{};
+  for (int k = 1; k <= 4; ++k) dials[static_cast<std::size_t>(k - 1)] = rt::intern(dial(k));
+  return [dials](GameRoot& root, rt::Node& tapped) {
+    root.play(sndValve);
+    tapped.rotateBy(kDialStep);
+    for (std::size_t i = 0; i < dials.size(); ++i)
+      if (root.at(dials[i]).rotation != kRoom2.dialTargets[i]) return;
+    root.play(sndOpenbox);
+    consume(root, {Tool_2, focusTool_2, testTool_2});
+    root.showScreen(46);
+  };
+}
+
+}  // namespace
+
+const art::Room2Content& room2Content() { return kRoom2; }
+
+void buildRoom2(GameRoot& root) {
+  Room r(root, 2);
+  art::room2(root.stage(), kRoom2);
+
+  // ---- screens --------------------------------------------------------------------------
+  r.mainView(
+      31, {on("tire_2", "tire2"), on("firex_2", "firex2"), on("carzoom_2", "carzoom2"), on("carplate_2", "carplate2"),
+           on("boxzoom_2", "boxzoom2"), on("safezoom_2", "safezoom2"), on("doorzoom_2", "doorzoom2")});
+  r.screen(32, {on("back_btn3", "back3")});
+  r.screen(33, {on("back_btn3", "back3")});
+  r.screen(34, {on("back_btn3", "back3"), on("getscissors_2", "getscissors2"), on("wheel_2", "wheel2")});
+  r.screen(35, {on("back_btn3", "back3"), on("wheel_2", "wheel2")});
+  r.screen(36, {on("back_btn4", "back4")});
+  r.screen(37, {on("back_btn3", "back3")});
+  r.screen(38, {on("back_btn3", "back3"), on("openbox1_2", "openbox1of2")});
+  r.screen(39, {on("back_btn3", "back3"), on("openbox2_2", "openbox2of2")});
+  r.screen(40, {on("back_btn3", "back3"), on("openbox3_2", "openbox3of2")});
+  r.screen(41, {on("back_btn5", "back5"), on("openboxb1_2", "openboxb12")});
+  r.screen(42, {on("back_btn5", "back5"), on("openboxb2_2", "openboxb22")});
+  r.screen(43, {on("back_btn5", "back5"), on("closeboxb_2", "closeboxb2"), on("gettool_2", "gettool2")});
+  r.screen(44, {on("back_btn5", "back5"), on("closeboxb_2", "closeboxb2")});
+  r.screen(45, {on("back_btn3", "back3"), on("opensafe_2", "opensafe2")});
+  r.screen(46, {on("back_btn3", "back3"), on("closesafe_2", "closesafe2"), on("getkey_2", "getkey2")});
+  r.screen(47, {on("back_btn3", "back3"), on("closesafe_2", "closesafe2")});
+  r.screen(48, {on("back_btn3", "back3"), on(dial(1), "saferot2"), on(dial(2), "saferot2"), on(dial(3), "saferot2"),
+                on(dial(4), "saferot2")});
+  r.screen(49, {on("back_btn3", "back3"), on("opendoor_2", "opendoor2")});
+  r.screen(50, {on("back_btn3", "back3"), on("lockbtn1_2", "lockbtn12"), on("lockbtn2_2", "lockbtn22"),
+                on("lockbtn3_2", "lockbtn32"), on("lockbtn4_2", "lockbtn42")});
+  {
+    std::vector<rt::Binding> door{on("back_btn3", "back3")};
+    for (auto& b : levelEndBindings(2)) door.push_back(std::move(b));
+    r.screen(51, std::move(door));
+  }
+
+  // ---- handlers -------------------------------------------------------------------------
+  r.handler("tire2", go(32));
+  r.handler("firex2", go(33));
+  r.handler("carplate2", go(37));
+  r.handler("safezoom2", go(45));
+  r.handler("doorzoom2", go(49));
+  r.handler("wheel2", go(36));
+  r.handler("carzoom2", choose(iScissors_2, 34, 35));
+  r.handler("boxzoom2", choose(testScissors_2, 38, 39));
+  r.handler("back3", back(31));
+  r.handler("back4", back(byFlag(iScissors_2, 34, 35)));
+  r.handler("back5", back(40));
+  r.handler("getscissors2", pickUpItem(Scissors_2, iScissors_2, 35));
+  r.handler("openbox1of2", useOnce({Scissors_2, focusScissors_2, testScissors_2}, sndScissors, 39));
+  r.handler("openbox2of2", goWithSound(sndOpencover, 40));
+  r.handler("openbox3of2", choose(ilock_2, 41, 42));
+  r.handler("openboxb12", go(50));
+  r.handler("openboxb22", chooseWithSound(sndOpenbox, iTool_2, 43, 44));
+  r.handler("closeboxb2", goWithSound(sndClosebox, 42));
+  r.handler("gettool2", pickUpItem(Tool_2, iTool_2, 44));
+  r.handler("opensafe2", lockGuarded(testTool_2, 48, sndOpenbox, byFlag(iKey_2, 46, 47)));
+  r.handler("closesafe2", goWithSound(sndClosecloset, 45));
+  r.handler("getkey2", pickUpItem(Key_2, iKey_2, 47));
+  r.handler("saferot2", whileSelected(focusTool_2, turnDial()));
+  r.handler("opendoor2", useOpener({Key_2, focusKey_2, testKey_2}, sndOpendoor, 51));
+
+  const DigitLock lock{{"locktxt1_2", "locktxt2_2", "locktxt3_2", "locktxt4_2"},
+                       std::string(kRoom2.boxCombination),
+                       ilock_2,
+                       std::nullopt,
+                       {},
+                       42,
+                       0};
+  for (int k = 1; k <= 4; ++k) r.handler("lockbtn" + std::to_string(k) + "2", stepLockWheel(lock, k));
+}
 
 }  // namespace rooms
