@@ -330,6 +330,14 @@ ScriptResult ScriptPlayer::expect(std::string_view rest) {
       return failed("expected web view " + std::string(rest) + ", found " + found);
     return {};
   }
+  if (what == "interstitials") {
+    // How many interstitial adverts were shown since the launch.
+    auto n = toNumber(word(rest));
+    if (!n) return bad("'expect interstitials' needs a count");
+    if (rec.interstitialsShown() != static_cast<int>(*n))
+      return failed("expected " + fmt(*n) + " interstitials shown, found " + std::to_string(rec.interstitialsShown()));
+    return {};
+  }
   if (what == "store") {
     const std::string_view key = word(rest);
     const std::string_view want = word(rest);
