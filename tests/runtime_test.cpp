@@ -13,7 +13,7 @@ using rt::Node;
 using rt::Stage;
 
 rt::Binding bindTo(std::string_view thing, std::string handler, EventKind kind = EventKind::Tap) {
-  return rt::Binding{rt::intern(thing), std::move(handler), kind, 0};
+  return rt::Binding{rt::intern(thing), rt::intern(handler), kind, 0};
 }
 
 class StageTest : public ::testing::Test {

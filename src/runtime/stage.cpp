@@ -110,9 +110,9 @@ Node* Node::child(NameId id) {
 Stage::Stage() { screens_.resize(kScreens + 1); }
 Stage::~Stage() = default;
 
-HandlerId Stage::addHandler(std::string name, Handler fn) {
-  if (findHandler(name)) throw std::logic_error("handler defined twice: " + name);
-  handlers_.push_back({std::move(name), std::move(fn)});
+HandlerId Stage::addHandler(std::string_view name, Handler fn) {
+  if (findHandler(name)) throw std::logic_error("handler defined twice: " + std::string(name));
+  handlers_.push_back({std::string(name), std::move(fn)});
   return static_cast<HandlerId>(handlers_.size() - 1);
 }
 
@@ -164,10 +164,10 @@ std::vector<std::string> Stage::finalize() {
   auto resolve = [&](std::vector<Binding>& bindings, const std::string& where,
                      const std::vector<NodeDef>& a, const std::vector<NodeDef>* b) {
     for (auto& bnd : bindings) {
-      if (auto h = findHandler(bnd.handlerName)) {
+      if (auto h = findHandler(nameOf(bnd.handlerName))) {
         bnd.handler = *h;
       } else {
-        problems.push_back(where + ": no handler named " + bnd.handlerName);
+        problems.push_back(where + ": no handler named " + std::string(nameOf(bnd.handlerName)));
       }
       if (!findDef(a, bnd.thing) && !(b && findDef(*b, bnd.thing)))
         problems.push_back(where + ": binds " + std::string(nameOf(bnd.thing)) + ", which is not placed there");

@@ -41,10 +41,11 @@ struct Node;
 
 using Handler = std::function<void(Node& target)>;
 
-// A binding an entry script makes: thing (by name) to handler (by name, resolved once).
+// A binding an entry script makes: thing (by name) to handler (by name, resolved once). Both
+// names are interned, so the tables of a room are small plain values.
 struct Binding {
   NameId thing = 0;
-  std::string handlerName;
+  NameId handlerName = 0;
   EventKind kind = EventKind::Tap;
   HandlerId handler = 0;  // filled in by Stage::finalize
 };
@@ -169,7 +170,7 @@ class Stage {
   Stage& operator=(const Stage&) = delete;
 
   // ---- building -------------------------------------------------------------------------
-  HandlerId addHandler(std::string name, Handler fn);
+  HandlerId addHandler(std::string_view name, Handler fn);
   [[nodiscard]] std::optional<HandlerId> findHandler(std::string_view name) const;
   [[nodiscard]] std::string_view handlerName(HandlerId h) const;
   ScreenDef& screen(int n);  // created empty on first use

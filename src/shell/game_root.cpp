@@ -51,12 +51,10 @@ std::optional<Sound> soundByName(std::string_view name) {
   return std::nullopt;
 }
 
-rt::Binding on(std::string_view thing, std::string handler, rt::EventKind kind) {
-  return rt::Binding{rt::intern(thing), std::move(handler), kind, 0};
+rt::Binding on(std::string_view thing, std::string_view handler, rt::EventKind kind) {
+  return rt::Binding{rt::intern(thing), rt::intern(handler), kind, 0};
 }
-rt::Binding onPress(std::string_view thing, std::string handler) {
-  return on(thing, std::move(handler), rt::EventKind::Press);
-}
+rt::Binding onPress(std::string_view thing, std::string_view handler) { return on(thing, handler, rt::EventKind::Press); }
 
 std::optional<long> parseNumber(std::string_view text) {
   long value = 0;

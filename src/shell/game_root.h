@@ -57,8 +57,8 @@ inline constexpr std::array<int, 14> kMainViews = {10, 31, 55, 75, 115, 150, 210
 inline constexpr rt::Rect kVideoRect{70, 45, 640, 360};
 
 // A thing-to-handler line of an entry script, as the tables write it.
-rt::Binding on(std::string_view thing, std::string handler, rt::EventKind kind = rt::EventKind::Tap);
-rt::Binding onPress(std::string_view thing, std::string handler);
+rt::Binding on(std::string_view thing, std::string_view handler, rt::EventKind kind = rt::EventKind::Tap);
+rt::Binding onPress(std::string_view thing, std::string_view handler);
 
 // Digits of a display read without throwing: nothing for anything but a plain number.
 std::optional<long> parseNumber(std::string_view text);
@@ -93,7 +93,7 @@ class GameRoot {
   [[nodiscard]] int currentScreen() const { return stage_.currentScreen(); }
   rt::Node& at(rt::NameId id) { return stage_.at(id); }
   rt::Node& at(std::string_view name) { return stage_.at(rt::intern(name)); }
-  rt::HandlerId handler(std::string name, rt::Handler fn) { return stage_.addHandler(std::move(name), std::move(fn)); }
+  rt::HandlerId handler(std::string_view name, rt::Handler fn) { return stage_.addHandler(name, std::move(fn)); }
   // A screen with an entry script that stops: its script runs, then its bindings are made.
   rt::ScreenDef& screen(int n, std::vector<rt::Binding> bindings = {}, std::function<void()> script = {});
   rt::WidgetClass& widgetClass(std::string name, int states);

@@ -59,9 +59,9 @@ rt::ScreenDef& Room::screen(int n, std::vector<rt::Binding> bindings, std::funct
   return root_.screen(n, std::move(bindings), std::move(entry));
 }
 
-void Room::handler(std::string name, Form form) {
+void Room::handler(std::string_view name, Form form) {
   GameRoot& root = root_;
-  root_.handler(std::move(name), [&root, form = std::move(form)](rt::Node& tapped) { form(root, tapped); });
+  root_.handler(name, [&root, form = std::move(form)](rt::Node& tapped) { form(root, tapped); });
 }
 
 void addSharedHandlers(GameRoot& root) {

@@ -56,7 +56,7 @@ class Room {
   rt::ScreenDef& mainView(int n, std::vector<rt::Binding> bindings);
   // Any other screen of the room: it stops, runs its entry settings, binds in order.
   rt::ScreenDef& screen(int n, std::vector<rt::Binding> bindings, std::function<void()> entry = {});
-  void handler(std::string name, Form form);
+  void handler(std::string_view name, Form form);
 
  private:
   GameRoot& root_;
