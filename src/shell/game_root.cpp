@@ -55,6 +55,9 @@ rt::Binding on(std::string_view thing, std::string_view handler, rt::EventKind k
   return rt::Binding{rt::intern(thing), rt::intern(handler), kind, 0};
 }
 rt::Binding onPress(std::string_view thing, std::string_view handler) { return on(thing, handler, rt::EventKind::Press); }
+rt::Binding on(const char* thing, const char* handler, rt::EventKind kind) {
+  return on(std::string_view(thing), std::string_view(handler), kind);
+}
 
 std::optional<long> parseNumber(std::string_view text) {
   long value = 0;

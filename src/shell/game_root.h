@@ -59,6 +59,9 @@ inline constexpr rt::Rect kVideoRect{70, 45, 640, 360};
 // A thing-to-handler line of an entry script, as the tables write it.
 rt::Binding on(std::string_view thing, std::string_view handler, rt::EventKind kind = rt::EventKind::Tap);
 rt::Binding onPress(std::string_view thing, std::string_view handler);
+// The same for names written out in the tables: the lengths are taken inside, which keeps each
+// line of a room's table a few bytes of code in the browser build.
+rt::Binding on(const char* thing, const char* handler, rt::EventKind kind = rt::EventKind::Tap);
 
 // Digits of a display read without throwing: nothing for anything but a plain number.
 std::optional<long> parseNumber(std::string_view text);

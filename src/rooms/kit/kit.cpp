@@ -64,6 +64,8 @@ void Room::handler(std::string_view name, Form form) {
   root_.handler(name, [&root, form = std::move(form)](rt::Node& tapped) { form(root, tapped); });
 }
 
+void Room::handler(const char* name, Form form) { handler(std::string_view(name), std::move(form)); }
+
 void addSharedHandlers(GameRoot& root) {
   root.handler("menu", [&root](rt::Node&) { root.showScreen(5); });
 }

@@ -57,6 +57,7 @@ class Room {
   // Any other screen of the room: it stops, runs its entry settings, binds in order.
   rt::ScreenDef& screen(int n, std::vector<rt::Binding> bindings, std::function<void()> entry = {});
   void handler(std::string_view name, Form form);
+  void handler(const char* name, Form form);  // out of line: a table line stays small
 
  private:
   GameRoot& root_;
