@@ -1,0 +1,329 @@
+// Room 11 (level 11): its content against its locks and clues, and the edge cases its
+// walkthrough does not play, through real taps.
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "assets/art/layout.h"
+#include "game_fixture.h"
+#include "inventory/inventory.h"
+#include "inventory/looks.h"
+#include "rooms/room11.h"
+
+namespace {
+
+using enum shell::Flag;
+using enum inventory::Item;
+using inventory::Overlay;
+using testing_support::GameTest;
+
+// The two locks that open, as their screens name their wheels and displays.
+struct Lock {
+  const char* name;
+  int screen;
+  std::string wheelPrefix, displayPrefix, suffix;
+  std::string_view (*combination)();
+  std::string_view (*placed)();
+  shell::Flag solved;
+  int opened;
+  const char* success;
+};
+
+const Lock kCloset{"closet", 334, "lockbtn", "locktxt", "_11",
+                   [] { return rooms::room11Content().closetCombination; },
+                   [] { return rooms::room11Content().closetPlaced; }, ilock_11, 333, "sndOpencloset"};
+const Lock kRedBox{"red box", 340, "lockbtnbox", "locktxtbox", "b_11",
+                   [] { return rooms::room11Content().redBoxCombination; },
+                   [] { return rooms::room11Content().redBoxPlaced; }, ibox_11, 341, "sndOpenbox"};
+
+class Room11Test : public GameTest {
+ protected:
+  void SetUp() override {
+    writeStore("level11=true\n");
+    launch();
+    tap("levelselect_btn");
+    tap("lvl11_btn");
+    ASSERT_EQ(screen(), 315);
+  }
+  std::vector<std::string> playedSince(std::size_t from) {
+    std::vector<std::string> out;
+    for (const auto& p : rec().plays())
+      if (p.call >= from) out.push_back(p.effect);
+    return out;
+  }
+  std::vector<std::string> tapped(std::string_view name) {
+    const std::size_t from = rec().calls().size();
+    tap(name);
+    return playedSince(from);
+  }
+  static std::string wheel(const Lock& l, int w) { return l.wheelPrefix + std::to_string(w) + l.suffix; }
+  std::string display(const Lock& l, int w) { return thing(l.displayPrefix + std::to_string(w) + l.suffix).text; }
+  // Steps wheel w until it shows `digit`, stopping early if the lock opens.
+  void turnTo(const Lock& l, int w, char digit) {
+    for (int i = 0; i < 10 && screen() == l.screen && display(l, w) != std::string(1, digit); ++i) tap(wheel(l, w));
+  }
+  bool visible(inventory::Item i) { return inventory::item(root(), i).visible; }
+};
+
+// ---- content ---------------------------------------------------------------------------------
+
+TEST(Room11Content, BothCombinationsAreReachedFromThePlacedWheelsWithoutAWrap) {
+  const auto& c = rooms::room11Content();
+  EXPECT_NO_THROW(art::checkRoom11Content(c));
+  for (const Lock* l : {&kCloset, &kRedBox}) {
+    const std::string_view comb = l->combination(), placed = l->placed();
+    ASSERT_EQ(comb.size(), 4u) << l->name;
+    ASSERT_EQ(placed.size(), 4u) << l->name;
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_GE(comb[i], placed[i]) << l->name << " wheel " << i + 1 << " would wrap";
+  }
+}
+
+TEST(Room11Content, TheCheckRefusesLocksThatCannotBeOpenedAsDrawn) {
+  const art::Room11Content bad[] = {
+      {"0000", "370", "1021", "5047", "2580"},    // three digits
+      {"0000", "37a8", "1021", "5047", "2580"},   // not a digit
+      {"0000", "3708", "1021", "0047", "2580"},   // red box wheel 1 would wrap past 9
+      {"0000", "0000", "1021", "5047", "2580"},   // the closet would need a full turn
+      {"0000", "3708", "1021", "5047", "258"},    // the white box has four wheels
+  };
+  for (const auto& c : bad)
+    EXPECT_THROW(art::checkRoom11Content(c), std::invalid_argument) << c.closetCombination << " " << c.redBoxCombination;
+}
+
+// Each clue carries its lock's digits in wheel order, at a size a phone shows, inside its place.
+TEST(Room11Content, TheCoinAndTheInkedPaperShowTheirLocksCombinations) {
+  const auto& c = rooms::room11Content();
+  const auto slot = inventory::clueSlot(Overlay::exHint_11, 2);
+  ASSERT_TRUE(slot);
+  const rt::Rect coin = art::coinClueRect(inventory::viewRect(Overlay::exToy_11));
+  EXPECT_TRUE(coin.inside(inventory::viewRect(Overlay::exToy_11)));
+  const struct {
+    rt::Look look;
+    rt::Rect place;
+    std::string_view want;
+  } clues[] = {{art::paperClue(*slot, c), *slot, c.redBoxCombination}, {art::coinClue(coin, c), coin, c.closetCombination}};
+  for (const auto& clue : clues) {
+    std::vector<const rt::Prim*> digits;
+    for (const auto& p : clue.look)
+      if (p.kind == rt::PrimKind::Text && p.fontSize >= 24 && p.text.size() == 1 && std::isdigit(static_cast<unsigned char>(p.text[0])))
+        digits.push_back(&p);
+    ASSERT_EQ(digits.size(), 4u) << clue.want;
+    std::sort(digits.begin(), digits.end(), [](auto* a, auto* b) { return a->box.x < b->box.x; });
+    std::string shown;
+    for (auto* p : digits) {
+      shown += p->text;
+      EXPECT_TRUE(p->box.inside(clue.place)) << clue.want;
+    }
+    EXPECT_EQ(shown, clue.want);
+  }
+}
+
+// ---- the screens -----------------------------------------------------------------------------
+
+// Every hotspot a screen binds is what a finger at its centre reaches, off the item bar and the
+// banner.
+TEST_F(Room11Test, EveryBoundHotspotIsTheTopmostThingAtItsCentre) {
+  auto& stage = root().stage();
+  for (int n = 315; n <= 344; ++n) {
+    root().showScreen(n);
+    const rt::ScreenDef* def = stage.screenDef(n);
+    ASSERT_TRUE(def) << n;
+    for (const auto& b : def->bindings) {
+      rt::Node* node = stage.find(rt::nameOf(b.thing));
+      ASSERT_TRUE(node) << "screen " << n << " binds " << rt::nameOf(b.thing);
+      const rt::Rect r = node->def->rect;
+      const rt::Point c = r.centre();
+      EXPECT_EQ(stage.hitTest(c.x, c.y), node) << "screen " << n << ": " << node->name();
+      EXPECT_LE(r.x + r.w, art::kItemBar.x) << "screen " << n << ": " << node->name() << " reaches the item bar";
+      const rt::Rect& banner = art::kBannerArea;
+      const bool underBanner = r.x < banner.x + banner.w && r.x + r.w > banner.x && r.y + r.h > banner.y;
+      EXPECT_FALSE(underBanner) << "screen " << n << ": " << node->name();
+    }
+  }
+}
+
+// The clue stays open beside the wheels it opens: no wheel lies under its close-up.
+TEST_F(Room11Test, TheWheelsStayClearOfTheOpenClue) {
+  const struct {
+    const Lock* lock;
+    Overlay clue;
+  } cases[] = {{&kCloset, Overlay::exToy_11}, {&kRedBox, Overlay::exHint_11}};
+  for (const auto& c : cases) {
+    root().showScreen(c.lock->screen);
+    inventory::showOverlay(root(), c.clue);
+    for (int w = 1; w <= 4; ++w) {
+      rt::Node& node = thing(wheel(*c.lock, w));
+      const rt::Point p = node.def->rect.centre();
+      EXPECT_EQ(root().stage().hitTest(p.x, p.y), &node) << wheel(*c.lock, w);
+    }
+    inventory::hideOverlay(root(), c.clue);
+  }
+}
+
+// ---- the locks -------------------------------------------------------------------------------
+
+// Whichever wheel is set last, its step to the right digit opens the lock, and no step before.
+TEST_F(Room11Test, EachLockOpensOnTheStepThatCompletesItsCombinationWhicheverWheelIsLast) {
+  for (const Lock* l : {&kCloset, &kRedBox}) {
+    const std::string comb(l->combination()), placed(l->placed());
+    for (int last = 1; last <= 4; ++last) {
+      if (comb[static_cast<std::size_t>(last - 1)] == placed[static_cast<std::size_t>(last - 1)]) continue;
+      SCOPED_TRACE(std::string(l->name) + ", wheel " + std::to_string(last) + " last");
+      root().clear(l->solved);
+      root().showScreen(l->screen);
+      for (int w = 1; w <= 4; ++w)
+        if (w != last) turnTo(*l, w, comb[static_cast<std::size_t>(w - 1)]);
+      ASSERT_EQ(screen(), l->screen) << "opened before the last wheel";
+      ASSERT_FALSE(flag(l->solved));
+      const std::size_t from = rec().calls().size();
+      turnTo(*l, last, comb[static_cast<std::size_t>(last - 1)]);
+      EXPECT_EQ(screen(), l->opened);
+      EXPECT_TRUE(flag(l->solved));
+      const auto sounds = playedSince(from);
+      EXPECT_EQ(std::count(sounds.begin(), sounds.end(), l->success), 1);
+    }
+  }
+}
+
+// A wrap that brings the displays to the combination opens nothing; the next plain step that
+// brings them there again does.
+TEST_F(Room11Test, AWrapToTheCombinationNeverOpensTheRedBox) {
+  const Lock& l = kRedBox;
+  const std::string comb(l.combination());
+  ASSERT_EQ(comb[1], '0') << "the test wraps wheel 2 onto the combination's 0";
+  root().showScreen(l.screen);
+  tap(wheel(l, 2));  // off its 0 first
+  for (int w : {1, 3, 4}) turnTo(l, w, comb[static_cast<std::size_t>(w - 1)]);
+  turnTo(l, 2, '9');
+  tap(wheel(l, 2));
+  for (int w = 1; w <= 4; ++w) EXPECT_EQ(display(l, w), std::string(1, comb[static_cast<std::size_t>(w - 1)]));
+  EXPECT_EQ(screen(), l.screen);
+  EXPECT_FALSE(flag(ibox_11));
+  // Wheel 4 once round: nine plain steps, one wrap, and the last plain step lands on its digit.
+  for (int i = 0; i < 10 && screen() == l.screen; ++i) tap(wheel(l, 4));
+  EXPECT_EQ(screen(), 341);
+  EXPECT_TRUE(flag(ibox_11));
+}
+
+// The white box's wheels step like any lock's and nothing else happens, whatever they read:
+// the closet's and the red box's combinations and every wrap included.
+TEST_F(Room11Test, TheWhiteBoxNeverOpensWhateverItsWheelsRead) {
+  root().set(ilock_11);
+  tap("closet_11");
+  tap("opencloset_11");
+  tap("giftw_11");
+  tap("opengiftw_11");
+  tap("openboxw_11");
+  ASSERT_EQ(screen(), 337);
+  const std::vector<bool> before = [&] {
+    std::vector<bool> f;
+    for (auto fl : {ilock_11, ibox_11, iKey2_11, testKey2_11}) f.push_back(flag(fl));
+    return f;
+  }();
+  const auto& c = rooms::room11Content();
+  auto d = [&](int w) { return thing("locktxtbox" + std::to_string(w) + "_11").text; };
+  for (std::string_view target : {c.closetCombination, c.redBoxCombination, std::string_view("0000")}) {
+    for (int w = 1; w <= 4; ++w) {
+      for (int i = 0; i < 10 && d(w) != std::string(1, target[static_cast<std::size_t>(w - 1)]); ++i) {
+        const char was = d(w)[0];
+        EXPECT_EQ(tapped("lockbtnbox" + std::to_string(w) + "_11"), std::vector<std::string>{"sndLock"});
+        EXPECT_EQ(d(w)[0], was == '9' ? '0' : was + 1);
+        ASSERT_EQ(screen(), 337);
+      }
+    }
+  }
+  std::vector<bool> after;
+  for (auto fl : {ilock_11, ibox_11, iKey2_11, testKey2_11}) after.push_back(flag(fl));
+  EXPECT_EQ(after, before);
+  tap("back_btn39");
+  EXPECT_EQ(screen(), 336);
+}
+
+// ---- items -----------------------------------------------------------------------------------
+
+TEST_F(Room11Test, TheHandleFirstShowsStageTwoAndTheHeadThenCompletesTheHammer) {
+  tap("sofa_11");
+  tap("pillowr1_11");
+  tap("gethammer2_11");
+  EXPECT_EQ(inventory::item(root(), Hammer_11).state, 3);
+  tap("Hammer11b_foc");
+  EXPECT_FALSE(flag(focusHammer_11)) << "one piece only lights up";
+  tap("back_btn36");
+  tap("tree_11");
+  tap("gethammer1_11");
+  EXPECT_EQ(screen(), 325);
+  EXPECT_EQ(inventory::item(root(), Hammer_11).state, 5);
+  tap("Hammer11c_foc");
+  EXPECT_TRUE(flag(focusHammer_11));
+}
+
+// The door and drawer 2 test only their own key: another selected item stays selected.
+TEST_F(Room11Test, ALockedPlaceWithAnotherItemSelectedPlaysClosedAndKeepsTheSelection) {
+  tap("drwrs_11");
+  tap("opendrwr3_11");
+  tap("getink_11");
+  tap("Ink11_foc");
+  ASSERT_TRUE(flag(focusInk_11));
+  tap("closedrwr_11");
+  EXPECT_EQ(tapped("opendrwr2_11"), std::vector<std::string>{"sndClosed"});
+  EXPECT_EQ(screen(), 326);
+  tap("back_btn36");
+  tap("door_11");
+  EXPECT_EQ(tapped("opendoor_11"), std::vector<std::string>{"sndClosed"});
+  EXPECT_EQ(screen(), 343);
+  EXPECT_TRUE(flag(focusInk_11));
+  EXPECT_TRUE(visible(Ink_11));
+  EXPECT_FALSE(flag(testKey2_11));
+}
+
+// Solving the red box before key 2 was ever taken shows the key; the lock is never shown again.
+TEST_F(Room11Test, OnceSolvedTheRedBoxOpensWithItsSoundAndNeverShowsTheLockAgain) {
+  root().set(ilock_11);
+  root().set(iHint_11);
+  inventory::showItem(root(), Hint_11);
+  tap("closet_11");
+  tap("opencloset_11");
+  tap("giftr_11");
+  tap("opengift_11");
+  tap("openbox_11");
+  const std::string comb(kRedBox.combination());
+  for (int w = 1; w <= 4; ++w) turnTo(kRedBox, w, comb[static_cast<std::size_t>(w - 1)]);
+  ASSERT_EQ(screen(), 341);
+  EXPECT_FALSE(visible(Hint_11));
+  EXPECT_TRUE(flag(iHint_11));
+  tap("closebox_11");
+  EXPECT_EQ(tapped("openbox_11"), std::vector<std::string>{"sndOpenbox"});
+  EXPECT_EQ(screen(), 341) << "the key is still there";
+  tap("getkey2_11");
+  tap("back_btn38");
+  tap("giftr_11");
+  tap("opengift_11");
+  EXPECT_EQ(tapped("openbox_11"), std::vector<std::string>{"sndOpenbox"});
+  EXPECT_EQ(screen(), 342);
+}
+
+// The door's hotspot saves before it goes on; menu and resume keep the room as it was left.
+TEST_F(Room11Test, TheLevelEndSavesThenGoesOnAndResumeKeepsTheRoom) {
+  const rt::ScreenDef* door = root().stage().screenDef(344);
+  ASSERT_TRUE(door);
+  std::vector<std::string> onEnd;
+  for (const auto& b : door->bindings)
+    if (rt::nameOf(b.thing) == "golevel12_11") onEnd.emplace_back(rt::nameOf(b.handlerName));
+  EXPECT_EQ(onEnd, (std::vector<std::string>{"SaveData12", "golevel12"}));
+
+  tap("toys_11");
+  tap("getkey1_11");
+  tap("back_btn36");
+  tap("menu_btn");
+  ASSERT_EQ(screen(), 5);
+  tap("resume_btn");
+  EXPECT_EQ(screen(), 315);
+  EXPECT_TRUE(flag(iKey1_11));
+  EXPECT_TRUE(visible(Key1_11));
+  tap("toys_11");
+  EXPECT_EQ(screen(), 323) << "the key is not there to take twice";
+}
+
+}  // namespace
