@@ -122,13 +122,13 @@ Form whileSelected(Flag focus, Form act);
 
 // ---- digit locks -----------------------------------------------------------------------------
 struct DigitLock {
-  std::vector<std::string> displays;  // locktxt1_<room> ... in wheel order
-  std::string combination;            // one digit per wheel; empty for a decoy that never compares
-  std::optional<Flag> solved;
-  std::optional<Sound> success;
-  std::vector<Item> clues;            // hidden when solved
+  std::vector<std::string> displays = {};  // locktxt1_<room> ... in wheel order
+  std::string combination = {};            // one digit per wheel; empty for a decoy that never compares
+  std::optional<Flag> solved = std::nullopt;
+  std::optional<Sound> success = std::nullopt;
+  std::vector<Item> clues = {};            // hidden when solved
   int opened = 0;
-  int checksAfterWrap = 0;            // the wheel (1-based) that compares even after 9 -> 0
+  int checksAfterWrap = 0;                 // the wheel (1-based) that compares even after 9 -> 0
 };
 Form stepLockWheel(const DigitLock& lock, int wheel);
 // The entry setting of the lock screens that set one display ("0") each time they are shown.
