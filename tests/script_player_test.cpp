@@ -67,6 +67,14 @@ TEST_F(ScriptPlayerTest, SeedWritesTheStoreThatTheNextLaunchReads) {
   EXPECT_EQ(r.status, 0) << r.message;
 }
 
+TEST_F(ScriptPlayerTest, TintsAreValuesAndCommentsNeedTheirSpace) {
+  // The lock overlays carry no tint; a #RRGGBB value is not taken for a comment.
+  auto r = run("#a comment at the start\ntap levelselect_btn # and one at the end\nexpect tint xlevel2_btn none\n"
+               "expect tint xlevel2_btn #000000\n");
+  EXPECT_EQ(r.status, 1) << r.message;
+  EXPECT_EQ(r.message, "test.txt:4: expected tint of xlevel2_btn #000000, found NONE");
+}
+
 TEST_F(ScriptPlayerTest, TracePrintsThePlatformCallsSinceTheLastTrace) {
   auto r = run("trace\ntap options_btn\ntap soundfxoff_btn\ntrace\n");
   ASSERT_EQ(r.status, 0) << r.message;

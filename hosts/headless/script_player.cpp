@@ -145,7 +145,17 @@ std::string ScriptPlayer::checkInvariants() {
 }
 
 ScriptResult ScriptPlayer::line(std::string_view text) {
-  if (auto hash = text.find('#'); hash != std::string_view::npos) text = text.substr(0, hash);
+  // A comment starts with '#' at the line's start or after a space, followed by a space or
+  // the end: a tint such as #FF0000 is a value, not a comment.
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '#') continue;
+    const bool startsWord = i == 0 || text[i - 1] == ' ' || text[i - 1] == '\t';
+    const bool endsWord = i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == '\t';
+    if (startsWord && (i == 0 || endsWord)) {
+      text = text.substr(0, i);
+      break;
+    }
+  }
   std::string_view rest = trim(text);
   if (rest.empty()) return {};
   const std::string_view cmd = word(rest);
@@ -276,7 +286,7 @@ ScriptResult ScriptPlayer::expect(std::string_view rest) {
       return {};
     }
     if (what == "tint") {
-      const std::string found = n->tint ? hex(*n->tint) : "none";
+      const std::string found = n->tint ? hex(*n->tint) : "NONE";
       std::string want(rest);
       for (auto& c : want) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       if (want != "NONE" && (want.size() != 7 || want[0] != '#')) return bad("'expect tint' needs #RRGGBB or none");
