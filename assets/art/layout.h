@@ -25,7 +25,7 @@ inline constexpr rt::Rect kBannerArea{240, 430, 320, 50};
 inline constexpr rt::Rect kMenuColumn{0, 0, 380, 430};
 
 // Shared by every room screen.
-inline constexpr rt::Rect kMenuButton{6, 6, 84, 40};
+inline constexpr rt::Rect kMenuButton{6, 6, 84, 44};
 inline constexpr rt::Rect kBackButton{6, 424, 110, 50};
 
 }  // namespace art
