@@ -1,0 +1,249 @@
+// Room 14 through real taps: the clues against the locks, the colour tiles' comparison after
+// every step, the lock solved before key 1 is taken, wrong keys at the openers, and every
+// bound hotspot reachable by a finger.
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "assets/art/layout.h"
+#include "game_fixture.h"
+#include "inventory/inventory.h"
+#include "rooms/kit/kit.h"
+#include "rooms/room14.h"
+
+namespace {
+
+using enum shell::Flag;
+using enum inventory::Item;
+using testing_support::GameTest;
+using Sounds = std::vector<std::string>;
+
+constexpr int kLockScreen = 428, kTileScreen = 442;
+
+class Room14 : public GameTest {
+ protected:
+  void SetUp() override {
+    writeStore("level14=true\n");
+    launch();
+    tap("levelselect_btn");
+    tap("lvl14_btn");
+    ASSERT_EQ(screen(), 410);
+  }
+  Sounds tapped(std::string_view name) {
+    const std::size_t from = rec().calls().size();
+    tap(name);
+    Sounds out;
+    for (const auto& p : rec().plays())
+      if (p.call >= from) out.push_back(p.effect);
+    return out;
+  }
+  void hold(inventory::Item item, shell::Flag found) {
+    root().set(found);
+    inventory::showPickedUp(root(), item);
+  }
+  std::string tile(int k) { return "boxmc14_" + std::to_string(k); }
+  // Steps each wheel from its placed digit to the combination's; the last step opens the lock.
+  void solveLock() {
+    const auto& c = rooms::room14Content();
+    root().showScreen(422);
+    tap("drwr3_14");
+    ASSERT_EQ(screen(), kLockScreen);
+    for (int k = 1; k <= 3; ++k) {
+      const auto i = static_cast<std::size_t>(k - 1);
+      for (int s = c.lockStart[i]; s < c.lockCombination[i]; ++s) tap("lockbtn" + std::to_string(k) + "_14");
+    }
+  }
+};
+
+// ---- content -------------------------------------------------------------------------------
+
+TEST(Room14Content, TheColoursAreOnTheCycleAndNamedAndTheBoxIsShutAsPlaced) {
+  const auto& c = rooms::room14Content();
+  auto onCycle = [](rt::Rgb t) { return std::find(kit::kTintCycle.begin(), kit::kTintCycle.end(), t) != kit::kTintCycle.end(); };
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_TRUE(onCycle(c.tilesPlaced[i])) << i;
+    EXPECT_TRUE(onCycle(c.tilesTarget[i])) << i;
+  }
+  EXPECT_NE(c.tilesPlaced, c.tilesTarget);
+  std::vector<std::string_view> names;
+  for (rt::Rgb t : kit::kTintCycle) names.push_back(art::tileColourName(t));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::unique(names.begin(), names.end()), names.end()) << "two colours share a name";
+}
+
+// The shade's close-up shows the combination in digits large enough to read, and the lock
+// opens from its placed digits on the very last step, none of them a wrap.
+TEST_F(Room14, TheShadeShowsTheCombinationThatOpensDrawer3OnTheLastStep) {
+  const auto& c = rooms::room14Content();
+  std::string shown;
+  for (const auto& p : root().stage().screenDef(436)->background)
+    if (p.kind == rt::PrimKind::Text && p.text.size() == 1 && std::isdigit(static_cast<unsigned char>(p.text[0]))) {
+      shown += p.text;
+      EXPECT_GE(p.fontSize, 24);
+    }
+  EXPECT_EQ(shown, c.lockCombination);
+
+  root().showScreen(422);
+  tap("drwr3_14");
+  ASSERT_EQ(screen(), kLockScreen);
+  std::vector<int> steps;
+  for (int k = 1; k <= 3; ++k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    EXPECT_EQ(thing("locktxt" + std::to_string(k) + "_14").text, std::string(1, c.lockStart[i]));
+    for (int s = c.lockStart[i]; s < c.lockCombination[i]; ++s) steps.push_back(k);
+  }
+  ASSERT_FALSE(steps.empty());
+  for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+    tap("lockbtn" + std::to_string(steps[i]) + "_14");
+    ASSERT_EQ(screen(), kLockScreen) << "opened early, on step " << i + 1;
+  }
+  EXPECT_EQ(tapped("lockbtn" + std::to_string(steps.back()) + "_14"), (Sounds{"sndLock", "sndOpendrwr1"}));
+  EXPECT_EQ(screen(), 426);
+  EXPECT_TRUE(flag(ilock_14));
+  tap("closedrwr_14");
+  EXPECT_EQ(tapped("drwr3_14"), (Sounds{"sndOpendrwr1"}));
+  EXPECT_EQ(screen(), 426) << "the flower is still there";
+}
+
+// A wheel at 9 turns to 0 without a comparison; from there it counts on as any other wheel.
+TEST_F(Room14, AWheelAtNineWrapsToZeroAndStaysShut) {
+  root().showScreen(422);
+  tap("drwr3_14");
+  const std::string w = "locktxt3_14";
+  for (int i = 0; i < 10 && thing(w).text != "9"; ++i) tap("lockbtn3_14");
+  ASSERT_EQ(thing(w).text, "9");
+  EXPECT_EQ(tapped("lockbtn3_14"), (Sounds{"sndLock"}));
+  EXPECT_EQ(thing(w).text, "0");
+  EXPECT_EQ(screen(), kLockScreen);
+  EXPECT_FALSE(flag(ilock_14));
+}
+
+// The hint lists the four tiles' colours with their names, in tile order, and stepping each
+// tile from its placed colour to its target opens the box on the last tap only.
+TEST_F(Room14, TheHintNamesTheColoursThatOpenTheBoxOnTheLastTap) {
+  const auto& c = rooms::room14Content();
+  rt::Node* clue = inventory::overlay(root(), inventory::Overlay::exHint_14).child(rt::intern("hintclue_14"));
+  ASSERT_NE(clue, nullptr);
+  std::vector<const rt::Prim*> names;
+  for (const auto& p : clue->def->look)
+    if (p.kind == rt::PrimKind::Text && p.text.size() > 1 && p.text != "Box lid") names.push_back(&p);
+  std::sort(names.begin(), names.end(), [](auto* a, auto* b) { return a->box.y < b->box.y; });
+  ASSERT_EQ(names.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(names[i]->text, art::tileColourName(c.tilesTarget[i])) << "tile " << i + 1;
+
+  hold(Hint_14, iHint_14);
+  root().set(testUnlocker_14);
+  root().showScreen(439);
+  tap("openbox2_14");
+  ASSERT_EQ(screen(), kTileScreen);
+  std::vector<int> taps;
+  for (int k = 1; k <= 4; ++k) {
+    rt::Node& t = thing(tile(k));
+    EXPECT_EQ(t.tintRgb(), c.tilesPlaced[static_cast<std::size_t>(k - 1)]) << tile(k);
+    EXPECT_TRUE(std::any_of(t.def->look.begin(), t.def->look.end(), [](const rt::Prim& p) { return p.tintable; }))
+        << tile(k) << " has no face that takes its colour";
+    for (rt::Rgb tint = t.tintRgb(); tint != c.tilesTarget[static_cast<std::size_t>(k - 1)]; tint = kit::nextTint(tint))
+      taps.push_back(k);
+  }
+  ASSERT_FALSE(taps.empty());
+  for (std::size_t i = 0; i + 1 < taps.size(); ++i) {
+    EXPECT_TRUE(tapped(tile(taps[i])).empty()) << "a tile step is silent";
+    ASSERT_EQ(screen(), kTileScreen) << "opened early, on tap " << i + 1;
+  }
+  EXPECT_EQ(tapped(tile(taps.back())), (Sounds{"sndOpencover"}));
+  EXPECT_EQ(screen(), 440);
+  EXPECT_TRUE(flag(ibox_14));
+  EXPECT_FALSE(thing("Hint_14").visible);
+  EXPECT_TRUE(flag(iHint_14));
+}
+
+// The comparison follows the step: tiles standing at the targets open nothing until a tap,
+// and that tap moves its tile off its target; a tap that brings the last tile there opens it.
+TEST_F(Room14, TheTilesAreComparedAfterEachStep) {
+  const auto& c = rooms::room14Content();
+  root().set(testUnlocker_14);
+  root().showScreen(kTileScreen);
+  for (int k = 1; k <= 4; ++k) thing(tile(k)).tint = c.tilesTarget[static_cast<std::size_t>(k - 1)];
+  EXPECT_TRUE(tapped(tile(2)).empty());
+  EXPECT_EQ(screen(), kTileScreen);
+  EXPECT_FALSE(flag(ibox_14));
+  EXPECT_EQ(thing(tile(2)).tintRgb(), kit::nextTint(c.tilesTarget[1]));
+  // Seven more steps bring tile 2 round to its target again.
+  for (int i = 0; i < 6; ++i) tap(tile(2));
+  ASSERT_EQ(screen(), kTileScreen);
+  EXPECT_EQ(tapped(tile(2)), (Sounds{"sndOpencover"}));
+  EXPECT_EQ(screen(), 440);
+}
+
+// ---- the digit lock's other places ---------------------------------------------------------
+
+// Solving drawer 3 before key 1 is fished out closes that road for good: the cage opens on
+// the screen where key 2 is used, and the plants on the flower's place although the cloth
+// was used on them.
+TEST_F(Room14, TheLockSolvedFirstSkipsKey1AndTheShade) {
+  root().set(testCloth_14);
+  tap("plants_14");
+  EXPECT_EQ(screen(), 434);
+  tap("back_btn48");
+  solveLock();
+  ASSERT_TRUE(flag(ilock_14));
+  tap("back_btn48");
+  tap("cage_14");
+  EXPECT_EQ(screen(), 416);
+  tap("back_btn48");
+  tap("plants_14");
+  EXPECT_EQ(screen(), 433);
+  EXPECT_FALSE(flag(iKey1_14));
+}
+
+// ---- openers -------------------------------------------------------------------------------
+
+// A lock tapped with another item selected only clicks shut; that item stays selected.
+TEST_F(Room14, AWrongKeyAtAnOpenerLeavesItSelected) {
+  struct Case {
+    int screen;
+    const char* hotspot;
+  };
+  const Case cases[] = {{416, "opencage_14"}, {422, "drwr2_14"}, {443, "opendoor_14"}};
+  hold(Unlocker_14, iUnlocker_14);
+  tap("Unlocker14_foc");
+  ASSERT_TRUE(flag(focusUnlocker_14));
+  for (const Case& k : cases) {
+    root().showScreen(k.screen);
+    EXPECT_EQ(tapped(k.hotspot), (Sounds{"sndClosed"})) << k.hotspot;
+    EXPECT_EQ(screen(), k.screen) << k.hotspot;
+    EXPECT_TRUE(flag(focusUnlocker_14)) << k.hotspot;
+    EXPECT_TRUE(thing("Unlocker_14").visible) << k.hotspot;
+  }
+}
+
+// ---- the screens -----------------------------------------------------------------------------
+
+// Every hotspot a screen binds is what a finger at its centre reaches, off the item bar and the
+// banner.
+TEST_F(Room14, EveryBoundHotspotIsTheTopmostThingAtItsCentre) {
+  auto& stage = root().stage();
+  for (int n = 410; n <= 444; ++n) {
+    const rt::ScreenDef* def = stage.screenDef(n);
+    if (n == 414) {
+      EXPECT_EQ(def, nullptr) << "screen 414 has no role";
+      continue;
+    }
+    ASSERT_TRUE(def) << n;
+    root().showScreen(n);
+    for (const auto& b : def->bindings) {
+      rt::Node* node = stage.find(rt::nameOf(b.thing));
+      ASSERT_TRUE(node) << "screen " << n << " binds " << rt::nameOf(b.thing);
+      const rt::Rect r = node->def->rect;
+      const rt::Point c = r.centre();
+      EXPECT_EQ(stage.hitTest(c.x, c.y), node) << "screen " << n << ": " << node->name();
+      EXPECT_LE(r.x + r.w, art::kItemBar.x) << "screen " << n << ": " << node->name() << " reaches the item bar";
+      const rt::Rect& banner = art::kBannerArea;
+      const bool underBanner = r.x < banner.x + banner.w && r.x + r.w > banner.x && r.y + r.h > banner.y;
+      EXPECT_FALSE(underBanner) << "screen " << n << ": " << node->name();
+    }
+  }
+}
+
+}  // namespace
