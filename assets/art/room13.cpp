@@ -1,0 +1,1143 @@
+#include "assets/art/room13.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "assets/art/items.h"
+#include "assets/art/layout.h"
+#include "assets/art/props.h"
+
+namespace art {
+
+namespace {
+
+constexpr rt::Rgb kWhite = 0xFFFFFF;
+constexpr rt::Rgb kBlack = 0x000000;
+
+// The items as the bar shows them, so what lies in the room is what the bar then holds.
+constexpr rt::Rgb kCutterGreen = 0x4E9A5B;
+constexpr rt::Rgb kKey1Brass = 0xE2B13C;
+constexpr rt::Rgb kKey2Steel = 0xB8C2CC;
+constexpr rt::Rgb kKey3Copper = 0xC07A3A;
+constexpr rt::Rgb kLampOrange = 0xE58E3A;
+constexpr rt::Rgb kToolBlue = 0x5B7DB1;
+
+constexpr rt::Rgb kSteel = 0x6B7680;
+constexpr rt::Rgb kSteelDark = 0x3A434B;
+constexpr rt::Rgb kSteelLight = 0x9AA5AF;
+constexpr rt::Rgb kTileDark = 0x2A3036;
+constexpr rt::Rgb kTileLit = 0xFFD84A;
+constexpr rt::Rgb kTileCore = 0xFFF6B8;
+constexpr rt::Rgb kGlass = 0xCFE3EE;
+constexpr rt::Rgb kGlow = 0xFFE9A0;
+constexpr rt::Rgb kSwitchOn = 0x4CAF6A;
+
+// A quiet bedroom: lavender walls, walnut furniture, a blue quilt.
+const Palette& roomPalette() {
+  static const Palette p{
+      .wall = 0xDCD3E8,
+      .floor = 0x8A6A4E,
+      .wood = 0x8E5B3A,
+      .woodDark = 0x4A2E1C,
+      .metal = 0xD9A441,
+      .fabric = 0x5B7DB1,
+      .accent = 0xC65F7A,
+      .ink = 0x2B2230,
+      .paper = 0xFFF8EC,
+  };
+  return p;
+}
+
+constexpr rt::Rgb kPillowColour = 0xF4EEE2;
+
+// ---- where things stand ------------------------------------------------------------------
+
+// Main view.
+constexpr float kMainFloorY = 320;
+constexpr rt::Rect kMainDoor{24, 66, 104, 254};
+constexpr rt::Rect kMainPainting{168, 36, 150, 100};
+constexpr rt::Rect kMainBed{140, 170, 240, 176};
+constexpr rt::Rect kMainMirror{396, 80, 86, 246};
+constexpr rt::Rect kMainCommode{494, 232, 124, 94};
+constexpr rt::Rect kMainLamp{518, 138, 76, 94};
+constexpr rt::Rect kMainWardrobe{626, 56, 100, 270};
+
+// Bed.
+constexpr rt::Rect kBed{70, 110, 600, 300};
+constexpr float kPillowLift = 110;
+constexpr rt::Rect kCutterGrip{186, 200, 128, 56};
+constexpr rt::Rect kPocket{418, 186, 144, 74};
+constexpr rt::Rect kKey1{440, 200, 100, 48};
+
+// Mirror.
+constexpr rt::Rect kMirror{260, 16, 220, 390};
+constexpr rt::Rect kNote{492, 36, 226, 214};
+
+// Commode.
+constexpr rt::Rect kCommode{190, 150, 360, 230};
+constexpr rt::Rect kCommodeLamp{300, 30, 140, 120};
+
+// Drawer 2's lock.
+constexpr float kWheelW = 72, kWheelGap = 22, kWheelTop = 128, kWheelH = 92;
+constexpr float kWheelLeft = 370 - (4 * kWheelW + 3 * kWheelGap) / 2;
+
+// The lamp close up: the commode's top, the lamp's base, the whole lamp and its switch plate.
+constexpr float kShelfY = 330;
+constexpr rt::Rect kLampBase{290, 272, 120, 58};
+constexpr rt::Rect kLampSpot{266, 230, 168, 100};
+constexpr rt::Rect kLamp{270, 56, 160, 274};
+constexpr rt::Rect kLampKey{296, 182, 108, 56};
+constexpr rt::Rect kSwitchPlate{476, 104, 236, 222};
+constexpr rt::Rect kSwitch1{502, 132, 80, 112};
+constexpr rt::Rect kSwitch2{606, 132, 80, 112};
+constexpr rt::Rect kLampWidget{250, 40, 470, 296};
+
+// Painting.
+constexpr rt::Rect kPainting{230, 50, 280, 210};
+constexpr rt::Rect kPaintingMoved{494, 120, 226, 170};
+constexpr rt::Rect kNiche{236, 70, 224, 170};
+
+// Wardrobe.
+constexpr rt::Rect kWardrobe{210, 14, 320, 410};
+constexpr rt::Rect kWardrobeDoors{228, 44, 284, 356};
+constexpr rt::Rect kInnerCloset{290, 250, 160, 130};
+constexpr rt::Rect kRightDoorOpen{512, 28, 108, 388};
+constexpr rt::Rect kPatternCard{128, 140, 96, 96};
+
+// The inner closet close up.
+constexpr rt::Rect kBox{220, 40, 300, 360};
+constexpr rt::Rect kBoxFace{240, 60, 260, 320};
+constexpr rt::Rect kBoxDoorOpen{520, 50, 112, 340};
+constexpr rt::Rect kKey3{310, 228, 120, 50};
+
+// Tile grid.
+constexpr float kTile = 72, kTileGap = 10;
+constexpr float kGridLeft = 370 - (4 * kTile + 3 * kTileGap) / 2, kGridTop = 50;
+
+// Door.
+constexpr rt::Rect kDoor{250, 20, 240, 410};
+
+constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+static_assert(!overlaps(kMainWardrobe, kItemBar) && kMainBed.y + kMainBed.h <= kBannerArea.y);
+static_assert(kGridTop + 4 * kTile + 3 * kTileGap <= kBannerArea.y && kGridLeft + 4 * kTile + 3 * kTileGap <= kItemBar.x);
+static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kWardrobe.y + kWardrobe.h <= kBannerArea.y);
+static_assert(kSwitchPlate.x + kSwitchPlate.w <= kItemBar.x && kNote.x + kNote.w <= kItemBar.x);
+static_assert(kPaintingMoved.x + kPaintingMoved.w <= kItemBar.x && kRightDoorOpen.y + kRightDoorOpen.h <= kBannerArea.y);
+static_assert(kLampWidget.x + kLampWidget.w <= kItemBar.x);
+
+void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
+
+void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0) {
+  rt::Prim p;
+  p.kind = kind;
+  p.box = r;
+  p.fill = fill;
+  p.alpha = alpha;
+  p.radius = radius;
+  out.push_back(std::move(p));
+}
+
+rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
+
+// An item's icon scaled so that `part`, the share of its unit square the icon fills, covers r:
+// a long thin piece then lies in the room as large as its hotspot.
+rt::Look iconOver(rt::Rect r, ItemIcon what, rt::Rgb colour, rt::Rect part) {
+  const float s = std::min(r.w / part.w, r.h / part.h);
+  const float x0 = r.x + (r.w - part.w * s) / 2 - part.x * s, y0 = r.y + (r.h - part.h * s) / 2 - part.y * s;
+  return itemIcon({x0, y0, s, s}, what, colour);
+}
+
+constexpr rt::Rect kGripPart{0.5f, 0.35f, 0.42f, 0.22f};
+constexpr rt::Rect kBladePart{0.1f, 0.35f, 0.45f, 0.2f};
+constexpr rt::Rect kToolPart{0.05f, 0.38f, 0.88f, 0.24f};
+constexpr rt::Rect kLampPart{0.25f, 0.12f, 0.5f, 0.76f};
+
+// The walls every view of the room stands in: lavender paper with a small diamond print over
+// a white skirting board, walnut boards below.
+rt::Look roomWalls(float floorY) {
+  const Palette& p = roomPalette();
+  rt::Look out;
+  rect(out, rt::kStage, p.wall);
+  const rt::Rgb print = mix(p.wall, p.accent, 0.18f);
+  for (float y = 22; y < floorY - 30; y += 44)
+    for (float x = 22 + (static_cast<int>(y / 44) % 2) * 22; x < rt::kStageWidth; x += 44)
+      polygon(out, {{x, y - 4}, {x + 4, y}, {x, y + 4}, {x - 4, y}}, print);
+  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
+  const rt::Rgb seam = mix(p.floor, p.woodDark, 0.4f);
+  for (float y = floorY + 16; y < rt::kStageHeight; y += 20 + (y - floorY) * 0.2f)
+    line(out, {0, y}, {rt::kStageWidth, y}, seam, 1.5f);
+  rect(out, {0, floorY - 12, rt::kStageWidth, 12}, mix(p.paper, p.wall, 0.3f));
+  line(out, {0, floorY}, {rt::kStageWidth, floorY}, p.woodDark, 2);
+  return out;
+}
+
+rt::Look keyhole(rt::Point c, float s, rt::Rgb plate, rt::Rgb hole) {
+  rt::Look out;
+  roundRect(out, {c.x - s * 0.45f, c.y - s * 0.7f, s * 0.9f, s * 1.6f}, s * 0.3f, plate, mix(plate, kBlack, 0.35f), 1);
+  ellipse(out, {c.x - s * 0.18f, c.y - s * 0.35f, s * 0.36f, s * 0.36f}, hole);
+  polygon(out, {{c.x - s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.16f, c.y + s * 0.5f},
+                {c.x - s * 0.16f, c.y + s * 0.5f}},
+          hole);
+  return out;
+}
+
+bool designated(const Room13Content& c, int k) { return std::find(c.gridTiles.begin(), c.gridTiles.end(), k) != c.gridTiles.end(); }
+
+// Cell k (1 to 16, row by row) of a 4 x 4 square.
+rt::Rect cellOf(rt::Rect square, int k, float gap) {
+  const float cell = (square.w - 3 * gap) / 4;
+  const int row = (k - 1) / 4, col = (k - 1) % 4;
+  return {square.x + static_cast<float>(col) * (cell + gap), square.y + static_cast<float>(row) * (cell + gap), cell, cell};
+}
+
+// A 4 x 4 field of small tiles, the designated ones lit (or all dark).
+rt::Look tilePattern(rt::Rect square, const Room13Content& c, bool lit) {
+  rt::Look out;
+  const float gap = std::max(2.0f, square.w * 0.05f);
+  roundRect(out, inset(square, -gap), gap, mix(kTileDark, kBlack, 0.3f));
+  for (int k = 1; k <= 16; ++k) {
+    const rt::Rect cell = cellOf(square, k, gap);
+    roundRect(out, cell, cell.w * 0.15f, lit && designated(c, k) ? kTileLit : mix(kTileDark, kWhite, 0.14f));
+  }
+  return out;
+}
+
+// ---- the bed -----------------------------------------------------------------------------
+
+// Where pillow i (0 = left) lies on a bed drawn in r, against the headboard.
+rt::Rect bedPillow(rt::Rect r, int i) {
+  const float w = r.w * 0.34f, h = r.h * 0.29f;
+  const float x = i == 0 ? r.x + r.w * 0.13f : r.x + r.w * 0.53f;
+  return {x, r.y + r.h * 0.24f, w, h};
+}
+
+// A double bed seen from its foot: walnut headboard, white sheet, a blue quilt folded back.
+rt::Look bedFrame(rt::Rect r, const Palette& p) {
+  rt::Look out;
+  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f);
+  roundRect(out, {r.x, r.y, r.w, r.h * 0.5f}, r.w * 0.04f, p.wood, edge, 2);
+  roundRect(out, {r.x + r.w * 0.04f, r.y + r.h * 0.05f, r.w * 0.92f, r.h * 0.2f}, r.w * 0.02f, mix(p.wood, p.woodDark, 0.25f));
+  const rt::Rect mattress{r.x + r.w * 0.03f, r.y + r.h * 0.3f, r.w * 0.94f, r.h * 0.62f};
+  roundRect(out, mattress, r.w * 0.02f, 0xF7F4EE, mix(0xF7F4EE, kBlack, 0.2f), 1.5f);
+  const rt::Rect quilt{mattress.x, r.y + r.h * 0.58f, mattress.w, r.h * 0.36f};
+  roundRect(out, quilt, r.w * 0.02f, p.fabric, mix(p.fabric, kBlack, 0.35f), 2);
+  rect(out, {quilt.x, quilt.y, quilt.w, r.h * 0.05f}, mix(p.fabric, kWhite, 0.3f));
+  for (int i = 1; i < 6; ++i) {
+    const float x = quilt.x + quilt.w * static_cast<float>(i) / 6;
+    line(out, {x, quilt.y + r.h * 0.07f}, {x, quilt.y + quilt.h - 3}, mix(p.fabric, kBlack, 0.15f), 1.5f);
+  }
+  for (float lx : {r.x + r.w * 0.03f, r.x + r.w * 0.93f}) rect(out, {lx, r.y + r.h * 0.92f, r.w * 0.04f, r.h * 0.08f}, p.woodDark);
+  return out;
+}
+
+rt::Look bedWithPillows(rt::Rect r) {
+  rt::Look out = bedFrame(r, roomPalette());
+  for (int i = 0; i < 2; ++i) add(out, pillow(bedPillow(r, i), kPillowColour));
+  return out;
+}
+
+// The sewn pocket in the mattress under the right pillow; cut, it gapes open.
+rt::Look pocketLook(rt::Rect r, bool cut) {
+  rt::Look out;
+  const rt::Rgb cloth = 0xE9E2D4, thread = 0xB0413E;
+  roundRect(out, r, 8, cloth, mix(cloth, kBlack, 0.3f), 2);
+  if (!cut) {
+    for (float x = r.x + 10; x < r.x + r.w - 10; x += 14) line(out, {x, r.y + r.h / 2 - 4}, {x + 7, r.y + r.h / 2 + 4}, thread, 2.5f);
+    return out;
+  }
+  ellipse(out, inset(r, 8), mix(cloth, kBlack, 0.55f));
+  for (float x : {r.x + 10, r.x + r.w - 18}) line(out, {x, r.y + r.h / 2 - 3}, {x + 7, r.y + r.h / 2 + 3}, thread, 2.5f);
+  return out;
+}
+
+// ---- the mirror --------------------------------------------------------------------------
+
+struct MirrorLayout {
+  rt::Rect glass, cabinet, shut, pulled, inside;
+};
+
+MirrorLayout mirrorLayout(rt::Rect r) {
+  MirrorLayout m;
+  m.glass = {r.x + r.w * 0.1f, r.y + r.h * 0.03f, r.w * 0.8f, r.h * 0.6f};
+  m.cabinet = {r.x, r.y + r.h * 0.66f, r.w, r.h * 0.32f};
+  m.shut = {r.x + r.w * 0.1f, m.cabinet.y + m.cabinet.h * 0.18f, r.w * 0.8f, m.cabinet.h * 0.42f};
+  m.pulled = {m.shut.x - m.shut.w * 0.05f, m.shut.y + m.shut.h * 0.95f, m.shut.w * 1.1f, m.shut.h * 1.08f};
+  m.inside = {m.shut.x + m.shut.w * 0.1f, m.shut.y - 4, m.shut.w * 0.8f, m.pulled.y - m.shut.y};
+  return m;
+}
+
+rt::Look frontLook(rt::Rect f, bool withKeyhole, const Palette& p) {
+  rt::Look out;
+  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f);
+  rect(out, f, mix(p.wood, kWhite, 0.06f), edge, 2);
+  rect(out, inset(f, std::max(3.0f, f.h * 0.1f)), mix(p.wood, p.woodDark, 0.12f));
+  const float hw = f.w * 0.24f, hh = std::max(4.0f, f.h * 0.1f);
+  roundRect(out, {f.x + (f.w - hw) / 2, f.y + f.h * 0.22f, hw, hh}, hh / 2, p.metal, mix(p.metal, kBlack, 0.4f), 1);
+  if (withKeyhole) add(out, keyhole({f.x + f.w / 2, f.y + f.h * 0.64f}, std::max(5.0f, f.h * 0.2f), p.metal, p.woodDark));
+  return out;
+}
+
+// The drawer's sides and bottom between its slot and its pulled-out front.
+void drawerSides(rt::Look& out, rt::Rect shut, rt::Rect pulled, const Palette& p) {
+  rect(out, shut, mix(p.woodDark, kBlack, 0.5f));
+  polygon(out, {{shut.x, shut.y}, {shut.x + shut.w, shut.y}, {pulled.x + pulled.w, pulled.y}, {pulled.x, pulled.y}}, p.woodDark);
+  polygon(out, {{shut.x + shut.w * 0.03f, shut.y + shut.h * 0.1f}, {shut.x + shut.w * 0.97f, shut.y + shut.h * 0.1f},
+                {pulled.x + pulled.w * 0.95f, pulled.y}, {pulled.x + pulled.w * 0.05f, pulled.y}},
+          mix(p.wood, p.paper, 0.45f));
+}
+
+// A standing mirror on a small cabinet with one drawer; `open` draws the drawer's sides only
+// (its pulled-out front is placed apart, as a hotspot or as scenery).
+rt::Look mirrorStand(rt::Rect r, bool open, const Palette& p) {
+  rt::Look out;
+  const MirrorLayout m = mirrorLayout(r);
+  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f);
+  rect(out, {r.x + r.w * 0.46f, m.glass.y + m.glass.h - 6, r.w * 0.08f, m.cabinet.y - m.glass.y - m.glass.h + 8}, p.woodDark);
+  ellipse(out, inset(m.glass, -r.w * 0.05f), p.wood, edge, 2);
+  ellipse(out, m.glass, kGlass, mix(kGlass, kBlack, 0.3f), 1.5f);
+  faint(out, rt::PrimKind::Ellipse, {m.glass.x + m.glass.w * 0.15f, m.glass.y + m.glass.h * 0.1f, m.glass.w * 0.3f, m.glass.h * 0.5f},
+        kWhite, 0.5f);
+  rect(out, m.cabinet, p.wood, edge, 2);
+  rect(out, {m.cabinet.x - 4, m.cabinet.y, m.cabinet.w + 8, 8}, mix(p.wood, p.woodDark, 0.35f));
+  for (float lx : {m.cabinet.x + 4, m.cabinet.x + m.cabinet.w - 14})
+    rect(out, {lx, m.cabinet.y + m.cabinet.h, 10, r.h * 0.02f}, p.woodDark);
+  if (open) drawerSides(out, m.shut, m.pulled, p);
+  else add(out, frontLook(m.shut, false, p));
+  return out;
+}
+
+// The lamp's note: the switch taps in order, as numbered discs, two rows.
+rt::Look switchNote(rt::Rect r, const Room13Content& c) {
+  const Palette& p = roomPalette();
+  rt::Look out;
+  polygon(out, {{r.x + 4, r.y + 6}, {r.x + r.w, r.y}, {r.x + r.w - 4, r.y + r.h}, {r.x, r.y + r.h - 4}}, p.paper,
+          mix(p.paper, kBlack, 0.3f), 1.5f);
+  faint(out, rt::PrimKind::Rect, {r.x + r.w / 2 - 24, r.y - 8, 48, 18}, 0xF2E6B0, 0.8f);
+  text(out, {r.x + 10, r.y + 12, r.w - 20, 28}, "Lamp switches", 22, p.ink, rt::Align::Centre, true);
+  const std::vector<int> path = lampPath(c);
+  const std::size_t perRow = (path.size() + 1) / 2;
+  const float d = 38, gap = 6;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const std::size_t row = i / perRow, col = i % perRow;
+    const std::size_t inRow = row == 0 ? perRow : path.size() - perRow;
+    const float left = r.x + (r.w - static_cast<float>(inRow) * (d + gap) + gap) / 2;
+    const rt::Rect disc{left + static_cast<float>(col) * (d + gap), r.y + 56 + static_cast<float>(row) * (d + 14), d, d};
+    ellipse(out, disc, path[i] == 1 ? 0x3F6FB5 : 0xB5503F, mix(p.ink, kWhite, 0.2f), 1.5f);
+    text(out, disc, std::to_string(path[i]), 26, kWhite, rt::Align::Centre, true);
+  }
+  // An arrow under the rows: read them left to right, top row first.
+  const float ay = r.y + r.h - 36;
+  line(out, {r.x + 40, ay}, {r.x + r.w - 56, ay}, p.ink, 3);
+  polygon(out, {{r.x + r.w - 40, ay}, {r.x + r.w - 56, ay - 9}, {r.x + r.w - 56, ay + 9}}, p.ink);
+  return out;
+}
+
+// ---- the commode and the lamp ------------------------------------------------------------
+
+struct CommodeLayout {
+  std::array<rt::Rect, 2> shut, pulled, inside;
+};
+
+CommodeLayout commodeLayout(rt::Rect r) {
+  CommodeLayout c;
+  const float top = r.h * 0.11f, gap = r.h * 0.04f, h = (r.h - top - r.h * 0.06f - gap) / 2;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const rt::Rect s{r.x + r.w * 0.07f, r.y + top + static_cast<float>(i) * (h + gap), r.w * 0.86f, h};
+    c.shut[i] = s;
+    c.pulled[i] = {s.x - s.w * 0.03f, s.y + s.h * 0.96f, s.w * 1.06f, i == 0 ? s.h * 1.06f : s.h * 0.72f};
+    c.inside[i] = {s.x + s.w / 2 - 70, s.y + 4, 140, c.pulled[i].y - s.y - 6};
+  }
+  return c;
+}
+
+// Drawer 2's front carries four small digit wheels; drawer 1's a keyhole.
+rt::Look commodeDrawerFace(rt::Rect f, int k, const Palette& p) {
+  rt::Look out = frontLook(f, k == 1, p);
+  if (k == 2) {
+    const float cx = f.x + f.w / 2, cy = f.y + f.h * 0.64f;
+    const float w = std::max(6.0f, f.h * 0.16f), h = w * 1.3f, gap = w * 0.3f;
+    const float left = cx - (4 * w + 3 * gap) / 2;
+    roundRect(out, {left - gap, cy - h / 2 - gap, 4 * w + 5 * gap, h + 2 * gap}, gap, kSteelDark);
+    for (int i = 0; i < 4; ++i) rect(out, {left + static_cast<float>(i) * (w + gap), cy - h / 2, w, h}, kWhite);
+  }
+  return out;
+}
+
+// The commode with drawer `open` (0: none) pulled out; the pulled front is placed apart.
+rt::Look commode(rt::Rect r, int open, const Palette& p) {
+  rt::Look out;
+  const CommodeLayout c = commodeLayout(r);
+  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f);
+  for (float lx : {r.x + r.w * 0.04f, r.x + r.w * 0.9f}) rect(out, {lx, r.y + r.h - 2, r.w * 0.06f, r.h * 0.07f}, p.woodDark);
+  roundRect(out, r, 6, p.wood, edge, 2);
+  roundRect(out, {r.x - r.w * 0.02f, r.y, r.w * 1.04f, r.h * 0.06f}, 3, mix(p.wood, p.woodDark, 0.35f), edge, 2);
+  for (int k = 1; k <= 2; ++k) {
+    const std::size_t i = static_cast<std::size_t>(k - 1);
+    if (k == open) drawerSides(out, c.shut[i], c.pulled[i], p);
+    else if (!(open == 1 && k == 2)) add(out, commodeDrawerFace(c.shut[i], k, p));
+  }
+  return out;
+}
+
+// The lamp's brass base with its empty socket and the cord to the switch plate.
+rt::Look lampBase(rt::Rect b, const Palette& p) {
+  rt::Look out;
+  ellipse(out, {b.x, b.y + b.h * 0.55f, b.w, b.h * 0.45f}, mix(p.metal, kBlack, 0.25f));
+  roundRect(out, {b.x + b.w * 0.08f, b.y + b.h * 0.35f, b.w * 0.84f, b.h * 0.45f}, b.h * 0.2f, p.metal,
+            mix(p.metal, kBlack, 0.4f), 1.5f);
+  rect(out, {b.x + b.w * 0.38f, b.y, b.w * 0.24f, b.h * 0.4f}, mix(p.metal, kBlack, 0.15f), mix(p.metal, kBlack, 0.4f), 1);
+  ellipse(out, {b.x + b.w * 0.42f, b.y - b.h * 0.06f, b.w * 0.16f, b.h * 0.14f}, kSteelDark);
+  return out;
+}
+
+// The lamp item standing on its base: stem and an orange shade; lit, the shade glows.
+rt::Look lampOnBase(rt::Rect r, const Palette& p, float glow) {
+  rt::Look out;
+  const rt::Rect shade{r.x, r.y, r.w, r.h * 0.4f};
+  if (glow > 0) {
+    faint(out, rt::PrimKind::Ellipse, inset(shade, -r.w * 0.45f), kGlow, 0.15f + 0.45f * glow);
+    faint(out, rt::PrimKind::Ellipse, inset(shade, -r.w * 0.2f), kGlow, 0.2f + 0.5f * glow);
+  }
+  rect(out, {r.x + r.w * 0.47f, shade.y + shade.h - 4, r.w * 0.06f, r.h * 0.42f}, mix(p.metal, kBlack, 0.3f));
+  const rt::Rgb cloth = glow > 0 ? mix(kLampOrange, kGlow, 0.5f * glow) : kLampOrange;
+  polygon(out, {{r.x + r.w * 0.22f, shade.y}, {r.x + r.w * 0.78f, shade.y}, {r.x + r.w, shade.y + shade.h}, {r.x, shade.y + shade.h}},
+          cloth, mix(kLampOrange, kBlack, 0.4f), 2);
+  if (glow > 0) ellipse(out, {r.x + r.w * 0.3f, shade.y + shade.h - 10, r.w * 0.4f, 18}, mix(kGlow, kWhite, glow));
+  add(out, lampBase({r.x + (r.w - kLampBase.w) / 2, r.y + r.h - kLampBase.h, kLampBase.w, kLampBase.h}, p));
+  return out;
+}
+
+// The row of small lights along the bottom of the switch plate, `lit` of them on.
+rt::Look plateLights(int lights, int lit) {
+  rt::Look out;
+  const float d = 14, gap = 8;
+  const float left = kSwitchPlate.x + (kSwitchPlate.w - static_cast<float>(lights) * (d + gap) + gap) / 2;
+  for (int i = 0; i < lights; ++i)
+    ellipse(out, {left + static_cast<float>(i) * (d + gap), kSwitchPlate.y + kSwitchPlate.h - 30, d, d},
+            i < lit ? kTileLit : mix(kTileDark, kWhite, 0.2f), kSteelDark, 1);
+  return out;
+}
+
+// The plate on the wall by the lamp: the sockets of its two switches, labelled 1 and 2, and
+// its lights, all off (the switches themselves are drawn over it).
+rt::Look switchPlate(int lights) {
+  const Palette& p = roomPalette();
+  rt::Look out;
+  roundRect(out, kSwitchPlate, 14, 0xF3F0EA, mix(0xF3F0EA, kBlack, 0.3f), 2);
+  for (const auto& [sw, label] : {std::pair{kSwitch1, "1"}, std::pair{kSwitch2, "2"}}) {
+    roundRect(out, inset(sw, -5), 8, mix(0xF3F0EA, kBlack, 0.15f));
+    text(out, {sw.x, sw.y + sw.h + 8, sw.w, 30}, label, 28, p.ink, rt::Align::Centre, true);
+  }
+  add(out, plateLights(lights, 0));
+  return out;
+}
+
+// The same plate seen from across the room: two small rockers, both down.
+rt::Look miniPlate(rt::Rect r) {
+  rt::Look out;
+  roundRect(out, r, r.w * 0.15f, 0xF3F0EA, mix(0xF3F0EA, kBlack, 0.3f), 1);
+  const float w = r.w * 0.32f, h = r.h * 0.6f;
+  for (float x : {r.x + r.w * 0.12f, r.x + r.w * 0.56f}) {
+    rect(out, {x, r.y + r.h * 0.2f, w, h}, 0xE2DED6, mix(0xE2DED6, kBlack, 0.4f), 1);
+    rect(out, {x, r.y + r.h * 0.2f + h / 2, w, h / 2}, kWhite);
+  }
+  return out;
+}
+
+// A rocker switch: the pressed-in half darker, the raised half light, ON lamp green when up.
+rt::Look switchLook(rt::Rect r, bool up) {
+  rt::Look out;
+  roundRect(out, r, 8, 0xE2DED6, mix(0xE2DED6, kBlack, 0.4f), 2);
+  const rt::Rect top{r.x + 6, r.y + 6, r.w - 12, r.h / 2 - 6}, bottom{r.x + 6, r.y + r.h / 2, r.w - 12, r.h / 2 - 6};
+  roundRect(out, up ? top : bottom, 6, kWhite, mix(kWhite, kBlack, 0.25f), 1.5f);
+  roundRect(out, up ? bottom : top, 6, mix(0xE2DED6, kBlack, 0.2f));
+  ellipse(out, {r.x + r.w / 2 - 7, up ? r.y + 16 : r.y + r.h - 30, 14, 14}, up ? kSwitchOn : mix(kTileDark, kWhite, 0.3f));
+  return out;
+}
+
+// The lamp close up: the wall, the commode's top and the switch plate.
+rt::Look lampRoom(int lights, int lit) {
+  const Palette& p = roomPalette();
+  rt::Look out = roomWalls(470);
+  rect(out, {120, kShelfY, 500, 150}, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
+  rect(out, {110, kShelfY, 520, 16}, mix(p.wood, p.woodDark, 0.35f));
+  line(out, {kLampBase.x + kLampBase.w, kLampBase.y + kLampBase.h - 8}, {kSwitchPlate.x + 20, kSwitchPlate.y + kSwitchPlate.h}, kSteelDark, 3);
+  add(out, switchPlate(lights));
+  add(out, plateLights(lights, lit));
+  return out;
+}
+
+// ---- the painting ------------------------------------------------------------------------
+
+// A still life: a blue vase of three flowers on a table.
+rt::Look painting(rt::Rect r) {
+  const Palette& p = roomPalette();
+  rt::Look out = pictureFrame(r, 0xF3E6C8, p);
+  const rt::Rect c = frameCanvas(r);
+  rect(out, {c.x, c.y + c.h * 0.72f, c.w, c.h * 0.28f}, mix(p.wood, p.paper, 0.4f));
+  const rt::Rect vase{c.x + c.w * 0.4f, c.y + c.h * 0.42f, c.w * 0.2f, c.h * 0.36f};
+  for (int i = 0; i < 3; ++i) {
+    const float fx = c.x + c.w * (0.36f + 0.14f * static_cast<float>(i)), fy = c.y + c.h * (0.14f + 0.06f * static_cast<float>(i % 2));
+    line(out, {vase.x + vase.w / 2, vase.y + 4}, {fx + c.w * 0.04f, fy + c.w * 0.04f}, 0x3F8F3F, 2);
+    ellipse(out, {fx, fy, c.w * 0.08f, c.w * 0.08f}, i == 1 ? 0xE0559B : p.accent);
+  }
+  ellipse(out, vase, 0x5B7DB1, mix(0x5B7DB1, kBlack, 0.4f), 1.5f);
+  return out;
+}
+
+// The wall behind the painting: a plaster niche with drawer 2's combination and a picture of
+// the commode's lower drawer.
+rt::Look niche(rt::Rect r, const Room13Content& c) {
+  const Palette& p = roomPalette();
+  rt::Look out;
+  roundRect(out, r, 10, mix(p.wall, kBlack, 0.18f), mix(p.wall, kBlack, 0.35f), 2);
+  roundRect(out, inset(r, 10), 8, mix(p.wall, kWhite, 0.3f));
+  const float box = 44, gap = 10;
+  const float left = r.x + (r.w - 4 * box - 3 * gap) / 2;
+  for (int i = 0; i < 4; ++i) {
+    const rt::Rect d{left + static_cast<float>(i) * (box + gap), r.y + 24, box, 56};
+    roundRect(out, d, 6, kWhite, mix(p.ink, kWhite, 0.4f), 1.5f);
+    text(out, d, std::string(1, c.lockCombination[static_cast<std::size_t>(i)]), 40, p.ink, rt::Align::Centre, true);
+  }
+  // A commode with its lower drawer marked, and the words.
+  const rt::Rect ic{r.x + 30, r.y + 96, 60, 56};
+  roundRect(out, ic, 4, p.wood, p.woodDark, 1.5f);
+  rect(out, {ic.x + 6, ic.y + 8, ic.w - 12, 18}, mix(p.wood, p.woodDark, 0.2f), p.woodDark, 1);
+  rect(out, {ic.x + 6, ic.y + 30, ic.w - 12, 18}, p.accent, p.woodDark, 1.5f);
+  text(out, {ic.x + ic.w + 8, ic.y + 12, r.w - ic.w - 46, 32}, "Drawer 2", 22, p.ink, rt::Align::Left, true);
+  return out;
+}
+
+// ---- the wardrobe and its closet ---------------------------------------------------------
+
+rt::Look wardrobeBody(rt::Rect r, const Palette& p) {
+  rt::Look out;
+  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f);
+  for (float lx : {r.x + r.w * 0.05f, r.x + r.w * 0.87f}) rect(out, {lx, r.y + r.h - 6, r.w * 0.08f, 10}, p.woodDark);
+  rect(out, {r.x, r.y + r.h * 0.04f, r.w, r.h * 0.95f}, p.wood, edge, 2);
+  roundRect(out, {r.x - r.w * 0.03f, r.y, r.w * 1.06f, r.h * 0.06f}, 4, mix(p.wood, p.woodDark, 0.35f), edge, 2);
+  return out;
+}
+
+rt::Look wardrobeDoor(rt::Rect d, bool handleRight, const Palette& p) {
+  rt::Look out;
+  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f);
+  rect(out, d, mix(p.wood, kWhite, 0.05f), edge, 2);
+  rect(out, inset(d, d.w * 0.12f), mix(p.wood, p.woodDark, 0.15f), edge, 1);
+  const float hx = handleRight ? d.x + d.w - d.w * 0.1f - 6 : d.x + d.w * 0.1f;
+  roundRect(out, {hx, d.y + d.h * 0.45f, 6, d.h * 0.1f}, 3, p.metal, mix(p.metal, kBlack, 0.4f), 1);
+  return out;
+}
+
+// The two shut doors, key 2's keyhole on the right one.
+rt::Look wardrobeDoors(rt::Rect doors, const Palette& p) {
+  rt::Look out;
+  const rt::Rect left{doors.x, doors.y, doors.w / 2, doors.h}, right{doors.x + doors.w / 2, doors.y, doors.w / 2, doors.h};
+  add(out, wardrobeDoor(left, true, p));
+  add(out, wardrobeDoor(right, false, p));
+  const float k = std::max(5.0f, doors.w * 0.05f);
+  add(out, keyhole({right.x + right.w * 0.1f + k * 0.6f, right.y + right.h * 0.62f}, k, kKey2Steel, p.woodDark));
+  return out;
+}
+
+rt::Look wardrobeClosed(rt::Rect r, rt::Rect doors, const Palette& p) {
+  rt::Look out = wardrobeBody(r, p);
+  add(out, wardrobeDoors(doors, p));
+  return out;
+}
+
+// An open door seen swung out on its hinge at `hingeX`, reaching `outerX`.
+rt::Look swungDoor(rt::Rect doors, float hingeX, float outerX, const Palette& p) {
+  rt::Look out;
+  const float top = doors.y, bottom = doors.y + doors.h;
+  polygon(out, {{hingeX, top}, {hingeX, bottom}, {outerX, bottom + 16}, {outerX, top - 16}}, mix(p.wood, p.paper, 0.2f),
+          mix(p.wood, p.woodDark, 0.6f), 2);
+  return out;
+}
+
+// The small steel closet inside the wardrobe: screwed shut behind its cover, the cover off with
+// its tile panel, or (solved) its door with the panel lit.
+enum class Closet { Screwed, Tiles, Solved };
+
+rt::Look closetBox(rt::Rect r, Closet state, const Room13Content& c) {
+  rt::Look out;
+  roundRect(out, r, r.w * 0.04f, kSteel, kSteelDark, 2);
+  const rt::Rect face = inset(r, r.w * 0.07f);
+  switch (state) {
+    case Closet::Screwed:
+      rect(out, face, kSteelLight, kSteelDark, 1.5f);
+      for (float sx : {face.x + face.w * 0.08f, face.x + face.w * 0.86f})
+        for (float sy : {face.y + face.h * 0.08f, face.y + face.h * 0.84f}) {
+          const float s = face.w * 0.07f;
+          ellipse(out, {sx, sy, s, s}, mix(kSteelLight, kBlack, 0.2f), kSteelDark, 1);
+          line(out, {sx + s * 0.2f, sy + s * 0.5f}, {sx + s * 0.8f, sy + s * 0.5f}, kSteelDark, std::max(1.0f, s * 0.15f));
+        }
+      break;
+    case Closet::Tiles:
+    case Closet::Solved: {
+      rect(out, face, mix(kSteel, kBlack, 0.2f), kSteelDark, 1.5f);
+      const float s = std::min(face.w, face.h) * 0.62f;
+      add(out, tilePattern({face.x + (face.w - s) / 2, face.y + (face.h - s) / 2, s, s}, c, state == Closet::Solved));
+      if (state == Closet::Solved)
+        roundRect(out, {face.x + face.w * 0.88f, face.y + face.h * 0.42f, face.w * 0.06f, face.h * 0.16f}, 3, kSteelDark);
+      break;
+    }
+  }
+  return out;
+}
+
+// ---- the tile grid -----------------------------------------------------------------------
+
+rt::Rect tileRect(int k) {
+  const int row = (k - 1) / 4, col = (k - 1) % 4;
+  return {kGridLeft + static_cast<float>(col) * (kTile + kTileGap), kGridTop + static_cast<float>(row) * (kTile + kTileGap), kTile,
+          kTile};
+}
+
+// A lit tile. The game shows a lit tile at half opacity and the host multiplies every
+// primitive's alpha by it, so the glowing face is laid three times over: at half opacity it
+// still covers seven eighths of the dark tile beneath and reads as yellow light.
+rt::Look litTile(rt::Rect r) {
+  rt::Look out;
+  faint(out, rt::PrimKind::RoundRect, r, kTileLit, 0.5f, 14);
+  for (int i = 0; i < 3; ++i) roundRect(out, inset(r, 4), 10, kTileLit);
+  for (int i = 0; i < 2; ++i) roundRect(out, inset(r, 16), 8, kTileCore);
+  return out;
+}
+
+// The closet's panel up close: steel round a recessed field of sixteen dark tiles.
+rt::Look tileBoard() {
+  rt::Look out = roomWalls(470);
+  const float side = 4 * kTile + 3 * kTileGap;
+  rect(out, {150, 0, 440, 480}, mix(kSteel, kSteelLight, 0.35f));
+  for (float x : {150.0f, 578.0f}) rect(out, {x, 0, 12, 480}, kSteelDark);
+  roundRect(out, {kGridLeft - 22, kGridTop - 22, side + 44, side + 44}, 14, kSteelDark, kBlack, 3);
+  roundRect(out, {kGridLeft - 10, kGridTop - 10, side + 20, side + 20}, 8, mix(kTileDark, kBlack, 0.4f));
+  for (int k = 1; k <= 16; ++k) {
+    const rt::Rect r = tileRect(k);
+    roundRect(out, r, 12, kTileDark, kBlack, 2);
+    roundRect(out, {r.x + 6, r.y + 5, r.w - 12, r.h * 0.3f}, 8, mix(kTileDark, kWhite, 0.12f));
+  }
+  return out;
+}
+
+// ---- the door ----------------------------------------------------------------------------
+
+// The leaf of the closed door, with the copper keyhole key 3 opens.
+rt::Look closedLeaf(rt::Rect r) {
+  const Palette& p = roomPalette();
+  rt::Look out = doorLeafLook(r, p);
+  const rt::Rect leaf = doorLeaf(r);
+  const float k = std::max(4.0f, leaf.w * 0.09f);
+  add(out, keyhole({leaf.x + leaf.w - leaf.w * 0.07f - k * 0.25f, leaf.y + leaf.h * 0.52f + k * 2.2f}, k * 1.1f, kKey3Copper,
+                   p.woodDark));
+  return out;
+}
+
+rt::Look closedDoor(rt::Rect r) {
+  rt::Look out = door(r, roomPalette());
+  add(out, closedLeaf(r));
+  return out;
+}
+
+// ---- the lamp's states -------------------------------------------------------------------
+
+// The lamp's switch table read as a tree of shortest ways from state 1: for each state, the
+// state it is first reached from and the switch tapped there (0 where never reached).
+struct LampTree {
+  std::array<int, 12> from{};
+  std::array<int, 12> by{};
+};
+
+LampTree lampTree(const Room13Content& c) {
+  LampTree t;
+  std::array<bool, 12> seen{};
+  std::vector<int> queue{1};
+  seen[1] = true;
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    const int s = queue[i];
+    if (s == 11) continue;
+    for (int w = 1; w <= 2; ++w) {
+      const int n = c.switchTargets[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(w - 1)];
+      if (n < 1 || n > 11 || seen[static_cast<std::size_t>(n)]) continue;
+      seen[static_cast<std::size_t>(n)] = true;
+      t.from[static_cast<std::size_t>(n)] = s;
+      t.by[static_cast<std::size_t>(n)] = w;
+      queue.push_back(n);
+    }
+  }
+  return t;
+}
+
+// The taps that reach state s the shortest way (empty for state 1 and states never reached).
+std::vector<int> wayTo(const LampTree& t, int s) {
+  std::vector<int> taps;
+  while (s != 1 && t.from[static_cast<std::size_t>(s)] != 0) {
+    taps.push_back(t.by[static_cast<std::size_t>(s)]);
+    s = t.from[static_cast<std::size_t>(s)];
+  }
+  std::reverse(taps.begin(), taps.end());
+  return taps;
+}
+
+// How the switches stand in a state: each one is up after an odd number of taps on the way there.
+std::pair<bool, bool> switchesUp(const std::vector<int>& taps) {
+  bool a = false, b = false;
+  for (int w : taps) (w == 1 ? a : b) = !(w == 1 ? a : b);
+  return {a, b};
+}
+
+// ---- checks --------------------------------------------------------------------------------
+
+bool isDigit(char d) { return d >= '0' && d <= '9'; }
+
+}  // namespace
+
+std::vector<int> lampPath(const Room13Content& content) { return wayTo(lampTree(content), 11); }
+
+std::string switchHotspot(int which, int target) {
+  return "switch" + std::to_string(which) + "to" + std::to_string(target) + "_13";
+}
+
+void checkRoom13Content(const Room13Content& c) {
+  const std::string start(c.lockStart), comb(c.lockCombination);
+  if (start.size() != 4 || !std::all_of(start.begin(), start.end(), isDigit))
+    throw std::invalid_argument("room 13's commode lock starts on four digits, not \"" + start + "\"");
+  if (comb.size() != 4 || !std::all_of(comb.begin(), comb.end(), isDigit))
+    throw std::invalid_argument("room 13's commode combination must be four digits, not \"" + comb + "\"");
+  for (std::size_t i = 0; i < 4; ++i)
+    if (comb[i] < start[i])
+      throw std::invalid_argument("room 13's wheel " + std::to_string(i + 1) + " would have to wrap past 9 to reach its digit");
+  if (comb == start) throw std::invalid_argument("room 13's commode lock would stand open before any turn");
+  for (std::size_t i = 0; i < c.gridTiles.size(); ++i) {
+    const int t = c.gridTiles[i];
+    if (t < 1 || t > 16) throw std::invalid_argument("room 13's closet has tiles 1 to 16, not " + std::to_string(t));
+    for (std::size_t j = 0; j < i; ++j)
+      if (c.gridTiles[j] == t) throw std::invalid_argument("room 13's tile " + std::to_string(t) + " is given twice");
+  }
+
+  std::array<int, 12> reachedBy{};
+  std::set<std::pair<int, int>> hotspots;
+  for (int s = 1; s <= 10; ++s)
+    for (int w = 1; w <= 2; ++w) {
+      const int t = c.switchTargets[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(w - 1)];
+      const std::string where = "room 13's lamp state " + std::to_string(s) + ", switch " + std::to_string(w);
+      if (t < 1 || t > 11) throw std::invalid_argument(where + " leads to no state: " + std::to_string(t));
+      if (t == s) throw std::invalid_argument(where + " leads back to its own state");
+      ++reachedBy[static_cast<std::size_t>(t)];
+      hotspots.insert({w, t});
+    }
+  for (int t = 2; t <= 11; ++t)
+    if (reachedBy[static_cast<std::size_t>(t)] == 0)
+      throw std::invalid_argument("room 13's lamp never shows state " + std::to_string(t));
+  if (reachedBy[11] != 1) throw std::invalid_argument("room 13's lamp needs exactly one tap that lights it");
+  if (reachedBy[1] < 2) throw std::invalid_argument("room 13's lamp needs several taps back to its start");
+  if (hotspots.size() != 12)
+    throw std::invalid_argument("room 13's lamp has " + std::to_string(hotspots.size()) + " switch hotspots, not twelve");
+  if (lampTree(c).from[11] == 0) throw std::invalid_argument("room 13's lamp cannot be lit from its start");
+}
+
+namespace {
+
+rt::NodeDef backHotspot(std::string_view name = "back_btn44") { return rt::hotspot(name, kBackButton, backButton(kBackButton)); }
+
+rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look background) {
+  rt::ScreenDef& s = stage.screen(n);
+  s.caption = caption;
+  s.background = std::move(background);
+  s.things.clear();
+  return s;
+}
+
+// ---- screens ---------------------------------------------------------------------------
+
+void mainView(rt::Stage& stage) {
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(kMainFloorY);
+  add(bg, rug({150, 352, 300, 60}, mix(p.accent, p.paper, 0.4f)));
+  for (const rt::Rect& r : {kMainBed, kMainMirror, kMainCommode, kMainWardrobe})
+    add(bg, shadow({r.x + 6, r.y + r.h - 10, r.w - 12, 16}));
+  add(bg, shadow({kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14}));
+  rt::ScreenDef& s = begin(stage, 375, "Bedroom", std::move(bg));
+
+  const rt::Rect wardrobeDoors{kMainWardrobe.x + 8, kMainWardrobe.y + 20, kMainWardrobe.w - 16, kMainWardrobe.h - 36};
+  rt::Look lamp = lampBase({kMainLamp.x + 12, kMainLamp.y + kMainLamp.h - 32, kMainLamp.w - 24, 30}, p);
+  add(lamp, miniPlate({kMainLamp.x + kMainLamp.w - 26, kMainLamp.y + 8, 24, 30}));
+  s.things = {
+      rt::hotspot("bed_13", kMainBed, bedWithPillows(kMainBed)),
+      rt::hotspot("painting_13", kMainPainting, painting(kMainPainting)),
+      rt::hotspot("mirror_13", kMainMirror, mirrorStand(kMainMirror, false, p)),
+      rt::hotspot("commode_13", kMainCommode, commode(kMainCommode, 0, p)),
+      rt::hotspot("lamp1_13", kMainLamp, std::move(lamp)),
+      rt::hotspot("wardrobe_13", kMainWardrobe, wardrobeClosed(kMainWardrobe, wardrobeDoors, p)),
+      rt::hotspot("door_13", kMainDoor, closedDoor(kMainDoor)),
+      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
+  };
+}
+
+// The bed with the given pillow raised (-1: none), and what lies under it.
+enum class UnderRight { Sewn, CutWithKey, CutEmpty };
+
+void bedView(rt::Stage& stage, int n, std::string_view caption, int raised, bool gripThere, UnderRight right) {
+  rt::Look bg = roomWalls(380);
+  add(bg, shadow({kBed.x + 10, kBed.y + kBed.h - 14, kBed.w - 20, 22}));
+  add(bg, bedFrame(kBed, roomPalette()));
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  s.things.push_back(backHotspot());
+  for (int i = 0; i < 2; ++i) {
+    const rt::Rect seat = bedPillow(kBed, i);
+    const char* name = i == 0 ? "uppillowl_13" : "uppillowr_13";
+    if (i != raised) {
+      s.things.push_back(rt::hotspot(name, seat, pillow(seat, kPillowColour)));
+      continue;
+    }
+    add(s.background, shadow({seat.x + 8, seat.y + seat.h - 30, seat.w - 16, 40}, 0.2f));
+    if (i == 0 && gripThere)
+      s.things.push_back(rt::hotspot("getcutter2_13", kCutterGrip, iconOver(inset(kCutterGrip, 6), ItemIcon::CutterGrip, kCutterGreen, kGripPart)));
+    if (i == 1) {
+      switch (right) {
+        case UnderRight::Sewn: s.things.push_back(rt::hotspot("usecutter_13", kPocket, pocketLook(kPocket, false))); break;
+        case UnderRight::CutWithKey:
+          add(s.background, pocketLook(kPocket, true));
+          s.things.push_back(rt::hotspot("getkey1_13", kKey1, key(kKey1, kKey1Brass)));
+          break;
+        case UnderRight::CutEmpty: add(s.background, pocketLook(kPocket, true)); break;
+      }
+    }
+    const rt::Rect up{seat.x, seat.y - kPillowLift, seat.w, seat.h};
+    rt::Look look = shadow({up.x + 6, up.y + up.h - 10, up.w - 12, 18}, 0.15f);
+    add(look, pillow(up, kPillowColour));
+    s.things.push_back(rt::hotspot("downpillow_13", up, std::move(look)));
+  }
+}
+
+void mirrorView(rt::Stage& stage, int n, std::string_view caption, bool open, bool bladeThere, const Room13Content& c) {
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(400);
+  add(bg, shadow({kMirror.x, kMirror.y + kMirror.h - 8, kMirror.w, 18}));
+  add(bg, mirrorStand(kMirror, open, p));
+  add(bg, switchNote(kNote, c));
+  add(bg, pottedPlant({40, 220, 110, 180}, p));
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  s.things.push_back(backHotspot());
+  const MirrorLayout m = mirrorLayout(kMirror);
+  if (!open) {
+    s.things.push_back(rt::hotspot("opendrwrm_13", m.shut, frontLook(m.shut, false, p)));
+    return;
+  }
+  // The drawer holding its piece has no close hotspot: its front is scenery there.
+  const rt::Look front = frontLook(m.pulled, false, p);
+  if (bladeThere) {
+    add(s.background, front);
+    const rt::Rect at{m.inside.x + 4, m.inside.y + 2, m.inside.w - 8, 46};
+    s.things.push_back(rt::hotspot("getcutter1_13", at, iconOver(inset(at, 4), ItemIcon::CutterBlade, kCutterGreen, kBladePart)));
+  } else {
+    s.things.push_back(rt::hotspot("closedrwrm_13", m.pulled, front));
+  }
+}
+
+// The commode with drawer `open` (0: none) out, and whether its item is still in it.
+void commodeView(rt::Stage& stage, int n, std::string_view caption, int open, bool itemThere) {
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(380);
+  add(bg, shadow({kCommode.x, kCommode.y + kCommode.h + 4, kCommode.w, 20}));
+  add(bg, commode(kCommode, open, p));
+  add(bg, pictureFrame({590, 70, 110, 90}, 0xCFE6F2, p));
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  s.things.push_back(backHotspot());
+  rt::Look lamp = lampBase({kCommodeLamp.x + 20, kCommodeLamp.y + kCommodeLamp.h - 56, 100, 56}, p);
+  add(lamp, miniPlate({kCommodeLamp.x + kCommodeLamp.w - 34, kCommodeLamp.y + 10, 32, 40}));
+  s.things.push_back(rt::hotspot("lamp2_13", kCommodeLamp, std::move(lamp)));
+  const CommodeLayout c = commodeLayout(kCommode);
+  // Drawer 1 pulled out covers drawer 2's front; drawer 2 out leaves drawer 1 in reach.
+  if (open != 1) s.things.push_back(rt::hotspot("opendrwr1_13", c.shut[0], commodeDrawerFace(c.shut[0], 1, p)));
+  if (open == 0) {
+    s.things.push_back(rt::hotspot("opendrwr2_13", c.shut[1], commodeDrawerFace(c.shut[1], 2, p)));
+    return;
+  }
+  const std::size_t i = static_cast<std::size_t>(open - 1);
+  s.things.push_back(rt::hotspot("closedrwr_13", c.pulled[i], commodeDrawerFace(c.pulled[i], open, p)));
+  if (!itemThere) return;
+  const rt::Rect at = c.inside[i];
+  if (open == 1) {
+    s.things.push_back(rt::hotspot("getlamp_13", at, iconOver(inset(at, 4), ItemIcon::Lamp, kLampOrange, kLampPart)));
+  } else {
+    const rt::Rect tool{at.x - 20, at.y + at.h / 2 - 26, at.w + 40, 52};
+    s.things.push_back(rt::hotspot("gettool_13", tool, iconOver(tool, ItemIcon::Screwdriver, kToolBlue, kToolPart)));
+  }
+}
+
+rt::Rect wheelRect(int i) { return {kWheelLeft + static_cast<float>(i) * (kWheelW + kWheelGap), kWheelTop, kWheelW, kWheelH}; }
+
+void lockView(rt::Stage& stage, const Room13Content& c) {
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(470);
+  // Drawer 2's front, close up, with its brass lock plate.
+  const rt::Rect front{90, 40, 560, 370};
+  rect(bg, front, mix(p.wood, kWhite, 0.06f), mix(p.wood, p.woodDark, 0.6f), 3);
+  rect(bg, inset(front, 18), mix(p.wood, p.woodDark, 0.12f));
+  const rt::Rect plate{kWheelLeft - 30, kWheelTop - 60, 4 * kWheelW + 3 * kWheelGap + 60, 300};
+  roundRect(bg, plate, 16, p.metal, mix(p.metal, kBlack, 0.4f), 3);
+  text(bg, {plate.x, plate.y + 10, plate.w, 40}, "Drawer 2", 30, p.woodDark, rt::Align::Centre, true);
+  rt::ScreenDef& s = begin(stage, 390, "Drawer 2 lock", std::move(bg));
+  s.things.push_back(backHotspot("back_btn45"));
+  for (int i = 0; i < 4; ++i) {
+    const rt::Rect w = wheelRect(i);
+    // The wheel's window and the step button under it are one hotspot: a finger on either turns it.
+    const rt::Rect btn{w.x, w.y + w.h + 10, w.w, 62};
+    const rt::Rect spot{w.x, w.y, w.w, btn.y + btn.h - w.y};
+    rt::Look look;
+    roundRect(look, inset(w, -5), 8, kSteelDark);
+    roundRect(look, w, 6, kWhite, mix(kWhite, kBlack, 0.3f), 1.5f);
+    add(look, button(btn, ""));
+    polygon(look, {{btn.x + btn.w / 2, btn.y + 12}, {btn.x + 18, btn.y + 42}, {btn.x + btn.w - 18, btn.y + 42}}, p.paper);
+    s.things.push_back(rt::hotspot("lockbtn" + std::to_string(i + 1) + "_13", spot, std::move(look)));
+    rt::TextStyle digits{.fontSize = 60, .ink = p.ink, .align = rt::Align::Centre, .bold = true};
+    s.things.push_back(rt::textDisplay("locktxt" + std::to_string(i + 1) + "_13", w,
+                                       std::string(1, c.lockStart[static_cast<std::size_t>(i)]), digits));
+  }
+}
+
+void lampViews(rt::Stage& stage, const Room13Content& c, const rt::WidgetClass& switches) {
+  const Palette& p = roomPalette();
+  const int taps = static_cast<int>(lampPath(c).size());
+  {
+    rt::Look bg = lampRoom(taps, 0);
+    rt::ScreenDef& s = begin(stage, 391, "Lamp (no lamp)", std::move(bg));
+    rt::Look base = lampBase(kLampBase, p);
+    s.things = {backHotspot(), rt::hotspot("uselamp_13", kLampSpot, std::move(base))};
+    for (const auto& sw : {kSwitch1, kSwitch2}) add(s.background, switchLook(sw, false));
+  }
+  {
+    rt::Look bg = lampRoom(taps, 0);
+    add(bg, lampOnBase(kLamp, p, 0));
+    rt::ScreenDef& s = begin(stage, 392, "Lamp", std::move(bg));
+    s.things = {backHotspot(), rt::widgetNode("lampmc_13", kLampWidget, switches)};
+  }
+  {
+    rt::Look bg = lampRoom(taps, taps);
+    add(bg, lampOnBase(kLamp, p, 1));
+    const auto [a, b] = switchesUp(lampPath(c));
+    add(bg, switchLook(kSwitch1, a));
+    add(bg, switchLook(kSwitch2, b));
+    rt::ScreenDef& s = begin(stage, 393, "Lamp (lit)", std::move(bg));
+    s.things = {backHotspot()};
+  }
+}
+
+void paintingView(rt::Stage& stage, int n, std::string_view caption, bool moved, const Room13Content& c) {
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(380);
+  rect(bg, {140, 330, 460, 50}, mix(p.wood, p.woodDark, 0.2f));  // the bed's headboard below
+  if (moved) add(bg, niche(kNiche, c));
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  s.things.push_back(backHotspot());
+  if (!moved) {
+    s.things.push_back(rt::hotspot("movepainting_13", kPainting, painting(kPainting)));
+    return;
+  }
+  rt::Look look = shadow({kPaintingMoved.x + 4, kPaintingMoved.y + kPaintingMoved.h - 8, kPaintingMoved.w, 16}, 0.2f);
+  add(look, painting(kPaintingMoved));
+  s.things.push_back(rt::hotspot("backpainting_13", kPaintingMoved, std::move(look)));
+}
+
+void wardrobeView(rt::Stage& stage, int n, std::string_view caption, int open, const Room13Content& c) {
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(400);
+  add(bg, shadow({kWardrobe.x, kWardrobe.y + kWardrobe.h - 8, kWardrobe.w, 18}));
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  s.things.push_back(backHotspot());
+  if (open == 0) {
+    add(s.background, wardrobeBody(kWardrobe, p));
+    s.things.push_back(rt::hotspot("openwardrobe_13", kWardrobeDoors, wardrobeDoors(kWardrobeDoors, p)));
+    return;
+  }
+  // Open: the inside with a rail of clothes, the left door swung out with the closet's pattern
+  // on its inner face, the right one to close it again.
+  rt::Look& b = s.background;
+  add(b, wardrobeBody(kWardrobe, p));
+  rect(b, kWardrobeDoors, mix(p.woodDark, kBlack, 0.35f));
+  line(b, {kWardrobeDoors.x + 6, kWardrobeDoors.y + 30}, {kWardrobeDoors.x + kWardrobeDoors.w - 6, kWardrobeDoors.y + 30}, kSteelLight, 4);
+  const std::array<rt::Rgb, 4> clothes{0xC65F7A, 0x5E9B5A, 0xE0C05A, 0x6E7FB8};
+  for (std::size_t i = 0; i < clothes.size(); ++i) {
+    const float x = kWardrobeDoors.x + 30 + static_cast<float>(i) * 60;
+    line(b, {x + 22, kWardrobeDoors.y + 30}, {x + 22, kWardrobeDoors.y + 44}, kSteelLight, 2);
+    polygon(b, {{x + 4, kWardrobeDoors.y + 48}, {x + 40, kWardrobeDoors.y + 48}, {x + 48, kWardrobeDoors.y + 170}, {x - 4, kWardrobeDoors.y + 170}},
+            clothes[i], mix(clothes[i], kBlack, 0.35f), 1.5f);
+  }
+  rect(b, {kWardrobeDoors.x, kInnerCloset.y + kInnerCloset.h, kWardrobeDoors.w, 8}, mix(p.wood, p.woodDark, 0.3f));
+  add(b, swungDoor(kWardrobeDoors, kWardrobeDoors.x, kWardrobeDoors.x - 108, p));
+  add(b, tilePattern(kPatternCard, c, true));
+  const rt::Rect doorOut = kRightDoorOpen;
+  s.things.push_back(rt::hotspot("closewardrobe_13", doorOut,
+                                 swungDoor(kWardrobeDoors, kWardrobeDoors.x + kWardrobeDoors.w, doorOut.x + doorOut.w, p)));
+  if (open == 1)
+    s.things.push_back(rt::hotspot("closet_13", kInnerCloset, closetBox(kInnerCloset, Closet::Screwed, c)));
+  else
+    s.things.push_back(rt::hotspot("closet2_13", kInnerCloset, closetBox(kInnerCloset, Closet::Tiles, c)));
+}
+
+rt::Look closetBackground() {
+  const Palette& p = roomPalette();
+  rt::Look out;
+  rect(out, rt::kStage, mix(p.woodDark, kBlack, 0.35f));
+  rect(out, {0, 400, rt::kStageWidth, 80}, mix(p.wood, p.woodDark, 0.3f));
+  line(out, {0, 400}, {rt::kStageWidth, 400}, p.woodDark, 3);
+  return out;
+}
+
+void closetView(rt::Stage& stage, const Room13Content& c) {
+  rt::Look bg = closetBackground();
+  rt::ScreenDef& s = begin(stage, 399, "Closet (screwed shut)", std::move(bg));
+  s.things = {backHotspot("back_btn46"), rt::hotspot("usetool_13", kBox, closetBox(kBox, Closet::Screwed, c))};
+}
+
+void tileGridView(rt::Stage& stage) {
+  rt::ScreenDef& s = begin(stage, 400, "Closet tiles", tileBoard());
+  s.things.push_back(backHotspot("back_btn47"));
+  for (int k = 1; k <= 16; ++k) {
+    rt::NodeDef tile = rt::hotspot("closetb" + std::to_string(k) + "_13", tileRect(k), litTile(tileRect(k)));
+    tile.opacity = 0;
+    s.things.push_back(std::move(tile));
+  }
+}
+
+void closetSolvedView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, const Room13Content& c) {
+  rt::Look bg = closetBackground();
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  s.things.push_back(backHotspot("back_btn47"));
+  if (!open) {
+    s.things.push_back(rt::hotspot("opencloset_13", kBox, closetBox(kBox, Closet::Solved, c)));
+    return;
+  }
+  rt::Look& b = s.background;
+  roundRect(b, kBox, kBox.w * 0.04f, kSteel, kSteelDark, 2);
+  rect(b, kBoxFace, mix(kSteelDark, kBlack, 0.4f));
+  rect(b, {kBoxFace.x, kBoxFace.y + kBoxFace.h * 0.7f, kBoxFace.w, 6}, kSteelLight);
+  rt::Look leaf;
+  polygon(leaf, {{kBoxDoorOpen.x, kBoxFace.y}, {kBoxDoorOpen.x, kBoxFace.y + kBoxFace.h},
+                 {kBoxDoorOpen.x + kBoxDoorOpen.w, kBoxDoorOpen.y + kBoxDoorOpen.h}, {kBoxDoorOpen.x + kBoxDoorOpen.w, kBoxDoorOpen.y}},
+          kSteelLight, kSteelDark, 2);
+  s.things.push_back(rt::hotspot("closecloset_13", kBoxDoorOpen, std::move(leaf)));
+  if (keyThere) s.things.push_back(rt::hotspot("getkey3_13", kKey3, key(kKey3, kKey3Copper)));
+}
+
+void doorClosedView(rt::Stage& stage) {
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(400);
+  add(bg, pottedPlant({560, 260, 100, 160}, p));
+  add(bg, pictureFrame({60, 90, 120, 150}, 0xCFE6F2, p));
+  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
+  add(bg, door(kDoor, p));
+  rt::ScreenDef& s = begin(stage, 404, "Door", std::move(bg));
+  s.things = {backHotspot(), rt::hotspot("opendoor_13", doorLeaf(kDoor), closedLeaf(kDoor))};
+}
+
+void doorOpenView(rt::Stage& stage) {
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(400);
+  add(bg, pottedPlant({560, 260, 100, 160}, p));
+  add(bg, pictureFrame({60, 90, 120, 150}, 0xCFE6F2, p));
+  rect(bg, kDoor, p.woodDark);
+  const rt::Rect way = doorLeaf(kDoor);
+  // The leaf, swung into the room on its hinges at the left of the frame.
+  const float nearX = way.x - 90;
+  polygon(bg, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
+          mix(p.wood, p.woodDark, 0.55f), 2);
+  rt::ScreenDef& s = begin(stage, 405, "Door (open)", std::move(bg));
+
+  rt::Look beyond;
+  rect(beyond, way, 0xFFF1CF);
+  polygon(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h},
+                   {way.x, way.y + way.h}},
+          0xE9CFA0);
+  faint(beyond, rt::PrimKind::Ellipse, inset(way, 6), kWhite, 0.25f);
+  const rt::Rect sign{way.x + 14, way.y + way.h * 0.3f, way.w - 28, 110};
+  roundRect(beyond, sign, 14, p.accent, mix(p.accent, p.woodDark, 0.5f), 2);
+  text(beyond, {sign.x, sign.y + 8, sign.w, 36}, "Next level", 26, p.paper, rt::Align::Centre, true);
+  const float ay = sign.y + 78, ax = sign.x + sign.w / 2;
+  rect(beyond, {ax - 44, ay - 7, 60, 14}, p.paper);
+  polygon(beyond, {{ax + 44, ay}, {ax + 14, ay - 22}, {ax + 14, ay + 22}}, p.paper);
+  s.things = {backHotspot(), rt::hotspot("golevel14_13", way, std::move(beyond))};
+}
+
+}  // namespace
+
+void lampSwitches(rt::WidgetClass& cls, const Room13Content& c) {
+  checkRoom13Content(c);
+  if (cls.name.empty()) cls.name = "lampmc_13_782";
+  if (cls.states.empty()) cls.states.resize(11);
+  if (cls.states.size() != 11)
+    throw std::logic_error(cls.name + " has " + std::to_string(cls.states.size()) + " states; its art draws 11");
+  const Palette& p = roomPalette();
+  const LampTree tree = lampTree(c);
+  const std::vector<int> path = wayTo(tree, 11);
+  const int taps = static_cast<int>(path.size());
+  for (int s = 1; s <= 11; ++s) {
+    auto& parts = cls.states[static_cast<std::size_t>(s - 1)].parts;
+    parts.clear();
+    const std::vector<int> way = wayTo(tree, s);
+    // Each step on the way to the lit lamp lights one more small light and warms the shade.
+    const bool onPath = way.size() <= path.size() && std::equal(way.begin(), way.end(), path.begin());
+    const int progress = onPath ? static_cast<int>(way.size()) : 0;
+    const float glow = s == 11 ? 1.0f : 0.5f * static_cast<float>(progress) / static_cast<float>(taps);
+    rt::Look light = progress > 0 ? lampOnBase(kLamp, p, glow) : rt::Look{};
+    add(light, plateLights(taps, progress));
+    parts.push_back(rt::picture("lamplight_13", kLampWidget, std::move(light)));
+    const auto [a, b] = switchesUp(way);
+    if (s == 11) {
+      rt::Look both = switchLook(kSwitch1, a);
+      add(both, switchLook(kSwitch2, b));
+      parts.push_back(rt::picture("lampswitches_13", kLampWidget, std::move(both)));
+      rt::Look k;
+      line(k, {kLampKey.x + kLampKey.w / 2, kLamp.y + kLamp.h * 0.4f}, {kLampKey.x + 20, kLampKey.y + kLampKey.h / 2}, p.ink, 2);
+      add(k, key(kLampKey, kKey2Steel));
+      parts.push_back(rt::hotspot("getkey2_13", kLampKey, std::move(k)));
+      continue;
+    }
+    const auto& row = c.switchTargets[static_cast<std::size_t>(s - 1)];
+    parts.push_back(rt::hotspot(switchHotspot(1, row[0]), kSwitch1, switchLook(kSwitch1, a)));
+    parts.push_back(rt::hotspot(switchHotspot(2, row[1]), kSwitch2, switchLook(kSwitch2, b)));
+  }
+}
+
+void room13(rt::Stage& stage, const Room13Content& content, const rt::WidgetClass& lampSwitchesClass) {
+  checkRoom13Content(content);
+  mainView(stage);
+  bedView(stage, 376, "Bed", -1, false, UnderRight::Sewn);
+  bedView(stage, 377, "Bed (left pillow up, grip)", 0, true, UnderRight::Sewn);
+  bedView(stage, 378, "Bed (left pillow up)", 0, false, UnderRight::Sewn);
+  bedView(stage, 379, "Bed (right pillow up)", 1, false, UnderRight::Sewn);
+  bedView(stage, 380, "Bed (pocket cut, key)", 1, false, UnderRight::CutWithKey);
+  bedView(stage, 381, "Bed (pocket cut)", 1, false, UnderRight::CutEmpty);
+  mirrorView(stage, 382, "Mirror", false, false, content);
+  mirrorView(stage, 383, "Mirror drawer (open, blade)", true, true, content);
+  mirrorView(stage, 384, "Mirror drawer (open)", true, false, content);
+  commodeView(stage, 385, "Commode", 0, false);
+  commodeView(stage, 386, "Drawer 1 (open, lamp)", 1, true);
+  commodeView(stage, 387, "Drawer 1 (open)", 1, false);
+  commodeView(stage, 388, "Drawer 2 (open, tool)", 2, true);
+  commodeView(stage, 389, "Drawer 2 (open)", 2, false);
+  lockView(stage, content);
+  lampViews(stage, content, lampSwitchesClass);
+  paintingView(stage, 394, "Painting", false, content);
+  paintingView(stage, 395, "Painting (moved aside)", true, content);
+  wardrobeView(stage, 396, "Wardrobe", 0, content);
+  wardrobeView(stage, 397, "Wardrobe (open)", 1, content);
+  wardrobeView(stage, 398, "Wardrobe (open, closet unscrewed)", 2, content);
+  closetView(stage, content);
+  tileGridView(stage);
+  closetSolvedView(stage, 401, "Closet", false, false, content);
+  closetSolvedView(stage, 402, "Closet (open, key)", true, true, content);
+  closetSolvedView(stage, 403, "Closet (open)", true, false, content);
+  doorClosedView(stage);
+  doorOpenView(stage);
+}
+
+}  // namespace art
