@@ -103,22 +103,23 @@ rt::Rgb mix(rt::Rgb a, rt::Rgb b, float t) {
   return channel(16) | channel(8) | channel(0);
 }
 
-void rect(rt::Look& out, rt::Rect r, rt::Rgb fill, rt::Rgb stroke, float strokeWidth) {
-  out.push_back(shape(rt::PrimKind::Rect, r, fill, stroke, strokeWidth));
+void rectAt(rt::Look& out, float x, float y, float w, float h, rt::Rgb fill, rt::Rgb stroke, float strokeWidth) {
+  out.push_back(shape(rt::PrimKind::Rect, {x, y, w, h}, fill, stroke, strokeWidth));
 }
 
-void roundRect(rt::Look& out, rt::Rect r, float radius, rt::Rgb fill, rt::Rgb stroke, float strokeWidth) {
-  rt::Prim p = shape(rt::PrimKind::RoundRect, r, fill, stroke, strokeWidth);
+void roundRectAt(rt::Look& out, float x, float y, float w, float h, float radius, rt::Rgb fill, rt::Rgb stroke,
+                 float strokeWidth) {
+  rt::Prim p = shape(rt::PrimKind::RoundRect, {x, y, w, h}, fill, stroke, strokeWidth);
   p.radius = radius;
   out.push_back(std::move(p));
 }
 
-void ellipse(rt::Look& out, rt::Rect r, rt::Rgb fill, rt::Rgb stroke, float strokeWidth) {
-  out.push_back(shape(rt::PrimKind::Ellipse, r, fill, stroke, strokeWidth));
+void ellipseAt(rt::Look& out, float x, float y, float w, float h, rt::Rgb fill, rt::Rgb stroke, float strokeWidth) {
+  out.push_back(shape(rt::PrimKind::Ellipse, {x, y, w, h}, fill, stroke, strokeWidth));
 }
 
-void line(rt::Look& out, rt::Point a, rt::Point b, rt::Rgb colour, float width) {
-  out.push_back(shape(rt::PrimKind::Line, {a.x, a.y, b.x - a.x, b.y - a.y}, 0, colour, width));
+void lineAt(rt::Look& out, float ax, float ay, float bx, float by, rt::Rgb colour, float width) {
+  out.push_back(shape(rt::PrimKind::Line, {ax, ay, bx - ax, by - ay}, 0, colour, width));
 }
 
 void polygon(rt::Look& out, std::initializer_list<rt::Point> pts, rt::Rgb fill, rt::Rgb stroke, float strokeWidth) {
@@ -126,9 +127,10 @@ void polygon(rt::Look& out, std::initializer_list<rt::Point> pts, rt::Rgb fill, 
   polygonOf(out, std::vector<rt::Point>(pts), fill, stroke, strokeWidth);
 }
 
-void text(rt::Look& out, rt::Rect r, std::string_view s, float size, rt::Rgb ink, rt::Align align, bool bold) {
-  rt::Prim p = shape(rt::PrimKind::Text, r, ink, 0, 0);
-  p.text = std::string(s);
+void textAt(rt::Look& out, float x, float y, float w, float h, const char* s, std::size_t length, float size,
+            rt::Rgb ink, rt::Align align, bool bold) {
+  rt::Prim p = shape(rt::PrimKind::Text, {x, y, w, h}, ink, 0, 0);
+  p.text = std::string(s, length);
   p.fontSize = size;
   p.align = align;
   p.bold = bold;

@@ -2,6 +2,7 @@
 // fourteen rooms share one look and a screen's art is a few lines of data.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 
@@ -24,14 +25,37 @@ struct Palette {
 // The menus' own palette.
 const Palette& menuPalette();
 
-// Basic shapes, appended to a look.
-void rect(rt::Look& out, rt::Rect r, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0);
-void roundRect(rt::Look& out, rt::Rect r, float radius, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0);
-void ellipse(rt::Look& out, rt::Rect r, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0);
-void line(rt::Look& out, rt::Point a, rt::Point b, rt::Rgb colour, float width);
+// Basic shapes, appended to a look. Art calls these thousands of times; the rectangle goes
+// over as four numbers, since in the browser build a rectangle passed whole is first copied to
+// memory at every call, which made the art twice the size it needs to be.
+void rectAt(rt::Look& out, float x, float y, float w, float h, rt::Rgb fill, rt::Rgb stroke, float strokeWidth);
+void roundRectAt(rt::Look& out, float x, float y, float w, float h, float radius, rt::Rgb fill, rt::Rgb stroke,
+                 float strokeWidth);
+void ellipseAt(rt::Look& out, float x, float y, float w, float h, rt::Rgb fill, rt::Rgb stroke, float strokeWidth);
+void lineAt(rt::Look& out, float ax, float ay, float bx, float by, rt::Rgb colour, float width);
+void textAt(rt::Look& out, float x, float y, float w, float h, const char* s, std::size_t length, float size,
+            rt::Rgb ink, rt::Align align, bool bold);
+
+[[gnu::always_inline]] inline void rect(rt::Look& out, rt::Rect r, rt::Rgb fill, rt::Rgb stroke = 0,
+                                        float strokeWidth = 0) {
+  rectAt(out, r.x, r.y, r.w, r.h, fill, stroke, strokeWidth);
+}
+[[gnu::always_inline]] inline void roundRect(rt::Look& out, rt::Rect r, float radius, rt::Rgb fill, rt::Rgb stroke = 0,
+                                             float strokeWidth = 0) {
+  roundRectAt(out, r.x, r.y, r.w, r.h, radius, fill, stroke, strokeWidth);
+}
+[[gnu::always_inline]] inline void ellipse(rt::Look& out, rt::Rect r, rt::Rgb fill, rt::Rgb stroke = 0,
+                                           float strokeWidth = 0) {
+  ellipseAt(out, r.x, r.y, r.w, r.h, fill, stroke, strokeWidth);
+}
+[[gnu::always_inline]] inline void line(rt::Look& out, rt::Point a, rt::Point b, rt::Rgb colour, float width) {
+  lineAt(out, a.x, a.y, b.x, b.y, colour, width);
+}
 void polygon(rt::Look& out, std::initializer_list<rt::Point> pts, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0);
-void text(rt::Look& out, rt::Rect r, std::string_view s, float size, rt::Rgb ink, rt::Align align = rt::Align::Centre,
-          bool bold = false);
+[[gnu::always_inline]] inline void text(rt::Look& out, rt::Rect r, std::string_view s, float size, rt::Rgb ink,
+                                        rt::Align align = rt::Align::Centre, bool bold = false) {
+  textAt(out, r.x, r.y, r.w, r.h, s.data(), s.size(), size, ink, align, bold);
+}
 
 // A labelled button: the look every menu button shares.
 rt::Look button(rt::Rect r, std::string_view label, const Palette& p = menuPalette());

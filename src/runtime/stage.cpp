@@ -44,12 +44,12 @@ std::string_view nameOf(NameId id) {
   return id < t.names.size() ? std::string_view(t.names[id]) : std::string_view();
 }
 
-NodeDef hotspot(std::string_view name, Rect r, Look look) {
+NodeDef placedAt(NodeKind kind, const char* name, std::size_t length, float x, float y, float w, float h, Look&& look) {
   NodeDef d;
-  d.kind = NodeKind::Hotspot;
-  d.name = name;
-  d.id = intern(name);
-  d.rect = r;
+  d.kind = kind;
+  d.name.assign(name, length);
+  d.id = intern(d.name);
+  d.rect = {x, y, w, h};
   d.look = std::move(look);
   return d;
 }
@@ -62,16 +62,6 @@ NodeDef textDisplay(std::string_view name, Rect r, std::string text, TextStyle s
   d.rect = r;
   d.text = std::move(text);
   d.textStyle = style;
-  d.look = std::move(look);
-  return d;
-}
-
-NodeDef picture(std::string_view name, Rect r, Look look) {
-  NodeDef d;
-  d.kind = NodeKind::Picture;
-  d.name = name;
-  d.id = intern(name);
-  d.rect = r;
   d.look = std::move(look);
   return d;
 }

@@ -71,9 +71,16 @@ struct NodeDef {
   const WidgetClass* widget = nullptr;  // kind == Widget
 };
 
-NodeDef hotspot(std::string_view name, Rect r, Look look = {});
+// A hotspot or picture placed at x, y, w, h; the art places nearly two thousand, so the
+// rectangle and name go over as plain numbers and pointers (see the wrappers below).
+NodeDef placedAt(NodeKind kind, const char* name, std::size_t length, float x, float y, float w, float h, Look&& look);
+[[gnu::always_inline]] inline NodeDef hotspot(std::string_view name, Rect r, Look look = {}) {
+  return placedAt(NodeKind::Hotspot, name.data(), name.size(), r.x, r.y, r.w, r.h, std::move(look));
+}
 NodeDef textDisplay(std::string_view name, Rect r, std::string text, TextStyle style = {}, Look look = {});
-NodeDef picture(std::string_view name, Rect r, Look look);
+[[gnu::always_inline]] inline NodeDef picture(std::string_view name, Rect r, Look look) {
+  return placedAt(NodeKind::Picture, name.data(), name.size(), r.x, r.y, r.w, r.h, std::move(look));
+}
 NodeDef widgetNode(std::string_view name, Rect r, const WidgetClass& cls, Look look = {});
 
 struct StateDef {
