@@ -34,13 +34,6 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// Main views that no room has built yet stand as empty screens, so the menus can be tested
-// on their own; once a room exists its own screen is used.
-inline void placeholderMainViews(shell::GameRoot& root) {
-  for (int n : shell::kMainViews)
-    if (!root.stage().screenDef(n)) root.screen(n);
-}
-
 class GameTest : public ::testing::Test {
  protected:
   TempDir dir;
@@ -51,7 +44,6 @@ class GameTest : public ::testing::Test {
     std::ofstream(dir.path() / "myStuff.store") << contents;
   }
   void launch(std::vector<shell::Module> extra = {}) {
-    extra.insert(extra.begin(), placeholderMainViews);
     game = std::make_unique<headless::HeadlessGame>(dir.path(), errors, std::move(extra));
     game->launch();
   }

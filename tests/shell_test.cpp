@@ -1,6 +1,7 @@
 // Start-up, the progress store, the menus, resume, the sound toggle, the walkthroughs and the
 // rating widget, played through real taps on the headless host.
 #include <algorithm>
+#include <set>
 
 #include "assets/art/layout.h"
 #include "game_fixture.h"
@@ -45,8 +46,7 @@ TEST_F(ShellTest, StartUpMakesItsPlatformCallsInOrderAndStopsOnTheMainMenu) {
 }
 
 TEST_F(ShellTest, StartUpShowsScreensOneToFourForOneRefreshEach) {
-  game = std::make_unique<headless::HeadlessGame>(dir.path(), errors,
-                                                  std::vector<Module>{testing_support::placeholderMainViews});
+  game = std::make_unique<headless::HeadlessGame>(dir.path(), errors);
   // launch() settles; count the refreshes it took.
   game->launch();
   EXPECT_EQ(screen(), 5);
@@ -364,6 +364,27 @@ TEST_F(ShellTest, EveryBoundHotspotLiesOnTheStageClearOfTheBarAndTheBanner) {
         std::vector<rt::NodeDef> all = st.parts;
         all.insert(all.end(), d.widget->common.begin(), d.widget->common.end());
         check(all, st.bindings, "screen " + std::to_string(n) + " " + d.widget->name, menu);
+      }
+    }
+  }
+}
+
+// Every screen with a role is in the game with its entry script; the numbers without a role
+// (and 414, which room 14's screens skip) are not.
+TEST_F(ShellTest, EveryScreenWithARoleHasItsEntryScript) {
+  launch();
+  const std::set<int> none = {8,   29,  30,  52,  53,  54,  74,  114, 140, 149, 181, 182, 183, 184, 209, 235,
+                              236, 237, 238, 239, 278, 279, 311, 312, 313, 314, 374, 406, 407, 408, 409, 414};
+  for (int n = 1; n <= rt::Stage::kScreens; ++n) {
+    const rt::ScreenDef* s = root().stage().screenDef(n);
+    if (none.count(n)) {
+      EXPECT_EQ(s, nullptr) << n;
+    } else {
+      ASSERT_NE(s, nullptr) << n;
+      EXPECT_EQ(s->hasScript, n != 2 && n != 3) << n;
+      EXPECT_EQ(s->hasScript && s->stops, n > 4) << n << ": only the start-up screens move on by themselves";
+      if (n >= 5) {
+        EXPECT_FALSE(s->caption.empty()) << n << " has no caption";
       }
     }
   }

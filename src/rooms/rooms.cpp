@@ -1,6 +1,5 @@
 #include "rooms/rooms.h"
 
-#include "assets/art/unbuilt.h"
 #include "rooms/kit/kit.h"
 
 namespace rooms {
@@ -23,15 +22,6 @@ void build(shell::GameRoot& root) {
   buildRoom13(root);
   buildRoom14(root);
   buildPrompts(root);
-
-  // A level whose room is not in the game yet still has a main view to arrive at: resume,
-  // the level select and the previous level's door lead there, and its menu button back.
-  for (int level = 1; level <= 14; ++level) {
-    const int n = shell::kMainViews[static_cast<std::size_t>(level - 1)];
-    if (root.stage().screenDef(n)) continue;
-    kit::Room room(root, level);
-    art::unbuiltRoom(room.mainView(n, {}), level);
-  }
 }
 
 }  // namespace rooms
