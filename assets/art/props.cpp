@@ -93,6 +93,49 @@ const Palette& menuPalette() {
   return p;
 }
 
+void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
+
+void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius) {
+  rt::Prim p;
+  p.kind = kind;
+  p.box = r;
+  p.fill = fill;
+  p.alpha = alpha;
+  p.radius = radius;
+  out.push_back(std::move(p));
+}
+
+namespace {
+
+// One edge of Sutherland-Hodgman clipping: keeps the side where inside() holds.
+template <typename Inside, typename Cross>
+std::vector<rt::Point> clipEdge(const std::vector<rt::Point>& in, Inside inside, Cross cross) {
+  std::vector<rt::Point> out;
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const rt::Point a = in[i], b = in[(i + 1) % in.size()];
+    const bool ia = inside(a), ib = inside(b);
+    if (ia) out.push_back(a);
+    if (ia != ib) out.push_back(cross(a, b));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<rt::Point> clipPolygon(std::vector<rt::Point> pts, float x0, float y0, float x1, float y1) {
+  auto atX = [](float x) {
+    return [x](rt::Point a, rt::Point b) { return rt::Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+  };
+  auto atY = [](float y) {
+    return [y](rt::Point a, rt::Point b) { return rt::Point{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+  };
+  pts = clipEdge(pts, [x0](rt::Point p) { return p.x >= x0; }, atX(x0));
+  pts = clipEdge(pts, [x1](rt::Point p) { return p.x <= x1; }, atX(x1));
+  pts = clipEdge(pts, [y0](rt::Point p) { return p.y >= y0; }, atY(y0));
+  pts = clipEdge(pts, [y1](rt::Point p) { return p.y <= y1; }, atY(y1));
+  return pts;
+}
+
 rt::Rgb mix(rt::Rgb a, rt::Rgb b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   auto channel = [&](int shift) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "runtime/look.h"
 
@@ -67,6 +68,15 @@ rt::Look padlock(rt::Rect r);
 // A five-pointed star, lit or not. An unlit star is an outline only, so that laid over a lit
 // one it leaves the lit one as it is.
 rt::Look star(rt::Rect r, bool lit);
+
+// Appends one look to another.
+void add(rt::Look& out, const rt::Look& more);
+// A shape with no outline at its own opacity: highlights, shadows, glows.
+void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0);
+// The rectangle shrunk by d on every side.
+inline rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
+// The part of a polygon inside the box [x0, x1] x [y0, y1] (pictures cut into tiles).
+std::vector<rt::Point> clipPolygon(std::vector<rt::Point> pts, float x0, float y0, float x1, float y1);
 
 // Colour between a (t = 0) and b (t = 1).
 rt::Rgb mix(rt::Rgb a, rt::Rgb b, float t);

@@ -106,9 +106,7 @@ static_assert(kCarRearWheel.y + kCarRearWheel.h <= kBannerArea.y && !overlaps(kC
 
 // ---- small helpers -------------------------------------------------------------------------
 
-void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
 
-rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
 
 void poly(rt::Look& out, std::vector<rt::Point> pts, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0) {
   rt::Prim p;

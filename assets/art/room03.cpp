@@ -119,19 +119,8 @@ static_assert(!overlaps(kMainChestSpot, kOverlayArea) && !overlaps(kChest, kOver
 static_assert(kWheelLeft + 4 * kWheelW + 3 * kWheelGap <= kOverlayArea.x);
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kBin.y + kBin.h <= kBannerArea.y);
 
-void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
 
-rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
 
-void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0) {
-  rt::Prim p;
-  p.kind = kind;
-  p.box = r;
-  p.fill = fill;
-  p.alpha = alpha;
-  p.radius = radius;
-  out.push_back(std::move(p));
-}
 
 void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
   rt::Prim p;

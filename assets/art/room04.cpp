@@ -131,17 +131,7 @@ static_assert(kSafeDoor.x + 20 + 4 * kDialW + 3 * kDialGap <= kSafeDoor.x + kSaf
 
 // ---- small helpers -------------------------------------------------------------------------
 
-void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
 
-void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0) {
-  rt::Prim p;
-  p.kind = kind;
-  p.box = r;
-  p.fill = fill;
-  p.alpha = alpha;
-  p.radius = radius;
-  out.push_back(std::move(p));
-}
 
 void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
   rt::Prim p;
@@ -153,7 +143,6 @@ void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
   out.push_back(std::move(p));
 }
 
-rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
 
 // A part of r given in fractions of its width and height.
 rt::Rect part(rt::Rect r, float fx, float fy, float fw, float fh) {

@@ -108,19 +108,8 @@ static_assert(clear(kPortraitCoin) && clear(kChairOut) && clear(kCloth) && clear
 static_assert(clear(kCardSlot) && clear(kCoinSlot) && clear(kSinkCoin) && clear(kRackCoin) && clear(kCakeKey));
 static_assert(!overlaps(kDrawer1, kDrawer2Out) && !overlaps(kDrawer1, kDrawer2) && overlaps(kDrawer1Out, kDrawer2));
 
-void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
 
-void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0) {
-  rt::Prim p;
-  p.kind = kind;
-  p.box = r;
-  p.fill = fill;
-  p.alpha = alpha;
-  p.radius = radius;
-  out.push_back(std::move(p));
-}
 
-rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
 rt::Rect part(rt::Rect r, float fx, float fy, float fw, float fh) {
   return {r.x + r.w * fx, r.y + r.h * fy, r.w * fw, r.h * fh};
 }

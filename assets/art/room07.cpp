@@ -123,19 +123,8 @@ static_assert(!overlaps(kNearTrampoline, kBannerArea) && !overlaps(kNearDoor, kI
 static_assert(kKeysTop + 4 * kKeyH + 3 * kKeyGap <= kBannerArea.y);
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kSafe.y + kSafe.h <= kBannerArea.y);
 
-void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
 
-rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
 
-void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0) {
-  rt::Prim p;
-  p.kind = kind;
-  p.box = r;
-  p.fill = fill;
-  p.alpha = alpha;
-  p.radius = radius;
-  out.push_back(std::move(p));
-}
 
 // A polygon from computed corners.
 void poly(rt::Look& out, std::vector<rt::Point> pts, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0) {

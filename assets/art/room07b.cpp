@@ -110,19 +110,8 @@ static_assert(kCabinet.x + kCabinet.w + kCabinetLeaf <= kItemBar.x && kCabinet.y
 static_assert(kWheelTop + kWheelH <= kBannerArea.y && kDoor.y + kDoor.h <= kBannerArea.y);
 static_assert(kBone.x + kBone.w <= kItemBar.x && kBone.y - kBoneLift >= 0);
 
-void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
 
-void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0) {
-  rt::Prim p;
-  p.kind = kind;
-  p.box = r;
-  p.fill = fill;
-  p.alpha = alpha;
-  p.radius = radius;
-  out.push_back(std::move(p));
-}
 
-rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
 
 // A bone-coloured stroke with a darker rim: a line drawn twice.
 void boneLine(rt::Look& out, rt::Point a, rt::Point b, float width) {

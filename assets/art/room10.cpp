@@ -156,19 +156,8 @@ static_assert(clear(kSpeakerTower) && clear(kTv) && clear(kTray) && clear(kDrawe
 static_assert(clear(kGrille) && clear(kGrilleOpen) && clear(kDrawer2Front) && clear(kClosetDoorOpen) && clear(kBox));
 static_assert(clear(colourTile(1)) && clear(colourTile(4)) && clear(wheelRect(1)) && clear(wheelRect(4)) && clear(kDoor));
 
-void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
 
-void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0) {
-  rt::Prim p;
-  p.kind = kind;
-  p.box = r;
-  p.fill = fill;
-  p.alpha = alpha;
-  p.radius = radius;
-  out.push_back(std::move(p));
-}
 
-rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
 
 rt::Look icon(rt::Rect box, ItemIcon i, rt::Rgb colour) { return itemIcon(box, i, colour); }
 

@@ -124,23 +124,12 @@ static_assert(kWheelLeft + 4 * kWheelW + 3 * kWheelGap <= kOverlayArea.x && !ove
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kToyBox.y + kToyBox.h <= kBannerArea.y);
 static_assert(kDrawers.y + 16 + 2 * 92 + kDrawerDrop + 82 <= kBannerArea.y);
 
-void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
 
-rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
 
 rt::Rect part(rt::Rect r, float fx, float fy, float fw, float fh) {
   return {r.x + r.w * fx, r.y + r.h * fy, r.w * fw, r.h * fh};
 }
 
-void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0) {
-  rt::Prim p;
-  p.kind = kind;
-  p.box = r;
-  p.fill = fill;
-  p.alpha = alpha;
-  p.radius = radius;
-  out.push_back(std::move(p));
-}
 
 // Every view of the room: the wall with a garland along its top, the wooden floor.
 rt::Look roomWalls(float floorY) {

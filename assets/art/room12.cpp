@@ -114,9 +114,7 @@ static_assert(kClockCase.x + kClockCase.w <= kItemBar.x && kClockCase.y + kClock
 
 // ---- drawing helpers ---------------------------------------------------------------------
 
-void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
 
-rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
 
 void poly(rt::Look& out, const std::vector<rt::Point>& pts, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0) {
   if (pts.size() < 3) return;
@@ -139,15 +137,6 @@ void outline(rt::Look& out, rt::Rect r, rt::Rgb colour, float width, float radiu
   out.back().filled = false;
 }
 
-void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0) {
-  rt::Prim p;
-  p.kind = kind;
-  p.box = r;
-  p.fill = fill;
-  p.alpha = alpha;
-  p.radius = radius;
-  out.push_back(std::move(p));
-}
 
 std::vector<rt::Point> ellipsePts(float cx, float cy, float rx, float ry, int n = 28) {
   std::vector<rt::Point> out;
@@ -403,39 +392,13 @@ const std::vector<Shape>& townShapes() {
   return shapes;
 }
 
-// One edge of Sutherland-Hodgman clipping: keeps the side where inside() holds.
-template <typename Inside, typename Cross>
-std::vector<rt::Point> clipEdge(const std::vector<rt::Point>& in, Inside inside, Cross cross) {
-  std::vector<rt::Point> out;
-  for (std::size_t i = 0; i < in.size(); ++i) {
-    const rt::Point a = in[i], b = in[(i + 1) % in.size()];
-    const bool ia = inside(a), ib = inside(b);
-    if (ia) out.push_back(a);
-    if (ia != ib) out.push_back(cross(a, b));
-  }
-  return out;
-}
-
-std::vector<rt::Point> clip(std::vector<rt::Point> pts, float x0, float y0, float x1, float y1) {
-  auto atX = [](float x) {
-    return [x](rt::Point a, rt::Point b) { return rt::Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
-  };
-  auto atY = [](float y) {
-    return [y](rt::Point a, rt::Point b) { return rt::Point{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
-  };
-  pts = clipEdge(pts, [x0](rt::Point p) { return p.x >= x0; }, atX(x0));
-  pts = clipEdge(pts, [x1](rt::Point p) { return p.x <= x1; }, atX(x1));
-  pts = clipEdge(pts, [y0](rt::Point p) { return p.y >= y0; }, atY(y0));
-  pts = clipEdge(pts, [y1](rt::Point p) { return p.y <= y1; }, atY(y1));
-  return pts;
-}
 
 // The part of the town in the cell window [u0,u1] x [v0,v1], drawn over r.
 rt::Look townWindow(rt::Rect r, float u0, float v0, float u1, float v1) {
   rt::Look out;
   const float sx = r.w / (u1 - u0), sy = r.h / (v1 - v0);
   for (const Shape& s : townShapes()) {
-    std::vector<rt::Point> pts = clip(s.pts, u0, v0, u1, v1);
+    std::vector<rt::Point> pts = clipPolygon(s.pts, u0, v0, u1, v1);
     for (auto& p : pts) p = {r.x + (p.x - u0) * sx, r.y + (p.y - v0) * sy};
     poly(out, pts, s.fill);
   }

@@ -131,19 +131,8 @@ static_assert(kSwitchPlate.x + kSwitchPlate.w <= kItemBar.x && kNote.x + kNote.w
 static_assert(kPaintingMoved.x + kPaintingMoved.w <= kItemBar.x && kRightDoorOpen.y + kRightDoorOpen.h <= kBannerArea.y);
 static_assert(kLampWidget.x + kLampWidget.w <= kItemBar.x);
 
-void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
 
-void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0) {
-  rt::Prim p;
-  p.kind = kind;
-  p.box = r;
-  p.fill = fill;
-  p.alpha = alpha;
-  p.radius = radius;
-  out.push_back(std::move(p));
-}
 
-rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
 
 // An item's icon scaled so that `part`, the share of its unit square the icon fills, covers r:
 // a long thin piece then lies in the room as large as its hotspot.

@@ -153,19 +153,8 @@ static_assert(kEmptyVase.x + kEmptyVase.w <= kOverlayArea.x && kVaseKey.x + kVas
 // The tiles, their cycle and the key beneath them stay in sight while the hint lies open.
 static_assert(kTileLeft + 4 * kTile + 3 * kTileGap <= kOverlayArea.x && kBoxKey.centre().x < kOverlayArea.x);
 
-void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
 
-void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0) {
-  rt::Prim p;
-  p.kind = kind;
-  p.box = r;
-  p.fill = fill;
-  p.alpha = alpha;
-  p.radius = radius;
-  out.push_back(std::move(p));
-}
 
-rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
 
 // Sage wall with tall glazing bars, terracotta tiles below floorY.
 rt::Look roomWalls(float floorY) {
