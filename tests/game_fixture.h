@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "assets/art/layout.h"
 #include "headless/script_player.h"
 #include "shell/game_root.h"
 
@@ -54,6 +55,34 @@ class GameTest : public ::testing::Test {
   void tap(std::string_view name) { ASSERT_TRUE(game->tap(name)) << name << " is not on screen " << screen(); }
   void press(std::string_view name) { ASSERT_TRUE(game->press(name)) << name << " is not on screen " << screen(); }
   rt::Node& thing(std::string_view name) { return root().at(name); }
+
+  // Every thing these bindings name is what a finger at its centre reaches (when it is shown
+  // and takes taps), and lies off the item bar and the banner.
+  void expectBindingsReachable(const std::vector<rt::Binding>& bindings, const std::string& where) {
+    auto& stage = root().stage();
+    for (const auto& b : bindings) {
+      rt::Node* node = stage.find(rt::nameOf(b.thing));
+      ASSERT_TRUE(node) << where << " binds " << rt::nameOf(b.thing);
+      const rt::Rect r = node->def->rect;
+      if (node->visible && node->tapEnabled) {
+        const rt::Point c = r.centre();
+        EXPECT_EQ(stage.hitTest(c.x, c.y), node) << where << ": " << node->name() << " is covered at its centre";
+      }
+      EXPECT_LE(r.x + r.w, art::kItemBar.x) << where << ": " << node->name() << " reaches the item bar";
+      const rt::Rect& banner = art::kBannerArea;
+      const bool underBanner = r.x < banner.x + banner.w && r.x + r.w > banner.x && r.y + r.h > banner.y;
+      EXPECT_FALSE(underBanner) << where << ": " << node->name() << " lies under the banner";
+    }
+  }
+  // The same for every screen from `first` to `last` that has a role, each entered afresh.
+  void expectBoundHotspotsReachable(int first, int last) {
+    for (int n = first; n <= last; ++n) {
+      const rt::ScreenDef* def = root().stage().screenDef(n);
+      if (!def || !def->hasScript) continue;
+      root().showScreen(n);
+      expectBindingsReachable(def->bindings, "screen " + std::to_string(n));
+    }
+  }
   bool flag(shell::Flag f) { return root().flag(f); }
 };
 

@@ -97,23 +97,7 @@ TEST(Room3Content, TheWashedClothShowsTheCombinationInWheelOrder) {
 // Every hotspot a screen binds is what a finger at its centre reaches, off the item bar and the
 // banner.
 TEST_F(Room3Test, EveryBoundHotspotIsTheTopmostThingAtItsCentre) {
-  auto& stage = root().stage();
-  for (int n = 55; n <= 73; ++n) {
-    root().showScreen(n);
-    const rt::ScreenDef* def = stage.screenDef(n);
-    ASSERT_TRUE(def) << n;
-    for (const auto& b : def->bindings) {
-      rt::Node* node = stage.find(rt::nameOf(b.thing));
-      ASSERT_TRUE(node) << "screen " << n << " binds " << rt::nameOf(b.thing);
-      const rt::Rect r = node->def->rect;
-      const rt::Point c = r.centre();
-      EXPECT_EQ(stage.hitTest(c.x, c.y), node) << "screen " << n << ": " << node->name();
-      EXPECT_LE(r.x + r.w, art::kItemBar.x) << "screen " << n << ": " << node->name() << " reaches the item bar";
-      const rt::Rect& banner = art::kBannerArea;
-      const bool underBanner = r.x < banner.x + banner.w && r.x + r.w > banner.x && r.y + r.h > banner.y;
-      EXPECT_FALSE(underBanner) << "screen " << n << ": " << node->name();
-    }
-  }
+  expectBoundHotspotsReachable(55, 73);
 }
 
 // ---- the lock --------------------------------------------------------------------------------

@@ -111,23 +111,7 @@ TEST_F(Room8Test, TheWipedSheetShowsTheCombinationTheLockAccepts) {
 // Every hotspot a screen binds is what a finger at its centre reaches, off the item bar and the
 // banner.
 TEST_F(Room8Test, EveryBoundHotspotIsTheTopmostThingAtItsCentre) {
-  auto& stage = root().stage();
-  for (int n = 280; n <= 309; ++n) {
-    root().showScreen(n);
-    const rt::ScreenDef* def = stage.screenDef(n);
-    ASSERT_TRUE(def) << n;
-    for (const auto& b : def->bindings) {
-      rt::Node* node = stage.find(rt::nameOf(b.thing));
-      ASSERT_TRUE(node) << "screen " << n << " binds " << rt::nameOf(b.thing);
-      const rt::Rect r = node->def->rect;
-      const rt::Point c = r.centre();
-      EXPECT_EQ(stage.hitTest(c.x, c.y), node) << "screen " << n << ": " << node->name();
-      EXPECT_LE(r.x + r.w, art::kItemBar.x) << "screen " << n << ": " << node->name() << " reaches the item bar";
-      const rt::Rect& banner = art::kBannerArea;
-      const bool underBanner = r.x < banner.x + banner.w && r.x + r.w > banner.x && r.y + r.h > banner.y;
-      EXPECT_FALSE(underBanner) << "screen " << n << ": " << node->name();
-    }
-  }
+  expectBoundHotspotsReachable(280, 309);
 }
 
 // An open drawer covers the front of the one beneath it: only the fronts left in sight are

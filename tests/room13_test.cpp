@@ -178,30 +178,12 @@ TEST_F(Room13Test, TheWardrobeDoorLightsAsManySquaresAsTheGridDesignates) {
 // Every hotspot a screen (or a state of the lamp) binds is what a finger at its centre reaches,
 // off the item bar and the banner.
 TEST_F(Room13Test, EveryBoundHotspotIsTheTopmostThingAtItsCentre) {
-  auto& stage = root().stage();
-  auto check = [&](const std::vector<rt::Binding>& bindings, const std::string& where) {
-    for (const auto& b : bindings) {
-      rt::Node* node = stage.find(rt::nameOf(b.thing));
-      ASSERT_TRUE(node) << where << " binds " << rt::nameOf(b.thing);
-      const rt::Rect r = node->def->rect;
-      const rt::Point c = r.centre();
-      EXPECT_EQ(stage.hitTest(c.x, c.y), node) << where << ": " << node->name();
-      EXPECT_LE(r.x + r.w, art::kItemBar.x) << where << ": " << node->name() << " reaches the item bar";
-      const rt::Rect& banner = art::kBannerArea;
-      EXPECT_FALSE(r.x < banner.x + banner.w && r.x + r.w > banner.x && r.y + r.h > banner.y) << where << ": " << node->name();
-    }
-  };
-  for (int n = 375; n <= 405; ++n) {
-    root().showScreen(n);
-    const rt::ScreenDef* def = stage.screenDef(n);
-    ASSERT_TRUE(def) << n;
-    check(def->bindings, "screen " + std::to_string(n));
-  }
+  expectBoundHotspotsReachable(375, 405);
   root().showScreen(kLampScreen);
   const rt::WidgetClass& cls = root().classNamed("lampmc_13_782");
   for (int s = 1; s <= 11; ++s) {
-    stage.showState(lamp(), s);
-    check(cls.states[static_cast<std::size_t>(s - 1)].bindings, "lamp state " + std::to_string(s));
+    root().stage().showState(lamp(), s);
+    expectBindingsReachable(cls.states[static_cast<std::size_t>(s - 1)].bindings, "lamp state " + std::to_string(s));
   }
 }
 

@@ -223,27 +223,8 @@ TEST_F(Room14, AWrongKeyAtAnOpenerLeavesItSelected) {
 // Every hotspot a screen binds is what a finger at its centre reaches, off the item bar and the
 // banner.
 TEST_F(Room14, EveryBoundHotspotIsTheTopmostThingAtItsCentre) {
-  auto& stage = root().stage();
-  for (int n = 410; n <= 444; ++n) {
-    const rt::ScreenDef* def = stage.screenDef(n);
-    if (n == 414) {
-      EXPECT_EQ(def, nullptr) << "screen 414 has no role";
-      continue;
-    }
-    ASSERT_TRUE(def) << n;
-    root().showScreen(n);
-    for (const auto& b : def->bindings) {
-      rt::Node* node = stage.find(rt::nameOf(b.thing));
-      ASSERT_TRUE(node) << "screen " << n << " binds " << rt::nameOf(b.thing);
-      const rt::Rect r = node->def->rect;
-      const rt::Point c = r.centre();
-      EXPECT_EQ(stage.hitTest(c.x, c.y), node) << "screen " << n << ": " << node->name();
-      EXPECT_LE(r.x + r.w, art::kItemBar.x) << "screen " << n << ": " << node->name() << " reaches the item bar";
-      const rt::Rect& banner = art::kBannerArea;
-      const bool underBanner = r.x < banner.x + banner.w && r.x + r.w > banner.x && r.y + r.h > banner.y;
-      EXPECT_FALSE(underBanner) << "screen " << n << ": " << node->name();
-    }
-  }
+  EXPECT_EQ(root().stage().screenDef(414), nullptr) << "screen 414 has no role";
+  expectBoundHotspotsReachable(410, 444);
 }
 
 }  // namespace

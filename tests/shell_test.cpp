@@ -369,6 +369,13 @@ TEST_F(ShellTest, EveryBoundHotspotLiesOnTheStageClearOfTheBarAndTheBanner) {
   }
 }
 
+// On every room screen, the rate prompt and the end screen, what a screen binds is what a
+// finger at its centre reaches (the menus' lock overlays cover their buttons on purpose).
+TEST_F(ShellTest, EveryBoundHotspotOfEveryRoomScreenIsReachedByAFinger) {
+  launch();
+  expectBoundHotspotsReachable(10, rt::Stage::kScreens);
+}
+
 // Every screen with a role is in the game with its entry script; the numbers without a role
 // (and 414, which room 14's screens skip) are not.
 TEST_F(ShellTest, EveryScreenWithARoleHasItsEntryScript) {
