@@ -123,6 +123,17 @@ std::vector<rt::Point> clipEdge(const std::vector<rt::Point>& in, Inside inside,
 }  // namespace
 
 std::vector<rt::Point> clipPolygon(std::vector<rt::Point> pts, float x0, float y0, float x1, float y1) {
+  // Most shapes of a picture lie wholly outside or inside a tile's window: no clipping then.
+  if (pts.empty()) return pts;
+  float minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+  for (const rt::Point& p : pts) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  if (maxX < x0 || minX > x1 || maxY < y0 || minY > y1) return {};
+  if (minX >= x0 && maxX <= x1 && minY >= y0 && maxY <= y1) return pts;
   auto atX = [](float x) {
     return [x](rt::Point a, rt::Point b) { return rt::Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
   };

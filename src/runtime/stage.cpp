@@ -103,13 +103,15 @@ Stage::~Stage() = default;
 HandlerId Stage::addHandler(std::string_view name, Handler fn) {
   if (findHandler(name)) throw std::logic_error("handler defined twice: " + std::string(name));
   handlers_.push_back({std::string(name), std::move(fn)});
-  return static_cast<HandlerId>(handlers_.size() - 1);
+  const auto id = static_cast<HandlerId>(handlers_.size() - 1);
+  handlerIds_.emplace(handlers_.back().name, id);
+  return id;
 }
 
 std::optional<HandlerId> Stage::findHandler(std::string_view name) const {
-  for (std::size_t i = 0; i < handlers_.size(); ++i)
-    if (handlers_[i].name == name) return static_cast<HandlerId>(i);
-  return std::nullopt;
+  const auto it = handlerIds_.find(name);
+  if (it == handlerIds_.end()) return std::nullopt;
+  return it->second;
 }
 
 std::string_view Stage::handlerName(HandlerId h) const {

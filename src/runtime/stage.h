@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -241,6 +242,7 @@ class Stage {
   Node* hitNode(Node& n, float x, float y);
 
   std::vector<HandlerEntry> handlers_;
+  std::map<std::string, HandlerId, std::less<>> handlerIds_;  // by name, for building only
   std::vector<std::unique_ptr<ScreenDef>> screens_;
   std::vector<std::unique_ptr<Node>> persistent_;
   std::vector<std::unique_ptr<WidgetClass>> classes_;
