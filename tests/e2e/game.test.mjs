@@ -2,8 +2,10 @@
 // where the thing is drawn, through the page's own pointer handling and the game's hit-testing.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
+import path from 'node:path';
 import {
-  centre, launchBrowser, openGame, phone, scene, startServer, tap, thing, topmostAt, videoHost, waitScreen,
+  centre, launchBrowser, openGame, phone, root, scene, startServer, tap, thing, topmostAt, videoHost, waitScreen,
 } from './helpers.mjs';
 import { countLifts, readWalkthrough, WalkthroughPlayer } from './walkthrough.mjs';
 
@@ -249,23 +251,51 @@ describe('the phone turned', () => {
   });
 });
 
-describe('level 1 by touch', () => {
-  test('from the play button to the door, and level 2 unlocked after a reload', async (t) => {
-    const p = await phone(browser);
-    await countLifts(p.context);
-    await openGame(p.page, server.url);
-    const player = new WalkthroughPlayer(p.page);
-    const moves = readWalkthrough('level01.txt');
-    for (const move of moves) await player.play(move);
-    t.diagnostic(`${moves.length} moves played; ${player.unseen} expectations on what only the game holds left to the headless player`);
+// Every level's walkthrough, each on its own phone, several phones at once to keep the run short.
+const levels = readdirSync(path.join(root, 'tests/walkthroughs')).filter((f) => /^level\d+\.txt$/.test(f)).sort();
 
-    // The script ends on the reloaded level select: level 2's own button takes the touch.
-    const s = await scene(p.page);
-    assert.equal(s.screen, 6);
-    assert.equal(topmostAt(s, centre(await thing(p.page, 'lvl2_btn'))).name, 'lvl2_btn');
-    await tap(p.page, 'lvl2_btn');
-    await waitScreen(p.page, 31);
-    assert.equal(JSON.parse(await p.page.evaluate(() => window.__fourteenRooms.store())).level2, true);
-    await done(p);
+// The screen a level starts on when its button on the level select is touched, as its own
+// walkthrough has it.
+function firstScreen(level) {
+  const moves = readWalkthrough(level);
+  const start = moves.find((m) => /^lvl\d+_btn$/.test(m.tap ?? ''));
+  const screen = start?.steps.find((st) => st.cmd === 'expect' && st.args[0] === 'screen');
+  return screen ? Number(screen.args[1]) : null;
+}
+
+describe('every level by touch', { concurrency: 5 }, () => {
+  test('a walkthrough for each of the fourteen levels', () => {
+    assert.deepEqual(levels, Array.from({ length: 14 }, (_, i) => `level${String(i + 1).padStart(2, '0')}.txt`));
   });
+  for (const [i, level] of levels.entries()) {
+    const next = levels[i + 1];
+    test(`${level}${next ? ", and the next level's own button then starts it" : ''}`, async (t) => {
+      const started = performance.now();
+      const p = await phone(browser);
+      await countLifts(p.context);
+      await openGame(p.page, server.url);
+      const player = new WalkthroughPlayer(p.page);
+      const moves = readWalkthrough(level);
+      for (const move of moves) await player.play(move);
+      t.diagnostic(`${moves.length} moves played in ${((performance.now() - started) / 1000).toFixed(1)} s, ` +
+        `${player.advertsClosed} adverts closed; ` +
+        `${player.unseen} expectations on what only the game holds left to the headless player`);
+
+      if (next) {
+        // What this level unlocked takes a touch on the level select after a reload: its own
+        // button, not the lock drawn over it, and it starts the level.
+        const n = i + 2;
+        await p.page.reload();
+        await waitScreen(p.page, 5);
+        await tap(p.page, 'levelselect_btn');
+        await waitScreen(p.page, 6);
+        const s = await scene(p.page);
+        assert.equal(topmostAt(s, centre(await thing(p.page, `lvl${n}_btn`))).name, `lvl${n}_btn`);
+        await tap(p.page, `lvl${n}_btn`);
+        await waitScreen(p.page, firstScreen(next));
+        assert.equal(JSON.parse(await p.page.evaluate(() => window.__fourteenRooms.store()))[`level${n}`], true);
+      }
+      await done(p);
+    });
+  }
 });
