@@ -1,6 +1,7 @@
 #include "assets/art/props.h"
 
 #include <algorithm>
+#include <iterator>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -94,6 +95,13 @@ const Palette& menuPalette() {
 }
 
 void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
+void add(rt::Look& out, rt::Look&& more) {
+  if (out.empty()) {
+    out = std::move(more);
+    return;
+  }
+  out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
 
 void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius) {
   rt::Prim p;

@@ -69,8 +69,9 @@ rt::Look padlock(rt::Rect r);
 // one it leaves the lit one as it is.
 rt::Look star(rt::Rect r, bool lit);
 
-// Appends one look to another.
+// Appends one look to another (moving from a look made for the purpose).
 void add(rt::Look& out, const rt::Look& more);
+void add(rt::Look& out, rt::Look&& more);
 // A shape with no outline at its own opacity: highlights, shadows, glows.
 void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0);
 // The rectangle shrunk by d on every side.
