@@ -74,10 +74,10 @@ Fingerprint fingerprint(const Pcm& pcm) {
 
 // 0 for the same sound at any volume; each term is a mean absolute difference in [0, 1].
 double distance(const Fingerprint& a, const Fingerprint& b) {
-    double env = 0, spec = 0;
+    double env = 0, bands = 0;
     for (std::size_t i = 0; i < a.envelope.size(); ++i) env += std::abs(a.envelope[i] - b.envelope[i]);
-    for (std::size_t i = 0; i < a.spectrum.size(); ++i) spec += std::abs(a.spectrum[i] - b.spectrum[i]);
-    return env / static_cast<double>(a.envelope.size()) + spec / static_cast<double>(a.spectrum.size());
+    for (std::size_t i = 0; i < a.spectrum.size(); ++i) bands += std::abs(a.spectrum[i] - b.spectrum[i]);
+    return env / static_cast<double>(a.envelope.size()) + bands / static_cast<double>(a.spectrum.size());
 }
 
 // Same-length effects must be at least this far apart. The closest distinct pair sits near
