@@ -64,6 +64,10 @@ void BM_StartUpToMainMenu(benchmark::State& state) {
     root->launch();
     settle(*root);
     benchmark::DoNotOptimize(root->currentScreen());
+    // Tearing the game down again is no part of starting it.
+    state.PauseTiming();
+    root.reset();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMicrosecond);
