@@ -155,6 +155,15 @@ std::vector<rt::Point> clipPolygon(std::vector<rt::Point> pts, float x0, float y
   return pts;
 }
 
+void nextLevelSign(rt::Look& out, rt::Rect way, const Palette& p) {
+  const rt::Rect sign{way.x + 14, way.y + way.h * 0.3f, way.w - 28, 110};
+  roundRect(out, sign, 14, p.accent, mix(p.accent, p.woodDark, 0.5f), 2);
+  text(out, {sign.x, sign.y + 8, sign.w, 36}, "Next level", 26, p.paper, rt::Align::Centre, true);
+  const float ay = sign.y + 78, ax = sign.x + sign.w / 2;
+  rect(out, {ax - 44, ay - 7, 60, 14}, p.paper);
+  polygon(out, {{ax + 44, ay}, {ax + 14, ay - 22}, {ax + 14, ay + 22}}, p.paper);
+}
+
 rt::Rgb mix(rt::Rgb a, rt::Rgb b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   auto channel = [&](int shift) {

@@ -79,6 +79,9 @@ inline rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 *
 // The part of a polygon inside the box [x0, x1] x [y0, y1] (pictures cut into tiles).
 std::vector<rt::Point> clipPolygon(std::vector<rt::Point> pts, float x0, float y0, float x1, float y1);
 
+// The sign in an open doorway that says the way leads to the next level, with its arrow.
+void nextLevelSign(rt::Look& out, rt::Rect way, const Palette& p);
+
 // Colour between a (t = 0) and b (t = 1).
 rt::Rgb mix(rt::Rgb a, rt::Rgb b, float t);
 

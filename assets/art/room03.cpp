@@ -701,12 +701,7 @@ void doorOpenView(rt::Stage& stage) {
                    {way.x, way.y + way.h}},
           0xE9CFA0);
   faint(beyond, rt::PrimKind::Ellipse, inset(way, 6), kWhite, 0.25f);
-  const rt::Rect sign{way.x + 14, way.y + way.h * 0.3f, way.w - 28, 110};
-  roundRect(beyond, sign, 14, p.accent, mix(p.accent, p.woodDark, 0.5f), 2);
-  text(beyond, {sign.x, sign.y + 8, sign.w, 36}, "Next level", 26, p.paper, rt::Align::Centre, true);
-  const float ay = sign.y + 78, ax = sign.x + sign.w / 2;
-  rect(beyond, {ax - 44, ay - 7, 60, 14}, p.paper);
-  polygon(beyond, {{ax + 44, ay}, {ax + 14, ay - 22}, {ax + 14, ay + 22}}, p.paper);
+  nextLevelSign(beyond, way, p);
   s.things = {backHotspot(), rt::hotspot("golevel4_3", way, std::move(beyond))};
 }
 
