@@ -22,7 +22,6 @@ static_assert(kRatingArea.inside(kCard) && kRateNow.inside(kMenuColumn) && kLate
 static_assert(kFeedback.inside(kMenuColumn) && kOtherGame.inside(kMenuColumn) && kEndMenu.inside(kMenuColumn));
 static_assert(kCard.inside(kMenuColumn));
 
-
 // The plain wall of the menus, with a door on the right: closed while there are rooms to go,
 // open onto daylight at the end. The right half stays quiet, as the item bar may stand there.
 rt::Look wallWithDoor(bool open) {

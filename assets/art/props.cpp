@@ -49,19 +49,6 @@ std::vector<rt::Point> arcBand(rt::Point c, float r1, float r2, float a0, float 
   return pts;
 }
 
-void polygonOf(rt::Look& out, std::vector<rt::Point> pts, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0) {
-  rt::Prim p = shape(rt::PrimKind::Polygon, {}, fill, stroke, strokeWidth);
-  float x0 = pts.front().x, y0 = pts.front().y, x1 = x0, y1 = y0;
-  for (const auto& q : pts) {
-    x0 = std::min(x0, q.x);
-    y0 = std::min(y0, q.y);
-    x1 = std::max(x1, q.x);
-    y1 = std::max(y1, q.y);
-  }
-  p.box = {x0, y0, x1 - x0, y1 - y0};
-  p.points = std::move(pts);
-  out.push_back(std::move(p));
-}
 
 // The face of a button without its label: a darker base under a lighter face, all inside r.
 void buttonFace(rt::Look& out, rt::Rect r, const Palette& p) {
@@ -128,8 +115,7 @@ std::vector<rt::Point> clipEdge(const std::vector<rt::Point>& in, Inside inside,
   return out;
 }
 
-}  // namespace
-
+// The part of a polygon inside the box [x0, x1] x [y0, y1].
 std::vector<rt::Point> clipPolygon(std::vector<rt::Point> pts, float x0, float y0, float x1, float y1) {
   // Most shapes of a picture lie wholly outside or inside a tile's window: no clipping then.
   if (pts.empty()) return pts;
@@ -153,6 +139,19 @@ std::vector<rt::Point> clipPolygon(std::vector<rt::Point> pts, float x0, float y
   pts = clipEdge(pts, [y0](rt::Point p) { return p.y >= y0; }, atY(y0));
   pts = clipEdge(pts, [y1](rt::Point p) { return p.y <= y1; }, atY(y1));
   return pts;
+}
+
+}  // namespace
+
+rt::Look pictureWindow(const std::vector<PictureShape>& shapes, rt::Rect r, float u0, float v0, float u1, float v1) {
+  rt::Look out;
+  const float sx = r.w / (u1 - u0), sy = r.h / (v1 - v0);
+  for (const PictureShape& s : shapes) {
+    std::vector<rt::Point> pts = clipPolygon(s.pts, u0, v0, u1, v1);
+    for (auto& p : pts) p = {r.x + (p.x - u0) * sx, r.y + (p.y - v0) * sy};
+    polygon(out, std::move(pts), s.fill);
+  }
+  return out;
 }
 
 void nextLevelSign(rt::Look& out, rt::Rect way, const Palette& p) {
@@ -194,8 +193,27 @@ void lineAt(rt::Look& out, float ax, float ay, float bx, float by, rt::Rgb colou
 }
 
 void polygon(rt::Look& out, std::initializer_list<rt::Point> pts, rt::Rgb fill, rt::Rgb stroke, float strokeWidth) {
+  polygon(out, std::vector<rt::Point>(pts), fill, stroke, strokeWidth);
+}
+
+void polygon(rt::Look& out, std::vector<rt::Point> pts, rt::Rgb fill, rt::Rgb stroke, float strokeWidth) {
   if (pts.size() < 3) return;  // nothing to fill
-  polygonOf(out, std::vector<rt::Point>(pts), fill, stroke, strokeWidth);
+  rt::Prim p = shape(rt::PrimKind::Polygon, {}, fill, stroke, strokeWidth);
+  float x0 = pts.front().x, y0 = pts.front().y, x1 = x0, y1 = y0;
+  for (const auto& q : pts) {
+    x0 = std::min(x0, q.x);
+    y0 = std::min(y0, q.y);
+    x1 = std::max(x1, q.x);
+    y1 = std::max(y1, q.y);
+  }
+  p.box = {x0, y0, x1 - x0, y1 - y0};
+  p.points = std::move(pts);
+  out.push_back(std::move(p));
+}
+
+void outline(rt::Look& out, rt::Rect r, rt::Rgb colour, float width, float radius) {
+  roundRect(out, r, radius, 0, colour, width);
+  out.back().filled = false;
 }
 
 void textAt(rt::Look& out, float x, float y, float w, float h, const char* s, std::size_t length, float size,
@@ -297,7 +315,7 @@ rt::Look star(rt::Rect r, bool lit) {
   }
   rt::Look out;
   const float width = std::max(2.0f, outer * 0.1f);
-  polygonOf(out, std::move(pts), kStarGold, kStarLine, width);
+  polygon(out, std::move(pts), kStarGold, kStarLine, width);
   if (!lit) out.back().filled = false;
   return out;
 }
@@ -317,8 +335,8 @@ rt::Look speaker(rt::Rect r, bool on, rt::Rgb ink) {
   const rt::Point c{x + s * 0.44f, cy};
   if (on) {
     const float a = 0.85f;
-    polygonOf(out, arcBand(c, s * 0.16f, s * 0.24f, -a, a, 10), ink);
-    polygonOf(out, arcBand(c, s * 0.32f, s * 0.40f, -a, a, 12), ink);
+    polygon(out, arcBand(c, s * 0.16f, s * 0.24f, -a, a, 10), ink);
+    polygon(out, arcBand(c, s * 0.32f, s * 0.40f, -a, a, 12), ink);
   } else {
     const float d = s * 0.13f, cx = x + s * 0.76f;
     const float w = std::max(2.5f, s * 0.08f);

@@ -76,8 +76,19 @@ void add(rt::Look& out, rt::Look&& more);
 void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0);
 // The rectangle shrunk by d on every side.
 inline rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
-// The part of a polygon inside the box [x0, x1] x [y0, y1] (pictures cut into tiles).
-std::vector<rt::Point> clipPolygon(std::vector<rt::Point> pts, float x0, float y0, float x1, float y1);
+// A polygon from points made as the art runs (a clipped shape, a curve); fewer than three
+// points draw nothing.
+void polygon(rt::Look& out, std::vector<rt::Point> pts, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0);
+// A rounded rectangle's outline, unfilled.
+void outline(rt::Look& out, rt::Rect r, rt::Rgb colour, float width, float radius = 0);
+
+// A picture made of polygons in its own units, to be cut into the tiles of a tile puzzle.
+struct PictureShape {
+  std::vector<rt::Point> pts;
+  rt::Rgb fill;
+};
+// The part of the picture in the window [u0, u1] x [v0, v1] of its units, drawn over r.
+rt::Look pictureWindow(const std::vector<PictureShape>& shapes, rt::Rect r, float u0, float v0, float u1, float v1);
 
 // The sign in an open doorway that says the way leads to the next level, with its arrow.
 void nextLevelSign(rt::Look& out, rt::Rect way, const Palette& p);

@@ -93,9 +93,6 @@ static_assert(!overlaps(kMainDoor, kItemBar) && kMainChestSpot.y + kMainChestSpo
 static_assert(kGridTop + 5 * kTile + 4 * kTileGap <= kBannerArea.y && kGridLeft + 5 * kTile + 4 * kTileGap <= kItemBar.x);
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kChest.y + kChest.h <= kBannerArea.y);
 
-
-
-
 // The wall and floor every view of the room stands in: striped paper over a skirting board,
 // floorboards below. floorY is where the wall meets the floor in that view.
 rt::Look roomWalls(float floorY) {

@@ -106,26 +106,6 @@ static_assert(kCarRearWheel.y + kCarRearWheel.h <= kBannerArea.y && !overlaps(kC
 
 // ---- small helpers -------------------------------------------------------------------------
 
-
-
-void poly(rt::Look& out, std::vector<rt::Point> pts, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0) {
-  rt::Prim p;
-  p.kind = rt::PrimKind::Polygon;
-  float x0 = pts.front().x, y0 = pts.front().y, x1 = x0, y1 = y0;
-  for (const auto& q : pts) {
-    x0 = std::min(x0, q.x);
-    y0 = std::min(y0, q.y);
-    x1 = std::max(x1, q.x);
-    y1 = std::max(y1, q.y);
-  }
-  p.box = {x0, y0, x1 - x0, y1 - y0};
-  p.points = std::move(pts);
-  p.fill = fill;
-  p.stroke = stroke;
-  p.strokeWidth = strokeWidth;
-  out.push_back(std::move(p));
-}
-
 void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
   rt::Prim p;
   p.kind = rt::PrimKind::Ellipse;
@@ -200,7 +180,7 @@ rt::Look tire(rt::Rect r, bool spokes) {
   if (spokes) {
     for (int i = 0; i < 5; ++i) {
       const float a = static_cast<float>(i) * 72.0f;
-      poly(out,
+      polygon(out,
            {towards(c, R * 0.16f, a - 14), towards(c, R * 0.58f, a - 8), towards(c, R * 0.58f, a + 8),
             towards(c, R * 0.16f, a + 14)},
            mix(kChrome, kWhite, 0.4f), mix(kChrome, kBlack, 0.35f), 1);
@@ -238,13 +218,13 @@ rt::Look carRear(rt::Rect r) {
   add(out, shadow({r.x - 6, r.y + r.h - 18, r.w + 12, 26}, 0.3f));
   rect(out, {r.x + r.w * 0.06f, r.y + r.h * 0.78f, r.w * 0.18f, r.h * 0.22f}, kRubber);
   rect(out, {r.x + r.w * 0.76f, r.y + r.h * 0.78f, r.w * 0.18f, r.h * 0.22f}, kRubber);
-  poly(out,
+  polygon(out,
        {{r.x + r.w * 0.18f, r.y + r.h * 0.4f},
         {r.x + r.w * 0.26f, r.y},
         {r.x + r.w * 0.74f, r.y},
         {r.x + r.w * 0.82f, r.y + r.h * 0.4f}},
        kCarBody, mix(kCarBody, kBlack, 0.4f), 1.5f);
-  poly(out,
+  polygon(out,
        {{r.x + r.w * 0.23f, r.y + r.h * 0.36f},
         {r.x + r.w * 0.29f, r.y + r.h * 0.06f},
         {r.x + r.w * 0.71f, r.y + r.h * 0.06f},
@@ -261,19 +241,19 @@ rt::Look carRear(rt::Rect r) {
 rt::Look carSide(rt::Rect r) {
   rt::Look out;
   add(out, shadow({r.x, r.y + r.h - 16, r.w, 28}, 0.3f));
-  poly(out,
+  polygon(out,
        {{r.x + r.w * 0.22f, r.y + r.h * 0.36f},
         {r.x + r.w * 0.32f, r.y},
         {r.x + r.w * 0.66f, r.y},
         {r.x + r.w * 0.8f, r.y + r.h * 0.36f}},
        kCarBody, mix(kCarBody, kBlack, 0.4f), 1.5f);
-  poly(out,
+  polygon(out,
        {{r.x + r.w * 0.27f, r.y + r.h * 0.33f},
         {r.x + r.w * 0.345f, r.y + r.h * 0.06f},
         {r.x + r.w * 0.49f, r.y + r.h * 0.06f},
         {r.x + r.w * 0.49f, r.y + r.h * 0.33f}},
        kGlass);
-  poly(out,
+  polygon(out,
        {{r.x + r.w * 0.51f, r.y + r.h * 0.33f},
         {r.x + r.w * 0.51f, r.y + r.h * 0.06f},
         {r.x + r.w * 0.65f, r.y + r.h * 0.06f},
@@ -348,16 +328,16 @@ rt::Look boxTopLook(rt::Rect r, BoxState state) {
   if (state == BoxState::Open) {
     // The opening, with the flaps folded out to the sides and back.
     rect(out, t, mix(kCardboard, kBlack, 0.55f), edge, 1.5f);
-    poly(out,
+    polygon(out,
          {{t.x, t.y + t.h}, {t.x, t.y}, {t.x - t.w * 0.1f, t.y - t.h * 0.9f}, {t.x - t.w * 0.12f, t.y + t.h * 0.2f}},
          top, edge, 1.5f);
-    poly(out,
+    polygon(out,
          {{t.x + t.w, t.y + t.h},
           {t.x + t.w, t.y},
           {t.x + t.w * 1.1f, t.y - t.h * 0.9f},
           {t.x + t.w * 1.12f, t.y + t.h * 0.2f}},
          top, edge, 1.5f);
-    poly(out,
+    polygon(out,
          {{t.x, t.y}, {t.x + t.w, t.y}, {t.x + t.w * 0.9f, t.y - t.h * 0.7f}, {t.x + t.w * 0.1f, t.y - t.h * 0.7f}},
          mix(top, kBlack, 0.1f), edge, 1.5f);
     return out;
@@ -365,11 +345,11 @@ rt::Look boxTopLook(rt::Rect r, BoxState state) {
   // Two flaps meet along the middle, front to back; the tape runs along that seam and down
   // the front.
   const float cx = t.x + t.w / 2;
-  poly(out, {{t.x, t.y + t.h}, {t.x + t.w * 0.05f, t.y}, {t.x + t.w * 0.95f, t.y}, {t.x + t.w, t.y + t.h}}, top, edge,
+  polygon(out, {{t.x, t.y + t.h}, {t.x + t.w * 0.05f, t.y}, {t.x + t.w * 0.95f, t.y}, {t.x + t.w, t.y + t.h}}, top, edge,
        1.5f);
   const float tw = t.w * 0.12f, drop = r.h * 0.2f;
   if (state == BoxState::Taped) {
-    poly(out,
+    polygon(out,
          {{cx - tw / 2, t.y + t.h + drop},
           {cx - tw * 0.45f, t.y},
           {cx + tw * 0.45f, t.y},
@@ -379,7 +359,7 @@ rt::Look boxTopLook(rt::Rect r, BoxState state) {
     // Cut along the seam: the tape's halves lie apart, the seam shows dark between them.
     for (float side : {-1.0f, 1.0f}) {
       const float a = cx + side * tw * 0.12f, b = cx + side * tw * 0.5f;
-      poly(out, {{a, t.y + t.h + drop}, {a, t.y}, {b, t.y}, {b, t.y + t.h + drop}}, kTape, mix(kTape, kBlack, 0.3f), 1);
+      polygon(out, {{a, t.y + t.h + drop}, {a, t.y}, {b, t.y}, {b, t.y + t.h + drop}}, kTape, mix(kTape, kBlack, 0.3f), 1);
     }
     line(out, {cx, t.y + 2}, {cx, t.y + t.h}, kBlack, 3);
   }
@@ -400,7 +380,7 @@ rt::Look innerBody(rt::Rect r, bool open) {
     rect(out, {x, r.y + r.h * 0.34f, r.w * 0.04f, r.h * 0.62f}, mix(kSteel, kWhite, 0.2f));
   if (open) {
     // Seen a little from above: the inside, dark, between the raised lid and the front.
-    poly(out,
+    polygon(out,
          {{r.x, r.y + r.h * 0.3f},
           {r.x + r.w * 0.04f, r.y + r.h * 0.04f},
           {r.x + r.w * 0.96f, r.y + r.h * 0.04f},
@@ -421,7 +401,7 @@ rt::Look innerLidLook(rt::Rect r) {
 rt::Look innerRaisedLidLook(rt::Rect r) {
   rt::Look out;
   const rt::Rect lid = innerRaisedLid(r);
-  poly(out,
+  polygon(out,
        {{lid.x, lid.y + lid.h},
         {lid.x + lid.w * 0.06f, lid.y},
         {lid.x + lid.w * 0.94f, lid.y},
@@ -481,7 +461,7 @@ rt::Look dialPointer(rt::Point c, float R, float degrees) {
   rt::Look out;
   const rt::Rgb edge = 0x333333;
   line(out, c, towards(c, R * 0.62f, degrees), kWhite, std::max(4.0f, R * 0.16f));
-  poly(out,
+  polygon(out,
        {towards(c, R * 0.95f, degrees), towards(towards(c, R * 0.58f, degrees), R * 0.2f, degrees - 90),
         towards(towards(c, R * 0.58f, degrees), R * 0.2f, degrees + 90)},
        kWhite, edge, std::max(1.0f, R * 0.03f));
@@ -506,7 +486,7 @@ rt::Look safeDoorLook(rt::Rect r, const std::array<int, 4>& dials) {
 rt::Look safeOpenDoorLook(rt::Rect r) {
   rt::Look out;
   const rt::Rect o = safeOpenDoor(r);
-  poly(out, {{o.x + o.w, o.y + 8}, {o.x + o.w, o.y + o.h - 8}, {o.x, o.y + o.h}, {o.x, o.y}}, mix(kSafe, kWhite, 0.1f),
+  polygon(out, {{o.x + o.w, o.y + 8}, {o.x + o.w, o.y + o.h - 8}, {o.x, o.y + o.h}, {o.x, o.y}}, mix(kSafe, kWhite, 0.1f),
        mix(kSafe, kBlack, 0.5f), 2);
   rect(out, {o.x + o.w * 0.3f, o.y + o.h * 0.3f, o.w * 0.4f, o.h * 0.4f}, mix(kSafe, kBlack, 0.25f));
   return out;
@@ -578,7 +558,7 @@ rt::Look screwdriver(rt::Rect r) {
   for (float f : {0.1f, 0.18f, 0.26f})
     line(out, {r.x + r.w * f, r.y + r.h * 0.3f}, {r.x + r.w * f, r.y + r.h * 0.7f}, edge, 2);
   rect(out, {r.x + r.w * 0.38f, r.y + r.h * 0.42f, r.w * 0.54f, r.h * 0.16f}, kChrome, mix(kChrome, kBlack, 0.4f), 1);
-  poly(out,
+  polygon(out,
        {{r.x + r.w * 0.92f, r.y + r.h * 0.4f},
         {r.x + r.w, r.y + r.h * 0.45f},
         {r.x + r.w, r.y + r.h * 0.55f},
@@ -818,7 +798,7 @@ void lockView(rt::Stage& stage, const Room2Content& c) {
                                        digits, std::move(wheel)));
     // The wheel itself takes the tap; a small arrow below says which way it turns.
     rt::Look arrow;
-    poly(arrow,
+    polygon(arrow,
          {{r.x + r.w / 2 - 12, r.y + r.h + 10}, {r.x + r.w / 2 + 12, r.y + r.h + 10}, {r.x + r.w / 2, r.y + r.h + 26}},
          mix(brass, kBlack, 0.6f));
     s.things.push_back(rt::hotspot("lockbtn" + n + "_2", {r.x, r.y, r.w, r.h + 30}, std::move(arrow)));
@@ -848,7 +828,7 @@ void doorOpenView(rt::Stage& stage) {
 
   rt::Look beyond;
   rect(beyond, way, 0xFFF1CF);
-  poly(beyond,
+  polygon(beyond,
        {{way.x, way.y + way.h * 0.72f},
         {way.x + way.w, way.y + way.h * 0.72f},
         {way.x + way.w, way.y + way.h},
@@ -858,7 +838,7 @@ void doorOpenView(rt::Stage& stage) {
 
   // The leaf, swung into the garage on its hinges at the left of the frame.
   const float nearX = way.x - 90;
-  poly(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h + 8}, {nearX, kDoor.y - 6}}, p.wood,
+  polygon(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h + 8}, {nearX, kDoor.y - 6}}, p.wood,
        mix(p.wood, p.woodDark, 0.55f), 2);
   s.things = {backHotspot(), rt::hotspot("golevel3_2", way, std::move(beyond))};
 }

@@ -119,9 +119,6 @@ static_assert(!overlaps(kMainChestSpot, kOverlayArea) && !overlaps(kChest, kOver
 static_assert(kWheelLeft + 4 * kWheelW + 3 * kWheelGap <= kOverlayArea.x);
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kBin.y + kBin.h <= kBannerArea.y);
 
-
-
-
 void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
   rt::Prim p;
   p.kind = rt::PrimKind::Ellipse;

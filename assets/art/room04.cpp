@@ -131,8 +131,6 @@ static_assert(kSafeDoor.x + 20 + 4 * kDialW + 3 * kDialGap <= kSafeDoor.x + kSaf
 
 // ---- small helpers -------------------------------------------------------------------------
 
-
-
 void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
   rt::Prim p;
   p.kind = rt::PrimKind::Ellipse;
@@ -142,7 +140,6 @@ void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
   p.strokeWidth = width;
   out.push_back(std::move(p));
 }
-
 
 // A part of r given in fractions of its width and height.
 rt::Rect part(rt::Rect r, float fx, float fy, float fw, float fh) {

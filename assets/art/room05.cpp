@@ -108,8 +108,6 @@ static_assert(clear(kPortraitCoin) && clear(kChairOut) && clear(kCloth) && clear
 static_assert(clear(kCardSlot) && clear(kCoinSlot) && clear(kSinkCoin) && clear(kRackCoin) && clear(kCakeKey));
 static_assert(!overlaps(kDrawer1, kDrawer2Out) && !overlaps(kDrawer1, kDrawer2) && overlaps(kDrawer1Out, kDrawer2));
 
-
-
 rt::Rect part(rt::Rect r, float fx, float fy, float fw, float fh) {
   return {r.x + r.w * fx, r.y + r.h * fy, r.w * fw, r.h * fh};
 }

@@ -122,30 +122,6 @@ static_assert(kSheet.x + kSheet.w <= kOverlayArea.x);
 
 // ---- drawing helpers ---------------------------------------------------------------------
 
-
-
-void poly(rt::Look& out, const std::vector<rt::Point>& pts, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0) {
-  if (pts.size() < 3) return;
-  rt::Prim p;
-  p.kind = rt::PrimKind::Polygon;
-  p.points = pts;
-  float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
-  for (const auto& q : pts) {
-    x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
-  }
-  p.box = {x0, y0, x1 - x0, y1 - y0};
-  p.fill = fill;
-  p.stroke = stroke;
-  p.strokeWidth = strokeWidth;
-  out.push_back(std::move(p));
-}
-
-void outline(rt::Look& out, rt::Rect r, rt::Rgb colour, float width, float radius = 0) {
-  roundRect(out, r, radius, 0, colour, width);
-  out.back().filled = false;
-}
-
-
 // The walls every view of the room stands in: sage paper above dark panelling, boards below.
 rt::Look roomWalls(float floorY) {
   const Palette& p = roomPalette();
@@ -194,10 +170,7 @@ rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look
 // ---- the portrait: one picture, whole or cut into sixteen tiles ---------------------------
 
 // A flat shape of the picture in its own unit square, (0,0) top left.
-struct Shape {
-  std::vector<rt::Point> pts;
-  rt::Rgb fill;
-};
+using Shape = PictureShape;
 
 std::vector<rt::Point> ellipsePts(float cx, float cy, float rx, float ry, int n = 28) {
   std::vector<rt::Point> out;
@@ -284,25 +257,17 @@ const std::vector<Shape>& portraitShapes() {
   return shapes;
 }
 
-
 // The part of the picture in the unit window [u0,u1] x [v0,v1], drawn over r.
-rt::Look pictureWindow(rt::Rect r, float u0, float v0, float u1, float v1) {
-  rt::Look out;
-  const float sx = r.w / (u1 - u0), sy = r.h / (v1 - v0);
-  for (const Shape& s : portraitShapes()) {
-    std::vector<rt::Point> pts = clipPolygon(s.pts, u0, v0, u1, v1);
-    for (auto& p : pts) p = {r.x + (p.x - u0) * sx, r.y + (p.y - v0) * sy};
-    poly(out, pts, s.fill);
-  }
-  return out;
+rt::Look portraitWindow(rt::Rect r, float u0, float v0, float u1, float v1) {
+  return pictureWindow(portraitShapes(), r, u0, v0, u1, v1);
 }
 
-rt::Look portraitPicture(rt::Rect r) { return pictureWindow(r, 0, 0, 1, 1); }
+rt::Look portraitPicture(rt::Rect r) { return portraitWindow(r, 0, 0, 1, 1); }
 
 // Tile n (1..16, row by row) of the picture, upright, over r.
 rt::Look portraitTile(rt::Rect r, int n) {
   const float c = static_cast<float>((n - 1) % 4) / 4, w = static_cast<float>((n - 1) / 4) / 4;
-  rt::Look out = pictureWindow(r, c, w, c + 0.25f, w + 0.25f);
+  rt::Look out = portraitWindow(r, c, w, c + 0.25f, w + 0.25f);
   outline(out, r, 0x10202A, 2);
   return out;
 }
@@ -366,9 +331,9 @@ rt::Look openBookLook(rt::Rect r) {
   roundRect(out, r, 8, kTheBook, mix(kTheBook, kBlack, 0.4f), 2);
   const rt::Rgb page = 0xFBF3DE, edge = 0xC9B994;
   const float m = r.w * 0.03f;
-  poly(out, {{r.x + m, r.y + m}, {r.x + r.w / 2, r.y + m * 2}, {r.x + r.w / 2, r.y + r.h - m}, {r.x + m, r.y + r.h - m * 2}}, page,
+  polygon(out, {{r.x + m, r.y + m}, {r.x + r.w / 2, r.y + m * 2}, {r.x + r.w / 2, r.y + r.h - m}, {r.x + m, r.y + r.h - m * 2}}, page,
        edge, 1.5f);
-  poly(out, {{r.x + r.w / 2, r.y + m * 2}, {r.x + r.w - m, r.y + m}, {r.x + r.w - m, r.y + r.h - m * 2}, {r.x + r.w / 2, r.y + r.h - m}},
+  polygon(out, {{r.x + r.w / 2, r.y + m * 2}, {r.x + r.w - m, r.y + m}, {r.x + r.w - m, r.y + r.h - m * 2}, {r.x + r.w / 2, r.y + r.h - m}},
        page, edge, 1.5f);
   line(out, {r.x + r.w / 2, r.y + m * 2}, {r.x + r.w / 2, r.y + r.h - m}, mix(edge, kBlack, 0.2f), 2);
   for (int i = 0; i < 7; ++i) {
@@ -388,7 +353,7 @@ rt::Look coffeeTable(rt::Rect r) {
   const float topH = r.h * 0.36f, edgeH = r.h * 0.1f;
   for (float lx : {r.x + r.w * 0.06f, r.x + r.w * 0.88f})
     rect(out, {lx, r.y + topH, r.w * 0.06f, r.h - topH}, p.woodDark);
-  poly(out, {{r.x + r.w * 0.06f, r.y}, {r.x + r.w * 0.94f, r.y}, {r.x + r.w, r.y + topH}, {r.x, r.y + topH}}, p.wood, edge, 2);
+  polygon(out, {{r.x + r.w * 0.06f, r.y}, {r.x + r.w * 0.94f, r.y}, {r.x + r.w, r.y + topH}, {r.x, r.y + topH}}, p.wood, edge, 2);
   rect(out, {r.x, r.y + topH, r.w, edgeH}, edge);
   return out;
 }
@@ -409,7 +374,7 @@ rt::Look ashtrayLook(rt::Rect r) {
 rt::Look foldedPaper(rt::Rect r) {
   rt::Look out;
   const rt::Rgb paper = roomPalette().paper, crease = 0xC9BFA8;
-  poly(out, {{r.x + r.w * 0.1f, r.y + r.h * 0.25f}, {r.x + r.w * 0.55f, r.y}, {r.x + r.w, r.y + r.h * 0.3f}, {r.x + r.w * 0.85f, r.y + r.h * 0.9f},
+  polygon(out, {{r.x + r.w * 0.1f, r.y + r.h * 0.25f}, {r.x + r.w * 0.55f, r.y}, {r.x + r.w, r.y + r.h * 0.3f}, {r.x + r.w * 0.85f, r.y + r.h * 0.9f},
              {r.x + r.w * 0.4f, r.y + r.h}, {r.x, r.y + r.h * 0.7f}},
        paper, crease, 2);
   line(out, {r.x + r.w * 0.3f, r.y + r.h * 0.1f}, {r.x + r.w * 0.62f, r.y + r.h * 0.96f}, crease, 2);
@@ -477,12 +442,12 @@ rt::Look openLeafLook(rt::Rect r, bool hingeLeft) {
   const rt::Rect l = openLeaf(r, hingeLeft);
   const rt::Rect d = closetDoor(r);
   const float nearX = hingeLeft ? l.x : l.x + l.w, hingeX = hingeLeft ? d.x : d.x + d.w;
-  poly(out, {{hingeX, d.y}, {hingeX, d.y + d.h}, {nearX, l.y + l.h}, {nearX, l.y}}, mix(p.wood, kWhite, 0.04f),
+  polygon(out, {{hingeX, d.y}, {hingeX, d.y + d.h}, {nearX, l.y + l.h}, {nearX, l.y}}, mix(p.wood, kWhite, 0.04f),
        mix(p.wood, p.woodDark, 0.6f), 2);
   const float in = hingeLeft ? 12 : -12;
-  poly(out, {{hingeX - in * 0.6f, d.y + 24}, {hingeX - in * 0.6f, d.y + d.h * 0.44f}, {nearX + in, l.y + l.h * 0.44f}, {nearX + in, l.y + 22}},
+  polygon(out, {{hingeX - in * 0.6f, d.y + 24}, {hingeX - in * 0.6f, d.y + d.h * 0.44f}, {nearX + in, l.y + l.h * 0.44f}, {nearX + in, l.y + 22}},
        mix(p.wood, p.woodDark, 0.2f));
-  poly(out, {{hingeX - in * 0.6f, d.y + d.h * 0.54f}, {hingeX - in * 0.6f, d.y + d.h - 20}, {nearX + in, l.y + l.h - 18},
+  polygon(out, {{hingeX - in * 0.6f, d.y + d.h * 0.54f}, {hingeX - in * 0.6f, d.y + d.h - 20}, {nearX + in, l.y + l.h - 18},
              {nearX + in, l.y + l.h * 0.54f}},
        mix(p.wood, p.woodDark, 0.2f));
   const float kx = nearX + in * 1.1f;
@@ -559,8 +524,8 @@ rt::Look drawerInsideLook(int k) {
   const rt::Rect s = drawerSlot(k);
   const rt::Rect f = drawerFrontRect(k, true);
   rect(out, s, mix(p.woodDark, kBlack, 0.5f));
-  poly(out, {{s.x, s.y + 4}, {s.x + s.w, s.y + 4}, {f.x + f.w, f.y}, {f.x, f.y}}, p.woodDark);
-  poly(out, {{s.x + 10, s.y + 10}, {s.x + s.w - 10, s.y + 10}, {f.x + f.w - 12, f.y}, {f.x + 12, f.y}}, mix(p.wood, p.paper, 0.35f));
+  polygon(out, {{s.x, s.y + 4}, {s.x + s.w, s.y + 4}, {f.x + f.w, f.y}, {f.x, f.y}}, p.woodDark);
+  polygon(out, {{s.x + 10, s.y + 10}, {s.x + s.w - 10, s.y + 10}, {f.x + f.w - 12, f.y}, {f.x + 12, f.y}}, mix(p.wood, p.paper, 0.35f));
   return out;
 }
 
@@ -585,7 +550,7 @@ rt::Look deskLook(rt::Rect top, rt::Rect pedestal) {
     rect(out, f, mix(p.wood, kWhite, 0.08f), edge, 1.5f);
     roundRect(out, {f.x + f.w / 2 - f.w * 0.16f, f.y + f.h / 2 - 3, f.w * 0.32f, 6}, 3, p.metal);
   }
-  poly(out, {{top.x + 30, top.y}, {top.x + top.w - 30, top.y}, {top.x + top.w, top.y + top.h}, {top.x, top.y + top.h}}, p.wood, edge, 2);
+  polygon(out, {{top.x + 30, top.y}, {top.x + top.w - 30, top.y}, {top.x + top.w, top.y + top.h}, {top.x, top.y + top.h}}, p.wood, edge, 2);
   rect(out, {top.x, top.y + top.h, top.w, 14}, edge);
   return out;
 }
@@ -684,7 +649,7 @@ rt::Look colourDigit(rt::Point c, const ClueColour& colour, char digit) {
 // What the ink brings out on the sheet: the password's digits, each in its colour, scattered.
 rt::Look inkedClue(const Room6Content& c) {
   rt::Look out;
-  poly(out, ellipsePts(kSheet.x + kSheet.w / 2, kSheet.y + kSheet.h * 0.5f, kSheet.w * 0.44f, kSheet.h * 0.42f, 20), 0xCAD3E8);
+  polygon(out, ellipsePts(kSheet.x + kSheet.w / 2, kSheet.y + kSheet.h * 0.5f, kSheet.w * 0.44f, kSheet.h * 0.42f, 20), 0xCAD3E8);
   out.back().alpha = 0.7f;
   for (std::size_t i = 0; i < kColours.size(); ++i)
     add(out, colourDigit(kSheetSpots[static_cast<std::size_t>(kSheetPlace[i])], kColours[i], c.laptopPassword[i]));
@@ -1121,14 +1086,14 @@ void doorOpenView(rt::Stage& stage) {
 
   rt::Look beyond;
   rect(beyond, way, 0xFFF1CF);
-  poly(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h}, {way.x, way.y + way.h}},
+  polygon(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h}, {way.x, way.y + way.h}},
        0xE9CFA0);
   faint(beyond, rt::PrimKind::Ellipse, inset(way, 8), kWhite, 0.3f);
   nextLevelSign(beyond, way, p);
 
   // The leaf, swung into the room on its hinges at the left of the frame (scenery).
   const float nearX = way.x - 90;
-  poly(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
+  polygon(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
        mix(p.wood, p.woodDark, 0.55f), 2);
   s.things = {backHotspot("back_btn16"), rt::hotspot("golevel7_6", way, std::move(beyond))};
 }

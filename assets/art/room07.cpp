@@ -123,25 +123,7 @@ static_assert(!overlaps(kNearTrampoline, kBannerArea) && !overlaps(kNearDoor, kI
 static_assert(kKeysTop + 4 * kKeyH + 3 * kKeyGap <= kBannerArea.y);
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kSafe.y + kSafe.h <= kBannerArea.y);
 
-
-
-
 // A polygon from computed corners.
-void poly(rt::Look& out, std::vector<rt::Point> pts, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0) {
-  if (pts.size() < 3) return;
-  float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
-  for (const auto& q : pts) {
-    x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
-  }
-  rt::Prim p;
-  p.kind = rt::PrimKind::Polygon;
-  p.points = std::move(pts);
-  p.box = {x0, y0, x1 - x0, y1 - y0};
-  p.fill = fill;
-  p.stroke = stroke;
-  p.strokeWidth = strokeWidth;
-  out.push_back(std::move(p));
-}
 
 void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
   rt::Prim p;
@@ -265,10 +247,10 @@ rt::Look swungDoor(rt::Rect d, bool hingeLeft, const Palette& p) {
   rt::Look out;
   const float near = d.h * 0.06f;
   if (hingeLeft)
-    poly(out, {{d.x, d.y + near}, {d.x + d.w, d.y}, {d.x + d.w, d.y + d.h}, {d.x, d.y + d.h - near}}, p.wood,
+    polygon(out, {{d.x, d.y + near}, {d.x + d.w, d.y}, {d.x + d.w, d.y + d.h}, {d.x, d.y + d.h - near}}, p.wood,
          p.woodDark, 2);
   else
-    poly(out, {{d.x, d.y}, {d.x + d.w, d.y + near}, {d.x + d.w, d.y + d.h - near}, {d.x, d.y + d.h}}, p.wood,
+    polygon(out, {{d.x, d.y}, {d.x + d.w, d.y + near}, {d.x + d.w, d.y + d.h - near}, {d.x, d.y + d.h}}, p.wood,
          p.woodDark, 2);
   const rt::Rgb panel = mix(p.wood, p.woodDark, 0.25f);
   rect(out, {d.x + d.w * 0.2f, d.y + d.h * 0.12f, d.w * 0.6f, d.h * 0.3f}, panel);
@@ -321,7 +303,7 @@ rt::Look dartBoard(rt::Rect r, bool darts, bool holes) {
     const auto at = [&](double a, float rad) {
       return rt::Point{c.x + rad * static_cast<float>(std::sin(a)), c.y - rad * static_cast<float>(std::cos(a))};
     };
-    poly(out, {c, at(a0, R), at((a0 + a1) / 2, R), at(a1, R)}, i % 2 ? 0xEFE3C2 : 0x202020);
+    polygon(out, {c, at(a0, R), at((a0 + a1) / 2, R), at(a1, R)}, i % 2 ? 0xEFE3C2 : 0x202020);
   }
   ring(out, {c.x - R * 0.96f, c.y - R * 0.96f, R * 1.92f, R * 1.92f}, 0xC8322B, R * 0.08f);
   ring(out, {c.x - R * 0.6f, c.y - R * 0.6f, R * 1.2f, R * 1.2f}, 0x2E8B4E, R * 0.07f);
@@ -335,9 +317,9 @@ rt::Look dartBoard(rt::Rect r, bool darts, bool holes) {
     if (!darts) continue;
     const rt::Point tail{tip.x + r.w * 0.16f, tip.y - r.h * 0.12f};
     line(out, tip, tail, kSteel, std::max(2.0f, r.w * 0.018f));
-    poly(out, {tail, {tail.x + r.w * 0.1f, tail.y - r.h * 0.09f}, {tail.x + r.w * 0.08f, tail.y + r.h * 0.01f}},
+    polygon(out, {tail, {tail.x + r.w * 0.1f, tail.y - r.h * 0.09f}, {tail.x + r.w * 0.08f, tail.y + r.h * 0.01f}},
          0xC8322B, kBlack, 1);
-    poly(out, {tail, {tail.x + r.w * 0.02f, tail.y - r.h * 0.11f}, {tail.x + r.w * 0.1f, tail.y - r.h * 0.09f}},
+    polygon(out, {tail, {tail.x + r.w * 0.02f, tail.y - r.h * 0.11f}, {tail.x + r.w * 0.1f, tail.y - r.h * 0.09f}},
          0xF2C230, kBlack, 1);
   }
   return out;
@@ -382,7 +364,7 @@ rt::Look safe(rt::Rect r, bool open, std::string_view startDigits) {
     rect(out, d, 0x15181B);
     rect(out, {d.x, d.y + d.h * 0.62f, d.w, d.h * 0.03f}, kSteelDark);
     const rt::Rect od = safeOpenDoor(r);
-    poly(out, {{od.x, od.y + od.h * 0.02f}, {od.x + od.w, od.y}, {od.x + od.w, od.y + od.h}, {od.x, od.y + od.h * 0.98f}},
+    polygon(out, {{od.x, od.y + od.h * 0.02f}, {od.x + od.w, od.y}, {od.x + od.w, od.y + od.h}, {od.x, od.y + od.h * 0.98f}},
          mix(kSteel, kWhite, 0.15f), kSteelDark, 2);
     return out;
   }
@@ -473,7 +455,7 @@ rt::Look trampoline(rt::Rect r, bool cut) {
   ring(out, inset(mat, mat.h * 0.08f), 0x3B3F46, std::max(1.0f, mat.h * 0.02f));
   if (cut) {
     const rt::Point c = centreOf(mat);
-    poly(out, {{c.x - mat.w * 0.3f, c.y}, {c.x, c.y - mat.h * 0.14f}, {c.x + mat.w * 0.3f, c.y}, {c.x, c.y + mat.h * 0.14f}},
+    polygon(out, {{c.x - mat.w * 0.3f, c.y}, {c.x, c.y - mat.h * 0.14f}, {c.x + mat.w * 0.3f, c.y}, {c.x, c.y + mat.h * 0.14f}},
          0x0B0B0B, 0x555A60, 1.5f);
   }
   return out;
@@ -717,7 +699,7 @@ void safeView(rt::Stage& stage, int n, std::string_view caption, bool open, bool
   add(s.background, safe(kSafe, true, start));
   const rt::Rect door = safeOpenDoor(kSafe);
   rt::Look doorLook;
-  poly(doorLook, {{door.x, door.y + door.h * 0.02f}, {door.x + door.w, door.y}, {door.x + door.w, door.y + door.h},
+  polygon(doorLook, {{door.x, door.y + door.h * 0.02f}, {door.x + door.w, door.y}, {door.x + door.w, door.y + door.h},
                   {door.x, door.y + door.h * 0.98f}},
        mix(kSteel, kWhite, 0.15f), kSteelDark, 2);
   s.things.push_back(rt::hotspot("closesafe_7", door, std::move(doorLook)));
@@ -849,7 +831,7 @@ void doorOpenView(rt::Stage& stage) {
   // Beyond the door: a bright hall, with the way on marked.
   rt::Look beyond;
   rect(beyond, way, 0xFFF1CF);
-  poly(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h},
+  polygon(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h},
                 {way.x, way.y + way.h}},
        0xE9CFA0);
   faint(beyond, rt::PrimKind::Ellipse, inset(way, 6), kWhite, 0.25f);
@@ -857,7 +839,7 @@ void doorOpenView(rt::Stage& stage) {
 
   // The leaf, swung into the room on its hinges at the left of the frame.
   const float nearX = way.x - 90;
-  poly(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
+  polygon(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
        mix(p.wood, p.woodDark, 0.55f), 2);
 
   s.things = {backHotspot("back_btn20"), rt::hotspot("golevel10_7", way, std::move(beyond))};

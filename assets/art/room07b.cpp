@@ -110,9 +110,6 @@ static_assert(kCabinet.x + kCabinet.w + kCabinetLeaf <= kItemBar.x && kCabinet.y
 static_assert(kWheelTop + kWheelH <= kBannerArea.y && kDoor.y + kDoor.h <= kBannerArea.y);
 static_assert(kBone.x + kBone.w <= kItemBar.x && kBone.y - kBoneLift >= 0);
 
-
-
-
 // A bone-coloured stroke with a darker rim: a line drawn twice.
 void boneLine(rt::Look& out, rt::Point a, rt::Point b, float width) {
   line(out, a, b, kBoneEdge, width + 3);

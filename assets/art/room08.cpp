@@ -103,9 +103,6 @@ static_assert(kGridTop + 5 * kTile + 4 * kTileGap <= kBannerArea.y && kGridLeft 
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kSafe.y + kSafe.h <= kBannerArea.y);
 static_assert(kBoardGap.x + kBoardGap.w <= kItemBar.x);
 
-
-
-
 rt::Look icon(rt::Rect r, ItemIcon what, rt::Rgb colour) { return itemIcon(r, what, colour); }
 
 // The walls every view of the room stands in: sage paper above dark panelling, oak boards

@@ -156,9 +156,6 @@ static_assert(clear(kSpeakerTower) && clear(kTv) && clear(kTray) && clear(kDrawe
 static_assert(clear(kGrille) && clear(kGrilleOpen) && clear(kDrawer2Front) && clear(kClosetDoorOpen) && clear(kBox));
 static_assert(clear(colourTile(1)) && clear(colourTile(4)) && clear(wheelRect(1)) && clear(wheelRect(4)) && clear(kDoor));
 
-
-
-
 rt::Look icon(rt::Rect box, ItemIcon i, rt::Rgb colour) { return itemIcon(box, i, colour); }
 
 // Wall and floor: plain grey-blue paint with a dado rail, oak boards below.

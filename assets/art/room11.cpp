@@ -124,12 +124,9 @@ static_assert(kWheelLeft + 4 * kWheelW + 3 * kWheelGap <= kOverlayArea.x && !ove
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kToyBox.y + kToyBox.h <= kBannerArea.y);
 static_assert(kDrawers.y + 16 + 2 * 92 + kDrawerDrop + 82 <= kBannerArea.y);
 
-
-
 rt::Rect part(rt::Rect r, float fx, float fy, float fw, float fh) {
   return {r.x + r.w * fx, r.y + r.h * fy, r.w * fw, r.h * fh};
 }
-
 
 // Every view of the room: the wall with a garland along its top, the wooden floor.
 rt::Look roomWalls(float floorY) {

@@ -114,30 +114,6 @@ static_assert(kClockCase.x + kClockCase.w <= kItemBar.x && kClockCase.y + kClock
 
 // ---- drawing helpers ---------------------------------------------------------------------
 
-
-
-void poly(rt::Look& out, const std::vector<rt::Point>& pts, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0) {
-  if (pts.size() < 3) return;
-  rt::Prim p;
-  p.kind = rt::PrimKind::Polygon;
-  p.points = pts;
-  float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
-  for (const auto& q : pts) {
-    x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
-  }
-  p.box = {x0, y0, x1 - x0, y1 - y0};
-  p.fill = fill;
-  p.stroke = stroke;
-  p.strokeWidth = strokeWidth;
-  out.push_back(std::move(p));
-}
-
-void outline(rt::Look& out, rt::Rect r, rt::Rgb colour, float width, float radius = 0) {
-  roundRect(out, r, radius, 0, colour, width);
-  out.back().filled = false;
-}
-
-
 std::vector<rt::Point> ellipsePts(float cx, float cy, float rx, float ry, int n = 28) {
   std::vector<rt::Point> out;
   for (int i = 0; i < n; ++i) {
@@ -225,10 +201,7 @@ void checkContent(const Room12Content& c) {
 
 // ---- the laptop's picture: a town with a clock tower, in cell units (7 x 5) -----------------
 
-struct Shape {
-  std::vector<rt::Point> pts;
-  rt::Rgb fill;
-};
+using Shape = PictureShape;
 
 constexpr rt::Rgb kSkyTop = 0x74B3E3, kSkyMid = 0x8EC5EC, kSkyLow = 0xAFD8F2;
 constexpr rt::Rgb kGrass = 0x78B65A, kStone = 0xC9B892, kRoad = 0x6C7176;
@@ -392,17 +365,9 @@ const std::vector<Shape>& townShapes() {
   return shapes;
 }
 
-
 // The part of the town in the cell window [u0,u1] x [v0,v1], drawn over r.
 rt::Look townWindow(rt::Rect r, float u0, float v0, float u1, float v1) {
-  rt::Look out;
-  const float sx = r.w / (u1 - u0), sy = r.h / (v1 - v0);
-  for (const Shape& s : townShapes()) {
-    std::vector<rt::Point> pts = clipPolygon(s.pts, u0, v0, u1, v1);
-    for (auto& p : pts) p = {r.x + (p.x - u0) * sx, r.y + (p.y - v0) * sy};
-    poly(out, pts, s.fill);
-  }
-  return out;
+  return pictureWindow(townShapes(), r, u0, v0, u1, v1);
 }
 
 rt::Look townPicture(rt::Rect r) {
@@ -423,7 +388,7 @@ rt::Look townCell(rt::Rect r, int n) {
 rt::Look binLook(rt::Rect r) {
   const rt::Rgb metal = 0x7C8790, dark = 0x4D565E;
   rt::Look out = shadow({r.x + r.w * 0.05f, r.y + r.h * 0.9f, r.w * 0.9f, r.h * 0.14f}, 0.25f);
-  poly(out, {{r.x, r.y + r.h * 0.08f}, {r.x + r.w, r.y + r.h * 0.08f}, {r.x + r.w * 0.86f, r.y + r.h}, {r.x + r.w * 0.14f, r.y + r.h}},
+  polygon(out, {{r.x, r.y + r.h * 0.08f}, {r.x + r.w, r.y + r.h * 0.08f}, {r.x + r.w * 0.86f, r.y + r.h}, {r.x + r.w * 0.14f, r.y + r.h}},
        metal, dark, 2);
   for (int i = 1; i < 8; ++i) {
     const float t = static_cast<float>(i) / 8;
@@ -437,7 +402,7 @@ rt::Look binLook(rt::Rect r) {
 rt::Look crumpledPaper(rt::Rect r) {
   const rt::Rgb paper = roomPalette().paper, crease = 0xC9BFA8;
   rt::Look out;
-  poly(out, {{r.x + r.w * 0.1f, r.y + r.h * 0.4f}, {r.x + r.w * 0.3f, r.y + r.h * 0.05f}, {r.x + r.w * 0.62f, r.y}, {r.x + r.w * 0.95f, r.y + r.h * 0.3f},
+  polygon(out, {{r.x + r.w * 0.1f, r.y + r.h * 0.4f}, {r.x + r.w * 0.3f, r.y + r.h * 0.05f}, {r.x + r.w * 0.62f, r.y}, {r.x + r.w * 0.95f, r.y + r.h * 0.3f},
              {r.x + r.w, r.y + r.h * 0.7f}, {r.x + r.w * 0.7f, r.y + r.h}, {r.x + r.w * 0.3f, r.y + r.h * 0.95f}, {r.x, r.y + r.h * 0.75f}},
        paper, crease, 2);
   line(out, {r.x + r.w * 0.3f, r.y + r.h * 0.1f}, {r.x + r.w * 0.55f, r.y + r.h * 0.9f}, crease, 2);
@@ -450,8 +415,8 @@ rt::Look looseHand(rt::Rect r, bool minute) {
   rt::Look out = shadow({r.x + 4, r.y + r.h * 0.6f, r.w - 8, r.h * 0.4f}, 0.18f);
   const float cy = r.y + r.h / 2;
   const float tip = minute ? r.x + r.w - 4 : r.x + r.w * 0.82f;
-  poly(out, bar({r.x + 16, cy}, {tip - 18, cy}, minute ? 7 : 11), kHandInk);
-  poly(out, {{tip - 22, cy - (minute ? 10 : 14)}, {tip, cy}, {tip - 22, cy + (minute ? 10 : 14)}}, kHandInk);
+  polygon(out, bar({r.x + 16, cy}, {tip - 18, cy}, minute ? 7 : 11), kHandInk);
+  polygon(out, {{tip - 22, cy - (minute ? 10 : 14)}, {tip, cy}, {tip - 22, cy + (minute ? 10 : 14)}}, kHandInk);
   ellipse(out, {r.x + 6, cy - 12, 24, 24}, kHandInk);
   ellipse(out, {r.x + 13, cy - 5, 10, 10}, 0xB8C2CC);
   return out;
@@ -566,9 +531,9 @@ rt::Look pivot(rt::Point c, float r) {
 rt::Look handAt(rt::Point c, float angle, float len, float width) {
   rt::Look out;
   const rt::Point tip = clockPoint(c, angle, len), neck = clockPoint(c, angle, len - width * 2.2f), tail = clockPoint(c, angle + 180, width * 1.6f);
-  poly(out, bar(tail, neck, width), kHandInk);
+  polygon(out, bar(tail, neck, width), kHandInk);
   const rt::Point l = clockPoint(neck, angle - 90, width * 1.2f), rr = clockPoint(neck, angle + 90, width * 1.2f);
-  poly(out, {l, tip, rr}, kHandInk);
+  polygon(out, {l, tip, rr}, kHandInk);
   add(out, pivot(c, width * 1.3f));
   return out;
 }
@@ -640,8 +605,8 @@ rt::Look drawerInsideLook(int k) {
   const rt::Rect s = drawerSlot(k);
   const rt::Rect f = drawerFrontRect(k, true);
   rect(out, s, mix(p.woodDark, kBlack, 0.5f));
-  poly(out, {{s.x, s.y + 4}, {s.x + s.w, s.y + 4}, {f.x + f.w, f.y}, {f.x, f.y}}, p.woodDark);
-  poly(out, {{s.x + 10, s.y + 10}, {s.x + s.w - 10, s.y + 10}, {f.x + f.w - 12, f.y}, {f.x + 12, f.y}}, mix(p.wood, p.paper, 0.35f));
+  polygon(out, {{s.x, s.y + 4}, {s.x + s.w, s.y + 4}, {f.x + f.w, f.y}, {f.x, f.y}}, p.woodDark);
+  polygon(out, {{s.x + 10, s.y + 10}, {s.x + s.w - 10, s.y + 10}, {f.x + f.w - 12, f.y}, {f.x + 12, f.y}}, mix(p.wood, p.paper, 0.35f));
   return out;
 }
 
@@ -701,7 +666,7 @@ rt::Look deskLook(rt::Rect top, float floorY) {
   const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f);
   for (float lx : {top.x + 14, top.x + top.w - 40}) rect(out, {lx, top.y + top.h, 26, floorY - top.y - top.h}, mix(p.wood, p.woodDark, 0.3f), edge, 1.5f);
   rect(out, {top.x + 40, top.y + top.h, top.w - 80, (floorY - top.y) * 0.45f}, mix(p.wood, p.woodDark, 0.15f), edge, 1.5f);
-  poly(out, {{top.x + 24, top.y}, {top.x + top.w - 24, top.y}, {top.x + top.w, top.y + top.h}, {top.x, top.y + top.h}}, p.wood, edge, 2);
+  polygon(out, {{top.x + 24, top.y}, {top.x + top.w - 24, top.y}, {top.x + top.w, top.y + top.h}, {top.x, top.y + top.h}}, p.wood, edge, 2);
   rect(out, {top.x, top.y + top.h, top.w, 10}, edge);
   return out;
 }
@@ -722,8 +687,8 @@ rt::Look openBookLook(rt::Rect r) {
   roundRect(out, r, 8, kBookBlue, mix(kBookBlue, kBlack, 0.4f), 2);
   const rt::Rgb page = 0xFBF3DE, edge = 0xC9B994;
   const float m = r.w * 0.03f;
-  poly(out, {{r.x + m, r.y + m}, {r.x + r.w / 2, r.y + m * 2}, {r.x + r.w / 2, r.y + r.h - m}, {r.x + m, r.y + r.h - m * 2}}, page, edge, 1.5f);
-  poly(out, {{r.x + r.w / 2, r.y + m * 2}, {r.x + r.w - m, r.y + m}, {r.x + r.w - m, r.y + r.h - m * 2}, {r.x + r.w / 2, r.y + r.h - m}}, page, edge, 1.5f);
+  polygon(out, {{r.x + m, r.y + m}, {r.x + r.w / 2, r.y + m * 2}, {r.x + r.w / 2, r.y + r.h - m}, {r.x + m, r.y + r.h - m * 2}}, page, edge, 1.5f);
+  polygon(out, {{r.x + r.w / 2, r.y + m * 2}, {r.x + r.w - m, r.y + m}, {r.x + r.w - m, r.y + r.h - m * 2}, {r.x + r.w / 2, r.y + r.h - m}}, page, edge, 1.5f);
   line(out, {r.x + r.w / 2, r.y + m * 2}, {r.x + r.w / 2, r.y + r.h - m}, mix(edge, kBlack, 0.2f), 2);
   for (int i = 0; i < 8; ++i) {
     const float y = r.y + r.h * (0.18f + 0.085f * static_cast<float>(i));
@@ -1006,7 +971,7 @@ void clockOpenView(rt::Stage& stage, int n, std::string_view caption, bool cdThe
   rect(bg, kClockDoor, mix(p.woodDark, kBlack, 0.5f));
   const rt::Rect leaf{kClockDoor.x - 70, kClockDoor.y - 6, 70, kClockDoor.h + 12};
   rt::Look leafLook;
-  poly(leafLook, {{kClockDoor.x, kClockDoor.y}, {kClockDoor.x, kClockDoor.y + kClockDoor.h}, {leaf.x, leaf.y + leaf.h}, {leaf.x, leaf.y}},
+  polygon(leafLook, {{kClockDoor.x, kClockDoor.y}, {kClockDoor.x, kClockDoor.y + kClockDoor.h}, {leaf.x, leaf.y + leaf.h}, {leaf.x, leaf.y}},
        mix(p.wood, p.woodDark, 0.2f), p.woodDark, 2);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn41"));
@@ -1050,11 +1015,11 @@ void doorOpenView(rt::Stage& stage) {
   rt::ScreenDef& s = begin(stage, 372, "Door (open)", std::move(bg));
   rt::Look beyond;
   rect(beyond, way, 0xFFF1CF);
-  poly(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h}, {way.x, way.y + way.h}}, 0xE9CFA0);
+  polygon(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h}, {way.x, way.y + way.h}}, 0xE9CFA0);
   faint(beyond, rt::PrimKind::Ellipse, inset(way, 8), kWhite, 0.3f);
   nextLevelSign(beyond, way, p);
   const float nearX = way.x - 90;
-  poly(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood, mix(p.wood, p.woodDark, 0.55f), 2);
+  polygon(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood, mix(p.wood, p.woodDark, 0.55f), 2);
   s.things = {backHotspot("back_btn41"), rt::hotspot("endlevel_12", way, std::move(beyond))};
 }
 

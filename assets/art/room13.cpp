@@ -131,9 +131,6 @@ static_assert(kSwitchPlate.x + kSwitchPlate.w <= kItemBar.x && kNote.x + kNote.w
 static_assert(kPaintingMoved.x + kPaintingMoved.w <= kItemBar.x && kRightDoorOpen.y + kRightDoorOpen.h <= kBannerArea.y);
 static_assert(kLampWidget.x + kLampWidget.w <= kItemBar.x);
 
-
-
-
 // An item's icon scaled so that `part`, the share of its unit square the icon fills, covers r:
 // a long thin piece then lies in the room as large as its hotspot.
 rt::Look iconOver(rt::Rect r, ItemIcon what, rt::Rgb colour, rt::Rect part) {

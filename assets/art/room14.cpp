@@ -153,9 +153,6 @@ static_assert(kEmptyVase.x + kEmptyVase.w <= kOverlayArea.x && kVaseKey.x + kVas
 // The tiles, their cycle and the key beneath them stay in sight while the hint lies open.
 static_assert(kTileLeft + 4 * kTile + 3 * kTileGap <= kOverlayArea.x && kBoxKey.centre().x < kOverlayArea.x);
 
-
-
-
 // Sage wall with tall glazing bars, terracotta tiles below floorY.
 rt::Look roomWalls(float floorY) {
   const Palette& p = roomPalette();
