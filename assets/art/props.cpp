@@ -154,6 +154,38 @@ rt::Look pictureWindow(const std::vector<PictureShape>& shapes, rt::Rect r, floa
   return out;
 }
 
+rt::Look keyhole(rt::Point c, float s, rt::Rgb plate, rt::Rgb hole) {
+  rt::Look out;
+  roundRect(out, {c.x - s * 0.45f, c.y - s * 0.7f, s * 0.9f, s * 1.6f}, s * 0.3f, plate, mix(plate, kBlack, 0.35f), 1);
+  ellipse(out, {c.x - s * 0.18f, c.y - s * 0.35f, s * 0.36f, s * 0.36f}, hole);
+  polygon(out, {{c.x - s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.16f, c.y + s * 0.5f},
+                {c.x - s * 0.16f, c.y + s * 0.5f}},
+          hole);
+  return out;
+}
+
+rt::Look litTile(rt::Rect r, float coreInset) {
+  rt::Look out;
+  faint(out, rt::PrimKind::RoundRect, r, kLitTileFace, 0.5f, 14);
+  for (int i = 0; i < 3; ++i) roundRect(out, inset(r, 4), 10, kLitTileFace);
+  for (int i = 0; i < 2; ++i) roundRect(out, inset(r, coreInset), 8, kLitTileCore);
+  return out;
+}
+
+void doorwayLight(rt::Look& out, rt::Rect way) {
+  rect(out, way, 0xFFF1CF);
+  polygon(out, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h},
+                {way.x, way.y + way.h}},
+          0xE9CFA0);
+  faint(out, rt::PrimKind::Ellipse, inset(way, 6), kWhite, 0.25f);
+}
+
+void swungLeaf(rt::Look& out, rt::Rect door, rt::Rect way, const Palette& p) {
+  const float nearX = way.x - 90;
+  polygon(out, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, door.y + 4}}, p.wood,
+          mix(p.wood, p.woodDark, 0.55f), 2);
+}
+
 void nextLevelSign(rt::Look& out, rt::Rect way, const Palette& p) {
   const rt::Rect sign{way.x + 14, way.y + way.h * 0.3f, way.w - 28, 110};
   roundRect(out, sign, 14, p.accent, mix(p.accent, p.woodDark, 0.5f), 2);

@@ -90,6 +90,20 @@ struct PictureShape {
 // The part of the picture in the window [u0, u1] x [v0, v1] of its units, drawn over r.
 rt::Look pictureWindow(const std::vector<PictureShape>& shapes, rt::Rect r, float u0, float v0, float u1, float v1);
 
+// A keyhole plate at c, s across, for the locked doors, drawers and closets of the rooms.
+rt::Look keyhole(rt::Point c, float s, rt::Rgb plate, rt::Rgb hole);
+// The light tiles of the grid puzzles: a lit tile, drawn so that at the half opacity the game
+// shows it with, the glowing face still covers seven eighths of the dark tile beneath (the
+// host multiplies each primitive's own alpha by the thing's opacity, so the face is laid three
+// times over).
+inline constexpr rt::Rgb kLitTileFace = 0xFFD84A;
+inline constexpr rt::Rgb kLitTileCore = 0xFFF6B8;
+rt::Look litTile(rt::Rect r, float coreInset = 15);
+// The daylight seen through an open doorway, with the floor beyond.
+void doorwayLight(rt::Look& out, rt::Rect way);
+// A door leaf swung into the room on its hinges at the left of the frame `door`, whose
+// opening is `way`.
+void swungLeaf(rt::Look& out, rt::Rect door, rt::Rect way, const Palette& p);
 // The sign in an open doorway that says the way leads to the next level, with its arrow.
 void nextLevelSign(rt::Look& out, rt::Rect way, const Palette& p);
 

@@ -17,8 +17,8 @@ constexpr rt::Rgb kBlack = 0x000000;
 constexpr rt::Rgb kAppleRed = 0xD9453B;
 constexpr rt::Rgb kLeafGreen = 0x5E9B5A;
 constexpr rt::Rgb kTileDark = 0x3B2C24;
-constexpr rt::Rgb kTileLit = 0xFFD84A;
-constexpr rt::Rgb kTileCore = 0xFFF6B8;
+constexpr rt::Rgb kTileLit = kLitTileFace;
+constexpr rt::Rgb kTileCore = kLitTileCore;
 constexpr rt::Rgb kScreenBlue = 0x1F3B4D;
 
 // A warm living room: cream wallpaper, honey floorboards, a teal sofa.
@@ -249,16 +249,6 @@ rt::Look lampAndTable(rt::Rect lamp, rt::Rect table, bool drawerOpen) {
   return out;
 }
 
-rt::Look keyhole(rt::Point c, float s, rt::Rgb plate, rt::Rgb hole) {
-  rt::Look out;
-  roundRect(out, {c.x - s * 0.45f, c.y - s * 0.7f, s * 0.9f, s * 1.6f}, s * 0.3f, plate, mix(plate, kBlack, 0.35f), 1);
-  ellipse(out, {c.x - s * 0.18f, c.y - s * 0.35f, s * 0.36f, s * 0.36f}, hole);
-  polygon(out, {{c.x - s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.16f, c.y + s * 0.5f},
-                {c.x - s * 0.16f, c.y + s * 0.5f}},
-          hole);
-  return out;
-}
-
 // The leaf of the closed door, with the keyhole key 2 opens.
 rt::Look closedLeaf(rt::Rect r) {
   const Palette& p = roomPalette();
@@ -333,17 +323,6 @@ rt::Rect tileRect(int k) {
   const int row = (k - 1) / 5, col = (k - 1) % 5;
   return {kGridLeft + static_cast<float>(col) * (kTile + kTileGap), kGridTop + static_cast<float>(row) * (kTile + kTileGap),
           kTile, kTile};
-}
-
-// A lit tile. The game shows a lit tile at half opacity, and the host multiplies every
-// primitive's own alpha by it: the glowing face is laid three times over, so at half
-// opacity it still covers seven eighths of the dark tile beneath and reads as yellow light.
-rt::Look litTile(rt::Rect r) {
-  rt::Look out;
-  faint(out, rt::PrimKind::RoundRect, r, kTileLit, 0.5f, 14);
-  for (int i = 0; i < 3; ++i) roundRect(out, inset(r, 4), 10, kTileLit);
-  for (int i = 0; i < 2; ++i) roundRect(out, inset(r, 15), 8, kTileCore);
-  return out;
 }
 
 rt::Look tileBoard() {
@@ -599,11 +578,7 @@ void doorOpenView(rt::Stage& stage) {
 
   // Beyond the door: a bright hall, with the way on marked.
   rt::Look beyond;
-  rect(beyond, way, 0xFFF1CF);
-  polygon(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h},
-                   {way.x, way.y + way.h}},
-          0xE9CFA0);
-  faint(beyond, rt::PrimKind::Ellipse, inset(way, 6), kWhite, 0.25f);
+  doorwayLight(beyond, way);
   faint(beyond, rt::PrimKind::Ellipse, inset(way, 30), kWhite, 0.3f);
   nextLevelSign(beyond, way, p);
 

@@ -654,16 +654,6 @@ void toolboxView(rt::Stage& stage, int n, std::string_view caption, bool screwTh
   if (screwThere) s.things.push_back(rt::hotspot("getscrew2_3", kToolboxScrew, screwPiece(kToolboxScrew)));
 }
 
-rt::Look keyhole(rt::Point c, float s, rt::Rgb plate, rt::Rgb hole) {
-  rt::Look out;
-  roundRect(out, {c.x - s * 0.45f, c.y - s * 0.7f, s * 0.9f, s * 1.6f}, s * 0.3f, plate, mix(plate, kBlack, 0.35f), 1);
-  ellipse(out, {c.x - s * 0.18f, c.y - s * 0.35f, s * 0.36f, s * 0.36f}, hole);
-  polygon(out, {{c.x - s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.16f, c.y + s * 0.5f},
-                {c.x - s * 0.16f, c.y + s * 0.5f}},
-          hole);
-  return out;
-}
-
 void doorClosedView(rt::Stage& stage) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(400);
@@ -693,11 +683,7 @@ void doorOpenView(rt::Stage& stage) {
 
   // Beyond the door: a bright hall, with the way on marked.
   rt::Look beyond;
-  rect(beyond, way, 0xFFF1CF);
-  polygon(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h},
-                   {way.x, way.y + way.h}},
-          0xE9CFA0);
-  faint(beyond, rt::PrimKind::Ellipse, inset(way, 6), kWhite, 0.25f);
+  doorwayLight(beyond, way);
   nextLevelSign(beyond, way, p);
   s.things = {backHotspot(), rt::hotspot("golevel4_3", way, std::move(beyond))};
 }

@@ -461,16 +461,6 @@ rt::Look trampoline(rt::Rect r, bool cut) {
   return out;
 }
 
-rt::Look keyhole(rt::Point c, float s, rt::Rgb plate, rt::Rgb hole) {
-  rt::Look out;
-  roundRect(out, {c.x - s * 0.45f, c.y - s * 0.7f, s * 0.9f, s * 1.6f}, s * 0.3f, plate, mix(plate, kBlack, 0.35f), 1);
-  ellipse(out, {c.x - s * 0.18f, c.y - s * 0.35f, s * 0.36f, s * 0.36f}, hole);
-  polygon(out, {{c.x - s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.16f, c.y + s * 0.5f},
-                {c.x - s * 0.16f, c.y + s * 0.5f}},
-          hole);
-  return out;
-}
-
 // The leaf of the closed door, with the keyhole key 2 opens.
 rt::Look closedLeaf(rt::Rect r) {
   const Palette& p = roomPalette();

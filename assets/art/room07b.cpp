@@ -523,16 +523,6 @@ rt::Look skeleton(rt::Rect r, bool holdsOut) {
   return out;
 }
 
-rt::Look keyhole(rt::Point c, float s, rt::Rgb plate, rt::Rgb hole) {
-  rt::Look out;
-  roundRect(out, {c.x - s * 0.45f, c.y - s * 0.7f, s * 0.9f, s * 1.6f}, s * 0.3f, plate, mix(plate, kBlack, 0.35f), 1);
-  ellipse(out, {c.x - s * 0.18f, c.y - s * 0.35f, s * 0.36f, s * 0.36f}, hole);
-  polygon(out, {{c.x - s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.16f, c.y + s * 0.5f},
-                {c.x - s * 0.16f, c.y + s * 0.5f}},
-          hole);
-  return out;
-}
-
 // The leaf of the closed door, with the steel keyhole key 2 opens.
 rt::Look closedLeaf(rt::Rect r) {
   const Palette& p = labPalette();
@@ -781,10 +771,7 @@ void doorOpenView(rt::Stage& stage) {
   add(bg, labSign({560, 60, 90, 36}));
   rect(bg, kDoor, p.woodDark);
   const rt::Rect way = doorLeaf(kDoor);
-  // The leaf, swung into the room on its hinges at the left of the frame.
-  const float nearX = way.x - 90;
-  polygon(bg, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
-          mix(p.wood, p.woodDark, 0.55f), 2);
+  swungLeaf(bg, kDoor, way, p);
   rt::ScreenDef& s = begin(stage, 234, "Door (open)", std::move(bg));
 
   rt::Look beyond;

@@ -30,8 +30,8 @@ constexpr rt::Rgb kSteel = 0x5F6B75;
 constexpr rt::Rgb kSteelDark = 0x3A434B;
 constexpr rt::Rgb kSteelLight = 0x8C98A3;
 constexpr rt::Rgb kTileDark = 0x2A3036;
-constexpr rt::Rgb kTileLit = 0xFFD84A;
-constexpr rt::Rgb kTileCore = 0xFFF6B8;
+constexpr rt::Rgb kTileLit = kLitTileFace;
+constexpr rt::Rgb kTileCore = kLitTileCore;
 constexpr rt::Rgb kLampGreen = 0x4CD964;
 constexpr rt::Rgb kFoam = 0xDCEBF5;
 
@@ -540,16 +540,6 @@ rt::Look openSafeDoorLook(rt::Rect r) {
 
 // ---- doors ---------------------------------------------------------------------------------
 
-rt::Look keyhole(rt::Point c, float s, rt::Rgb plate, rt::Rgb hole) {
-  rt::Look out;
-  roundRect(out, {c.x - s * 0.45f, c.y - s * 0.7f, s * 0.9f, s * 1.6f}, s * 0.3f, plate, mix(plate, kBlack, 0.35f), 1);
-  ellipse(out, {c.x - s * 0.18f, c.y - s * 0.35f, s * 0.36f, s * 0.36f}, hole);
-  polygon(out, {{c.x - s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.16f, c.y + s * 0.5f},
-                {c.x - s * 0.16f, c.y + s * 0.5f}},
-          hole);
-  return out;
-}
-
 // The leaf of the closed door, with the steel keyhole key 2 opens.
 rt::Look closedLeaf(rt::Rect r) {
   const Palette& p = roomPalette();
@@ -573,17 +563,6 @@ rt::Rect tileRect(int k) {
   const int row = (k - 1) / 5, col = (k - 1) % 5;
   return {kGridLeft + static_cast<float>(col) * (kTile + kTileGap), kGridTop + static_cast<float>(row) * (kTile + kTileGap),
           kTile, kTile};
-}
-
-// A lit tile. The game shows a lit tile at half opacity and the host multiplies every
-// primitive's alpha by it, so the glowing face is laid three times over: at half opacity it
-// still covers seven eighths of the dark tile beneath and reads as yellow light.
-rt::Look litTile(rt::Rect r) {
-  rt::Look out;
-  faint(out, rt::PrimKind::RoundRect, r, kTileLit, 0.5f, 14);
-  for (int i = 0; i < 3; ++i) roundRect(out, inset(r, 4), 10, kTileLit);
-  for (int i = 0; i < 2; ++i) roundRect(out, inset(r, 15), 8, kTileCore);
-  return out;
 }
 
 // The safe's panel up close: the door's steel round a recessed field of dark tiles.
@@ -907,18 +886,11 @@ void doorOpenView(rt::Stage& stage) {
   add(bg, pictureFrame({60, 90, 120, 150}, 0xCFE6F2, p));
   rect(bg, kDoor, p.woodDark);
   const rt::Rect way = doorLeaf(kDoor);
-  // The leaf, swung into the room on its hinges at the left of the frame.
-  const float nearX = way.x - 90;
-  polygon(bg, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
-          mix(p.wood, p.woodDark, 0.55f), 2);
+  swungLeaf(bg, kDoor, way, p);
   rt::ScreenDef& s = begin(stage, 308, "Door (open)", std::move(bg));
 
   rt::Look beyond;
-  rect(beyond, way, 0xFFF1CF);
-  polygon(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h},
-                   {way.x, way.y + way.h}},
-          0xE9CFA0);
-  faint(beyond, rt::PrimKind::Ellipse, inset(way, 6), kWhite, 0.25f);
+  doorwayLight(beyond, way);
   nextLevelSign(beyond, way, p);
   s.things = {backHotspot(), rt::hotspot("golevel9_8", way, std::move(beyond))};
 }

@@ -692,16 +692,6 @@ void redBoxOpenView(rt::Stage& stage, int n, std::string_view caption, bool keyT
   if (keyThere) s.things.push_back(rt::hotspot("getkey2_11", kRedKey, key(inset(kRedKey, 4), kKeySteel)));
 }
 
-rt::Look keyhole(rt::Point c, float s, rt::Rgb plate, rt::Rgb hole) {
-  rt::Look out;
-  roundRect(out, {c.x - s * 0.45f, c.y - s * 0.7f, s * 0.9f, s * 1.6f}, s * 0.3f, plate, mix(plate, kBlack, 0.35f), 1);
-  ellipse(out, {c.x - s * 0.18f, c.y - s * 0.35f, s * 0.36f, s * 0.36f}, hole);
-  polygon(out, {{c.x - s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.08f, c.y - s * 0.1f}, {c.x + s * 0.16f, c.y + s * 0.5f},
-                {c.x - s * 0.16f, c.y + s * 0.5f}},
-          hole);
-  return out;
-}
-
 void doorClosedView(rt::Stage& stage) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(400);
