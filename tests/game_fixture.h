@@ -11,6 +11,7 @@
 
 #include "assets/art/layout.h"
 #include "headless/script_player.h"
+#include "inventory/inventory.h"
 #include "shell/game_root.h"
 
 namespace testing_support {
@@ -55,6 +56,25 @@ class GameTest : public ::testing::Test {
   void tap(std::string_view name) { ASSERT_TRUE(game->tap(name)) << name << " is not on screen " << screen(); }
   void press(std::string_view name) { ASSERT_TRUE(game->press(name)) << name << " is not on screen " << screen(); }
   rt::Node& thing(std::string_view name) { return root().at(name); }
+
+  // The sound effects played since the platform call `fromCall`, by effect name.
+  std::vector<std::string> soundsSince(std::size_t fromCall) {
+    std::vector<std::string> out;
+    for (const auto& p : rec().plays())
+      if (p.call >= fromCall) out.push_back(p.effect);
+    return out;
+  }
+  // Taps a thing and returns the sounds that tap played.
+  std::vector<std::string> tapped(std::string_view name) {
+    const std::size_t from = rec().calls().size();
+    tap(name);
+    return soundsSince(from);
+  }
+  // The item in the bar as a pick-up would leave it: its found flag set, shown at its stage.
+  void hold(inventory::Item item, shell::Flag found) {
+    root().set(found);
+    inventory::showPickedUp(root(), item);
+  }
 
   // Every thing these bindings name is what a finger at its centre reaches (when it is shown
   // and takes taps), and lies off the item bar and the banner.

@@ -24,23 +24,7 @@ rt::NodeDef digit(std::string_view name, float x, std::string text) {
 
 class KitTest : public GameTest {
  protected:
-  std::vector<std::string> playedSince(std::size_t from) {
-    std::vector<std::string> out;
-    for (const auto& p : rec().plays())
-      if (p.call >= from) out.push_back(p.effect);
-    return out;
-  }
-  // Taps a thing and returns the sounds that tap played.
-  std::vector<std::string> tapped(std::string_view name) {
-    const std::size_t from = rec().calls().size();
-    tap(name);
-    return playedSince(from);
-  }
   void selectItem(std::string_view focusButton) { tap(focusButton); }
-  void holdItem(inventory::Item item, shell::Flag found) {
-    root().set(found);
-    inventory::showPickedUp(root(), item);
-  }
 };
 
 using Sounds = std::vector<std::string>;
@@ -129,8 +113,8 @@ void useFixture(GameRoot& root) {
 TEST_F(KitTest, OpenerOpensWithItsKeyForGoodAndIsLockedOtherwise) {
   launch({useFixture});
   tap("play_btn");
-  holdItem(Key1_1, ikey1_1);
-  holdItem(CD_1, iCD_1);
+  hold(Key1_1, ikey1_1);
+  hold(CD_1, iCD_1);
   root().showScreen(kA);
 
   EXPECT_EQ(tapped("opener_t"), Sounds{"sndClosed"});
@@ -173,7 +157,7 @@ TEST_F(KitTest, OneShotUsesActOnlyWithTheirItemSelected) {
   launch({useFixture});
   for (const auto& c : cases) {
     root().resetGame();
-    holdItem(CD_1, iCD_1);
+    hold(CD_1, iCD_1);
     root().showScreen(kA);
     root().set(testIpad_7b, c.guard);
     if (c.selected) selectItem("CD1_foc");
@@ -188,7 +172,7 @@ TEST_F(KitTest, OneShotUsesActOnlyWithTheirItemSelected) {
 TEST_F(KitTest, TwoWayUseShowsTheScreenAfterTheUseAgainOnLaterTaps) {
   launch({useFixture});
   tap("play_btn");
-  holdItem(CD_1, iCD_1);
+  hold(CD_1, iCD_1);
   root().showScreen(kA);
   EXPECT_EQ(tapped("twoway_t"), Sounds{});
   EXPECT_EQ(screen(), kA) << "before the use, nothing";
@@ -237,7 +221,7 @@ void variantFixture(GameRoot& root) {
 TEST_F(KitTest, UseThatLeadsOnKeepsTheItemUntilTheTakeConsumesIt) {
   launch({variantFixture});
   tap("play_btn");
-  holdItem(CD_1, iCD_1);
+  hold(CD_1, iCD_1);
   root().showScreen(kA);
   EXPECT_EQ(tapped("leads_t"), Sounds{}) << "not selected: nothing";
   selectItem("CD1_foc");
@@ -261,7 +245,7 @@ TEST_F(KitTest, UseThatLeadsOnKeepsTheItemUntilTheTakeConsumesIt) {
 TEST_F(KitTest, UseToGetHandsOutAnItemAsAPickUpDoes) {
   launch({variantFixture});
   tap("play_btn");
-  holdItem(CD_1, iCD_1);
+  hold(CD_1, iCD_1);
   root().showScreen(kA);
   EXPECT_EQ(tapped("get_t"), Sounds{});
   selectItem("CD1_foc");
@@ -277,7 +261,7 @@ TEST_F(KitTest, UseToGetHandsOutAnItemAsAPickUpDoes) {
 TEST_F(KitTest, KeepAndRestageMovesTheItemToItsNextStageAndOpensItsCloseUp) {
   launch({variantFixture});
   tap("play_btn");
-  holdItem(Cloth_3, iCloth_3);
+  hold(Cloth_3, iCloth_3);
   root().showScreen(kA);
   selectItem("Cloth3_foc");
   EXPECT_TRUE(flag(focusCloth_3));
@@ -295,8 +279,8 @@ TEST_F(KitTest, TwoItemDoorOpensOnWhicheverItemGoesInSecond) {
     SCOPED_TRACE(cdFirst ? "CD first" : "key first");
     launch({variantFixture});
     tap("play_btn");
-    holdItem(CD_1, iCD_1);
-    holdItem(Key1_1, ikey1_1);
+    hold(CD_1, iCD_1);
+    hold(Key1_1, ikey1_1);
     root().showScreen(kA);
     if (cdFirst) {
       selectItem("CD1_foc");
@@ -321,7 +305,7 @@ TEST_F(KitTest, TwoItemDoorOpensOnWhicheverItemGoesInSecond) {
 TEST_F(KitTest, WhileSelectedActsOnEveryTap) {
   launch({variantFixture});
   tap("play_btn");
-  holdItem(CD_1, iCD_1);
+  hold(CD_1, iCD_1);
   root().showScreen(kA);
   EXPECT_EQ(tapped("every_t"), Sounds{});
   selectItem("CD1_foc");
@@ -369,7 +353,7 @@ void lockFixture(GameRoot& root) {
 TEST_F(KitTest, AWheelAtNineWrapsToZeroWithoutOpeningExceptTheCheckingWheel) {
   launch({lockFixture});
   tap("play_btn");
-  holdItem(Cloth_3, iCloth_3);
+  hold(Cloth_3, iCloth_3);
 
   root().showScreen(kC);  // 0 0 9: the third wheel wraps to 0 0 0, then 0 0 1 opens
   EXPECT_EQ(tapped("bwheel3"), Sounds{"sndLock"});

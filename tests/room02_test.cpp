@@ -40,19 +40,6 @@ class Room2 : public GameTest {
     tap("lvl2_btn");
     ASSERT_EQ(screen(), 31);
   }
-  // Taps a thing and returns the sounds that tap played.
-  Sounds tapped(std::string_view name) {
-    const std::size_t from = rec().calls().size();
-    tap(name);
-    Sounds out;
-    for (const auto& p : rec().plays())
-      if (p.call >= from) out.push_back(p.effect);
-    return out;
-  }
-  void hold(inventory::Item item, shell::Flag found) {
-    root().set(found);
-    inventory::showPickedUp(root(), item);
-  }
   void toDials() {
     tap("safezoom_2");
     tap("opensafe_2");

@@ -28,17 +28,6 @@ class Room3Test : public GameTest {
     tap("lvl3_btn");
     ASSERT_EQ(screen(), 55);
   }
-  std::vector<std::string> playedSince(std::size_t from) {
-    std::vector<std::string> out;
-    for (const auto& p : rec().plays())
-      if (p.call >= from) out.push_back(p.effect);
-    return out;
-  }
-  std::vector<std::string> tapped(std::string_view name) {
-    const std::size_t from = rec().calls().size();
-    tap(name);
-    return playedSince(from);
-  }
   std::string wheel(int w) { return "lockbtn" + std::to_string(w) + "_3"; }
   std::string display(int w) { return thing("locktxt" + std::to_string(w) + "_3").text; }
   // Steps wheel w until it shows `digit`, stopping early if the lock opens.
@@ -135,7 +124,7 @@ TEST_F(Room3Test, SolvingTheLockBeforeTheClothIsTakenLeavesTheClothToBeTakenAsUs
   const std::string comb(rooms::room3Content().combination);
   for (int w = 1; w <= 3; ++w) turnTo(w, comb[static_cast<std::size_t>(w - 1)]);
   ASSERT_EQ(screen(), 67);
-  EXPECT_EQ(playedSince(0).back(), "sndOpenbox");
+  EXPECT_EQ(soundsSince(0).back(), "sndOpenbox");
   EXPECT_FALSE(inventory::item(root(), Cloth_3).visible);
   tap("back_btn6");
   tap("bin_3");

@@ -26,34 +26,18 @@ class Room4 : public GameTest {
     tap("lvl4_btn");
     ASSERT_EQ(screen(), 75);
   }
-  // Taps a thing and returns the sounds that tap played.
-  Sounds tapped(std::string_view name) {
-    const std::size_t from = rec().calls().size();
-    tap(name);
-    return playedSince(from);
-  }
-  Sounds playedSince(std::size_t from) {
-    Sounds out;
-    for (const auto& p : rec().plays())
-      if (p.call >= from) out.push_back(p.effect);
-    return out;
-  }
   // The dials share their hotspots' names, so a dial is tapped where it stands.
   Sounds turnDial(int dial) {
     const std::size_t from = rec().calls().size();
     const rt::Point c = thing("safebtn" + std::to_string(dial) + "_4").def->rect.centre();
     game->tapAt(c.x, c.y);
-    return playedSince(from);
+    return soundsSince(from);
   }
   int dialState(int dial) { return thing("safebtn" + std::to_string(dial) + "_4").state; }
   int stop(int dial) { return rooms::room4Content().dialStops[static_cast<std::size_t>(dial - 1)]; }
   // Turns a dial from its start to its stop.
   void setDial(int dial) {
     for (int s = 1; s < stop(dial); ++s) turnDial(dial);
-  }
-  void hold(inventory::Item item, shell::Flag found) {
-    root().set(found);
-    inventory::showPickedUp(root(), item);
   }
 };
 

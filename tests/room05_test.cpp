@@ -24,15 +24,6 @@ class Room5Test : public GameTest {
     tap("lvl5_btn");
     ASSERT_EQ(screen(), 115);
   }
-  // Taps a thing and returns the sounds that tap played.
-  Sounds tapped(std::string_view name) {
-    const std::size_t from = rec().calls().size();
-    tap(name);
-    Sounds out;
-    for (const auto& p : rec().plays())
-      if (p.call >= from) out.push_back(p.effect);
-    return out;
-  }
   void take(int onScreen, std::string_view hotspot) {
     root().showScreen(onScreen);
     tap(hotspot);

@@ -56,10 +56,6 @@ class Room6 : public GameTest {
     root().resetGame();
     root().showScreen(150);
   }
-  void hold(inventory::Item item, shell::Flag found) {
-    root().set(found);
-    inventory::showPickedUp(root(), item);
-  }
   rt::Node& laptop() { return thing("puzmc_6"); }
   void typeOnLaptop(std::string_view digits) {
     for (char d : digits) tap(std::string("num") + d + "_6");
@@ -150,9 +146,7 @@ TEST_F(Room6, LockedPlacesPlayClosedAndLeaveTheWrongItemSelected) {
     tap(c.focus);
     const std::size_t from = rec().calls().size();
     tap(c.hotspot);
-    std::vector<std::string> played;
-    for (const auto& p : rec().plays())
-      if (p.call >= from) played.push_back(p.effect);
+    const std::vector<std::string> played = soundsSince(from);
     EXPECT_EQ(played, std::vector<std::string>{"sndClosed"}) << c.hotspot;
     EXPECT_EQ(screen(), c.screen) << c.hotspot;
     EXPECT_TRUE(flag(c.focusFlag)) << c.hotspot;

@@ -24,15 +24,6 @@ class Room7Test : public GameTest {
     tap("lvl9_btn");
     ASSERT_EQ(screen(), 185);
   }
-  // Taps a thing and returns the sounds that tap played.
-  Sounds tapped(std::string_view name) {
-    const std::size_t from = rec().calls().size();
-    tap(name);
-    Sounds out;
-    for (const auto& p : rec().plays())
-      if (p.call >= from) out.push_back(p.effect);
-    return out;
-  }
   void type(std::string_view digits) {
     for (char d : digits) tap(std::string("num") + d + "_7");
   }

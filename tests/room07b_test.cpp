@@ -37,14 +37,6 @@ class Room7bTest : public GameTest {
     tap("lvl7_btn");
     ASSERT_EQ(screen(), 210);
   }
-  Sounds tapped(std::string_view name) {
-    const std::size_t from = rec().calls().size();
-    tap(name);
-    Sounds out;
-    for (const auto& p : rec().plays())
-      if (p.call >= from) out.push_back(p.effect);
-    return out;
-  }
   void give(inventory::Item item, shell::Flag found) {
     root().set(found);
     inventory::showPickedUp(root(), item);

@@ -26,15 +26,6 @@ class Room10Test : public GameTest {
     tap("lvl10_btn");
     ASSERT_EQ(screen(), 240);
   }
-  // Taps a thing and returns the sounds that tap played, in order.
-  Sounds tapped(std::string_view name) {
-    const std::size_t from = rec().calls().size();
-    tap(name);
-    Sounds out;
-    for (const auto& p : rec().plays())
-      if (p.call >= from) out.push_back(p.effect);
-    return out;
-  }
   void take(int onScreen, std::string_view hotspot) {
     root().showScreen(onScreen);
     tap(hotspot);

@@ -47,17 +47,6 @@ class Room11Test : public GameTest {
     tap("lvl11_btn");
     ASSERT_EQ(screen(), 315);
   }
-  std::vector<std::string> playedSince(std::size_t from) {
-    std::vector<std::string> out;
-    for (const auto& p : rec().plays())
-      if (p.call >= from) out.push_back(p.effect);
-    return out;
-  }
-  std::vector<std::string> tapped(std::string_view name) {
-    const std::size_t from = rec().calls().size();
-    tap(name);
-    return playedSince(from);
-  }
   static std::string wheel(const Lock& l, int w) { return l.wheelPrefix + std::to_string(w) + l.suffix; }
   std::string display(const Lock& l, int w) { return thing(l.displayPrefix + std::to_string(w) + l.suffix).text; }
   // Steps wheel w until it shows `digit`, stopping early if the lock opens.
@@ -165,7 +154,7 @@ TEST_F(Room11Test, EachLockOpensOnTheStepThatCompletesItsCombinationWhicheverWhe
       turnTo(*l, last, comb[static_cast<std::size_t>(last - 1)]);
       EXPECT_EQ(screen(), l->opened);
       EXPECT_TRUE(flag(l->solved));
-      const auto sounds = playedSince(from);
+      const auto sounds = soundsSince(from);
       EXPECT_EQ(std::count(sounds.begin(), sounds.end(), l->success), 1);
     }
   }

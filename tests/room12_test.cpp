@@ -86,16 +86,6 @@ class Room12 : public GameTest {
     root().resetGame();
     root().showScreen(345);
   }
-  void hold(inventory::Item item, shell::Flag found) {
-    root().set(found);
-    inventory::showPickedUp(root(), item);
-  }
-  std::vector<std::string> soundsSince(std::size_t from) {
-    std::vector<std::string> out;
-    for (const auto& p : rec().plays())
-      if (p.call >= from) out.push_back(p.effect);
-    return out;
-  }
   rt::Node& laptop() { return thing("laptop12_mc"); }
   void openTiles() {
     root().set(testCD_12);

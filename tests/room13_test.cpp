@@ -31,14 +31,6 @@ class Room13Test : public GameTest {
     tap("lvl13_btn");
     ASSERT_EQ(screen(), kMainView);
   }
-  std::vector<std::string> tapped(std::string_view name) {
-    const std::size_t from = rec().calls().size();
-    tap(name);
-    std::vector<std::string> out;
-    for (const auto& p : rec().plays())
-      if (p.call >= from) out.push_back(p.effect);
-    return out;
-  }
   static std::string tile(int k) { return "closetb" + std::to_string(k) + "_13"; }
   static bool designated(int k) {
     const auto& t = content().gridTiles;

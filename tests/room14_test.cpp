@@ -30,18 +30,6 @@ class Room14 : public GameTest {
     tap("lvl14_btn");
     ASSERT_EQ(screen(), 410);
   }
-  Sounds tapped(std::string_view name) {
-    const std::size_t from = rec().calls().size();
-    tap(name);
-    Sounds out;
-    for (const auto& p : rec().plays())
-      if (p.call >= from) out.push_back(p.effect);
-    return out;
-  }
-  void hold(inventory::Item item, shell::Flag found) {
-    root().set(found);
-    inventory::showPickedUp(root(), item);
-  }
   std::string tile(int k) { return "boxmc14_" + std::to_string(k); }
   // Steps each wheel from its placed digit to the combination's; the last step opens the lock.
   void solveLock() {
