@@ -2,7 +2,6 @@
 // the figures are the game's own.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <string>
 
 #include "assets/sounds/sounds.h"
@@ -10,32 +9,20 @@
 
 namespace {
 
-class QuietStores : public platform::StoreService {
- public:
-  std::unique_ptr<platform::KeyValueStore> open(std::string_view) override { return std::make_unique<Store>(); }
-
- private:
-  struct Store : platform::KeyValueStore {
-    std::size_t size() override { return 12; }
-    std::optional<bool> read(std::string_view key) override { return key == "level2"; }
-    void write(std::string_view, bool) override {}
-    void flush() override {}
-  };
-};
-
 class QuietPlatform : public platform::SoundService,
+                      public platform::StoreService,
                       public platform::WebView,
                       public platform::Browser,
                       public platform::BannerService,
                       public platform::InterstitialService,
                       public platform::Interstitial {
  public:
-  QuietStores stores;
-  platform::Platform platform{*this, stores, *this, *this, *this, *this};
+  platform::Platform platform{*this, *this, *this, *this, *this, *this};
 
   platform::EffectId createEffect(const platform::SoundAsset&) override { return effects_++; }
   void play(platform::EffectId) override {}
   void setVolume(double) override {}
+  std::unique_ptr<platform::KeyValueStore> open(std::string_view) override { return std::make_unique<Store>(); }
   void ready() override {}
   void attach() override {}
   void place(std::optional<rt::Rect>) override {}
@@ -48,6 +35,12 @@ class QuietPlatform : public platform::SoundService,
   void show() override {}
 
  private:
+  struct Store : platform::KeyValueStore {
+    std::size_t size() override { return 12; }
+    std::optional<bool> read(std::string_view key) override { return key == "level2"; }
+    void write(std::string_view, bool) override {}
+    void flush() override {}
+  };
   int effects_ = 0;
 };
 

@@ -159,7 +159,6 @@ ScriptResult ScriptPlayer::line(std::string_view text) {
   std::string_view rest = trim(text);
   if (rest.empty()) return {};
   const std::string_view cmd = word(rest);
-  auto& stage = game_.root().stage();
 
   auto needName = [&](std::string_view n) -> std::optional<ScriptResult> {
     if (n.empty()) return bad("'" + std::string(cmd) + "' needs a name");
@@ -226,7 +225,6 @@ ScriptResult ScriptPlayer::line(std::string_view text) {
     return {};
   }
   if (cmd == "expect") return expect(rest);
-  (void)stage;
   return bad("unknown command '" + std::string(cmd) + "'");
 }
 

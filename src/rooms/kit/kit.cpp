@@ -18,8 +18,6 @@ Flag unlockFlag(int level) {
   return static_cast<Flag>(static_cast<std::size_t>(testLevel2) + static_cast<std::size_t>(level - 2));
 }
 
-rt::Node& display(GameRoot& root, rt::NameId id) { return root.at(id); }
-
 std::vector<rt::NameId> ids(const std::vector<std::string>& names) {
   std::vector<rt::NameId> out;
   out.reserve(names.size());
@@ -240,7 +238,7 @@ Form stepLockWheel(const DigitLock& lock, int wheel) {
   const rt::NameId own = displays[static_cast<std::size_t>(wheel - 1)];
   return [lock, displays, own, wheel](GameRoot& root, rt::Node&) {
     root.play(sndLock);
-    rt::Node& d = display(root, own);
+    rt::Node& d = root.at(own);
     if (d.text == "9") {
       d.text = "0";
       if (wheel != lock.checksAfterWrap) return;
@@ -251,7 +249,7 @@ Form stepLockWheel(const DigitLock& lock, int wheel) {
     }
     if (lock.combination.empty()) return;  // the decoy never opens
     for (std::size_t i = 0; i < displays.size(); ++i)
-      if (display(root, displays[i]).text != std::string(1, lock.combination[i])) return;
+      if (root.at(displays[i]).text != std::string(1, lock.combination[i])) return;
     if (lock.solved) root.set(*lock.solved);
     if (lock.success) root.play(*lock.success);
     for (Item clue : lock.clues) inventory::hideItem(root, clue);
