@@ -22,6 +22,19 @@ rt::NodeDef digit(std::string_view name, float x, std::string text) {
   return rt::textDisplay(name, {x, 200, 60, 60}, std::move(text));
 }
 
+// A fixture screen: a row of hotspots, each bound to the handler named after it plus "h".
+void rowOfSpots(Room& r, int screen, std::initializer_list<const char*> names) {
+  std::vector<rt::NodeDef> things;
+  std::vector<rt::Binding> bindings;
+  float x = 10;
+  for (const char* n : names) {
+    things.push_back(spot(n, x));
+    bindings.push_back(on(n, std::string(n) + "h"));
+    x += 70;
+  }
+  r.screen(screen, bindings).things = things;
+}
+
 class KitTest : public GameTest {
  protected:
   void selectItem(std::string_view focusButton) { tap(focusButton); }
@@ -33,16 +46,7 @@ using Sounds = std::vector<std::string>;
 
 void navigationFixture(GameRoot& root) {
   Room r(root, 1);
-  std::vector<rt::NodeDef> things;
-  std::vector<rt::Binding> bindings;
-  const char* names[] = {"go_t", "gosnd_t", "choose_t", "choosesnd_t", "guard_t", "list_t"};
-  float x = 10;
-  for (const char* n : names) {
-    things.push_back(spot(n, x));
-    bindings.push_back(on(n, std::string(n) + "h"));
-    x += 70;
-  }
-  r.screen(kA, bindings).things = things;
+  rowOfSpots(r, kA, {"go_t", "gosnd_t", "choose_t", "choosesnd_t", "guard_t", "list_t"});
   for (int n : {kB, kC, kD, kE}) r.screen(n, {});
   r.handler("go_th", go(kB));
   r.handler("gosnd_th", goWithSound(sndClosebox, kB));
@@ -89,16 +93,7 @@ TEST_F(KitTest, NavigationFormsShowTheirScreenWithOrWithoutSound) {
 
 void useFixture(GameRoot& root) {
   Room r(root, 1);
-  std::vector<rt::NodeDef> things;
-  std::vector<rt::Binding> bindings;
-  const char* names[] = {"opener_t", "once_t", "first_t", "guarded_t", "twoway_t", "silent_t"};
-  float x = 10;
-  for (const char* n : names) {
-    things.push_back(spot(n, x));
-    bindings.push_back(on(n, std::string(n) + "h"));
-    x += 70;
-  }
-  r.screen(kA, bindings).things = things;
+  rowOfSpots(r, kA, {"opener_t", "once_t", "first_t", "guarded_t", "twoway_t", "silent_t"});
   for (int n : {kB, kC, kD}) r.screen(n, {});
   const Use key1{Key1_1, focusKey1_1, testKey1_1};
   const Use cd{CD_1, focusCD_1, testCD_1};
@@ -191,16 +186,7 @@ TEST_F(KitTest, TwoWayUseShowsTheScreenAfterTheUseAgainOnLaterTaps) {
 // The variants that later rooms instantiate, with room 1's and room 3's items standing in.
 void variantFixture(GameRoot& root) {
   Room r(root, 1);
-  const char* names[] = {"leads_t", "leadsclear_t", "take_t", "get_t", "restage_t", "door1_t", "door2_t", "every_t"};
-  std::vector<rt::NodeDef> things;
-  std::vector<rt::Binding> bindings;
-  float x = 10;
-  for (const char* n : names) {
-    things.push_back(spot(n, x));
-    bindings.push_back(on(n, std::string(n) + "h"));
-    x += 70;
-  }
-  r.screen(kA, bindings).things = things;
+  rowOfSpots(r, kA, {"leads_t", "leadsclear_t", "take_t", "get_t", "restage_t", "door1_t", "door2_t", "every_t"});
   for (int n : {kB, kC}) r.screen(n, {});
   const Use cd{CD_1, focusCD_1, testCD_1};
   const Use key1{Key1_1, focusKey1_1, testKey1_1};
