@@ -186,6 +186,23 @@ void swungLeaf(rt::Look& out, rt::Rect door, rt::Rect way, const Palette& p) {
           mix(p.wood, p.woodDark, 0.55f), 2);
 }
 
+rt::Rect lockWheelWindow(rt::Rect wheel) { return {wheel.x + 8, wheel.y + wheel.h / 2 - 40, wheel.w - 16, 80}; }
+
+rt::Look lockWheel(rt::Rect wheel) {
+  rt::Look out;
+  const rt::Rect& w = wheel;
+  const rt::Rect d = lockWheelWindow(wheel);
+  const rt::Rgb drum = 0x3A3A3A, ridge = 0x6A6A6A;
+  rect(out, {w.x, w.y, w.w, d.y - w.y}, drum);
+  rect(out, {w.x, d.y + d.h, w.w, w.y + w.h - d.y - d.h}, drum);
+  for (float y = w.y + 8; y < d.y - 4; y += 10) line(out, {w.x + 6, y}, {w.x + w.w - 6, y}, ridge, 3);
+  for (float y = d.y + d.h + 8; y < w.y + w.h - 4; y += 10) line(out, {w.x + 6, y}, {w.x + w.w - 6, y}, ridge, 3);
+  const float cx = w.x + w.w / 2;
+  polygon(out, {{cx, w.y + 6}, {cx + 16, w.y + 26}, {cx - 16, w.y + 26}}, 0xF4E3B0);
+  outline(out, w, 0x1E1E1E, 3, 4);
+  return out;
+}
+
 void nextLevelSign(rt::Look& out, rt::Rect way, const Palette& p) {
   const rt::Rect sign{way.x + 14, way.y + way.h * 0.3f, way.w - 28, 110};
   roundRect(out, sign, 14, p.accent, mix(p.accent, p.woodDark, 0.5f), 2);

@@ -104,6 +104,10 @@ void doorwayLight(rt::Look& out, rt::Rect way);
 // A door leaf swung into the room on its hinges at the left of the frame `door`, whose
 // opening is `way`.
 void swungLeaf(rt::Look& out, rt::Rect door, rt::Rect way, const Palette& p);
+// A digit-lock wheel standing in `wheel`: ridged drum above and below the window its digit
+// shows through, with an arrow that says a tap turns it on.
+rt::Rect lockWheelWindow(rt::Rect wheel);
+rt::Look lockWheel(rt::Rect wheel);
 // The sign in an open doorway that says the way leads to the next level, with its arrow.
 void nextLevelSign(rt::Look& out, rt::Rect way, const Palette& p);
 

@@ -590,26 +590,8 @@ rt::Rect wheelRect(int k) {
   const float x = kLockPlate.x + (kLockPlate.w - total) / 2 + static_cast<float>(k - 1) * (kWheelW + kWheelGap);
   return {x, kLockPlate.y + (kLockPlate.h - kWheelH) / 2, kWheelW, kWheelH};
 }
-rt::Rect digitWindow(int k) {
-  const rt::Rect w = wheelRect(k);
-  return {w.x + 8, w.y + w.h / 2 - 40, w.w - 16, 80};
-}
-
-// A wheel's ridges above and below its window; the digit shows through the window itself.
-rt::Look wheelLook(int k) {
-  rt::Look out;
-  const rt::Rect w = wheelRect(k), d = digitWindow(k);
-  const rt::Rgb drum = 0x3A3A3A, ridge = 0x6A6A6A;
-  rect(out, {w.x, w.y, w.w, d.y - w.y}, drum);
-  rect(out, {w.x, d.y + d.h, w.w, w.y + w.h - d.y - d.h}, drum);
-  for (float y = w.y + 8; y < d.y - 4; y += 10) line(out, {w.x + 6, y}, {w.x + w.w - 6, y}, ridge, 3);
-  for (float y = d.y + d.h + 8; y < w.y + w.h - 4; y += 10) line(out, {w.x + 6, y}, {w.x + w.w - 6, y}, ridge, 3);
-  // An arrow on the upper ridges: a tap turns the wheel on.
-  const float cx = w.x + w.w / 2;
-  polygon(out, {{cx, w.y + 6}, {cx + 16, w.y + 26}, {cx - 16, w.y + 26}}, 0xF4E3B0);
-  outline(out, w, 0x1E1E1E, 3, 4);
-  return out;
-}
+rt::Rect digitWindow(int k) { return lockWheelWindow(wheelRect(k)); }
+rt::Look wheelLook(int k) { return lockWheel(wheelRect(k)); }
 
 }  // namespace
 
