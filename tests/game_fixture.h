@@ -70,6 +70,12 @@ class GameTest : public ::testing::Test {
     tap(name);
     return soundsSince(from);
   }
+  // A locked place tapped on its screen only clicks shut: sndClosed alone, and the screen stays.
+  void expectLocked(int onScreen, std::string_view hotspot) {
+    root().showScreen(onScreen);
+    EXPECT_EQ(tapped(hotspot), std::vector<std::string>{"sndClosed"}) << hotspot;
+    EXPECT_EQ(screen(), onScreen) << hotspot;
+  }
   // The item in the bar as a pick-up would leave it: its found flag set, shown at its stage.
   void hold(inventory::Item item, shell::Flag found) {
     root().set(found);

@@ -144,11 +144,7 @@ TEST_F(Room6, LockedPlacesPlayClosedAndLeaveTheWrongItemSelected) {
   for (const auto& c : cases) {
     root().showScreen(c.screen);
     tap(c.focus);
-    const std::size_t from = rec().calls().size();
-    tap(c.hotspot);
-    const std::vector<std::string> played = soundsSince(from);
-    EXPECT_EQ(played, std::vector<std::string>{"sndClosed"}) << c.hotspot;
-    EXPECT_EQ(screen(), c.screen) << c.hotspot;
+    expectLocked(c.screen, c.hotspot);
     EXPECT_TRUE(flag(c.focusFlag)) << c.hotspot;
   }
   EXPECT_FALSE(flag(testKey1_6));

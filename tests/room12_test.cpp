@@ -279,10 +279,7 @@ TEST_F(Room12, LockedPlacesPlayClosedAndLeaveTheWrongItemSelected) {
   for (const auto& c : cases) {
     root().showScreen(c.screen);
     tap(c.focus);
-    const std::size_t from = rec().calls().size();
-    tap(c.hotspot);
-    EXPECT_EQ(soundsSince(from), std::vector<std::string>{"sndClosed"}) << c.hotspot;
-    EXPECT_EQ(screen(), c.screen) << c.hotspot;
+    expectLocked(c.screen, c.hotspot);
     EXPECT_TRUE(flag(c.focusFlag)) << c.hotspot;
   }
   EXPECT_FALSE(flag(testKey1_12));

@@ -198,9 +198,7 @@ TEST_F(Room14, AWrongKeyAtAnOpenerLeavesItSelected) {
   tap("Unlocker14_foc");
   ASSERT_TRUE(flag(focusUnlocker_14));
   for (const Case& k : cases) {
-    root().showScreen(k.screen);
-    EXPECT_EQ(tapped(k.hotspot), (Sounds{"sndClosed"})) << k.hotspot;
-    EXPECT_EQ(screen(), k.screen) << k.hotspot;
+    expectLocked(k.screen, k.hotspot);
     EXPECT_TRUE(flag(focusUnlocker_14)) << k.hotspot;
     EXPECT_TRUE(thing("Unlocker_14").visible) << k.hotspot;
   }
