@@ -36,6 +36,21 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// A text a look draws, as a test reads it: its bytes, where it stands and how large.
+struct DrawnText {
+  std::string text;
+  rt::Rect box;
+  float fontSize = 0;
+};
+inline std::vector<DrawnText> textsOf(const rt::Look& look) {
+  std::vector<DrawnText> out;
+  for (const rt::Prim& p : look)
+    if (p.kind == rt::PrimKind::Text) out.push_back({std::string(look.text(p)), p.box, p.fontSize});
+  return out;
+}
+inline std::vector<DrawnText> textsOf(const rt::LookSource& look) { return textsOf(look.get()); }
+inline bool isOneDigit(const DrawnText& t) { return t.text.size() == 1 && t.text[0] >= '0' && t.text[0] <= '9'; }
+
 class GameTest : public ::testing::Test {
  protected:
   TempDir dir;

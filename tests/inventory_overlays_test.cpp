@@ -134,7 +134,7 @@ TEST_F(InventoryTest, ClueSlotsStandEmptyUntilTheirRoomDrawsThem) {
 TEST_F(InventoryTest, ARoomCanPlaceItsOwnPartsInACloseUp) {
   launch({[](shell::GameRoot& r) {
     const rt::Rect slot = *inventory::clueSlot(exCloth_3, 1);
-    inventory::overlayState(r, exCloth_3, 1).parts.push_back(rt::picture("roomclue_3", slot, {}));
+    inventory::overlayState(r, exCloth_3, 1).parts.push_back(rt::picture("roomclue_3", slot, rt::Look{}));
   }});
   inventory::showOverlay(root(), exCloth_3);
   EXPECT_NE(root().stage().find("roomclue_3"), nullptr);

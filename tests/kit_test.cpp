@@ -559,7 +559,7 @@ void colourFixture(GameRoot& root) {
   const std::optional<rt::Rgb> placed[] = {std::nullopt, 0xFBDB0C, kOdd, 0xFBDB0C};
   for (int k = 0; k < 4; ++k) {
     const std::string name = "ctile" + std::to_string(k + 1) + "_t";
-    auto tile = rt::picture(name, {10.0f + 70.0f * static_cast<float>(k), 100, 60, 60}, {});
+    auto tile = rt::picture(name, {10.0f + 70.0f * static_cast<float>(k), 100, 60, 60}, rt::Look{});
     tile.tint = placed[k];
     things.push_back(tile);
     bindings.push_back(on(name, "ctiles_t"));

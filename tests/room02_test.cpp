@@ -15,6 +15,9 @@ namespace {
 using enum shell::Flag;
 using enum inventory::Item;
 using testing_support::GameTest;
+using testing_support::DrawnText;
+using testing_support::isOneDigit;
+using testing_support::textsOf;
 using Sounds = std::vector<std::string>;
 
 constexpr std::array kDialPositions{0, 72, 144, -144, -72};
@@ -64,8 +67,7 @@ TEST(Room2Content, TheLockOpensWithoutAWrapAndEveryDialStandsOnAPlaceItReaches) 
 TEST_F(Room2, TheNumberPlateShowsTheCombinationTheLockAccepts) {
   tap("carplate_2");
   std::string shown;
-  for (const auto& p : root().stage().screenDef(37)->background)
-    if (p.kind == rt::PrimKind::Text) shown += p.text;
+  for (const auto& t : textsOf(root().stage().screenDef(37)->background)) shown += t.text;
   shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
   EXPECT_NE(shown.find(content.boxCombination), std::string::npos) << "the plate reads " << shown;
 

@@ -16,6 +16,9 @@ using enum shell::Flag;
 using enum inventory::Item;
 using inventory::Overlay;
 using testing_support::GameTest;
+using testing_support::DrawnText;
+using testing_support::isOneDigit;
+using testing_support::textsOf;
 
 constexpr int kLockScreen = 69;
 
@@ -68,15 +71,15 @@ TEST(Room3Content, TheWashedClothShowsTheCombinationInWheelOrder) {
   const auto slot = inventory::clueSlot(Overlay::exCloth_3, 1);
   ASSERT_TRUE(slot);
   const rt::Look clue = art::clothClue(*slot, c);
-  std::vector<const rt::Prim*> digits;
-  for (const auto& p : clue)
-    if (p.kind == rt::PrimKind::Text && p.fontSize >= 24) digits.push_back(&p);
+  std::vector<DrawnText> digits;
+  for (const auto& t : textsOf(clue))
+    if (t.fontSize >= 24) digits.push_back(t);
   ASSERT_EQ(digits.size(), 4u);
-  std::sort(digits.begin(), digits.end(), [](auto* a, auto* b) { return a->box.x < b->box.x; });
+  std::sort(digits.begin(), digits.end(), [](const auto& a, const auto& b) { return a.box.x < b.box.x; });
   std::string shown;
-  for (auto* p : digits) {
-    shown += p->text;
-    EXPECT_TRUE(p->box.inside(*slot));
+  for (const auto& t : digits) {
+    shown += t.text;
+    EXPECT_TRUE(t.box.inside(*slot));
   }
   EXPECT_EQ(shown, c.combination);
 }

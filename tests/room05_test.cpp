@@ -12,6 +12,9 @@ namespace {
 using enum shell::Flag;
 using enum inventory::Item;
 using testing_support::GameTest;
+using testing_support::DrawnText;
+using testing_support::isOneDigit;
+using testing_support::textsOf;
 using Sounds = std::vector<std::string>;
 
 class Room5Test : public GameTest {
@@ -52,16 +55,15 @@ class Room5Test : public GameTest {
 // The digits in the wiped chocolate's close-up, left to right.
 std::string clueDigits(shell::GameRoot& root) {
   const auto& state = inventory::overlayState(root, inventory::Overlay::exChoc_5, 2);
-  std::vector<const rt::Prim*> texts;
+  std::vector<DrawnText> texts;
   for (const auto& part : state.parts)
     if (part.name == "chocclue_5")
-      for (const auto& prim : part.look)
-        if (prim.kind == rt::PrimKind::Text) texts.push_back(&prim);
-  std::sort(texts.begin(), texts.end(), [](const rt::Prim* a, const rt::Prim* b) { return a->box.x < b->box.x; });
+      for (const auto& t : textsOf(part.look)) texts.push_back(t);
+  std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.box.x < b.box.x; });
   std::string out;
-  for (const rt::Prim* t : texts) {
-    EXPECT_GE(t->fontSize, 24) << "a clue digit must read at phone size";
-    out += t->text;
+  for (const auto& t : texts) {
+    EXPECT_GE(t.fontSize, 24) << "a clue digit must read at phone size";
+    out += t.text;
   }
   return out;
 }

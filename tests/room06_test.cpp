@@ -15,13 +15,16 @@ namespace {
 using enum shell::Flag;
 using enum inventory::Item;
 using testing_support::GameTest;
+using testing_support::DrawnText;
+using testing_support::isOneDigit;
+using testing_support::textsOf;
 
 std::vector<std::string> texts(const rt::Look& look) {
   std::vector<std::string> out;
-  for (const auto& p : look)
-    if (p.kind == rt::PrimKind::Text) out.push_back(p.text);
+  for (const auto& t : textsOf(look)) out.push_back(t.text);
   return out;
 }
+std::vector<std::string> texts(const rt::LookSource& look) { return texts(look.get()); }
 
 bool isColour(const std::string& s) {
   for (const auto& c : art::passwordColours())

@@ -14,6 +14,9 @@ using enum shell::Flag;
 using enum inventory::Item;
 using enum inventory::Overlay;
 using testing_support::GameTest;
+using testing_support::DrawnText;
+using testing_support::isOneDigit;
+using testing_support::textsOf;
 using Sounds = std::vector<std::string>;
 
 const art::Room7bContent& content() { return rooms::room7bContent(); }
@@ -21,12 +24,8 @@ const art::Room7bContent& content() { return rooms::room7bContent(); }
 std::string padButton(int b) { return "ipadbtn" + std::to_string(b) + "_7b"; }
 
 // The texts a look draws, in drawing order, with where they stand.
-std::vector<const rt::Prim*> texts(const rt::Look& look) {
-  std::vector<const rt::Prim*> out;
-  for (const auto& p : look)
-    if (p.kind == rt::PrimKind::Text) out.push_back(&p);
-  return out;
-}
+std::vector<DrawnText> texts(const rt::LookSource& look) { return textsOf(look); }
+std::vector<DrawnText> texts(const rt::Look& look) { return textsOf(look); }
 
 class Room7bTest : public GameTest {
  protected:
@@ -80,17 +79,17 @@ TEST_F(Room7bTest, TheNoteHalvesShowTheCombinationAndTheTubeTagsThePadOrder) {
   for (int s = 1; s <= 3; ++s) {
     std::string all;
     for (const auto& part : states[static_cast<std::size_t>(s - 1)].parts)
-      for (const rt::Prim* t : texts(part.look)) all += t->text;
+      for (const auto& t : texts(part.look)) all += t.text;
     EXPECT_EQ(all, shown[s - 1]) << "note state " << s;
   }
 
   // The open cabinet: tags 1 to 5 stand where the pad's buttons of those turns stand.
   std::vector<rt::Point> tag(5);
   std::vector<bool> found(5, false);
-  for (const rt::Prim* t : texts(root().stage().screenDef(212)->background))
-    if (t->text.size() == 1 && t->text[0] >= '1' && t->text[0] <= '5') {
-      const auto i = static_cast<std::size_t>(t->text[0] - '1');
-      tag[i] = t->box.centre();
+  for (const auto& t : texts(root().stage().screenDef(212)->background))
+    if (t.text.size() == 1 && t.text[0] >= '1' && t.text[0] <= '5') {
+      const auto i = static_cast<std::size_t>(t.text[0] - '1');
+      tag[i] = t.box.centre();
       found[i] = true;
     }
   for (std::size_t i = 0; i < 5; ++i) ASSERT_TRUE(found[i]) << "no tag " << i + 1;

@@ -17,6 +17,9 @@ namespace {
 using enum shell::Flag;
 using enum inventory::Item;
 using testing_support::GameTest;
+using testing_support::DrawnText;
+using testing_support::isOneDigit;
+using testing_support::textsOf;
 
 constexpr int kMainView = 280, kLockScreen = 293, kGridScreen = 304;
 
@@ -85,16 +88,15 @@ TEST(Room8Content, TheCheckRefusesContentThatCannotBeDrawnOrOpened) {
 TEST_F(Room8Test, TheWipedSheetShowsTheCombinationTheLockAccepts) {
   const rt::ScreenDef* sheet = root().stage().screenDef(298);
   ASSERT_TRUE(sheet);
-  std::vector<const rt::Prim*> digits;
-  for (const auto& p : sheet->background)
-    if (p.kind == rt::PrimKind::Text && p.text.size() == 1 && std::isdigit(static_cast<unsigned char>(p.text[0])))
-      digits.push_back(&p);
+  std::vector<DrawnText> digits;
+  for (const auto& t : textsOf(sheet->background))
+    if (isOneDigit(t)) digits.push_back(t);
   ASSERT_EQ(digits.size(), 4u);
-  std::sort(digits.begin(), digits.end(), [](auto* a, auto* b) { return a->box.x < b->box.x; });
+  std::sort(digits.begin(), digits.end(), [](const auto& a, const auto& b) { return a.box.x < b.box.x; });
   std::string shown;
-  for (auto* p : digits) {
-    shown += p->text;
-    EXPECT_GE(p->fontSize, 24);
+  for (const auto& t : digits) {
+    shown += t.text;
+    EXPECT_GE(t.fontSize, 24);
   }
   EXPECT_EQ(shown, rooms::room8Content().drawerCombination);
 

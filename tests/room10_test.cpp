@@ -15,6 +15,9 @@ using enum shell::Flag;
 using enum inventory::Item;
 using inventory::Overlay;
 using testing_support::GameTest;
+using testing_support::DrawnText;
+using testing_support::isOneDigit;
+using testing_support::textsOf;
 using Sounds = std::vector<std::string>;
 
 class Room10Test : public GameTest {
@@ -57,16 +60,16 @@ class Room10Test : public GameTest {
 
 // The large text of a clue picture, in reading order: the digits and the "?" of the unknown ones.
 std::string clueCells(shell::GameRoot& root, Overlay o, std::string_view part) {
-  std::vector<const rt::Prim*> cells;
+  std::vector<DrawnText> cells;
   for (const auto& def : inventory::overlayState(root, o, 1).parts)
     if (def.name == part)
-      for (const auto& prim : def.look)
-        if (prim.kind == rt::PrimKind::Text && prim.text.size() == 1) cells.push_back(&prim);
-  std::sort(cells.begin(), cells.end(), [](const rt::Prim* a, const rt::Prim* b) { return a->box.x < b->box.x; });
+      for (const auto& t : textsOf(def.look))
+        if (t.text.size() == 1) cells.push_back(t);
+  std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.box.x < b.box.x; });
   std::string out;
-  for (const rt::Prim* t : cells) {
-    EXPECT_GE(t->fontSize, 24) << "a clue digit must read at phone size";
-    out += t->text;
+  for (const auto& t : cells) {
+    EXPECT_GE(t.fontSize, 24) << "a clue digit must read at phone size";
+    out += t.text;
   }
   return out;
 }
@@ -102,9 +105,10 @@ TEST_F(Room10Test, EachTelevisionPictureShowsItsTilesColourAndName) {
     bool swatch = false, name = false, number = false;
     for (const auto& part : tv.states[tile + 1].parts)
       for (const auto& prim : part.look) {
+        const std::string_view text = part.look.get().text(prim);
         if (prim.kind != rt::PrimKind::Text && prim.filled && prim.fill == target) swatch = true;
-        if (prim.kind == rt::PrimKind::Text && prim.text == art::tintName(target) && prim.fontSize >= 20) name = true;
-        if (prim.kind == rt::PrimKind::Text && prim.text == std::to_string(tile + 1) && prim.fontSize >= 24) number = true;
+        if (prim.kind == rt::PrimKind::Text && text == art::tintName(target) && prim.fontSize >= 20) name = true;
+        if (prim.kind == rt::PrimKind::Text && text == std::to_string(tile + 1) && prim.fontSize >= 24) number = true;
       }
     EXPECT_TRUE(swatch && name && number) << "picture of tile " << tile + 1;
   }

@@ -18,6 +18,9 @@ using enum shell::Flag;
 using enum inventory::Item;
 using inventory::Overlay;
 using testing_support::GameTest;
+using testing_support::DrawnText;
+using testing_support::isOneDigit;
+using testing_support::textsOf;
 
 // The two locks that open, as their screens name their wheels and displays.
 struct Lock {
@@ -94,16 +97,15 @@ TEST(Room11Content, TheCoinAndTheInkedPaperShowTheirLocksCombinations) {
     std::string_view want;
   } clues[] = {{art::paperClue(*slot, c), *slot, c.redBoxCombination}, {art::coinClue(coin, c), coin, c.closetCombination}};
   for (const auto& clue : clues) {
-    std::vector<const rt::Prim*> digits;
-    for (const auto& p : clue.look)
-      if (p.kind == rt::PrimKind::Text && p.fontSize >= 24 && p.text.size() == 1 && std::isdigit(static_cast<unsigned char>(p.text[0])))
-        digits.push_back(&p);
+    std::vector<DrawnText> digits;
+    for (const auto& t : textsOf(clue.look))
+      if (t.fontSize >= 24 && isOneDigit(t)) digits.push_back(t);
     ASSERT_EQ(digits.size(), 4u) << clue.want;
-    std::sort(digits.begin(), digits.end(), [](auto* a, auto* b) { return a->box.x < b->box.x; });
+    std::sort(digits.begin(), digits.end(), [](const auto& a, const auto& b) { return a.box.x < b.box.x; });
     std::string shown;
-    for (auto* p : digits) {
-      shown += p->text;
-      EXPECT_TRUE(p->box.inside(clue.place)) << clue.want;
+    for (const auto& t : digits) {
+      shown += t.text;
+      EXPECT_TRUE(t.box.inside(clue.place)) << clue.want;
     }
     EXPECT_EQ(shown, clue.want);
   }

@@ -17,6 +17,9 @@ namespace {
 using enum shell::Flag;
 using enum inventory::Item;
 using testing_support::GameTest;
+using testing_support::DrawnText;
+using testing_support::isOneDigit;
+using testing_support::textsOf;
 
 constexpr int kMainView = 375, kLockScreen = 390, kLampScreen = 392, kGridScreen = 400;
 
@@ -116,10 +119,10 @@ TEST(Room13Content, TheNotesWayLeadsFromTheStartToTheLitLamp) {
   EXPECT_EQ(s, 11);
 }
 
-std::vector<const rt::Prim*> singleDigits(const rt::Look& look) {
-  std::vector<const rt::Prim*> out;
-  for (const auto& p : look)
-    if (p.kind == rt::PrimKind::Text && p.text.size() == 1 && std::isdigit(static_cast<unsigned char>(p.text[0]))) out.push_back(&p);
+std::vector<DrawnText> singleDigits(const rt::Look& look) {
+  std::vector<DrawnText> out;
+  for (const auto& t : textsOf(look))
+    if (isOneDigit(t)) out.push_back(t);
   return out;
 }
 
@@ -127,21 +130,22 @@ std::vector<const rt::Prim*> singleDigits(const rt::Look& look) {
 // the combination, the note on the mirror the switch taps, row by row.
 TEST_F(Room13Test, TheCluesShowWhatTheLockAndTheLampAccept) {
   auto digits = singleDigits(root().stage().screenDef(395)->background);
-  std::sort(digits.begin(), digits.end(), [](auto* a, auto* b) { return a->box.x < b->box.x; });
+  std::sort(digits.begin(), digits.end(), [](const auto& a, const auto& b) { return a.box.x < b.box.x; });
   std::string shown;
-  for (auto* p : digits) {
-    shown += p->text;
-    EXPECT_GE(p->fontSize, 24);
+  for (const auto& t : digits) {
+    shown += t.text;
+    EXPECT_GE(t.fontSize, 24);
   }
   EXPECT_EQ(shown, content().lockCombination);
 
   for (int n : {382, 383, 384}) {
     auto taps = singleDigits(root().stage().screenDef(n)->background);
-    std::sort(taps.begin(), taps.end(), [](auto* a, auto* b) { return a->box.y != b->box.y ? a->box.y < b->box.y : a->box.x < b->box.x; });
+    std::sort(taps.begin(), taps.end(),
+              [](const auto& a, const auto& b) { return a.box.y != b.box.y ? a.box.y < b.box.y : a.box.x < b.box.x; });
     std::vector<int> read;
-    for (auto* p : taps) {
-      read.push_back(p->text[0] - '0');
-      EXPECT_GE(p->fontSize, 24);
+    for (const auto& t : taps) {
+      read.push_back(t.text[0] - '0');
+      EXPECT_GE(t.fontSize, 24);
     }
     EXPECT_EQ(read, art::lampPath(content())) << "screen " << n;
   }

@@ -17,6 +17,9 @@ namespace {
 using enum shell::Flag;
 using enum inventory::Item;
 using testing_support::GameTest;
+using testing_support::DrawnText;
+using testing_support::isOneDigit;
+using testing_support::textsOf;
 using Sounds = std::vector<std::string>;
 
 constexpr int kLockScreen = 428, kTileScreen = 442;
@@ -65,10 +68,10 @@ TEST(Room14Content, TheColoursAreOnTheCycleAndNamedAndTheBoxIsShutAsPlaced) {
 TEST_F(Room14, TheShadeShowsTheCombinationThatOpensDrawer3OnTheLastStep) {
   const auto& c = rooms::room14Content();
   std::string shown;
-  for (const auto& p : root().stage().screenDef(436)->background)
-    if (p.kind == rt::PrimKind::Text && p.text.size() == 1 && std::isdigit(static_cast<unsigned char>(p.text[0]))) {
-      shown += p.text;
-      EXPECT_GE(p.fontSize, 24);
+  for (const auto& t : textsOf(root().stage().screenDef(436)->background))
+    if (isOneDigit(t)) {
+      shown += t.text;
+      EXPECT_GE(t.fontSize, 24);
     }
   EXPECT_EQ(shown, c.lockCombination);
 
@@ -113,12 +116,12 @@ TEST_F(Room14, TheHintNamesTheColoursThatOpenTheBoxOnTheLastTap) {
   const auto& c = rooms::room14Content();
   rt::Node* clue = inventory::overlay(root(), inventory::Overlay::exHint_14).child(rt::intern("hintclue_14"));
   ASSERT_NE(clue, nullptr);
-  std::vector<const rt::Prim*> names;
-  for (const auto& p : clue->def->look)
-    if (p.kind == rt::PrimKind::Text && p.text.size() > 1 && p.text != "Box lid") names.push_back(&p);
-  std::sort(names.begin(), names.end(), [](auto* a, auto* b) { return a->box.y < b->box.y; });
+  std::vector<DrawnText> names;
+  for (const auto& t : textsOf(clue->def->look))
+    if (t.text.size() > 1 && t.text != "Box lid") names.push_back(t);
+  std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.box.y < b.box.y; });
   ASSERT_EQ(names.size(), 4u);
-  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(names[i]->text, art::tileColourName(c.tilesTarget[i])) << "tile " << i + 1;
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(names[i].text, art::tileColourName(c.tilesTarget[i])) << "tile " << i + 1;
 
   hold(Hint_14, iHint_14);
   root().set(testUnlocker_14);

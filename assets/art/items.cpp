@@ -332,7 +332,7 @@ rt::Look itemTile(rt::Rect slot, ItemIcon icon, rt::Rgb colour, std::string_view
   const float labelH = 13;
   const rt::Rect iconBox{slot.x + 4, slot.y + 3, slot.w - 8, slot.h - labelH - 4};
   rt::Look icons = itemIcon(iconBox, icon, colour);
-  out.insert(out.end(), icons.begin(), icons.end());
+  out.append(icons);
   text(out, {slot.x + 1, slot.y + slot.h - labelH - 1, slot.w - 2, labelH}, label, 10, highlighted ? 0x6A3D00 : kInk,
        rt::Align::Centre, highlighted);
   return out;

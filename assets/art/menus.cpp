@@ -51,7 +51,7 @@ std::string numbered(std::string_view stem, int n, std::string_view tail = "") {
 }
 
 rt::Look concat(rt::Look a, const rt::Look& b) {
-  a.insert(a.end(), b.begin(), b.end());
+  a.append(b);
   return a;
 }
 
@@ -107,7 +107,7 @@ void titleBlock(rt::Look& out, rt::Rect r, float size) {
   line(out, {r.x + r.w * 0.14f, ky + kh / 2}, {cx - kh * 2.0f, ky + kh / 2}, mix(p.wall, p.wood, 0.6f), 2);
   line(out, {cx + kh * 2.0f, ky + kh / 2}, {r.x + r.w * 0.86f, ky + kh / 2}, mix(p.wall, p.wood, 0.6f), 2);
   const rt::Look k = key({cx - kh * 1.5f, ky, kh * 3, kh}, p.metal);
-  out.insert(out.end(), k.begin(), k.end());
+  out.append(k);
 }
 
 void startupCard(rt::Look& out, std::string_view line1, std::string_view line2) {
@@ -127,14 +127,9 @@ rt::Look startupRoom(bool doorOpen) {
   const rt::Rect frame{352, 92, 96, 196};
   if (doorOpen) {
     // Daylight beyond the open door, spilling onto the floor.
-    rt::Prim spill;
-    spill.kind = rt::PrimKind::Polygon;
-    spill.points = {
-        {frame.x + 8, frame.y + frame.h}, {frame.x + frame.w - 8, frame.y + frame.h}, {560, 480}, {240, 480}};
-    spill.box = {240, frame.y + frame.h, 320, 480 - frame.y - frame.h};
-    spill.fill = p.metal;
-    spill.alpha = 0.16f;
-    out.push_back(std::move(spill));
+    polygon(out, {{frame.x + 8, frame.y + frame.h}, {frame.x + frame.w - 8, frame.y + frame.h}, {560, 480}, {240, 480}},
+            p.metal);
+    out.back().alpha = 0.16f;
     rect(out, frame, p.woodDark);
     rect(out, {frame.x + 8, frame.y + 8, frame.w - 16, frame.h - 8}, mix(p.metal, 0xFFFFFF, 0.6f));
     polygon(out,

@@ -14,7 +14,7 @@ constexpr rt::Rgb kPanel = 0xFBF6EC;
 constexpr rt::Rgb kFrame = 0x6B4E2E;
 constexpr rt::Rgb kPaper = 0xFFF8E7;
 
-void append(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
+void append(rt::Look& out, const rt::Look& more) { out.append(more); }
 
 rt::Rect inset(rt::Rect r, float fx, float fy, float fw, float fh) {
   return {r.x + r.w * fx, r.y + r.h * fy, r.w * fw, r.h * fh};

@@ -32,15 +32,11 @@ rt::Look wallWithDoor(bool open) {
   for (float x = 20; x < rt::kStageWidth; x += 48) rect(out, {x, 0, 16, 440}, stripe);
   const rt::Rect frame{480, 150, 160, 290};
   if (open) {
-    rt::Prim spill;
-    spill.kind = rt::PrimKind::Polygon;
-    spill.points = {{frame.x + 10, 440}, {frame.x + frame.w - 10, 440}, {frame.x + frame.w + 70, 480}, {frame.x - 70, 480}};
-    spill.box = {frame.x - 70, 440, frame.w + 140, 40};
-    spill.fill = 0xFFF1C4;
-    spill.alpha = 0.6f;
     rect(out, {0, 440, rt::kStageWidth, 8}, p.wood);
     rect(out, {0, 448, rt::kStageWidth, 32}, p.floor);
-    out.push_back(std::move(spill));
+    polygon(out, {{frame.x + 10, 440}, {frame.x + frame.w - 10, 440}, {frame.x + frame.w + 70, 480}, {frame.x - 70, 480}},
+            0xFFF1C4);
+    out.back().alpha = 0.6f;
     const rt::Rect way = doorLeaf(frame);
     rect(out, frame, p.woodDark);
     rect(out, way, 0xFFF3D2);

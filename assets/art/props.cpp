@@ -59,7 +59,7 @@ void buttonFace(rt::Look& out, rt::Rect r, const Palette& p) {
   rt::Prim shine = shape(rt::PrimKind::RoundRect, {r.x + 5, r.y + 3, r.w - 10, (r.h - lift) * 0.36f}, kWhite, 0, 0);
   shine.radius = std::max(0.0f, rad - 4);
   shine.alpha = 0.1f;
-  out.push_back(std::move(shine));
+  out.push(shine);
 }
 
 rt::Rect faceOf(rt::Rect r) { return {r.x, r.y, r.w, r.h - buttonLift(r)}; }
@@ -81,14 +81,8 @@ const Palette& menuPalette() {
   return p;
 }
 
-void add(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
-void add(rt::Look& out, rt::Look&& more) {
-  if (out.empty()) {
-    out = std::move(more);
-    return;
-  }
-  out.insert(out.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-}
+void add(rt::Look& out, const rt::Look& more) { out.append(more); }
+void add(rt::Look& out, rt::Look&& more) { out.append(std::move(more)); }
 
 void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius) {
   rt::Prim p;
@@ -97,7 +91,7 @@ void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alp
   p.fill = fill;
   p.alpha = alpha;
   p.radius = radius;
-  out.push_back(std::move(p));
+  out.push(p);
 }
 
 namespace {
@@ -223,41 +217,65 @@ rt::Rgb mix(rt::Rgb a, rt::Rgb b, float t) {
 }
 
 void rectAt(rt::Look& out, float x, float y, float w, float h, rt::Rgb fill, rt::Rgb stroke, float strokeWidth) {
-  out.push_back(shape(rt::PrimKind::Rect, {x, y, w, h}, fill, stroke, strokeWidth));
+  out.push(shape(rt::PrimKind::Rect, {x, y, w, h}, fill, stroke, strokeWidth));
 }
 
 void roundRectAt(rt::Look& out, float x, float y, float w, float h, float radius, rt::Rgb fill, rt::Rgb stroke,
                  float strokeWidth) {
   rt::Prim p = shape(rt::PrimKind::RoundRect, {x, y, w, h}, fill, stroke, strokeWidth);
   p.radius = radius;
-  out.push_back(std::move(p));
+  out.push(p);
 }
 
 void ellipseAt(rt::Look& out, float x, float y, float w, float h, rt::Rgb fill, rt::Rgb stroke, float strokeWidth) {
-  out.push_back(shape(rt::PrimKind::Ellipse, {x, y, w, h}, fill, stroke, strokeWidth));
+  out.push(shape(rt::PrimKind::Ellipse, {x, y, w, h}, fill, stroke, strokeWidth));
 }
 
 void lineAt(rt::Look& out, float ax, float ay, float bx, float by, rt::Rgb colour, float width) {
-  out.push_back(shape(rt::PrimKind::Line, {ax, ay, bx - ax, by - ay}, 0, colour, width));
+  out.push(shape(rt::PrimKind::Line, {ax, ay, bx - ax, by - ay}, 0, colour, width));
 }
 
 void polygon(rt::Look& out, std::initializer_list<rt::Point> pts, rt::Rgb fill, rt::Rgb stroke, float strokeWidth) {
-  polygon(out, std::vector<rt::Point>(pts), fill, stroke, strokeWidth);
+  polygon(out, std::span<const rt::Point>(pts.begin(), pts.size()), fill, stroke, strokeWidth);
 }
 
-void polygon(rt::Look& out, std::vector<rt::Point> pts, rt::Rgb fill, rt::Rgb stroke, float strokeWidth) {
+void polygon(rt::Look& out, std::span<const rt::Point> pts, rt::Rgb fill, rt::Rgb stroke, float strokeWidth) {
   if (pts.size() < 3) return;  // nothing to fill
-  rt::Prim p = shape(rt::PrimKind::Polygon, {}, fill, stroke, strokeWidth);
-  float x0 = pts.front().x, y0 = pts.front().y, x1 = x0, y1 = y0;
-  for (const auto& q : pts) {
-    x0 = std::min(x0, q.x);
-    y0 = std::min(y0, q.y);
-    x1 = std::max(x1, q.x);
-    y1 = std::max(y1, q.y);
-  }
-  p.box = {x0, y0, x1 - x0, y1 - y0};
-  p.points = std::move(pts);
-  out.push_back(std::move(p));
+  out.pushPolygon(shape(rt::PrimKind::Polygon, {}, fill, stroke, strokeWidth), pts);
+}
+
+void linearFill(rt::Look& out, rt::Point pa, rt::Rgb a, rt::Point pb, rt::Rgb b, float alphaA, float alphaB) {
+  out.fillLastWith({.kind = rt::GradientKind::Linear, .a = pa, .b = pb, .from = a, .to = b, .fromAlpha = alphaA,
+                    .toAlpha = alphaB});
+}
+
+void verticalFill(rt::Look& out, rt::Rgb top, rt::Rgb bottom) {
+  const rt::Rect& r = out.back().box;
+  linearFill(out, {r.x, r.y}, top, {r.x, r.y + r.h}, bottom);
+}
+
+void horizontalFill(rt::Look& out, rt::Rgb left, rt::Rgb right) {
+  const rt::Rect& r = out.back().box;
+  linearFill(out, {r.x, r.y}, left, {r.x + r.w, r.y}, right);
+}
+
+void radialFill(rt::Look& out, rt::Point c, float rx, float ry, rt::Rgb a, rt::Rgb b, float alphaA, float alphaB) {
+  out.fillLastWith({.kind = rt::GradientKind::Radial, .a = c, .b = {rx, ry}, .from = a, .to = b, .fromAlpha = alphaA,
+                    .toAlpha = alphaB});
+}
+
+void softShadow(rt::Look& out, float blur, float dx, float dy, float alpha, rt::Rgb colour) {
+  out.shadowLast({.colour = colour, .alpha = alpha, .blur = blur, .dx = dx, .dy = dy});
+}
+
+void glow(rt::Look& out, rt::Rect r, rt::Rgb colour, float alpha) {
+  ellipse(out, r, colour);
+  radialFill(out, r.centre(), r.w / 2, r.h / 2, colour, colour, alpha, 0);
+}
+
+void contactShadow(rt::Look& out, rt::Rect r, float strength) {
+  ellipse(out, r, kBlack);
+  radialFill(out, r.centre(), r.w / 2, r.h / 2, kBlack, kBlack, strength, 0);
 }
 
 void outline(rt::Look& out, rt::Rect r, rt::Rgb colour, float width, float radius) {
@@ -268,11 +286,10 @@ void outline(rt::Look& out, rt::Rect r, rt::Rgb colour, float width, float radiu
 void textAt(rt::Look& out, float x, float y, float w, float h, const char* s, std::size_t length, float size,
             rt::Rgb ink, rt::Align align, bool bold) {
   rt::Prim p = shape(rt::PrimKind::Text, {x, y, w, h}, ink, 0, 0);
-  p.text = std::string(s, length);
   p.fontSize = size;
   p.align = align;
   p.bold = bold;
-  out.push_back(std::move(p));
+  out.pushText(p, std::string_view(s, length));
 }
 
 rt::Look button(rt::Rect r, std::string_view label, const Palette& p) {
@@ -337,7 +354,7 @@ rt::Look padlock(rt::Rect r) {
   rt::Prim shackle = shape(rt::PrimKind::Ellipse, {c.x - s * 0.3f, bodyTop - s * 0.42f, s * 0.6f, s * 0.8f}, 0,
                            mix(p.metal, kWhite, 0.35f), s * 0.13f);
   shackle.filled = false;
-  out.push_back(std::move(shackle));
+  out.push(shackle);
   roundRect(out, body, s * 0.12f, p.metal, mix(p.metal, p.woodDark, 0.5f), 1.5f);
   const float k = s * 0.14f;  // keyhole
   const float kc = bodyTop + s * 0.28f;
@@ -414,7 +431,7 @@ rt::Look key(rt::Rect r, rt::Rgb colour) {
   const float ring = u * 0.16f;
   rt::Prim bow = shape(rt::PrimKind::Ellipse, {x + ring / 2, y + ring / 2, u - ring, u - ring}, 0, colour, ring);
   bow.filled = false;
-  out.push_back(std::move(bow));
+  out.push(bow);
   rect(out, {x + u - ring * 0.6f, cy - u * 0.08f, u * 2.0f, u * 0.16f}, colour);
   // Bit and a notch-toothed blade at the far end.
   rect(out, {x + u * 2.35f, cy, u * 0.16f, u * 0.38f}, colour);
@@ -454,7 +471,7 @@ rt::Look door(rt::Rect r, const Palette& p) {
   rt::Look out;
   rect(out, r, p.woodDark);
   const rt::Look leaf = doorLeafLook(r, p);
-  out.insert(out.end(), leaf.begin(), leaf.end());
+  out.append(leaf);
   return out;
 }
 
@@ -462,13 +479,13 @@ rt::Look door(rt::Rect r, const Palette& p) {
 
 namespace {
 
-void append(rt::Look& out, const rt::Look& more) { out.insert(out.end(), more.begin(), more.end()); }
+
 
 void faded(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alpha, float radius = 0) {
   rt::Prim p = shape(kind, r, fill, 0, 0);
   p.alpha = alpha;
   p.radius = radius;
-  out.push_back(std::move(p));
+  out.push(p);
 }
 
 }  // namespace
@@ -580,7 +597,7 @@ rt::Look lampTable(rt::Rect r, bool drawerOpen, const Palette& p) {
             mix(p.wood, p.paper, 0.45f));
   }
   const rt::Look front = drawerFrontLook(r, drawerOpen, p);
-  out.insert(out.end(), front.begin(), front.end());
+  out.append(front);
   return out;
 }
 
@@ -608,7 +625,7 @@ rt::Look laptopClosed(rt::Rect r, const Palette& p) {
   const rt::Rgb shell = mix(p.metal, 0x8C96A3, 0.85f);
   const rt::Rgb lid = mix(shell, kWhite, 0.25f);
   const float edge = r.h * 0.17f;
-  append(out, shadow({r.x - r.w * 0.02f, r.y + r.h - edge * 0.8f, r.w * 1.04f, edge * 1.4f}, 0.18f));
+  add(out, shadow({r.x - r.w * 0.02f, r.y + r.h - edge * 0.8f, r.w * 1.04f, edge * 1.4f}, 0.18f));
   polygon(out, {{r.x + r.w * 0.07f, r.y}, {r.x + r.w * 0.93f, r.y}, {r.x + r.w, r.y + r.h - edge}, {r.x, r.y + r.h - edge}},
           lid, mix(shell, kBlack, 0.3f), 2);
   roundRect(out, {r.x, r.y + r.h - edge, r.w, edge}, std::min(6.0f, edge * 0.4f), mix(shell, kBlack, 0.2f));
@@ -679,10 +696,10 @@ rt::Look chest(rt::Rect r, bool open, const Palette& p) {
   const rt::Rect front = chestFront(r);
   const float back = r.w * 0.08f;  // the back edge of the top lies this far in on each side
   const float topY = r.y, frontY = front.y;
-  append(out, shadow({r.x - r.w * 0.03f, r.y + r.h - r.h * 0.06f, r.w * 1.06f, r.h * 0.12f}));
+  add(out, shadow({r.x - r.w * 0.03f, r.y + r.h - r.h * 0.06f, r.w * 1.06f, r.h * 0.12f}));
   if (open) {
     const rt::Look lid = chestLidLook(r, p);
-    out.insert(out.end(), lid.begin(), lid.end());
+    out.append(lid);
     // The inside: dark floor, the lit inner face of the front wall.
     polygon(out, {{r.x + back, topY}, {r.x + r.w - back, topY}, {r.x + r.w, frontY}, {r.x, frontY}},
             mix(p.woodDark, kBlack, 0.35f));

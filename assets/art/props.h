@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -78,7 +79,28 @@ void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alp
 inline rt::Rect inset(rt::Rect r, float d) { return {r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; }
 // A polygon from points made as the art runs (a clipped shape, a curve); fewer than three
 // points draw nothing.
-void polygon(rt::Look& out, std::vector<rt::Point> pts, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0);
+void polygon(rt::Look& out, std::span<const rt::Point> pts, rt::Rgb fill, rt::Rgb stroke = 0, float strokeWidth = 0);
+[[gnu::always_inline]] inline void polygon(rt::Look& out, const std::vector<rt::Point>& pts, rt::Rgb fill,
+                                           rt::Rgb stroke = 0, float strokeWidth = 0) {
+  polygon(out, std::span<const rt::Point>(pts), fill, stroke, strokeWidth);
+}
+
+// ---- Light -------------------------------------------------------------------------------
+// Options of the last primitive drawn: a gradient instead of its plain fill, a soft shadow.
+// Fills it from colour a at point pa to colour b at point pb.
+void linearFill(rt::Look& out, rt::Point pa, rt::Rgb a, rt::Point pb, rt::Rgb b, float alphaA = 1, float alphaB = 1);
+// Top to bottom (or left to right) over the primitive's own box.
+void verticalFill(rt::Look& out, rt::Rgb top, rt::Rgb bottom);
+void horizontalFill(rt::Look& out, rt::Rgb left, rt::Rgb right);
+// Fills it outwards from colour a at c to colour b at radii rx, ry.
+void radialFill(rt::Look& out, rt::Point c, float rx, float ry, rt::Rgb a, rt::Rgb b, float alphaA = 1,
+                float alphaB = 1);
+// Makes it cast a soft shadow, blurred over `blur` units and offset by dx, dy.
+void softShadow(rt::Look& out, float blur, float dx, float dy, float alpha = 0.3f, rt::Rgb colour = 0);
+// A pool of light over r: colour at `alpha` in the middle, fading to nothing at r's edge.
+void glow(rt::Look& out, rt::Rect r, rt::Rgb colour, float alpha);
+// A soft dark patch where a thing stands on a surface: darkest in the middle of r.
+void contactShadow(rt::Look& out, rt::Rect r, float strength = 0.3f);
 // A rounded rectangle's outline, unfilled.
 void outline(rt::Look& out, rt::Rect r, rt::Rgb colour, float width, float radius = 0);
 

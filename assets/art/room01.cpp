@@ -297,7 +297,7 @@ rt::Look mug(rt::Rect r) {
   handle.filled = false;
   handle.stroke = ink;
   handle.strokeWidth = std::max(3.0f, r.w * 0.1f);
-  out.push_back(std::move(handle));
+  out.push(handle);
   roundRect(out, {r.x, r.y + r.h * 0.08f, r.w * 0.78f, r.h * 0.92f}, r.w * 0.12f, body, ink, 1.5f);
   ellipse(out, {r.x, r.y, r.w * 0.78f, r.h * 0.18f}, 0x8A5A3A, ink, 1.5f);
   rect(out, {r.x + r.w * 0.12f, r.y + r.h * 0.45f, r.w * 0.54f, r.h * 0.12f}, roomPalette().accent);
@@ -567,13 +567,9 @@ void doorOpenView(rt::Stage& stage) {
   rect(bg, kDoor, p.woodDark);
   const rt::Rect way = doorLeaf(kDoor);
   // Daylight on the floor in front of the doorway.
-  rt::Prim spill;
-  spill.kind = rt::PrimKind::Polygon;
-  spill.points = {{way.x, way.y + way.h}, {way.x + way.w, way.y + way.h}, {way.x + way.w + 60, 480}, {way.x - 60, 480}};
-  spill.box = {way.x - 60, way.y + way.h, way.w + 120, 480 - way.y - way.h};
-  spill.fill = 0xFFF3C4;
-  spill.alpha = 0.5f;
-  bg.push_back(std::move(spill));
+  polygon(bg, {{way.x, way.y + way.h}, {way.x + way.w, way.y + way.h}, {way.x + way.w + 60, 480}, {way.x - 60, 480}},
+          0xFFF3C4);
+  bg.back().alpha = 0.5f;
   rt::ScreenDef& s = begin(stage, 28, "Door (open)", std::move(bg));
 
   // Beyond the door: a bright hall, with the way on marked.

@@ -113,7 +113,7 @@ void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
   p.filled = false;
   p.stroke = colour;
   p.strokeWidth = width;
-  out.push_back(std::move(p));
+  out.push(p);
 }
 
 void faint(rt::Look& out, rt::Rect r, rt::Rgb fill, float alpha) {
@@ -122,7 +122,7 @@ void faint(rt::Look& out, rt::Rect r, rt::Rgb fill, float alpha) {
   p.box = r;
   p.fill = fill;
   p.alpha = alpha;
-  out.push_back(std::move(p));
+  out.push(p);
 }
 
 // The point at `radius` from c in the direction `degrees` clockwise from straight up.

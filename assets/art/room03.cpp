@@ -126,7 +126,7 @@ void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
   p.filled = false;
   p.stroke = colour;
   p.strokeWidth = width;
-  out.push_back(std::move(p));
+  out.push(p);
 }
 
 // Every view of the room: the wall, a band of white tiles above the floor, the floor tiles.

@@ -138,7 +138,7 @@ void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
   p.filled = false;
   p.stroke = colour;
   p.strokeWidth = width;
-  out.push_back(std::move(p));
+  out.push(p);
 }
 
 // A part of r given in fractions of its width and height.
@@ -921,8 +921,9 @@ void closetView(rt::Stage& stage, int n, std::string_view caption, ClosetPart op
   };
   if (open == ClosetPart::Right) {
     add(s.background, closetInside(kDoorR));
-    s.things.push_back(rt::hotspot("projector1_4", kProjectorSmall, projectorBody(kProjectorSmall)));
-    add(s.things.back().look, lens({kProjectorSmall.x - 12, kProjectorSmall.y + 16, 30, 44}, false));
+    rt::Look projector = projectorBody(kProjectorSmall);
+    add(projector, lens({kProjectorSmall.x - 12, kProjectorSmall.y + 16, 30, 44}, false));
+    s.things.push_back(rt::hotspot("projector1_4", kProjectorSmall, std::move(projector)));
     s.things.push_back(rt::hotspot("closetr2_4", kLeafR, swungLeaf(kLeafR, false)));
   }
   if (open == ClosetPart::Left) {
@@ -946,14 +947,10 @@ void projectorView(rt::Stage& stage, int n, std::string_view caption, ProjectorS
   rect(bg, {kScreenCloth.x - 10, kScreenCloth.y - 14, kScreenCloth.w + 20, 14}, 0x39424C);
   rect(bg, kScreenCloth, st.running ? kBeam : 0xE9E6DC, 0x9A968C, 1.5f);
   if (st.running) {
-    rt::Prim beam;
-    beam.kind = rt::PrimKind::Polygon;
-    beam.points = {{kLens.x + 12, kLens.y + 30}, {kScreenCloth.x + kScreenCloth.w, kScreenCloth.y},
-                   {kScreenCloth.x + kScreenCloth.w, kScreenCloth.y + kScreenCloth.h}, {kLens.x + 12, kLens.y + 64}};
-    beam.box = {kLens.x, kScreenCloth.y, kScreenCloth.x + kScreenCloth.w - kLens.x, kScreenCloth.h};
-    beam.fill = kBeam;
-    beam.alpha = 0.35f;
-    bg.push_back(std::move(beam));
+    polygon(bg, {{kLens.x + 12, kLens.y + 30}, {kScreenCloth.x + kScreenCloth.w, kScreenCloth.y},
+                 {kScreenCloth.x + kScreenCloth.w, kScreenCloth.y + kScreenCloth.h}, {kLens.x + 12, kLens.y + 64}},
+            kBeam);
+    bg.back().alpha = 0.35f;
     add(bg, projection(kScreenCloth, c));
   }
   add(bg, lens(kLens, st.running));

@@ -578,7 +578,7 @@ rt::Look powerSymbol(rt::Point c, float r, rt::Rgb colour) {
   ring.filled = false;
   ring.stroke = colour;
   ring.strokeWidth = r * 0.22f;
-  out.push_back(std::move(ring));
+  out.push(ring);
   rect(out, {c.x - r * 0.32f, c.y - r * 1.25f, r * 0.64f, r * 0.9f}, kScreenOff);
   line(out, {c.x, c.y - r * 1.15f}, {c.x, c.y - r * 0.1f}, colour, r * 0.22f);
   return out;
@@ -929,7 +929,7 @@ void deskView(rt::Stage& stage) {
   // The pedestal is drawn with the desk; its hotspot only marks where it stands.
   s.things = {
       backHotspot("back_btn16"),
-      rt::hotspot("drwrs_6", kPedestal, {}),
+      rt::hotspot("drwrs_6", kPedestal),
       rt::hotspot("lap1_6", kDeskLaptop, laptopClosed(kDeskLaptop, roomPalette())),
       rt::hotspot("sheet2_6", kDeskSheet, std::move(sheet)),
   };

@@ -132,7 +132,7 @@ void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
   p.filled = false;
   p.stroke = colour;
   p.strokeWidth = width;
-  out.push_back(std::move(p));
+  out.push(p);
 }
 
 rt::Point centreOf(rt::Rect r) { return r.centre(); }

@@ -496,10 +496,10 @@ rt::Look skeleton(rt::Rect r, bool holdsOut) {
     rib.filled = false;
     rib.stroke = kBoneEdge;
     rib.strokeWidth = 6 * s;
-    out.push_back(rib);
+    out.push(rib);
     rib.stroke = kBoneColour;
     rib.strokeWidth = 4 * s;
-    out.push_back(std::move(rib));
+    out.push(rib);
   }
   // Arms: the left hangs, the right reaches out (or hangs too, in the main view).
   boneLine(out, P(-46, 112), P(-62, 180), 8 * s);

@@ -687,7 +687,7 @@ void rackView(rt::Stage& stage, int n, std::string_view caption, Player player, 
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn27"));
   s.things.push_back(rt::hotspot("speaker_10", kSpeakerTower, speakerCabinet(kSpeakerTower, true)));
-  s.things.push_back(rt::hotspot("drwrs_10", kDrawersSpot, {}));
+  s.things.push_back(rt::hotspot("drwrs_10", kDrawersSpot));
   rt::Look closet = closetBody(kRackCloset, false);
   add(closet, closetDoor(inset(kRackCloset, 8), c.lockStart));
   s.things.push_back(rt::hotspot("closet_10", kRackCloset, std::move(closet)));
@@ -811,7 +811,7 @@ void colourLockView(rt::Stage& stage) {
     face.radius = 12;
     face.fill = kTileBlank;
     face.tintable = true;  // the tile's tint is its colour
-    look.push_back(std::move(face));
+    look.push(face);
     faint(look, rt::PrimKind::RoundRect, {t.x + 10, t.y + 8, t.w - 20, t.h * 0.25f}, kWhite, 0.22f, 8);
     s.things.push_back(rt::picture("boxbtn" + std::to_string(k) + "_mc", t, std::move(look)));
   }

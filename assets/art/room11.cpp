@@ -473,7 +473,7 @@ void mainView(rt::Stage& stage, const Room11Content& c) {
   wreath.filled = false;
   wreath.stroke = kPine;
   wreath.strokeWidth = 7;
-  doorLook.push_back(wreath);
+  doorLook.push(wreath);
   s.things = {
       rt::hotspot("closet_11", kMainCloset, std::move(closet)),
       rt::hotspot("tree_11", kMainTree, christmasTree(kMainTree)),

@@ -210,7 +210,7 @@ rt::Look cup(rt::Rect r) {
   handle.filled = false;
   handle.stroke = 0xB7B2A6;
   handle.strokeWidth = std::max(3.0f, r.w * 0.09f);
-  out.push_back(std::move(handle));
+  out.push(handle);
   roundRect(out, {r.x + r.w * 0.04f, r.y + r.h * 0.14f, r.w * 0.72f, r.h * 0.8f}, r.w * 0.12f, kCupWhite, 0xB7B2A6, 1.5f);
   ellipse(out, {r.x + r.w * 0.04f, r.y + r.h * 0.06f, r.w * 0.72f, r.h * 0.18f}, 0x7A4A2A, 0xB7B2A6, 1.5f);
   rect(out, {r.x + r.w * 0.14f, r.y + r.h * 0.5f, r.w * 0.52f, r.h * 0.1f}, roomPalette().accent);
@@ -280,7 +280,7 @@ rt::Look padlockLook(rt::Rect r, bool open) {
   shackle.filled = false;
   shackle.stroke = kSteelDark;
   shackle.strokeWidth = std::max(3.0f, r.w * 0.1f);
-  out.push_back(std::move(shackle));
+  out.push(shackle);
   roundRect(out, body, r.w * 0.12f, 0xD9A441, mix(0xD9A441, kBlack, 0.4f), 2);
   add(out, keyhole({body.x + body.w / 2, body.y + body.h * 0.5f}, body.h * 0.4f, 0xD9A441, 0x3A2A14));
   return out;
@@ -622,7 +622,7 @@ rt::Look tileLook(rt::Rect r, rt::Rgb placed) {
   face.stroke = 0x8A7A60;
   face.strokeWidth = 1.5f;
   face.tintable = true;
-  out.push_back(std::move(face));
+  out.push(face);
   return out;
 }
 
@@ -827,14 +827,10 @@ void plantsView(rt::Stage& stage, int n, std::string_view caption, Plants what, 
               kClothRed, mix(kClothRed, kBlack, 0.35f), 2);
       add(s.background, cloth);
       rt::Look shade;
-      rt::Prim dark;
-      dark.kind = rt::PrimKind::Polygon;
-      dark.box = kShade;
-      dark.points = {{kShade.x + 16, kShade.y}, {kShade.x + kShade.w - 16, kShade.y}, {kShade.x + kShade.w, kShade.y + kShade.h},
-                     {kShade.x, kShade.y + kShade.h}};
-      dark.fill = 0x10141A;
-      dark.alpha = 0.78f;
-      shade.push_back(std::move(dark));
+      polygon(shade, {{kShade.x + 16, kShade.y}, {kShade.x + kShade.w - 16, kShade.y}, {kShade.x + kShade.w, kShade.y + kShade.h},
+                      {kShade.x, kShade.y + kShade.h}},
+              0x10141A);
+      shade.back().alpha = 0.78f;
       add(shade, glowDigits({kShade.x + 24, kShade.y + 30, kShade.w - 48, kShade.h - 50}, c.lockCombination));
       s.things.push_back(rt::hotspot("shade_14", kShade, std::move(shade)));
       break;

@@ -123,7 +123,7 @@ void ScriptPlayer::markInput() { inputFrom_ = game_.rec().calls().size(); }
 
 std::string ScriptPlayer::checkInvariants() {
   auto& root = game_.root();
-  if (!root.stage().screenDef(root.currentScreen())) return "the current screen has no role";
+  if (!root.stage().hasScreen(root.currentScreen())) return "the current screen has no role";
   // Whatever can take a finger lies on the stage.
   rt::Scene scene;
   root.stage().buildScene(scene);

@@ -11,6 +11,7 @@ var FR = (function () {
   'use strict';
 
   var STAGE_W = 800, STAGE_H = 480;
+  var BLEED = 160;  // how far the scenery goes past either side of the stage (rt::kBleed)
   var BANNER_AREA = { x: 240, y: 430, w: 320, h: 50 };  // kept free of hotspots by the game
   var BANNER_W = 320, BANNER_H = 50;                    // the banner's size on a device, CSS px
   var KINDS = ['hotspot', 'text', 'picture', 'widget'];
@@ -116,23 +117,50 @@ var FR = (function () {
   var defs = new Map();   // def address -> {kind, name, rect, style, look}
   var looks = new Map();  // look address -> [prim], with .tintable when any prim takes a tint
 
+  // A primitive's fields at their byte offsets (web_main.cpp holds the layout to these).
+  var PRIM_SIZE = 60, GRADIENT_SIZE = 36, SHADOW_SIZE = 20;
+
+  function rgba(rgb, a) {
+    return 'rgba(' + ((rgb >> 16) & 255) + ',' + ((rgb >> 8) & 255) + ',' + (rgb & 255) + ',' + a + ')';
+  }
+
+  function gradientAt(base, k) {
+    var q = (base + k * GRADIENT_SIZE) >>> 2, u = HEAPU32, f = HEAPF32;
+    return {
+      radial: (u[q] & 0xff) === 1, ax: f[q + 1], ay: f[q + 2], bx: f[q + 3], by: f[q + 4],
+      from: rgba(u[q + 5], f[q + 7]), to: rgba(u[q + 6], f[q + 8]), paint: null,
+    };
+  }
+
+  function shadowAt(base, k) {
+    var q = (base + k * SHADOW_SIZE) >>> 2, u = HEAPU32, f = HEAPF32;
+    return { colour: rgba(u[q], f[q + 1]), blur: f[q + 2], dx: f[q + 3], dy: f[q + 4] };
+  }
+
   function lookAt(ptr) {
     var look = looks.get(ptr);
     if (look) return look;
-    var q = _fr_look(ptr) >>> 2;  // first: the call may grow the heap and renew its views
-    var u = HEAPU32, f = HEAPF32, n = u[q++];
+    var r = _fr_look(ptr) >>> 2;  // first: the call may grow the heap and renew its views
+    var u = HEAPU32, f = HEAPF32, b = HEAPU8;
+    var prims = u[r], n = u[r + 1], pts = u[r + 2], chars = u[r + 3], grads = u[r + 4], shades = u[r + 5];
+    var gradients = [], shadows = [];
     look = [];
     look.tintable = false;
-    for (var k = 0; k < n; k++, q += 15) {
-      var bits = u[q], points = null, pp = u[q + 13] >>> 2, pn = u[q + 14];
-      if (pn) points = f.slice(pp, pp + 2 * pn);
+    for (var k = 0; k < n; k++) {
+      var o = prims + k * PRIM_SIZE, q = o >>> 2;
+      var kind = b[o + 4], first = u[q + 13], count = u[q + 14];
+      var g = HEAPU16[o >>> 1], sh = HEAPU16[(o >>> 1) + 1];
       var p = {
-        kind: bits & 0xff, align: (bits >> 8) & 0xff, bold: !!(bits & (1 << 16)),
-        filled: !!(bits & (1 << 17)), tintable: !!(bits & (1 << 18)),
-        x: f[q + 1], y: f[q + 2], w: f[q + 3], h: f[q + 4],
-        fill: colour(u[q + 5]), stroke: colour(u[q + 6]), strokeWidth: f[q + 7], radius: f[q + 8],
-        alpha: f[q + 9], fontSize: f[q + 10], text: str(u[q + 11], u[q + 12]), points: points, lines: null,
+        kind: kind, align: b[o + 5], filled: b[o + 6] !== 0, bold: b[o + 7] !== 0, tintable: b[o + 8] !== 0,
+        x: f[q + 3], y: f[q + 4], w: f[q + 5], h: f[q + 6],
+        fill: colour(u[q + 7]), stroke: colour(u[q + 8]), strokeWidth: f[q + 9], radius: f[q + 10],
+        alpha: f[q + 11], fontSize: f[q + 12],
+        text: kind === PRIM_TEXT ? str(chars + first, count) : '',
+        points: kind === PRIM_POLYGON && count ? f.slice((pts >>> 2) + 2 * first, (pts >>> 2) + 2 * (first + count)) : null,
+        gradient: null, shadow: null, lines: null,
       };
+      if (g) p.gradient = gradients[g - 1] || (gradients[g - 1] = gradientAt(grads, g - 1));
+      if (sh) p.shadow = shadows[sh - 1] || (shadows[sh - 1] = shadowAt(shades, sh - 1));
       if (p.tintable) look.tintable = true;
       look.push(p);
     }
@@ -217,8 +245,51 @@ var FR = (function () {
     for (var k = 0; k < lines.length; k++) ctx.fillText(lines[k], tx, ty + k * lh);
   }
 
+  // The gradient of a primitive as a canvas paint, made once: it is in stage units, and the
+  // canvas applies the stage's transform when it fills.
+  function paintOf(g) {
+    if (g.paint) return g.paint;
+    if (g.radial) {
+      // Drawn round the origin and stretched into the ellipse when used (see fillShape).
+      g.paint = ctx.createRadialGradient(0, 0, 0, 0, 0, Math.max(g.bx, 0.001));
+    } else {
+      g.paint = ctx.createLinearGradient(g.ax, g.ay, g.bx, g.by);
+    }
+    g.paint.addColorStop(0, g.from);
+    g.paint.addColorStop(1, g.to);
+    return g.paint;
+  }
+
+  function fillShape(p, fill) {
+    var g = p.gradient;
+    if (!g || fill !== p.fill) { ctx.fillStyle = fill; ctx.fill(); return; }
+    ctx.fillStyle = paintOf(g);
+    if (!g.radial) { ctx.fill(); return; }
+    // The path stays where it was laid; the paint is drawn in a frame centred on the ellipse.
+    ctx.save();
+    ctx.translate(g.ax, g.ay);
+    if (g.bx > 0) ctx.scale(1, g.by / g.bx);
+    ctx.fill();
+    ctx.restore();
+  }
+
+  // A canvas shadow is measured in device pixels, whatever the transform.
+  function castShadow(sh) {
+    var k = view.dpr * view.scale;
+    ctx.shadowColor = sh.colour;
+    ctx.shadowBlur = sh.blur * k;
+    ctx.shadowOffsetX = sh.dx * k;
+    ctx.shadowOffsetY = sh.dy * k;
+  }
+  function noShadow() {
+    ctx.shadowColor = 'rgba(0,0,0,0)';
+    ctx.shadowBlur = 0;
+    ctx.shadowOffsetX = 0;
+    ctx.shadowOffsetY = 0;
+  }
+
   function fillAndStroke(p, fill) {
-    if (p.filled) { ctx.fillStyle = fill; ctx.fill(); }
+    if (p.filled) fillShape(p, fill);
     if (p.strokeWidth > 0) { ctx.strokeStyle = p.stroke; ctx.lineWidth = p.strokeWidth; ctx.stroke(); }
   }
 
@@ -229,6 +300,7 @@ var FR = (function () {
       if (alpha <= 0) continue;
       ctx.globalAlpha = Math.min(1, alpha);
       var fill = tint && (p.tintable || tintAll) ? tint : p.fill;
+      if (p.shadow) castShadow(p.shadow);
       switch (p.kind) {
         case PRIM_RECT:
           ctx.beginPath();
@@ -270,6 +342,7 @@ var FR = (function () {
           drawLines(p.lines, p.x, p.y, p.w, p.h, p.fontSize, p.align);
           break;
       }
+      if (p.shadow) noShadow();
     }
   }
 
@@ -319,8 +392,10 @@ var FR = (function () {
     var k = view.dpr * view.scale;
     ctx.setTransform(k, 0, 0, k, view.ox * view.dpr, view.oy * view.dpr);
     ctx.save();
+    // The scenery goes on past the stage's sides as far as it is drawn, so a wide phone shows
+    // the room, not black bars.
     ctx.beginPath();
-    ctx.rect(0, 0, STAGE_W, STAGE_H);
+    ctx.rect(-BLEED, 0, STAGE_W + 2 * BLEED, STAGE_H);
     ctx.clip();
     ctx.fillStyle = '#fff';
     ctx.fillRect(0, 0, STAGE_W, STAGE_H);

@@ -4,10 +4,11 @@
 //
 // The scene goes to JavaScript as 32-bit words in the wasm heap, rebuilt only when the stage's
 // revision moved on. Strings are not copied: a word pair gives where their bytes lie in the heap
-// and how many there are. Looks never change once the game is built, so JavaScript asks for a
-// def's record (and its look's) once and keeps it under the def's address.
+// and how many there are. A look never changes once made (it is made when first drawn), so
+// JavaScript asks for a def's record (and its look's) once and keeps it under the def's address.
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -165,10 +166,10 @@ EMSCRIPTEN_KEEPALIVE int fr_stopped() { return host->root->stage().stopped() ? 1
 EMSCRIPTEN_KEEPALIVE void fr_pointer_down(float x, float y) { host->root->stage().pointerDown(x, y); }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_up(float x, float y) { host->root->stage().pointerUp(x, y); }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_cancel() { host->root->stage().pointerCancel(); }
-EMSCRIPTEN_KEEPALIVE int fr_has_screen(int n) { return host->root->stage().screenDef(n) != nullptr ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int fr_has_screen(int n) { return host->root->stage().hasScreen(n) ? 1 : 0; }
 // For the screenshots of places no finger reaches quickly (the rate prompt after level 4).
 EMSCRIPTEN_KEEPALIVE void fr_show_screen(int n) {
-  if (host->root->stage().screenDef(n)) host->root->showScreen(n);
+  if (host->root->stage().hasScreen(n)) host->root->showScreen(n);
 }
 
 // The scene, or null when nothing changed since the last one sent.
@@ -198,7 +199,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_scene() {
 }
 
 // A placed thing's def: kind, name (2 words), rect (4), text style (font size, ink,
-// align | bold << 8), its look's address.
+// align | bold << 8), its look's address. A look still to be made is made now.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_def(const rt::NodeDef* def) {
   Words& w = host->recordWords;
   w.clear();
@@ -208,34 +209,41 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_def(const rt::NodeDef* def) {
   w.f(def->textStyle.fontSize);
   w.u(def->textStyle.ink);
   w.u(static_cast<std::uint32_t>(def->textStyle.align) | (def->textStyle.bold ? 0x100u : 0u));
-  w.p(&def->look);
+  w.p(&def->look.get());
   return w.data();
 }
 
-// A look: primitive count, then per primitive: kind | align << 8 | bold << 16 | filled << 17 |
-// tintable << 18, box (4), fill, stroke, stroke width, radius, alpha, font size, text (2),
-// points (address of x,y float pairs, count).
+// A look's stores, read by JavaScript straight from the heap: primitives (address, count),
+// corners, text bytes, gradients, shadows (addresses; primitives index into them).
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_look(const rt::Look* look) {
   Words& w = host->recordWords;
   w.clear();
-  w.i(static_cast<int>(look->size()));
-  for (const rt::Prim& p : *look) {
-    w.u(static_cast<std::uint32_t>(p.kind) | static_cast<std::uint32_t>(p.align) << 8 | (p.bold ? 1u << 16 : 0u) |
-        (p.filled ? 1u << 17 : 0u) | (p.tintable ? 1u << 18 : 0u));
-    w.rect(p.box);
-    w.u(p.fill);
-    w.u(p.stroke);
-    w.f(p.strokeWidth);
-    w.f(p.radius);
-    w.f(p.alpha);
-    w.f(p.fontSize);
-    w.s(p.text);
-    w.p(p.points.data());
-    w.i(static_cast<int>(p.points.size()));
-  }
+  w.p(look->prims.data());
+  w.i(static_cast<int>(look->prims.size()));
+  w.p(look->points.data());
+  w.p(look->chars.data());
+  w.p(look->gradients.data());
+  w.p(look->shadows.data());
   return w.data();
 }
 
 }  // extern "C"
 
+// JavaScript reads the stores of a look in place, at these offsets (hosts/web/host.js).
 static_assert(sizeof(rt::Point) == 2 * sizeof(float), "JavaScript reads polygon corners as float pairs");
+static_assert(sizeof(rt::Prim) == 60 && offsetof(rt::Prim, gradient) == 0 && offsetof(rt::Prim, shadow) == 2 &&
+                  offsetof(rt::Prim, kind) == 4 && offsetof(rt::Prim, align) == 5 && offsetof(rt::Prim, filled) == 6 &&
+                  offsetof(rt::Prim, bold) == 7 && offsetof(rt::Prim, tintable) == 8 && offsetof(rt::Prim, box) == 12 &&
+                  offsetof(rt::Prim, fill) == 28 && offsetof(rt::Prim, stroke) == 32 &&
+                  offsetof(rt::Prim, strokeWidth) == 36 && offsetof(rt::Prim, radius) == 40 &&
+                  offsetof(rt::Prim, alpha) == 44 && offsetof(rt::Prim, fontSize) == 48 &&
+                  offsetof(rt::Prim, first) == 52 && offsetof(rt::Prim, count) == 56,
+              "the primitive's layout JavaScript reads");
+static_assert(sizeof(rt::Gradient) == 36 && offsetof(rt::Gradient, a) == 4 && offsetof(rt::Gradient, b) == 12 &&
+                  offsetof(rt::Gradient, from) == 20 && offsetof(rt::Gradient, fromAlpha) == 28,
+              "the gradient's layout JavaScript reads");
+static_assert(sizeof(rt::Shadow) == 20 && offsetof(rt::Shadow, alpha) == 4 && offsetof(rt::Shadow, blur) == 8 &&
+                  offsetof(rt::Shadow, dx) == 12,
+              "the shadow's layout JavaScript reads");
+static_assert(rt::kBleed == 160 && rt::kStageWidth == 800 && rt::kStageHeight == 480,
+              "the stage's size and its scenery's bleed as host.js has them");

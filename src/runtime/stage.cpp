@@ -44,7 +44,8 @@ std::string_view nameOf(NameId id) {
   return id < t.names.size() ? std::string_view(t.names[id]) : std::string_view();
 }
 
-NodeDef placedAt(NodeKind kind, const char* name, std::size_t length, float x, float y, float w, float h, Look&& look) {
+NodeDef placedAt(NodeKind kind, const char* name, std::size_t length, float x, float y, float w, float h,
+                 LookSource&& look) {
   NodeDef d;
   d.kind = kind;
   d.name.assign(name, length);
@@ -54,7 +55,12 @@ NodeDef placedAt(NodeKind kind, const char* name, std::size_t length, float x, f
   return d;
 }
 
-NodeDef textDisplay(std::string_view name, Rect r, std::string text, TextStyle style, Look look) {
+NodeDef placedAt(NodeKind kind, const char* name, std::size_t length, float x, float y, float w, float h,
+                 Look&& look) {
+  return placedAt(kind, name, length, x, y, w, h, LookSource(std::move(look)));
+}
+
+NodeDef textDisplay(std::string_view name, Rect r, std::string text, TextStyle style, LookSource look) {
   NodeDef d;
   d.kind = NodeKind::Text;
   d.name = name;
@@ -66,7 +72,7 @@ NodeDef textDisplay(std::string_view name, Rect r, std::string text, TextStyle s
   return d;
 }
 
-NodeDef widgetNode(std::string_view name, Rect r, const WidgetClass& cls, Look look) {
+NodeDef widgetNode(std::string_view name, Rect r, const WidgetClass& cls, LookSource look) {
   NodeDef d;
   d.kind = NodeKind::Widget;
   d.name = name;
@@ -83,6 +89,13 @@ bool HandlerList::add(HandlerId h) {
   if (size_ == items_.size()) throw std::logic_error("more than four handlers on one event");
   items_[size_++] = h;
   return true;
+}
+
+void WidgetClass::makeArt() const {
+  if (!art) return;
+  auto make = std::move(art);
+  art = nullptr;
+  make(const_cast<WidgetClass&>(*this));  // the parts are the class's own cache of its art
 }
 
 int Node::stateCount() const {
@@ -125,7 +138,48 @@ ScreenDef& Stage::screen(int n) {
 }
 
 const ScreenDef* Stage::screenDef(int n) const {
-  return n >= 1 && n <= kScreens ? screens_[n].get() : nullptr;
+  if (n < 1 || n > kScreens || !screens_[n]) return nullptr;
+  ScreenDef& s = *screens_[n];
+  if (s.art) {
+    // Made once and kept: to every reader the screen is as if it had always been there.
+    auto make = std::move(s.art);
+    s.art = nullptr;
+    make();
+  }
+  return &s;
+}
+
+void Stage::screenArt(int n, std::function<void()> make) { screen(n).art = std::move(make); }
+
+void Stage::makeAllArt() {
+  std::vector<const WidgetClass*> seen;
+  std::function<void(const WidgetClass*)> visitClass;
+  std::function<void(const std::vector<NodeDef>&)> visitDefs = [&](const std::vector<NodeDef>& defs) {
+    for (const auto& d : defs) {
+      (void)d.look.get();
+      if (d.widget) visitClass(d.widget);
+    }
+  };
+  visitClass = [&](const WidgetClass* cls) {
+    for (auto* s : seen)
+      if (s == cls) return;
+    seen.push_back(cls);
+    cls->makeArt();
+    for (const auto& st : cls->states) visitDefs(st.parts);
+    visitDefs(cls->common);
+  };
+  for (int n = 1; n <= kScreens; ++n)
+    if (const ScreenDef* s = screenDef(n)) visitDefs(s->things);
+  for (auto& c : classes_) visitClass(c.get());
+  for (auto& d : defs_) {
+    (void)d->look.get();
+    if (d->widget) visitClass(d->widget);
+  }
+}
+
+std::vector<std::string> Stage::placementProblems() {
+  makeAllArt();
+  return checkBindings(true);
 }
 
 void Stage::keepClass(std::unique_ptr<WidgetClass> cls) { classes_.push_back(std::move(cls)); }
@@ -151,17 +205,20 @@ const NodeDef* findDef(const std::vector<NodeDef>& defs, NameId id) {
 
 }  // namespace
 
-std::vector<std::string> Stage::finalize() {
+std::vector<std::string> Stage::checkBindings(bool resolveHandlers) {
   std::vector<std::string> problems;
-  auto resolve = [&](std::vector<Binding>& bindings, const std::string& where,
+  // A thing can be checked against what is placed only where the art is made.
+  auto resolve = [&](std::vector<Binding>& bindings, const std::string& where, bool placed,
                      const std::vector<NodeDef>& a, const std::vector<NodeDef>* b) {
     for (auto& bnd : bindings) {
-      if (auto h = findHandler(nameOf(bnd.handlerName))) {
-        bnd.handler = *h;
-      } else {
-        problems.push_back(where + ": no handler named " + std::string(nameOf(bnd.handlerName)));
+      if (resolveHandlers) {
+        if (auto h = findHandler(nameOf(bnd.handlerName))) {
+          bnd.handler = *h;
+        } else {
+          problems.push_back(where + ": no handler named " + std::string(nameOf(bnd.handlerName)));
+        }
       }
-      if (!findDef(a, bnd.thing) && !(b && findDef(*b, bnd.thing)))
+      if (placed && !findDef(a, bnd.thing) && !(b && findDef(*b, bnd.thing)))
         problems.push_back(where + ": binds " + std::string(nameOf(bnd.thing)) + ", which is not placed there");
     }
   };
@@ -176,9 +233,10 @@ std::vector<std::string> Stage::finalize() {
     for (auto* s : seen)
       if (s == cls) return;
     seen.push_back(cls);
+    const bool made = !cls->art;
     for (std::size_t k = 0; k < cls->states.size(); ++k) {
       auto& st = const_cast<StateDef&>(cls->states[k]);
-      resolve(st.bindings, cls->name + " state " + std::to_string(k + 1), st.parts, &cls->common);
+      resolve(st.bindings, cls->name + " state " + std::to_string(k + 1), made, st.parts, &cls->common);
       visitDefs(st.parts);
     }
     visitDefs(cls->common);
@@ -188,9 +246,16 @@ std::vector<std::string> Stage::finalize() {
     if (p->def->widget) visitClass(p->def->widget);
   for (int n = 1; n <= kScreens; ++n) {
     if (!screens_[n]) continue;
-    resolve(screens_[n]->bindings, "screen " + std::to_string(n), screens_[n]->things, nullptr);
-    visitDefs(screens_[n]->things);
+    ScreenDef& s = *screens_[n];
+    const bool made = !s.art;
+    resolve(s.bindings, "screen " + std::to_string(n), made, s.things, nullptr);
+    visitDefs(s.things);
   }
+  return problems;
+}
+
+std::vector<std::string> Stage::finalize() {
+  std::vector<std::string> problems = checkBindings(true);
   if (problems.empty() && !finalized_) {
     finalized_ = true;
     for (auto& p : persistent_) instantiate(*p->def, *p, nullptr);
@@ -212,6 +277,7 @@ void Stage::instantiate(const NodeDef& def, Node& n, Node* parent) {
   n.onPress.clear();
   n.state = 0;
   if (def.widget) {
+    def.widget->makeArt();
     instantiateList(def.widget->common, n.common, &n);
     if (!def.widget->states.empty()) showState(n, 1);
   }
@@ -260,7 +326,7 @@ void Stage::showScreen(int n) {
 
 void Stage::frame() {
   if (stopped_ || current_ == 0) return;
-  if (current_ >= kScreens || !screenDef(current_ + 1)) return;
+  if (!hasScreen(current_ + 1)) return;
   showScreen(current_ + 1);
 }
 

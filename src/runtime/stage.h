@@ -58,7 +58,7 @@ struct NodeDef {
   std::string name;
   NameId id = 0;
   Rect rect;
-  Look look;
+  LookSource look;
   bool visible = true;
   double opacity = 1;
   bool tapEnabled = true;
@@ -74,15 +74,27 @@ struct NodeDef {
 
 // A hotspot or picture placed at x, y, w, h; the art places nearly two thousand, so the
 // rectangle and name go over as plain numbers and pointers (see the wrappers below).
-NodeDef placedAt(NodeKind kind, const char* name, std::size_t length, float x, float y, float w, float h, Look&& look);
-[[gnu::always_inline]] inline NodeDef hotspot(std::string_view name, Rect r, Look look = {}) {
+NodeDef placedAt(NodeKind kind, const char* name, std::size_t length, float x, float y, float w, float h,
+                 LookSource&& look);
+NodeDef placedAt(NodeKind kind, const char* name, std::size_t length, float x, float y, float w, float h,
+                 Look&& look);
+[[gnu::always_inline]] inline NodeDef hotspot(std::string_view name, Rect r) {
+  return placedAt(NodeKind::Hotspot, name.data(), name.size(), r.x, r.y, r.w, r.h, LookSource());
+}
+[[gnu::always_inline]] inline NodeDef hotspot(std::string_view name, Rect r, Look&& look) {
   return placedAt(NodeKind::Hotspot, name.data(), name.size(), r.x, r.y, r.w, r.h, std::move(look));
 }
-NodeDef textDisplay(std::string_view name, Rect r, std::string text, TextStyle style = {}, Look look = {});
-[[gnu::always_inline]] inline NodeDef picture(std::string_view name, Rect r, Look look) {
+[[gnu::always_inline]] inline NodeDef hotspot(std::string_view name, Rect r, LookSource&& look) {
+  return placedAt(NodeKind::Hotspot, name.data(), name.size(), r.x, r.y, r.w, r.h, std::move(look));
+}
+[[gnu::always_inline]] inline NodeDef picture(std::string_view name, Rect r, Look&& look) {
   return placedAt(NodeKind::Picture, name.data(), name.size(), r.x, r.y, r.w, r.h, std::move(look));
 }
-NodeDef widgetNode(std::string_view name, Rect r, const WidgetClass& cls, Look look = {});
+[[gnu::always_inline]] inline NodeDef picture(std::string_view name, Rect r, LookSource&& look) {
+  return placedAt(NodeKind::Picture, name.data(), name.size(), r.x, r.y, r.w, r.h, std::move(look));
+}
+NodeDef textDisplay(std::string_view name, Rect r, std::string text, TextStyle style = {}, LookSource look = {});
+NodeDef widgetNode(std::string_view name, Rect r, const WidgetClass& cls, LookSource look = {});
 
 struct StateDef {
   std::vector<NodeDef> parts;  // present in this state only
@@ -94,9 +106,16 @@ struct WidgetClass {
   std::string name;
   std::vector<NodeDef> common;    // present in every state: they keep their values
   std::vector<StateDef> states;   // states[0] is state 1
+  // Makes the parts of the states (and the common parts) when the class is first placed; the
+  // states and their bindings stand from the start, so the tables can be checked at once.
+  mutable std::function<void(WidgetClass&)> art;
+  void makeArt() const;
 };
 
 struct ScreenDef {
+  // Made when the screen is first shown (or first looked at): the caption, the background and
+  // the placed things. Start-up needs only the screens it passes through.
+  std::function<void()> art;
   std::string caption;
   Look background;
   std::vector<NodeDef> things;
@@ -182,12 +201,22 @@ class Stage {
   [[nodiscard]] std::optional<HandlerId> findHandler(std::string_view name) const;
   [[nodiscard]] std::string_view handlerName(HandlerId h) const;
   ScreenDef& screen(int n);  // created empty on first use
+  [[nodiscard]] bool hasScreen(int n) const { return n >= 1 && n <= kScreens && screens_[n]; }
+  // The screen with its art made, or nullptr when it has no role.
   [[nodiscard]] const ScreenDef* screenDef(int n) const;
+  // The screen's art is made by `make` when the screen is first shown or looked at.
+  void screenArt(int n, std::function<void()> make);
+  // Makes what is still to be made: every screen's art, every class's parts, every look. The
+  // game never needs this; tests and tools that look over the whole game do.
+  void makeAllArt();
+  // Every binding of a thing that is not placed where it is bound (makes all art first).
+  std::vector<std::string> placementProblems();
   // Things that stay from screen to screen (the inventory and its overlays), drawn and hit
   // above every screen's own things, in the order added. The def is copied and kept.
   Node& addPersistent(const NodeDef& def);
   [[nodiscard]] const std::vector<std::unique_ptr<Node>>& persistent() const { return persistent_; }
   // Resolves every binding's handler name; returns the problems found (empty when sound).
+  // Where the art is already made, it also checks that every bound thing is placed.
   // Persistent things are put in place (state 1, bound) once the tables hold together.
   std::vector<std::string> finalize();
   void keepClass(std::unique_ptr<WidgetClass> cls);
@@ -232,6 +261,7 @@ class Stage {
     Handler fn;
   };
 
+  std::vector<std::string> checkBindings(bool allArt);
   void instantiate(const NodeDef& def, Node& into, Node* parent);
   void instantiateList(const std::vector<NodeDef>& defs, std::vector<Node>& into, Node* parent);
   void applyBindings(const std::vector<Binding>& bindings, std::vector<Node>& a, std::vector<Node>* b);
