@@ -336,6 +336,7 @@ bool overlaps(const rt::Rect& a, const rt::Rect& b) {
 TEST_F(ShellTest, EveryBoundHotspotLiesOnTheStageClearOfTheBarAndTheBanner) {
   launch({ratingScreen});
   auto& stage = root().stage();
+  stage.makeAllArt();
   auto check = [&](const std::vector<rt::NodeDef>& defs, const std::vector<rt::Binding>& bindings,
                    const std::string& where, bool menu) {
     for (const auto& b : bindings) {

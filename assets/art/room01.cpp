@@ -632,25 +632,25 @@ void laptopKeypad(rt::WidgetClass& cls) {
 
 void room1(rt::Stage& stage, const Room1Content& content, const rt::WidgetClass& laptopKeypadClass) {
   checkContent(content);
-  mainView(stage, content);
-  picturesView(stage, content);
-  sofaView(stage, 12, "Sofa", -1, false);
-  sofaView(stage, 13, "Sofa (left pillow up, key)", 0, true);
-  sofaView(stage, 14, "Sofa (left pillow up)", 0, false);
-  sofaView(stage, 15, "Sofa (middle pillow up)", 1, false);
-  sofaView(stage, 16, "Sofa (right pillow up)", 2, false);
-  lampTableView(stage, 17, "Lamp table", false, false);
-  lampTableView(stage, 18, "Drawer (open, CD)", true, true);
-  lampTableView(stage, 19, "Drawer (open)", true, false);
-  laptopClosedView(stage);
-  laptopKeypadView(stage, laptopKeypadClass);
-  chestView(stage, 22, "Box", false, false, content);
-  chestView(stage, 23, "Box (open, key)", true, true, content);
-  chestView(stage, 24, "Box (open)", true, false, content);
-  tileGridView(stage);
-  doorClosedView(stage);
-  laptopSolvedView(stage);
-  doorOpenView(stage);
+  later(stage, 10, [&] { mainView(stage, content); });
+  later(stage, 11, [&] { picturesView(stage, content); });
+  later(stage, 12, [&] { sofaView(stage, 12, "Sofa", -1, false); });
+  later(stage, 13, [&] { sofaView(stage, 13, "Sofa (left pillow up, key)", 0, true); });
+  later(stage, 14, [&] { sofaView(stage, 14, "Sofa (left pillow up)", 0, false); });
+  later(stage, 15, [&] { sofaView(stage, 15, "Sofa (middle pillow up)", 1, false); });
+  later(stage, 16, [&] { sofaView(stage, 16, "Sofa (right pillow up)", 2, false); });
+  later(stage, 17, [&] { lampTableView(stage, 17, "Lamp table", false, false); });
+  later(stage, 18, [&] { lampTableView(stage, 18, "Drawer (open, CD)", true, true); });
+  later(stage, 19, [&] { lampTableView(stage, 19, "Drawer (open)", true, false); });
+  later(stage, 20, [&] { laptopClosedView(stage); });
+  later(stage, 21, [&] { laptopKeypadView(stage, laptopKeypadClass); });
+  later(stage, 22, [&] { chestView(stage, 22, "Box", false, false, content); });
+  later(stage, 23, [&] { chestView(stage, 23, "Box (open, key)", true, true, content); });
+  later(stage, 24, [&] { chestView(stage, 24, "Box (open)", true, false, content); });
+  later(stage, 25, [&] { tileGridView(stage); });
+  later(stage, 26, [&] { doorClosedView(stage); });
+  later(stage, 27, [&] { laptopSolvedView(stage); });
+  later(stage, 28, [&] { doorOpenView(stage); });
 }
 
 }  // namespace art

@@ -865,27 +865,27 @@ void checkContent(const Room2Content& c) {
 
 void room2(rt::Stage& stage, const Room2Content& content) {
   checkContent(content);
-  mainView(stage, content);
-  tireView(stage, content);
-  extinguisherView(stage, content);
-  carView(stage, 34, "Car (scissors)", true);
-  carView(stage, 35, "Car", false);
-  wheelView(stage);
-  plateView(stage, content);
-  boxView(stage, 38, "Box", BoxState::Taped);
-  boxView(stage, 39, "Box (cut open)", BoxState::Cut);
-  boxView(stage, 40, "Box (open)", BoxState::Open);
-  innerView(stage, 41, "Inner box (locked)", InnerState::Locked, false, content);
-  innerView(stage, 42, "Inner box", InnerState::Unlocked, false, content);
-  innerView(stage, 43, "Inner box (open, tool)", InnerState::Open, true, content);
-  innerView(stage, 44, "Inner box (open)", InnerState::Open, false, content);
-  safeView(stage, 45, "Safe", false, false, content);
-  safeView(stage, 46, "Safe (open, key)", true, true, content);
-  safeView(stage, 47, "Safe (open)", true, false, content);
-  dialsView(stage, content);
-  doorClosedView(stage);
-  lockView(stage, content);
-  doorOpenView(stage);
+  later(stage, 31, [&] { mainView(stage, content); });
+  later(stage, 32, [&] { tireView(stage, content); });
+  later(stage, 33, [&] { extinguisherView(stage, content); });
+  later(stage, 34, [&] { carView(stage, 34, "Car (scissors)", true); });
+  later(stage, 35, [&] { carView(stage, 35, "Car", false); });
+  later(stage, 36, [&] { wheelView(stage); });
+  later(stage, 37, [&] { plateView(stage, content); });
+  later(stage, 38, [&] { boxView(stage, 38, "Box", BoxState::Taped); });
+  later(stage, 39, [&] { boxView(stage, 39, "Box (cut open)", BoxState::Cut); });
+  later(stage, 40, [&] { boxView(stage, 40, "Box (open)", BoxState::Open); });
+  later(stage, 41, [&] { innerView(stage, 41, "Inner box (locked)", InnerState::Locked, false, content); });
+  later(stage, 42, [&] { innerView(stage, 42, "Inner box", InnerState::Unlocked, false, content); });
+  later(stage, 43, [&] { innerView(stage, 43, "Inner box (open, tool)", InnerState::Open, true, content); });
+  later(stage, 44, [&] { innerView(stage, 44, "Inner box (open)", InnerState::Open, false, content); });
+  later(stage, 45, [&] { safeView(stage, 45, "Safe", false, false, content); });
+  later(stage, 46, [&] { safeView(stage, 46, "Safe (open, key)", true, true, content); });
+  later(stage, 47, [&] { safeView(stage, 47, "Safe (open)", true, false, content); });
+  later(stage, 48, [&] { dialsView(stage, content); });
+  later(stage, 49, [&] { doorClosedView(stage); });
+  later(stage, 50, [&] { lockView(stage, content); });
+  later(stage, 51, [&] { doorOpenView(stage); });
 }
 
 }  // namespace art

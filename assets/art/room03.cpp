@@ -733,25 +733,25 @@ rt::Look clothClue(rt::Rect slot, const Room3Content& c) {
 
 void room3(rt::Stage& stage, const Room3Content& content) {
   checkRoom3Content(content);
-  mainView(stage);
-  cartonView(stage, 56, "Cardboard box (wire)", true);
-  cartonView(stage, 57, "Cardboard box", false);
-  binView(stage, 58, "Bin (cloth)", true);
-  binView(stage, 59, "Bin", false);
-  washerView(stage, 60, "Washing machine (no wire)", false);
-  washerView(stage, 61, "Washing machine (running)", true);
-  radioView(stage, 62, "Radio (screwed shut)", Cover::Screwed, false);
-  radioView(stage, 63, "Radio (unscrewed)", Cover::Loose, false);
-  radioView(stage, 64, "Radio (open, key)", Cover::Open, true);
-  radioView(stage, 65, "Radio (open)", Cover::Open, false);
-  chestView(stage, 66, "Box", false, false);
-  chestView(stage, 67, "Box (open, screw)", true, true);
-  chestView(stage, 68, "Box (open)", true, false);
-  lockView(stage, content);
-  toolboxView(stage, 70, "Toolbox (screw)", true);
-  toolboxView(stage, 71, "Toolbox", false);
-  doorClosedView(stage);
-  doorOpenView(stage);
+  later(stage, 55, [&] { mainView(stage); });
+  later(stage, 56, [&] { cartonView(stage, 56, "Cardboard box (wire)", true); });
+  later(stage, 57, [&] { cartonView(stage, 57, "Cardboard box", false); });
+  later(stage, 58, [&] { binView(stage, 58, "Bin (cloth)", true); });
+  later(stage, 59, [&] { binView(stage, 59, "Bin", false); });
+  later(stage, 60, [&] { washerView(stage, 60, "Washing machine (no wire)", false); });
+  later(stage, 61, [&] { washerView(stage, 61, "Washing machine (running)", true); });
+  later(stage, 62, [&] { radioView(stage, 62, "Radio (screwed shut)", Cover::Screwed, false); });
+  later(stage, 63, [&] { radioView(stage, 63, "Radio (unscrewed)", Cover::Loose, false); });
+  later(stage, 64, [&] { radioView(stage, 64, "Radio (open, key)", Cover::Open, true); });
+  later(stage, 65, [&] { radioView(stage, 65, "Radio (open)", Cover::Open, false); });
+  later(stage, 66, [&] { chestView(stage, 66, "Box", false, false); });
+  later(stage, 67, [&] { chestView(stage, 67, "Box (open, screw)", true, true); });
+  later(stage, 68, [&] { chestView(stage, 68, "Box (open)", true, false); });
+  later(stage, 69, [&] { lockView(stage, content); });
+  later(stage, 70, [&] { toolboxView(stage, 70, "Toolbox (screw)", true); });
+  later(stage, 71, [&] { toolboxView(stage, 71, "Toolbox", false); });
+  later(stage, 72, [&] { doorClosedView(stage); });
+  later(stage, 73, [&] { doorOpenView(stage); });
 }
 
 }  // namespace art

@@ -1107,48 +1107,48 @@ void room4(rt::Stage& stage, const Room4Content& content, const std::array<const
   checkContent(content);
   for (const auto* d : dials)
     if (!d) throw std::logic_error("room 4's art needs its four dial classes");
-  mainView(stage);
-  bedView(stage, 76, "Bed", false, false, false, false);
-  bedView(stage, 77, "Bed (pillow up, battery)", true, true, false, false);
-  bedView(stage, 78, "Bed (pillow up)", true, false, false, false);
-  bedView(stage, 79, "Bed (bear moved, key)", false, false, true, true);
-  bedView(stage, 80, "Bed (bear moved)", false, false, true, false);
-  bicycleView(stage, 81, "Bicycle (pencil)", true);
-  bicycleView(stage, 82, "Bicycle", false);
-  lockerView(stage, 83, "Locker", 0, false, false, false);
-  lockerView(stage, 84, "Locker (ball moved, battery)", 0, false, true, true);
-  lockerView(stage, 85, "Locker (ball moved)", 0, false, true, false);
-  lockerView(stage, 86, "Locker (drawer 1 open, card)", 1, true, false, false);
-  lockerView(stage, 87, "Locker (drawer 1 open)", 1, false, false, false);
-  lockerView(stage, 88, "Locker (drawer 2 open)", 2, false, false, false);
-  lockerView(stage, 89, "Locker (drawer 3 open)", 3, false, false, false);
-  shelvesView(stage);
-  openBookView(stage, 91, "Book (blank page)", false, content);
-  openBookView(stage, 92, "Book (rubbed page)", true, content);
-  closetView(stage, 93, "Closet", ClosetPart::None, false, false, content);
-  closetView(stage, 94, "Closet (right door open)", ClosetPart::Right, false, false, content);
-  closetView(stage, 95, "Closet (left door open)", ClosetPart::Left, false, false, content);
-  closetView(stage, 96, "Closet (left door open, box broken)", ClosetPart::Left, true, false, content);
-  closetView(stage, 97, "Closet (drawer open, hammer)", ClosetPart::Drawer, false, true, content);
-  closetView(stage, 98, "Closet (drawer open)", ClosetPart::Drawer, false, false, content);
-  projectorView(stage, 99, "Projector", {false, false, false, false}, content, {"insertcard1_4", "probat1_4"});
-  projectorView(stage, 100, "Projector (card in)", {true, false, false, false}, content, {"probat2_4", "playpro1_4"});
-  projectorView(stage, 101, "Projector (card in, cover open)", {true, true, false, false}, content,
-                {"closebats1_4", "insertbats1_4"});
-  projectorView(stage, 102, "Projector (cover open)", {false, true, false, false}, content,
-                {"closebats2_4", "insertbats2_4", "insertcard2_4"});
-  projectorView(stage, 103, "Projector (cover open, batteries in)", {false, true, true, false}, content,
-                {"closebats2_4", "insertcard3_4"});
-  projectorView(stage, 104, "Projector (card and batteries in)", {true, true, true, false}, content,
-                {"closebats1_4", "playpro1_4"});
-  projectorView(stage, 105, "Projector (running)", {true, false, true, true}, content, {"closepro1_4"});
-  safeView(stage, 106, "Safe (unlocked)", false, false, content);
-  safeView(stage, 107, "Safe (open, key)", true, true, content);
-  safeView(stage, 108, "Safe (open)", true, false, content);
-  doorClosedView(stage);
-  doorOpenView(stage);
-  lockView(stage, content);
-  dialsView(stage, dials);
+  later(stage, 75, [&] { mainView(stage); });
+  later(stage, 76, [&] { bedView(stage, 76, "Bed", false, false, false, false); });
+  later(stage, 77, [&] { bedView(stage, 77, "Bed (pillow up, battery)", true, true, false, false); });
+  later(stage, 78, [&] { bedView(stage, 78, "Bed (pillow up)", true, false, false, false); });
+  later(stage, 79, [&] { bedView(stage, 79, "Bed (bear moved, key)", false, false, true, true); });
+  later(stage, 80, [&] { bedView(stage, 80, "Bed (bear moved)", false, false, true, false); });
+  later(stage, 81, [&] { bicycleView(stage, 81, "Bicycle (pencil)", true); });
+  later(stage, 82, [&] { bicycleView(stage, 82, "Bicycle", false); });
+  later(stage, 83, [&] { lockerView(stage, 83, "Locker", 0, false, false, false); });
+  later(stage, 84, [&] { lockerView(stage, 84, "Locker (ball moved, battery)", 0, false, true, true); });
+  later(stage, 85, [&] { lockerView(stage, 85, "Locker (ball moved)", 0, false, true, false); });
+  later(stage, 86, [&] { lockerView(stage, 86, "Locker (drawer 1 open, card)", 1, true, false, false); });
+  later(stage, 87, [&] { lockerView(stage, 87, "Locker (drawer 1 open)", 1, false, false, false); });
+  later(stage, 88, [&] { lockerView(stage, 88, "Locker (drawer 2 open)", 2, false, false, false); });
+  later(stage, 89, [&] { lockerView(stage, 89, "Locker (drawer 3 open)", 3, false, false, false); });
+  later(stage, 90, [&] { shelvesView(stage); });
+  later(stage, 91, [&] { openBookView(stage, 91, "Book (blank page)", false, content); });
+  later(stage, 92, [&] { openBookView(stage, 92, "Book (rubbed page)", true, content); });
+  later(stage, 93, [&] { closetView(stage, 93, "Closet", ClosetPart::None, false, false, content); });
+  later(stage, 94, [&] { closetView(stage, 94, "Closet (right door open)", ClosetPart::Right, false, false, content); });
+  later(stage, 95, [&] { closetView(stage, 95, "Closet (left door open)", ClosetPart::Left, false, false, content); });
+  later(stage, 96, [&] { closetView(stage, 96, "Closet (left door open, box broken)", ClosetPart::Left, true, false, content); });
+  later(stage, 97, [&] { closetView(stage, 97, "Closet (drawer open, hammer)", ClosetPart::Drawer, false, true, content); });
+  later(stage, 98, [&] { closetView(stage, 98, "Closet (drawer open)", ClosetPart::Drawer, false, false, content); });
+  later(stage, 99, [&] { projectorView(stage, 99, "Projector", {false, false, false, false}, content, {"insertcard1_4", "probat1_4"}); });
+  later(stage, 100, [&] { projectorView(stage, 100, "Projector (card in)", {true, false, false, false}, content, {"probat2_4", "playpro1_4"}); });
+  later(stage, 101, [&] { projectorView(stage, 101, "Projector (card in, cover open)", {true, true, false, false}, content,
+                {"closebats1_4", "insertbats1_4"}); });
+  later(stage, 102, [&] { projectorView(stage, 102, "Projector (cover open)", {false, true, false, false}, content,
+                {"closebats2_4", "insertbats2_4", "insertcard2_4"}); });
+  later(stage, 103, [&] { projectorView(stage, 103, "Projector (cover open, batteries in)", {false, true, true, false}, content,
+                {"closebats2_4", "insertcard3_4"}); });
+  later(stage, 104, [&] { projectorView(stage, 104, "Projector (card and batteries in)", {true, true, true, false}, content,
+                {"closebats1_4", "playpro1_4"}); });
+  later(stage, 105, [&] { projectorView(stage, 105, "Projector (running)", {true, false, true, true}, content, {"closepro1_4"}); });
+  later(stage, 106, [&] { safeView(stage, 106, "Safe (unlocked)", false, false, content); });
+  later(stage, 107, [&] { safeView(stage, 107, "Safe (open, key)", true, true, content); });
+  later(stage, 108, [&] { safeView(stage, 108, "Safe (open)", true, false, content); });
+  later(stage, 109, [&] { doorClosedView(stage); });
+  later(stage, 110, [&] { doorOpenView(stage); });
+  later(stage, 111, [&] { lockView(stage, content); });
+  later(stage, 112, [&stage, dials] { dialsView(stage, dials); });
 }
 
 }  // namespace art

@@ -1096,37 +1096,37 @@ void portraitView(rt::Stage& stage) {
 
 void room6(rt::Stage& stage, const Room6Content& content, const rt::WidgetClass& laptopPuzzleClass) {
   checkContent(content);
-  mainView(stage);
-  ashtrayView(stage, 151, "Ashtray (paper)", true);
-  ashtrayView(stage, 152, "Ashtray", false);
-  booksView(stage);
-  openBookView(stage, 154, "Book (open, memory card)", true);
-  openBookView(stage, 155, "Book (open)", false);
-  closetsView(stage, 156, "Closets", 0, false);
-  closetsView(stage, 157, "Closet 2 (open)", 2, false);
-  closetsView(stage, 158, "Closet 1 (open, ink)", 1, true);
-  closetsView(stage, 159, "Closet 1 (open)", 1, false);
-  deskView(stage);
-  drawersView(stage, 161, "Desk drawers", 0, false);
-  drawersView(stage, 162, "Drawer 1 (open)", 1, false);
-  drawersView(stage, 163, "Drawer 2 (open, memory stick)", 2, true);
-  drawersView(stage, 164, "Drawer 2 (open)", 2, false);
-  drawersView(stage, 165, "Drawer 3 (open)", 3, false);
-  drawersView(stage, 166, "Drawer 4 (open, key)", 4, true);
-  drawersView(stage, 167, "Drawer 4 (open)", 4, false);
-  lockView(stage, content);
-  sheetView(stage, 169, "Sheet (under the book)", 0, content);
-  sheetView(stage, 170, "Sheet", 1, content);
-  sheetView(stage, 171, "Sheet (inked)", 2, content);
-  laptopView(stage, 172, "Laptop", false);
-  laptopView(stage, 173, "Laptop (memory stick in)", true);
-  laptopScreenView(stage, laptopPuzzleClass);
-  sofaView(stage, 175, "Sofa", false, false);
-  sofaView(stage, 176, "Sofa (pillow up, key)", true, true);
-  sofaView(stage, 177, "Sofa (pillow up)", true, false);
-  doorClosedView(stage);
-  doorOpenView(stage);
-  portraitView(stage);
+  later(stage, 150, [&] { mainView(stage); });
+  later(stage, 151, [&] { ashtrayView(stage, 151, "Ashtray (paper)", true); });
+  later(stage, 152, [&] { ashtrayView(stage, 152, "Ashtray", false); });
+  later(stage, 153, [&] { booksView(stage); });
+  later(stage, 154, [&] { openBookView(stage, 154, "Book (open, memory card)", true); });
+  later(stage, 155, [&] { openBookView(stage, 155, "Book (open)", false); });
+  later(stage, 156, [&] { closetsView(stage, 156, "Closets", 0, false); });
+  later(stage, 157, [&] { closetsView(stage, 157, "Closet 2 (open)", 2, false); });
+  later(stage, 158, [&] { closetsView(stage, 158, "Closet 1 (open, ink)", 1, true); });
+  later(stage, 159, [&] { closetsView(stage, 159, "Closet 1 (open)", 1, false); });
+  later(stage, 160, [&] { deskView(stage); });
+  later(stage, 161, [&] { drawersView(stage, 161, "Desk drawers", 0, false); });
+  later(stage, 162, [&] { drawersView(stage, 162, "Drawer 1 (open)", 1, false); });
+  later(stage, 163, [&] { drawersView(stage, 163, "Drawer 2 (open, memory stick)", 2, true); });
+  later(stage, 164, [&] { drawersView(stage, 164, "Drawer 2 (open)", 2, false); });
+  later(stage, 165, [&] { drawersView(stage, 165, "Drawer 3 (open)", 3, false); });
+  later(stage, 166, [&] { drawersView(stage, 166, "Drawer 4 (open, key)", 4, true); });
+  later(stage, 167, [&] { drawersView(stage, 167, "Drawer 4 (open)", 4, false); });
+  later(stage, 168, [&] { lockView(stage, content); });
+  later(stage, 169, [&] { sheetView(stage, 169, "Sheet (under the book)", 0, content); });
+  later(stage, 170, [&] { sheetView(stage, 170, "Sheet", 1, content); });
+  later(stage, 171, [&] { sheetView(stage, 171, "Sheet (inked)", 2, content); });
+  later(stage, 172, [&] { laptopView(stage, 172, "Laptop", false); });
+  later(stage, 173, [&] { laptopView(stage, 173, "Laptop (memory stick in)", true); });
+  later(stage, 174, [&] { laptopScreenView(stage, laptopPuzzleClass); });
+  later(stage, 175, [&] { sofaView(stage, 175, "Sofa", false, false); });
+  later(stage, 176, [&] { sofaView(stage, 176, "Sofa (pillow up, key)", true, true); });
+  later(stage, 177, [&] { sofaView(stage, 177, "Sofa (pillow up)", true, false); });
+  later(stage, 178, [&] { doorClosedView(stage); });
+  later(stage, 179, [&] { doorOpenView(stage); });
+  later(stage, 180, [&] { portraitView(stage); });
 }
 
 }  // namespace art

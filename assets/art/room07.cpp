@@ -845,30 +845,30 @@ std::string treadmillPassword(const Room7Content& content) {
 
 void room7(rt::Stage& stage, const Room7Content& c) {
   checkContent(c);
-  mainView(stage, c);
-  billiardView(stage, c);
-  pocketView(stage, 187, "Pocket (cutter grip)", true);
-  pocketView(stage, 188, "Pocket", false);
-  ballsView(stage, 189, "Balls", false, c);
-  ballsView(stage, 190, "Balls (moved)", true, c);
-  closetView(stage, 191, "Closet", false, false);
-  closetView(stage, 192, "Closet (open, pliers)", true, true);
-  closetView(stage, 193, "Closet (open)", true, false);
-  dartsView(stage, 194, "Darts board", 0, c.safeStart);
-  dartsView(stage, 195, "Darts board (no darts)", 1, c.safeStart);
-  dartsView(stage, 196, "Darts board (swung open)", 2, c.safeStart);
-  safeView(stage, 197, "Safe", false, false, c.safeStart);
-  safeView(stage, 198, "Safe (open, key)", true, true, c.safeStart);
-  safeView(stage, 199, "Safe (open)", true, false, c.safeStart);
-  lockView(stage, c);
-  treadmillView(stage, 201, "Treadmill", false);
-  treadmillView(stage, 202, "Treadmill (running, blade)", true);
-  keypadView(stage);
-  trampolineView(stage, 204, "Trampoline", false, false);
-  trampolineView(stage, 205, "Trampoline (cut, key)", true, true);
-  trampolineView(stage, 206, "Trampoline (cut)", true, false);
-  doorClosedView(stage);
-  doorOpenView(stage);
+  later(stage, 185, [&] { mainView(stage, c); });
+  later(stage, 186, [&] { billiardView(stage, c); });
+  later(stage, 187, [&] { pocketView(stage, 187, "Pocket (cutter grip)", true); });
+  later(stage, 188, [&] { pocketView(stage, 188, "Pocket", false); });
+  later(stage, 189, [&] { ballsView(stage, 189, "Balls", false, c); });
+  later(stage, 190, [&] { ballsView(stage, 190, "Balls (moved)", true, c); });
+  later(stage, 191, [&] { closetView(stage, 191, "Closet", false, false); });
+  later(stage, 192, [&] { closetView(stage, 192, "Closet (open, pliers)", true, true); });
+  later(stage, 193, [&] { closetView(stage, 193, "Closet (open)", true, false); });
+  later(stage, 194, [&] { dartsView(stage, 194, "Darts board", 0, c.safeStart); });
+  later(stage, 195, [&] { dartsView(stage, 195, "Darts board (no darts)", 1, c.safeStart); });
+  later(stage, 196, [&] { dartsView(stage, 196, "Darts board (swung open)", 2, c.safeStart); });
+  later(stage, 197, [&] { safeView(stage, 197, "Safe", false, false, c.safeStart); });
+  later(stage, 198, [&] { safeView(stage, 198, "Safe (open, key)", true, true, c.safeStart); });
+  later(stage, 199, [&] { safeView(stage, 199, "Safe (open)", true, false, c.safeStart); });
+  later(stage, 200, [&] { lockView(stage, c); });
+  later(stage, 201, [&] { treadmillView(stage, 201, "Treadmill", false); });
+  later(stage, 202, [&] { treadmillView(stage, 202, "Treadmill (running, blade)", true); });
+  later(stage, 203, [&] { keypadView(stage); });
+  later(stage, 204, [&] { trampolineView(stage, 204, "Trampoline", false, false); });
+  later(stage, 205, [&] { trampolineView(stage, 205, "Trampoline (cut, key)", true, true); });
+  later(stage, 206, [&] { trampolineView(stage, 206, "Trampoline (cut)", true, false); });
+  later(stage, 207, [&] { doorClosedView(stage); });
+  later(stage, 208, [&] { doorOpenView(stage); });
 }
 
 }  // namespace art

@@ -830,31 +830,31 @@ rt::Look noteClue(rt::Rect slot, int state, const Room7bContent& c) {
 
 void room7b(rt::Stage& stage, const Room7bContent& content) {
   checkContent(content);
-  mainView(stage);
-  cabinetView(stage, 211, false, content);
-  cabinetView(stage, 212, true, content);
-  boardView(stage, 213, "Pin board", true, true);
-  boardView(stage, 214, "Pin board (key taken)", false, true);
-  boardView(stage, 215, "Pin board (note taken)", true, false);
-  boardView(stage, 216, "Pin board (empty)", false, false);
-  benchView(stage);
-  closetView(stage, 218, "Closet", false, false, false);
-  closetView(stage, 219, "Closet (open, pliers and note)", true, true, true);
-  closetView(stage, 220, "Closet (open, note)", true, false, true);
-  closetView(stage, 221, "Closet (open, pliers)", true, true, false);
-  closetView(stage, 222, "Closet (open)", true, false, false);
-  drawersView(stage, 223, "Drawers", 0, false);
-  drawersView(stage, 224, "Drawer 1 (open, SD card)", 1, true);
-  drawersView(stage, 225, "Drawer 1 (open)", 1, false);
-  drawersView(stage, 226, "Drawer 2 (open)", 2, false);
-  drawersView(stage, 227, "Drawer 3 (open, tablet)", 3, true);
-  drawersView(stage, 228, "Drawer 3 (open)", 3, false);
-  lockView(stage, content);
-  skeletonView(stage, 230, "Skeleton", 0);
-  skeletonView(stage, 231, "Skeleton (bone open, key)", 1);
-  skeletonView(stage, 232, "Skeleton (bone open)", 2);
-  doorClosedView(stage);
-  doorOpenView(stage);
+  later(stage, 210, [&] { mainView(stage); });
+  later(stage, 211, [&] { cabinetView(stage, 211, false, content); });
+  later(stage, 212, [&] { cabinetView(stage, 212, true, content); });
+  later(stage, 213, [&] { boardView(stage, 213, "Pin board", true, true); });
+  later(stage, 214, [&] { boardView(stage, 214, "Pin board (key taken)", false, true); });
+  later(stage, 215, [&] { boardView(stage, 215, "Pin board (note taken)", true, false); });
+  later(stage, 216, [&] { boardView(stage, 216, "Pin board (empty)", false, false); });
+  later(stage, 217, [&] { benchView(stage); });
+  later(stage, 218, [&] { closetView(stage, 218, "Closet", false, false, false); });
+  later(stage, 219, [&] { closetView(stage, 219, "Closet (open, pliers and note)", true, true, true); });
+  later(stage, 220, [&] { closetView(stage, 220, "Closet (open, note)", true, false, true); });
+  later(stage, 221, [&] { closetView(stage, 221, "Closet (open, pliers)", true, true, false); });
+  later(stage, 222, [&] { closetView(stage, 222, "Closet (open)", true, false, false); });
+  later(stage, 223, [&] { drawersView(stage, 223, "Drawers", 0, false); });
+  later(stage, 224, [&] { drawersView(stage, 224, "Drawer 1 (open, SD card)", 1, true); });
+  later(stage, 225, [&] { drawersView(stage, 225, "Drawer 1 (open)", 1, false); });
+  later(stage, 226, [&] { drawersView(stage, 226, "Drawer 2 (open)", 2, false); });
+  later(stage, 227, [&] { drawersView(stage, 227, "Drawer 3 (open, tablet)", 3, true); });
+  later(stage, 228, [&] { drawersView(stage, 228, "Drawer 3 (open)", 3, false); });
+  later(stage, 229, [&] { lockView(stage, content); });
+  later(stage, 230, [&] { skeletonView(stage, 230, "Skeleton", 0); });
+  later(stage, 231, [&] { skeletonView(stage, 231, "Skeleton (bone open, key)", 1); });
+  later(stage, 232, [&] { skeletonView(stage, 232, "Skeleton (bone open)", 2); });
+  later(stage, 233, [&] { doorClosedView(stage); });
+  later(stage, 234, [&] { doorOpenView(stage); });
 }
 
 }  // namespace art

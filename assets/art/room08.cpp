@@ -899,36 +899,36 @@ void doorOpenView(rt::Stage& stage) {
 
 void room8(rt::Stage& stage, const Room8Content& c) {
   checkRoom8Content(c);
-  mainView(stage, c);
-  chairView(stage, 281, "Armchair", false, false);
-  chairView(stage, 282, "Armchair (pillow up, cloth)", true, true);
-  chairView(stage, 283, "Armchair (pillow up)", true, false);
-  plantView(stage, 284, "Plant (cube)", true);
-  plantView(stage, 285, "Plant", false);
-  drawersView(stage, 286, "Drawers", 0, false);
-  drawersView(stage, 287, "Drawer 1 (open, spray)", 1, true);
-  drawersView(stage, 288, "Drawer 1 (open)", 1, false);
-  drawersView(stage, 289, "Drawer 2 (open, scissors)", 2, true);
-  drawersView(stage, 290, "Drawer 2 (open)", 2, false);
-  drawersView(stage, 291, "Drawer 3 (open, pliers grips)", 3, true);
-  drawersView(stage, 292, "Drawer 3 (open)", 3, false);
-  lockView(stage, c);
-  toyView(stage, c);
-  boardView(stage, 295, "Board", Sheet::Front, c);
-  boardView(stage, 296, "Board (sheet turned)", Sheet::Plain, c);
-  boardView(stage, 297, "Board (sheet sprayed)", Sheet::Sprayed, c);
-  boardView(stage, 298, "Board (sheet wiped)", Sheet::Wiped, c);
-  behindBoardView(stage, 299, "Behind the board (pliers jaws)", true);
-  behindBoardView(stage, 300, "Behind the board", false);
-  safeView(stage, 301, "Safe (tied with wire)", Safe::Tied, c);
-  safeView(stage, 302, "Safe", Safe::Freed, c);
-  safeView(stage, 303, "Safe (cover open)", Safe::CoverOpen, c);
-  tileGridView(stage);
-  safeOpenView(stage, 305, "Safe (open, key)", true, c);
-  safeOpenView(stage, 306, "Safe (open)", false, c);
-  doorClosedView(stage);
-  doorOpenView(stage);
-  safeView(stage, 309, "Safe (unlocked)", Safe::Unlocked, c);
+  later(stage, 280, [&] { mainView(stage, c); });
+  later(stage, 281, [&] { chairView(stage, 281, "Armchair", false, false); });
+  later(stage, 282, [&] { chairView(stage, 282, "Armchair (pillow up, cloth)", true, true); });
+  later(stage, 283, [&] { chairView(stage, 283, "Armchair (pillow up)", true, false); });
+  later(stage, 284, [&] { plantView(stage, 284, "Plant (cube)", true); });
+  later(stage, 285, [&] { plantView(stage, 285, "Plant", false); });
+  later(stage, 286, [&] { drawersView(stage, 286, "Drawers", 0, false); });
+  later(stage, 287, [&] { drawersView(stage, 287, "Drawer 1 (open, spray)", 1, true); });
+  later(stage, 288, [&] { drawersView(stage, 288, "Drawer 1 (open)", 1, false); });
+  later(stage, 289, [&] { drawersView(stage, 289, "Drawer 2 (open, scissors)", 2, true); });
+  later(stage, 290, [&] { drawersView(stage, 290, "Drawer 2 (open)", 2, false); });
+  later(stage, 291, [&] { drawersView(stage, 291, "Drawer 3 (open, pliers grips)", 3, true); });
+  later(stage, 292, [&] { drawersView(stage, 292, "Drawer 3 (open)", 3, false); });
+  later(stage, 293, [&] { lockView(stage, c); });
+  later(stage, 294, [&] { toyView(stage, c); });
+  later(stage, 295, [&] { boardView(stage, 295, "Board", Sheet::Front, c); });
+  later(stage, 296, [&] { boardView(stage, 296, "Board (sheet turned)", Sheet::Plain, c); });
+  later(stage, 297, [&] { boardView(stage, 297, "Board (sheet sprayed)", Sheet::Sprayed, c); });
+  later(stage, 298, [&] { boardView(stage, 298, "Board (sheet wiped)", Sheet::Wiped, c); });
+  later(stage, 299, [&] { behindBoardView(stage, 299, "Behind the board (pliers jaws)", true); });
+  later(stage, 300, [&] { behindBoardView(stage, 300, "Behind the board", false); });
+  later(stage, 301, [&] { safeView(stage, 301, "Safe (tied with wire)", Safe::Tied, c); });
+  later(stage, 302, [&] { safeView(stage, 302, "Safe", Safe::Freed, c); });
+  later(stage, 303, [&] { safeView(stage, 303, "Safe (cover open)", Safe::CoverOpen, c); });
+  later(stage, 304, [&] { tileGridView(stage); });
+  later(stage, 305, [&] { safeOpenView(stage, 305, "Safe (open, key)", true, c); });
+  later(stage, 306, [&] { safeOpenView(stage, 306, "Safe (open)", false, c); });
+  later(stage, 307, [&] { doorClosedView(stage); });
+  later(stage, 308, [&] { doorOpenView(stage); });
+  later(stage, 309, [&] { safeView(stage, 309, "Safe (unlocked)", Safe::Unlocked, c); });
 }
 
 }  // namespace art

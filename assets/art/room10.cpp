@@ -954,35 +954,35 @@ void notebookClue(rt::StateDef& state, rt::Rect slot, const Room10Content& conte
 
 void room10(rt::Stage& stage, const Room10Content& c, const rt::WidgetClass& tv) {
   checkContent(c);
-  mainView(stage);
-  hangerView(stage, 241, "Hanger", false, true);
-  hangerView(stage, 242, "Hanger (hat lifted, wire)", true, true);
-  hangerView(stage, 243, "Hanger (hat lifted)", true, false);
-  sofaView(stage, 244, "Sofa", Up::None, true, true, "pillowl1_10", "pillowr1_10", "gethint1_10", "");
-  sofaView(stage, 245, "Sofa (note taken)", Up::None, false, true, "pillowl2_10", "pillowr2_10", "", "");
-  sofaView(stage, 246, "Sofa (left pillow up)", Up::Left, true, true, "pillowl3_10", "pillowr1_10", "gethint2_10", "");
-  sofaView(stage, 247, "Sofa (left pillow up, note taken)", Up::Left, false, true, "pillowl4_10", "pillowr2_10", "", "");
-  sofaView(stage, 248, "Sofa (right pillow up, magnet)", Up::Right, true, true, "pillowl1_10", "pillowr3_10", "gethint3_10",
-           "getmagneta_10");
-  sofaView(stage, 249, "Sofa (right pillow up, magnet, note taken)", Up::Right, false, true, "pillowl2_10", "pillowr4_10", "",
-           "getmagnetb_10");
-  sofaView(stage, 250, "Sofa (right pillow up)", Up::Right, true, false, "pillowl1_10", "pillowr3_10", "gethint4_10", "");
-  sofaView(stage, 251, "Sofa (right pillow up, note taken)", Up::Right, false, false, "pillowl2_10", "pillowr3_10", "", "");
-  windowView(stage, 252, "Window", false, false);
-  windowView(stage, 253, "Window (cover open, key)", true, true);
-  windowView(stage, 254, "Window (cover open)", true, false);
-  aquariumView(stage, 255, "Aquarium", false);
-  aquariumView(stage, 256, "Aquarium (magnet down)", true);
-  rackView(stage, 257, "Rack", Player::Closed, &tv, c);
-  rackView(stage, 258, "Rack (CD player open)", Player::Empty, nullptr, c);
-  rackView(stage, 259, "Rack (CD in the player)", Player::WithCd, nullptr, c);
-  speakerView(stage, 260, "Speaker", false, false);
-  speakerView(stage, 261, "Speaker (open, screw)", true, true);
-  speakerView(stage, 262, "Speaker (open)", true, false);
-  drawersView(stage, 263, "Drawers", Drawer::None, false);
-  drawersView(stage, 264, "Drawer 1 (open, notebook)", Drawer::First, true);
-  drawersView(stage, 265, "Drawer 1 (open)", Drawer::First, false);
-  drawersView(stage, 266, "Drawer 2 (open)", Drawer::Second, false);
+  later(stage, 240, [&] { mainView(stage); });
+  later(stage, 241, [&] { hangerView(stage, 241, "Hanger", false, true); });
+  later(stage, 242, [&] { hangerView(stage, 242, "Hanger (hat lifted, wire)", true, true); });
+  later(stage, 243, [&] { hangerView(stage, 243, "Hanger (hat lifted)", true, false); });
+  later(stage, 244, [&] { sofaView(stage, 244, "Sofa", Up::None, true, true, "pillowl1_10", "pillowr1_10", "gethint1_10", ""); });
+  later(stage, 245, [&] { sofaView(stage, 245, "Sofa (note taken)", Up::None, false, true, "pillowl2_10", "pillowr2_10", "", ""); });
+  later(stage, 246, [&] { sofaView(stage, 246, "Sofa (left pillow up)", Up::Left, true, true, "pillowl3_10", "pillowr1_10", "gethint2_10", ""); });
+  later(stage, 247, [&] { sofaView(stage, 247, "Sofa (left pillow up, note taken)", Up::Left, false, true, "pillowl4_10", "pillowr2_10", "", ""); });
+  later(stage, 248, [&] { sofaView(stage, 248, "Sofa (right pillow up, magnet)", Up::Right, true, true, "pillowl1_10", "pillowr3_10", "gethint3_10",
+           "getmagneta_10"); });
+  later(stage, 249, [&] { sofaView(stage, 249, "Sofa (right pillow up, magnet, note taken)", Up::Right, false, true, "pillowl2_10", "pillowr4_10", "",
+           "getmagnetb_10"); });
+  later(stage, 250, [&] { sofaView(stage, 250, "Sofa (right pillow up)", Up::Right, true, false, "pillowl1_10", "pillowr3_10", "gethint4_10", ""); });
+  later(stage, 251, [&] { sofaView(stage, 251, "Sofa (right pillow up, note taken)", Up::Right, false, false, "pillowl2_10", "pillowr3_10", "", ""); });
+  later(stage, 252, [&] { windowView(stage, 252, "Window", false, false); });
+  later(stage, 253, [&] { windowView(stage, 253, "Window (cover open, key)", true, true); });
+  later(stage, 254, [&] { windowView(stage, 254, "Window (cover open)", true, false); });
+  later(stage, 255, [&] { aquariumView(stage, 255, "Aquarium", false); });
+  later(stage, 256, [&] { aquariumView(stage, 256, "Aquarium (magnet down)", true); });
+  later(stage, 257, [&] { rackView(stage, 257, "Rack", Player::Closed, &tv, c); });
+  later(stage, 258, [&] { rackView(stage, 258, "Rack (CD player open)", Player::Empty, nullptr, c); });
+  later(stage, 259, [&] { rackView(stage, 259, "Rack (CD in the player)", Player::WithCd, nullptr, c); });
+  later(stage, 260, [&] { speakerView(stage, 260, "Speaker", false, false); });
+  later(stage, 261, [&] { speakerView(stage, 261, "Speaker (open, screw)", true, true); });
+  later(stage, 262, [&] { speakerView(stage, 262, "Speaker (open)", true, false); });
+  later(stage, 263, [&] { drawersView(stage, 263, "Drawers", Drawer::None, false); });
+  later(stage, 264, [&] { drawersView(stage, 264, "Drawer 1 (open, notebook)", Drawer::First, true); });
+  later(stage, 265, [&] { drawersView(stage, 265, "Drawer 1 (open)", Drawer::First, false); });
+  later(stage, 266, [&] { drawersView(stage, 266, "Drawer 2 (open)", Drawer::Second, false); });
   const ClosetScreen closets[] = {
       {267, "Closet", false, "", false, "", ""},
       {268, "Closet (open, CD)", true, "getcd1_10", false, "openbox1_10", ""},
@@ -992,11 +992,11 @@ void room10(rt::Stage& stage, const Room10Content& c, const rt::WidgetClass& tv)
       {272, "Box (open, key)", true, "", true, "closebox2_10", "getkey22_10"},
       {273, "Closet (open)", true, "", false, "openbox2_10", ""},
   };
-  for (const auto& cs : closets) closetView(stage, cs, c);
-  colourLockView(stage);
-  digitLockView(stage, c);
-  doorView(stage, 276, "Door", false);
-  doorView(stage, 277, "Door (open)", true);
+  for (const auto& cs : closets) later(stage, cs.n, [&stage, &c, cs] { closetView(stage, cs, c); });
+  later(stage, 274, [&] { colourLockView(stage); });
+  later(stage, 275, [&] { digitLockView(stage, c); });
+  later(stage, 276, [&] { doorView(stage, 276, "Door", false); });
+  later(stage, 277, [&] { doorView(stage, 277, "Door (open)", true); });
 }
 
 }  // namespace art

@@ -793,28 +793,28 @@ rt::Look coinClue(rt::Rect coin, const Room11Content& c) {
 
 void room11(rt::Stage& stage, const Room11Content& c) {
   checkRoom11Content(c);
-  mainView(stage, c);
-  icemanView(stage, 316, "Iceman (paper)", true);
-  icemanView(stage, 317, "Iceman", false);
-  sofaView(stage, 318, "Sofa", Pillow::Down, Pillow::Down, false);
-  sofaView(stage, 319, "Sofa (left pillow up)", Pillow::Raised, Pillow::Down, false);
-  sofaView(stage, 320, "Sofa (right pillow up, handle)", Pillow::Down, Pillow::Raised, true);
-  sofaView(stage, 321, "Sofa (right pillow up)", Pillow::Down, Pillow::Raised, false);
-  toysView(stage, 322, "Toys (key)", true);
-  toysView(stage, 323, "Toys", false);
-  treeView(stage, 324, "Tree (hammer head)", true);
-  treeView(stage, 325, "Tree", false);
+  later(stage, 315, [&] { mainView(stage, c); });
+  later(stage, 316, [&] { icemanView(stage, 316, "Iceman (paper)", true); });
+  later(stage, 317, [&] { icemanView(stage, 317, "Iceman", false); });
+  later(stage, 318, [&] { sofaView(stage, 318, "Sofa", Pillow::Down, Pillow::Down, false); });
+  later(stage, 319, [&] { sofaView(stage, 319, "Sofa (left pillow up)", Pillow::Raised, Pillow::Down, false); });
+  later(stage, 320, [&] { sofaView(stage, 320, "Sofa (right pillow up, handle)", Pillow::Down, Pillow::Raised, true); });
+  later(stage, 321, [&] { sofaView(stage, 321, "Sofa (right pillow up)", Pillow::Down, Pillow::Raised, false); });
+  later(stage, 322, [&] { toysView(stage, 322, "Toys (key)", true); });
+  later(stage, 323, [&] { toysView(stage, 323, "Toys", false); });
+  later(stage, 324, [&] { treeView(stage, 324, "Tree (hammer head)", true); });
+  later(stage, 325, [&] { treeView(stage, 325, "Tree", false); });
   const DrawerItem toy{"gettoy_11", ItemIcon::Toy, kToyOrange};
   const DrawerItem ink{"getink_11", ItemIcon::Ink, kInkBlue};
-  drawersView(stage, 326, "Drawers", 0, {2, 3, 1}, nullptr);
-  drawersView(stage, 327, "Drawers (1 open)", 1, {3}, nullptr);
-  drawersView(stage, 328, "Drawers (2 open, toy)", 2, {1}, &toy);
-  drawersView(stage, 329, "Drawers (2 open)", 2, {1}, nullptr);
-  drawersView(stage, 330, "Drawers (3 open, ink)", 3, {1, 2}, &ink);
-  drawersView(stage, 331, "Drawers (3 open)", 3, {1, 2}, nullptr);
-  closetClosedView(stage, c);
-  closetOpenView(stage);
-  {
+  later(stage, 326, [&] { drawersView(stage, 326, "Drawers", 0, {2, 3, 1}, nullptr); });
+  later(stage, 327, [&] { drawersView(stage, 327, "Drawers (1 open)", 1, {3}, nullptr); });
+  later(stage, 328, [&, toy] { drawersView(stage, 328, "Drawers (2 open, toy)", 2, {1}, &toy); });
+  later(stage, 329, [&] { drawersView(stage, 329, "Drawers (2 open)", 2, {1}, nullptr); });
+  later(stage, 330, [&, ink] { drawersView(stage, 330, "Drawers (3 open, ink)", 3, {1, 2}, &ink); });
+  later(stage, 331, [&] { drawersView(stage, 331, "Drawers (3 open)", 3, {1, 2}, nullptr); });
+  later(stage, 332, [&] { closetClosedView(stage, c); });
+  later(stage, 333, [&] { closetOpenView(stage); });
+  later(stage, 334, [&] {
     // Beside the closet's lock: the closet's doors, seen close.
     rt::Look right;
     rect(right, {420, 30, 300, 370}, roomPalette().wood, roomPalette().woodDark, 2);
@@ -822,20 +822,20 @@ void room11(rt::Stage& stage, const Room11Content& c) {
     rect(right, {450, 230, 240, 150}, mix(roomPalette().wood, roomPalette().woodDark, 0.2f), roomPalette().woodDark, 1.5f);
     lockView(stage, 334, "Closet lock", "Closet lock", 0x6B737C, kWhite, "back_btn37", {"lockbtn", "locktxt", "_11"},
              c.closetPlaced, std::move(right));
-  }
-  giftClosedView(stage, 335, "White gift", "opengiftw_11", kGiftWhite, kRibbonBlue, "white");
-  giftOpenView(stage, 336, "White gift (open)", "closegiftw_11", "openboxw_11", kGiftWhite, kRibbonBlue, "white box",
-               c.whiteBoxPlaced);
-  lockView(stage, 337, "White box lock", "White box", kGiftWhite, kNavy, "back_btn39", {"lockbtnbox", "locktxtbox", "_11"},
-           c.whiteBoxPlaced, giftBody({470, 180, 220, 200}, kGiftWhite, kRibbonBlue));
-  giftClosedView(stage, 338, "Red gift", "opengift_11", kGiftRed, kRibbonGold, "red");
-  giftOpenView(stage, 339, "Red gift (open)", "closegift_11", "openbox_11", kGiftRed, kRibbonGold, "red box", c.redBoxPlaced);
-  lockView(stage, 340, "Red box lock", "Red box", kGiftRed, kWhite, "back_btn40", {"lockbtnbox", "locktxtbox", "b_11"},
-           c.redBoxPlaced, giftBody({470, 180, 220, 200}, kGiftRed, kRibbonGold));
-  redBoxOpenView(stage, 341, "Red box (open, key)", true);
-  redBoxOpenView(stage, 342, "Red box (open)", false);
-  doorClosedView(stage);
-  doorOpenView(stage);
+  });
+  later(stage, 335, [&] { giftClosedView(stage, 335, "White gift", "opengiftw_11", kGiftWhite, kRibbonBlue, "white"); });
+  later(stage, 336, [&] { giftOpenView(stage, 336, "White gift (open)", "closegiftw_11", "openboxw_11", kGiftWhite, kRibbonBlue, "white box",
+               c.whiteBoxPlaced); });
+  later(stage, 337, [&] { lockView(stage, 337, "White box lock", "White box", kGiftWhite, kNavy, "back_btn39", {"lockbtnbox", "locktxtbox", "_11"},
+           c.whiteBoxPlaced, giftBody({470, 180, 220, 200}, kGiftWhite, kRibbonBlue)); });
+  later(stage, 338, [&] { giftClosedView(stage, 338, "Red gift", "opengift_11", kGiftRed, kRibbonGold, "red"); });
+  later(stage, 339, [&] { giftOpenView(stage, 339, "Red gift (open)", "closegift_11", "openbox_11", kGiftRed, kRibbonGold, "red box", c.redBoxPlaced); });
+  later(stage, 340, [&] { lockView(stage, 340, "Red box lock", "Red box", kGiftRed, kWhite, "back_btn40", {"lockbtnbox", "locktxtbox", "b_11"},
+           c.redBoxPlaced, giftBody({470, 180, 220, 200}, kGiftRed, kRibbonGold)); });
+  later(stage, 341, [&] { redBoxOpenView(stage, 341, "Red box (open, key)", true); });
+  later(stage, 342, [&] { redBoxOpenView(stage, 342, "Red box (open)", false); });
+  later(stage, 343, [&] { doorClosedView(stage); });
+  later(stage, 344, [&] { doorOpenView(stage); });
 }
 
 }  // namespace art

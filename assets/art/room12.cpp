@@ -1120,35 +1120,35 @@ void sprayedPaperClue(rt::StateDef& state, rt::Rect slot, const Room12Content& c
 
 void room12(rt::Stage& stage, const Room12Content& content, const rt::WidgetClass& laptopPuzzleClass) {
   checkContent(content);
-  mainView(stage);
-  binView(stage, 346, "Bin (paper)", true);
-  binView(stage, 347, "Bin", false);
-  boardView(stage, 348, "Board (clock hand)", true);
-  boardView(stage, 349, "Board", false);
-  deskView(stage, 350, "Desk", false, false);
-  deskView(stage, 351, "Desk (chair moved, eraser)", true, true);
-  deskView(stage, 352, "Desk (chair moved)", true, false);
-  closedBookView(stage);
-  openBookView(stage, 354, "Book (open, clock hand)", true);
-  openBookView(stage, 355, "Book (open)", false);
-  laptopView(stage);
-  laptopScreenView(stage, laptopPuzzleClass);
-  windowView(stage, 358, "Window", 0);
-  windowView(stage, 359, "Window (key)", 1);
-  windowView(stage, 360, "Window (clean)", 2);
-  drawersView(stage, 361, "Sideboard", 0, false);
-  drawersView(stage, 362, "Drawer 1 (open, spray)", 1, true);
-  drawersView(stage, 363, "Drawer 1 (open)", 1, false);
-  drawersView(stage, 364, "Drawer 2 (open, key)", 2, true);
-  drawersView(stage, 365, "Drawer 2 (open)", 2, false);
-  lockView(stage, content);
-  handsView(stage, content);
-  clockClosedView(stage, content);
-  clockOpenView(stage, 369, "Clock (open, CD)", true, content);
-  clockOpenView(stage, 370, "Clock (open)", false, content);
-  doorClosedView(stage);
-  doorOpenView(stage);
-  clockWithoutHandsView(stage);
+  later(stage, 345, [&] { mainView(stage); });
+  later(stage, 346, [&] { binView(stage, 346, "Bin (paper)", true); });
+  later(stage, 347, [&] { binView(stage, 347, "Bin", false); });
+  later(stage, 348, [&] { boardView(stage, 348, "Board (clock hand)", true); });
+  later(stage, 349, [&] { boardView(stage, 349, "Board", false); });
+  later(stage, 350, [&] { deskView(stage, 350, "Desk", false, false); });
+  later(stage, 351, [&] { deskView(stage, 351, "Desk (chair moved, eraser)", true, true); });
+  later(stage, 352, [&] { deskView(stage, 352, "Desk (chair moved)", true, false); });
+  later(stage, 353, [&] { closedBookView(stage); });
+  later(stage, 354, [&] { openBookView(stage, 354, "Book (open, clock hand)", true); });
+  later(stage, 355, [&] { openBookView(stage, 355, "Book (open)", false); });
+  later(stage, 356, [&] { laptopView(stage); });
+  later(stage, 357, [&] { laptopScreenView(stage, laptopPuzzleClass); });
+  later(stage, 358, [&] { windowView(stage, 358, "Window", 0); });
+  later(stage, 359, [&] { windowView(stage, 359, "Window (key)", 1); });
+  later(stage, 360, [&] { windowView(stage, 360, "Window (clean)", 2); });
+  later(stage, 361, [&] { drawersView(stage, 361, "Sideboard", 0, false); });
+  later(stage, 362, [&] { drawersView(stage, 362, "Drawer 1 (open, spray)", 1, true); });
+  later(stage, 363, [&] { drawersView(stage, 363, "Drawer 1 (open)", 1, false); });
+  later(stage, 364, [&] { drawersView(stage, 364, "Drawer 2 (open, key)", 2, true); });
+  later(stage, 365, [&] { drawersView(stage, 365, "Drawer 2 (open)", 2, false); });
+  later(stage, 366, [&] { lockView(stage, content); });
+  later(stage, 367, [&] { handsView(stage, content); });
+  later(stage, 368, [&] { clockClosedView(stage, content); });
+  later(stage, 369, [&] { clockOpenView(stage, 369, "Clock (open, CD)", true, content); });
+  later(stage, 370, [&] { clockOpenView(stage, 370, "Clock (open)", false, content); });
+  later(stage, 371, [&] { doorClosedView(stage); });
+  later(stage, 372, [&] { doorOpenView(stage); });
+  later(stage, 373, [&] { clockWithoutHandsView(stage); });
 }
 
 }  // namespace art

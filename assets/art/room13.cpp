@@ -870,22 +870,22 @@ void lockView(rt::Stage& stage, const Room13Content& c) {
 }
 
 void lampViews(rt::Stage& stage, const Room13Content& c, const rt::WidgetClass& switches) {
-  const Palette& p = roomPalette();
   const int taps = static_cast<int>(lampPath(c).size());
-  {
+  later(stage, 391, [&stage, taps] {
     rt::Look bg = lampRoom(taps, 0);
     rt::ScreenDef& s = begin(stage, 391, "Lamp (no lamp)", std::move(bg));
-    rt::Look base = lampBase(kLampBase, p);
+    rt::Look base = lampBase(kLampBase, roomPalette());
     s.things = {backHotspot(), rt::hotspot("uselamp_13", kLampSpot, std::move(base))};
     for (const auto& sw : {kSwitch1, kSwitch2}) add(s.background, switchLook(sw, false));
-  }
-  {
+  });
+  later(stage, 392, [&stage, &switches, taps] {
     rt::Look bg = lampRoom(taps, 0);
-    add(bg, lampOnBase(kLamp, p, 0));
+    add(bg, lampOnBase(kLamp, roomPalette(), 0));
     rt::ScreenDef& s = begin(stage, 392, "Lamp", std::move(bg));
     s.things = {backHotspot(), rt::widgetNode("lampmc_13", kLampWidget, switches)};
-  }
-  {
+  });
+  later(stage, 393, [&stage, &c, taps] {
+    const Palette& p = roomPalette();
     rt::Look bg = lampRoom(taps, taps);
     add(bg, lampOnBase(kLamp, p, 1));
     const auto [a, b] = switchesUp(lampPath(c));
@@ -893,7 +893,7 @@ void lampViews(rt::Stage& stage, const Room13Content& c, const rt::WidgetClass& 
     add(bg, switchLook(kSwitch2, b));
     rt::ScreenDef& s = begin(stage, 393, "Lamp (lit)", std::move(bg));
     s.things = {backHotspot()};
-  }
+  });
 }
 
 void paintingView(rt::Stage& stage, int n, std::string_view caption, bool moved, const Room13Content& c) {
@@ -1062,35 +1062,35 @@ void lampSwitches(rt::WidgetClass& cls, const Room13Content& c) {
 
 void room13(rt::Stage& stage, const Room13Content& content, const rt::WidgetClass& lampSwitchesClass) {
   checkRoom13Content(content);
-  mainView(stage);
-  bedView(stage, 376, "Bed", -1, false, UnderRight::Sewn);
-  bedView(stage, 377, "Bed (left pillow up, grip)", 0, true, UnderRight::Sewn);
-  bedView(stage, 378, "Bed (left pillow up)", 0, false, UnderRight::Sewn);
-  bedView(stage, 379, "Bed (right pillow up)", 1, false, UnderRight::Sewn);
-  bedView(stage, 380, "Bed (pocket cut, key)", 1, false, UnderRight::CutWithKey);
-  bedView(stage, 381, "Bed (pocket cut)", 1, false, UnderRight::CutEmpty);
-  mirrorView(stage, 382, "Mirror", false, false, content);
-  mirrorView(stage, 383, "Mirror drawer (open, blade)", true, true, content);
-  mirrorView(stage, 384, "Mirror drawer (open)", true, false, content);
-  commodeView(stage, 385, "Commode", 0, false);
-  commodeView(stage, 386, "Drawer 1 (open, lamp)", 1, true);
-  commodeView(stage, 387, "Drawer 1 (open)", 1, false);
-  commodeView(stage, 388, "Drawer 2 (open, tool)", 2, true);
-  commodeView(stage, 389, "Drawer 2 (open)", 2, false);
-  lockView(stage, content);
+  later(stage, 375, [&] { mainView(stage); });
+  later(stage, 376, [&] { bedView(stage, 376, "Bed", -1, false, UnderRight::Sewn); });
+  later(stage, 377, [&] { bedView(stage, 377, "Bed (left pillow up, grip)", 0, true, UnderRight::Sewn); });
+  later(stage, 378, [&] { bedView(stage, 378, "Bed (left pillow up)", 0, false, UnderRight::Sewn); });
+  later(stage, 379, [&] { bedView(stage, 379, "Bed (right pillow up)", 1, false, UnderRight::Sewn); });
+  later(stage, 380, [&] { bedView(stage, 380, "Bed (pocket cut, key)", 1, false, UnderRight::CutWithKey); });
+  later(stage, 381, [&] { bedView(stage, 381, "Bed (pocket cut)", 1, false, UnderRight::CutEmpty); });
+  later(stage, 382, [&] { mirrorView(stage, 382, "Mirror", false, false, content); });
+  later(stage, 383, [&] { mirrorView(stage, 383, "Mirror drawer (open, blade)", true, true, content); });
+  later(stage, 384, [&] { mirrorView(stage, 384, "Mirror drawer (open)", true, false, content); });
+  later(stage, 385, [&] { commodeView(stage, 385, "Commode", 0, false); });
+  later(stage, 386, [&] { commodeView(stage, 386, "Drawer 1 (open, lamp)", 1, true); });
+  later(stage, 387, [&] { commodeView(stage, 387, "Drawer 1 (open)", 1, false); });
+  later(stage, 388, [&] { commodeView(stage, 388, "Drawer 2 (open, tool)", 2, true); });
+  later(stage, 389, [&] { commodeView(stage, 389, "Drawer 2 (open)", 2, false); });
+  later(stage, 390, [&] { lockView(stage, content); });
   lampViews(stage, content, lampSwitchesClass);
-  paintingView(stage, 394, "Painting", false, content);
-  paintingView(stage, 395, "Painting (moved aside)", true, content);
-  wardrobeView(stage, 396, "Wardrobe", 0, content);
-  wardrobeView(stage, 397, "Wardrobe (open)", 1, content);
-  wardrobeView(stage, 398, "Wardrobe (open, closet unscrewed)", 2, content);
-  closetView(stage, content);
-  tileGridView(stage);
-  closetSolvedView(stage, 401, "Closet", false, false, content);
-  closetSolvedView(stage, 402, "Closet (open, key)", true, true, content);
-  closetSolvedView(stage, 403, "Closet (open)", true, false, content);
-  doorClosedView(stage);
-  doorOpenView(stage);
+  later(stage, 394, [&] { paintingView(stage, 394, "Painting", false, content); });
+  later(stage, 395, [&] { paintingView(stage, 395, "Painting (moved aside)", true, content); });
+  later(stage, 396, [&] { wardrobeView(stage, 396, "Wardrobe", 0, content); });
+  later(stage, 397, [&] { wardrobeView(stage, 397, "Wardrobe (open)", 1, content); });
+  later(stage, 398, [&] { wardrobeView(stage, 398, "Wardrobe (open, closet unscrewed)", 2, content); });
+  later(stage, 399, [&] { closetView(stage, content); });
+  later(stage, 400, [&] { tileGridView(stage); });
+  later(stage, 401, [&] { closetSolvedView(stage, 401, "Closet", false, false, content); });
+  later(stage, 402, [&] { closetSolvedView(stage, 402, "Closet (open, key)", true, true, content); });
+  later(stage, 403, [&] { closetSolvedView(stage, 403, "Closet (open)", true, false, content); });
+  later(stage, 404, [&] { doorClosedView(stage); });
+  later(stage, 405, [&] { doorOpenView(stage); });
 }
 
 }  // namespace art

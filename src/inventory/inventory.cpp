@@ -211,9 +211,12 @@ void checkTables() {
 
 // ---- building the widgets ---------------------------------------------------------------------
 
+// Item looks are made when the item first shows in the bar: most items of a run never do.
 rt::NodeDef tileButton(std::string name, rt::Rect slot, std::string_view prefix, bool highlighted) {
   const StageLook& l = stageLook(prefix);
-  return rt::hotspot(name, slot, art::itemTile(slot, l.icon, l.colour, l.label, highlighted));
+  return rt::hotspot(name, slot, rt::LookSource::later([slot, &l, highlighted] {
+                       return art::itemTile(slot, l.icon, l.colour, l.label, highlighted);
+                     }));
 }
 
 void buildItem(GameRoot& root, const RoomTable& room, const ItemRow& row, int slot) {
@@ -315,15 +318,23 @@ void buildOverlay(GameRoot& root, const OverlayTable& t) {
   rt::WidgetClass& cls = root.widgetClass(std::string(t.cls), t.states);
   for (int s = 1; s <= t.states; ++s) {
     rt::StateDef& st = cls.states[static_cast<std::size_t>(s - 1)];
-    st.parts.push_back(rt::picture(name + "_view", viewRect(t.overlay), art::closeUp(viewRect(t.overlay), look.states[s - 1])));
-    if (auto slot = clueSlot(t.overlay, s)) st.parts.push_back(rt::picture(name + "_clue", *slot, art::emptyClueSlot(*slot)));
+    const rt::Rect view = viewRect(t.overlay);
+    const art::CloseUp what = look.states[s - 1];
+    st.parts.push_back(
+        rt::picture(name + "_view", view, rt::LookSource::later([view, what] { return art::closeUp(view, what); })));
+    if (auto slot = clueSlot(t.overlay, s))
+      st.parts.push_back(
+          rt::picture(name + "_clue", *slot, rt::LookSource::later([r = *slot] { return art::emptyClueSlot(r); })));
   }
   std::set<std::string_view> handlers;
   for (const auto& h : t.hotspots) {
     rt::StateDef& st = cls.states[static_cast<std::size_t>(h.state - 1)];
     const rt::Rect r = spotRect(t.overlay, spotOf(h.action));
-    const rt::Look l = std::holds_alternative<Close>(h.action) ? art::closeButton(r) : art::actionMark(r, markOf(h.action));
-    st.parts.push_back(rt::hotspot(h.hotspot, r, l));
+    const bool close = std::holds_alternative<Close>(h.action);
+    const std::string_view mark = markOf(h.action);
+    st.parts.push_back(rt::hotspot(h.hotspot, r, rt::LookSource::later([r, close, mark] {
+                                     return close ? art::closeButton(r) : art::actionMark(r, mark);
+                                   })));
     st.bindings.push_back(shell::on(h.hotspot, std::string(h.handler)));
     // One handler may serve the same button in several states (closeipad2, closecube8).
     if (handlers.insert(h.handler).second) {
@@ -332,7 +343,8 @@ void buildOverlay(GameRoot& root, const OverlayTable& t) {
       root.handler(std::string(h.handler), [run, action](rt::Node&) { std::visit(run, *action); });
     }
   }
-  rt::NodeDef def = rt::widgetNode(name, look.rect, cls, art::overlayPanel(look.rect, look.title));
+  rt::NodeDef def = rt::widgetNode(name, look.rect, cls,
+                                   rt::LookSource::later([&look] { return art::overlayPanel(look.rect, look.title); }));
   def.visible = false;
   def.blocksTaps = true;  // a tap on the backdrop must not reach the room beneath
   root.registerOverlay(root.stage().addPersistent(def));

@@ -34,7 +34,7 @@ void buildRoom1(GameRoot& root) {
   Room r(root, 1);
 
   rt::WidgetClass& laptop = root.widgetClass("laptop_mc_366", 1);
-  art::laptopKeypad(laptop);
+  laptop.art = [](rt::WidgetClass& c) { art::laptopKeypad(c); };
   laptop.states[0].bindings = {on("passokbtn_1", "passokbtn1"), on("passresetbtn_1", "passresetbtn1")};
   for (char d = '1'; d <= '9'; ++d)
     laptop.states[0].bindings.push_back(on(std::string("num") + d + "_1", std::string("num") + d));

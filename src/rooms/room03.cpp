@@ -27,7 +27,7 @@ void buildRoom3(GameRoot& root) {
   art::room3(root.stage(), kRoom3);
   if (auto slot = inventory::clueSlot(Overlay::exCloth_3, 1))
     inventory::overlayState(root, Overlay::exCloth_3, 1)
-        .parts.push_back(rt::picture("clothclue_3", *slot, art::clothClue(*slot, kRoom3)));
+        .parts.push_back(rt::picture("clothclue_3", *slot, rt::LookSource::later([r = *slot] { return art::clothClue(r, kRoom3); })));
 
   // ---- screens --------------------------------------------------------------------------
   r.mainView(55, {on("toolbox_3", "toolbox3"), on("cardboard_3", "cardboard3"), on("door_3", "door3"),

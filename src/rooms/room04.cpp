@@ -86,7 +86,7 @@ void buildRoom4(GameRoot& root) {
   for (std::size_t i = 0; i < kDials.size(); ++i) {
     rt::WidgetClass& cls = root.widgetClass(kDials[i].cls, kDialStates);
     const art::DialHotspots hotspots = dialHotspots(kRoom4.dialStops[i]);
-    art::safeDial(cls, static_cast<int>(i) + 1, hotspots);
+    cls.art = [dial = static_cast<int>(i) + 1, hotspots](rt::WidgetClass& c) { art::safeDial(c, dial, hotspots); };
     for (int s = 0; s < kDialStates; ++s) {
       const std::string_view name = hotspots[static_cast<std::size_t>(s)];
       // The handler is the hotspot's name without its underscore (changesafe2_4 -> changesafe24).

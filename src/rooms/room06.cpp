@@ -41,7 +41,7 @@ void buildRoom6(GameRoot& root) {
   Room r(root, 6);
 
   rt::WidgetClass& laptop = root.widgetClass("puzmc_6_532", 4);
-  art::laptopPuzzle(laptop, kRoom6);
+  laptop.art = [](rt::WidgetClass& c) { art::laptopPuzzle(c, kRoom6); };
   laptop.states[0].bindings = {on("openpuz_6", "openpuz6")};
   laptop.states[1].bindings = {on("passokbtn_6", "passokbtn6"), on("passresetbtn_6", "passresetbtn6")};
   for (char d = '1'; d <= '9'; ++d)

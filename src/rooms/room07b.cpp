@@ -79,14 +79,14 @@ void buildRoom7b(GameRoot& root) {
   // note's close-up.
   const rt::Rect tablet = inventory::viewRect(inventory::Overlay::exIpad_7b);
   rt::WidgetClass& pad = root.widgetClass("ipad_mc_9", kPadStates);
-  art::tabletPad(pad, tablet);
+  pad.art = [tablet](rt::WidgetClass& c) { art::tabletPad(c, tablet); };
   bindPad(pad);
   inventory::overlayState(root, inventory::Overlay::exIpad_7b, 3)
-      .parts.push_back(rt::widgetNode("ipad_mc", tablet, pad, art::tabletPadLook(tablet)));
+      .parts.push_back(rt::widgetNode("ipad_mc", tablet, pad, rt::LookSource::later([tablet] { return art::tabletPadLook(tablet); })));
   for (int s = 1; s <= 3; ++s)
     if (auto slot = inventory::clueSlot(inventory::Overlay::exHint_7b, s))
       inventory::overlayState(root, inventory::Overlay::exHint_7b, s)
-          .parts.push_back(rt::picture("noteclue_7b", *slot, art::noteClue(*slot, s, kRoom7b)));
+          .parts.push_back(rt::picture("noteclue_7b", *slot, rt::LookSource::later([r = *slot, s] { return art::noteClue(r, s, kRoom7b); })));
   art::room7b(root.stage(), kRoom7b);
 
   // ---- screens --------------------------------------------------------------------------

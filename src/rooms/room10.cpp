@@ -32,7 +32,7 @@ void buildRoom10(GameRoot& root) {
   Room r(root, 10);
 
   rt::WidgetClass& tv = root.widgetClass("tv10_mc_619", 5);
-  art::television(tv, kRoom10);
+  tv.art = [](rt::WidgetClass& c) { art::television(c, kRoom10); };
   tv.states[0].bindings = {on("turntv1_10", "turntv110")};
   for (std::size_t s = 1; s <= 3; ++s) tv.states[s].bindings = {on("turntv_10", "turntv10")};
   tv.states[4].bindings = {on("turntv2_10", "turntv210")};

@@ -46,13 +46,13 @@ void buildRoom11(GameRoot& root) {
   // The clues, drawn from the content into the two close-ups.
   if (auto slot = inventory::clueSlot(Overlay::exHint_11, 2))
     inventory::overlayState(root, Overlay::exHint_11, 2)
-        .parts.push_back(rt::picture("paperclue_11", *slot, art::paperClue(*slot, kRoom11)));
+        .parts.push_back(rt::picture("paperclue_11", *slot, rt::LookSource::later([r = *slot] { return art::paperClue(r, kRoom11); })));
   {
     // The toy's close-up keeps no clue place of its own: the coin lies over the emptied toy in
     // the state that the coin opens.
     const rt::Rect coin = art::coinClueRect(inventory::viewRect(Overlay::exToy_11));
     inventory::overlayState(root, Overlay::exToy_11, 3)
-        .parts.push_back(rt::picture("coinclue_11", coin, art::coinClue(coin, kRoom11)));
+        .parts.push_back(rt::picture("coinclue_11", coin, rt::LookSource::later([coin] { return art::coinClue(coin, kRoom11); })));
   }
 
   // ---- screens --------------------------------------------------------------------------

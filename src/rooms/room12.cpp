@@ -50,7 +50,7 @@ void buildRoom12(GameRoot& root) {
   Room r(root, 12);
 
   rt::WidgetClass& laptop = root.widgetClass("laptop12_mc_718", 3);
-  art::laptop12Puzzle(laptop, kRoom12);
+  laptop.art = [](rt::WidgetClass& c) { art::laptop12Puzzle(c, kRoom12); };
   laptop.states[0].bindings = {on("openpuz_12", "openpuz12")};
   for (int n : art::kLaptop12Tiles) laptop.states[1].bindings.push_back(on(tile(n), "puz12"));
   art::room12(root.stage(), kRoom12, laptop);

@@ -55,7 +55,7 @@ void buildRoom13(GameRoot& root) {
   Room r(root, 13);
 
   rt::WidgetClass& lamp = root.widgetClass("lampmc_13_782", kLampStates);
-  art::lampSwitches(lamp, kRoom13);
+  lamp.art = [](rt::WidgetClass& c) { art::lampSwitches(c, kRoom13); };
   for (int s = 1; s < kLampStates; ++s) {
     const auto& row = kRoom13.switchTargets[static_cast<std::size_t>(s - 1)];
     auto& bindings = lamp.states[static_cast<std::size_t>(s - 1)].bindings;

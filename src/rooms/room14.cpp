@@ -38,7 +38,7 @@ void buildRoom14(GameRoot& root) {
   art::room14(root.stage(), kRoom14, kTintCycle);
   if (auto slot = inventory::clueSlot(Overlay::exHint_14, 1))
     inventory::overlayState(root, Overlay::exHint_14, 1)
-        .parts.push_back(rt::picture("hintclue_14", *slot, art::hintClue(*slot, kRoom14)));
+        .parts.push_back(rt::picture("hintclue_14", *slot, rt::LookSource::later([r = *slot] { return art::hintClue(r, kRoom14); })));
 
   // ---- screens --------------------------------------------------------------------------
   r.mainView(410, {on("dryer_14", "dryer14"), on("cage_14", "cage14"), on("table_14", "table14"),

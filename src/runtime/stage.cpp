@@ -9,8 +9,14 @@ namespace rt {
 
 namespace {
 
+// Looked up by view, so that finding a name the game already uses allocates nothing.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct NameTable {
-  std::unordered_map<std::string, NameId> ids;
+  std::unordered_map<std::string, NameId, NameHash, std::equal_to<>> ids;
   std::vector<std::string> names{""};  // id 0 is "no name"
 };
 
@@ -24,7 +30,7 @@ NameTable& nameTable() {
 NameId intern(std::string_view name) {
   if (name.empty()) return 0;
   auto& t = nameTable();
-  auto it = t.ids.find(std::string(name));
+  auto it = t.ids.find(name);
   if (it != t.ids.end()) return it->second;
   auto id = static_cast<NameId>(t.names.size());
   t.names.emplace_back(name);
@@ -34,7 +40,7 @@ NameId intern(std::string_view name) {
 
 std::optional<NameId> knownName(std::string_view name) {
   auto& t = nameTable();
-  auto it = t.ids.find(std::string(name));
+  auto it = t.ids.find(name);
   if (it == t.ids.end()) return std::nullopt;
   return it->second;
 }
@@ -114,25 +120,31 @@ Stage::Stage() { screens_.resize(kScreens + 1); }
 Stage::~Stage() = default;
 
 HandlerId Stage::addHandler(std::string_view name, Handler fn) {
-  if (findHandler(name)) throw std::logic_error("handler defined twice: " + std::string(name));
-  handlers_.push_back({std::string(name), std::move(fn)});
-  const auto id = static_cast<HandlerId>(handlers_.size() - 1);
-  handlerIds_.emplace(handlers_.back().name, id);
+  const NameId n = intern(name);
+  if (n < handlerOf_.size() && handlerOf_[n] != kNoHandler)
+    throw std::logic_error("handler defined twice: " + std::string(name));
+  if (handlers_.size() >= kNoHandler) throw std::length_error("too many handlers");
+  const auto id = static_cast<HandlerId>(handlers_.size());
+  handlers_.push_back({n, std::move(fn)});
+  if (n >= handlerOf_.size()) handlerOf_.resize(n + 1u, kNoHandler);
+  handlerOf_[n] = id;
   return id;
 }
 
 std::optional<HandlerId> Stage::findHandler(std::string_view name) const {
-  const auto it = handlerIds_.find(name);
-  if (it == handlerIds_.end()) return std::nullopt;
-  return it->second;
+  const auto n = knownName(name);
+  if (!n || *n >= handlerOf_.size() || handlerOf_[*n] == kNoHandler) return std::nullopt;
+  return handlerOf_[*n];
 }
 
 std::string_view Stage::handlerName(HandlerId h) const {
-  return h < handlers_.size() ? std::string_view(handlers_[h].name) : std::string_view();
+  return h < handlers_.size() ? nameOf(handlers_[h].name) : std::string_view();
 }
 
 ScreenDef& Stage::screen(int n) {
   if (n < 1 || n > kScreens) throw std::out_of_range("no screen " + std::to_string(n));
+  if (makingArtOf_ != 0 && makingArtOf_ != n)
+    throw std::logic_error("the art of screen " + std::to_string(makingArtOf_) + " makes screen " + std::to_string(n));
   if (!screens_[n]) screens_[n] = std::make_unique<ScreenDef>();
   return *screens_[n];
 }
@@ -144,7 +156,14 @@ const ScreenDef* Stage::screenDef(int n) const {
     // Made once and kept: to every reader the screen is as if it had always been there.
     auto make = std::move(s.art);
     s.art = nullptr;
-    make();
+    makingArtOf_ = n;
+    try {
+      make();
+    } catch (...) {
+      makingArtOf_ = 0;
+      throw;
+    }
+    makingArtOf_ = 0;
   }
   return &s;
 }
@@ -208,18 +227,20 @@ const NodeDef* findDef(const std::vector<NodeDef>& defs, NameId id) {
 std::vector<std::string> Stage::checkBindings(bool resolveHandlers) {
   std::vector<std::string> problems;
   // A thing can be checked against what is placed only where the art is made.
-  auto resolve = [&](std::vector<Binding>& bindings, const std::string& where, bool placed,
-                     const std::vector<NodeDef>& a, const std::vector<NodeDef>* b) {
+  // Where a problem lies is spelled out only when there is one: start-up checks every table.
+  auto resolve = [&](std::vector<Binding>& bindings, const auto& where, bool placed, const std::vector<NodeDef>& a,
+                     const std::vector<NodeDef>* b) {
     for (auto& bnd : bindings) {
       if (resolveHandlers) {
-        if (auto h = findHandler(nameOf(bnd.handlerName))) {
-          bnd.handler = *h;
+        const NameId n = bnd.handlerName;
+        if (n < handlerOf_.size() && handlerOf_[n] != kNoHandler) {
+          bnd.handler = handlerOf_[n];
         } else {
-          problems.push_back(where + ": no handler named " + std::string(nameOf(bnd.handlerName)));
+          problems.push_back(where() + ": no handler named " + std::string(nameOf(bnd.handlerName)));
         }
       }
       if (placed && !findDef(a, bnd.thing) && !(b && findDef(*b, bnd.thing)))
-        problems.push_back(where + ": binds " + std::string(nameOf(bnd.thing)) + ", which is not placed there");
+        problems.push_back(where() + ": binds " + std::string(nameOf(bnd.thing)) + ", which is not placed there");
     }
   };
   // Every class that can be placed: kept ones, and any reachable from a placed thing.
@@ -236,7 +257,7 @@ std::vector<std::string> Stage::checkBindings(bool resolveHandlers) {
     const bool made = !cls->art;
     for (std::size_t k = 0; k < cls->states.size(); ++k) {
       auto& st = const_cast<StateDef&>(cls->states[k]);
-      resolve(st.bindings, cls->name + " state " + std::to_string(k + 1), made, st.parts, &cls->common);
+      resolve(st.bindings, [&] { return cls->name + " state " + std::to_string(k + 1); }, made, st.parts, &cls->common);
       visitDefs(st.parts);
     }
     visitDefs(cls->common);
@@ -248,7 +269,7 @@ std::vector<std::string> Stage::checkBindings(bool resolveHandlers) {
     if (!screens_[n]) continue;
     ScreenDef& s = *screens_[n];
     const bool made = !s.art;
-    resolve(s.bindings, "screen " + std::to_string(n), made, s.things, nullptr);
+    resolve(s.bindings, [n] { return "screen " + std::to_string(n); }, made, s.things, nullptr);
     visitDefs(s.things);
   }
   return problems;

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -257,9 +256,10 @@ class Stage {
 
  private:
   struct HandlerEntry {
-    std::string name;
+    NameId name;
     Handler fn;
   };
+  static constexpr HandlerId kNoHandler = 0xFFFF;
 
   std::vector<std::string> checkBindings(bool allArt);
   void instantiate(const NodeDef& def, Node& into, Node* parent);
@@ -272,13 +272,14 @@ class Stage {
   Node* hitNode(Node& n, float x, float y);
 
   std::vector<HandlerEntry> handlers_;
-  std::map<std::string, HandlerId, std::less<>> handlerIds_;  // by name, for building only
+  std::vector<HandlerId> handlerOf_;  // by the handler's interned name, kNoHandler where none
   std::vector<std::unique_ptr<ScreenDef>> screens_;
   std::vector<std::unique_ptr<Node>> persistent_;
   std::vector<std::unique_ptr<WidgetClass>> classes_;
   std::vector<std::unique_ptr<NodeDef>> defs_;
 
   int current_ = 0;
+  mutable int makingArtOf_ = 0;  // the screen whose art is being made, if any
   bool stopped_ = true;
   std::vector<Node> things_;
   // Things that left while a tap was being handled live until the tap is done.

@@ -123,7 +123,10 @@ rt::WidgetClass& GameRoot::widgetClass(std::string name, int states) {
 
 const rt::WidgetClass& GameRoot::classNamed(std::string_view name) const {
   for (const auto* c : classes_)
-    if (c->name == name) return *c;
+    if (c->name == name) {
+      c->makeArt();  // who asks for a class by name means to look at its parts
+      return *c;
+    }
   throw std::logic_error("no widget class " + std::string(name));
 }
 

@@ -79,16 +79,16 @@ void buildLevelSelect(GameRoot& root) {
     for (int level = 2; level <= 14; ++level)
       if (root.flag(unlockFlag(level))) root.at(locks[static_cast<std::size_t>(level)]).visible = false;
   });
-  art::levelSelect(s);
+  root.stage().screenArt(6, [&s] { art::levelSelect(s); });
 }
 
 void buildOptions(GameRoot& root) {
   rt::WidgetClass& howCls = root.widgetClass("howtoplay_mc_350", 1);
-  art::howToPlayPanel(howCls);
+  howCls.art = [](rt::WidgetClass& c) { art::howToPlayPanel(c); };
   howCls.states[0].bindings = {on("closehtp_btn", "closehtp")};
 
   rt::WidgetClass& soundCls = root.widgetClass("soundfx_mc_347", 2);
-  art::soundTogglePanel(soundCls);
+  soundCls.art = [](rt::WidgetClass& c) { art::soundTogglePanel(c); };
   soundCls.states[0].bindings = {on("soundfxoff_btn", "soundoff")};
   soundCls.states[1].bindings = {on("soundfxon_btn", "soundon")};
 
@@ -115,7 +115,7 @@ void buildOptions(GameRoot& root) {
         root.at(howMc).visible = false;
         if (!root.flag(isound)) root.stage().showState(root.at(soundMc), 2);
       });
-  art::optionsScreen(s, howCls, soundCls);
+  root.stage().screenArt(7, [&s, &howCls, &soundCls] { art::optionsScreen(s, howCls, soundCls); });
 }
 
 void buildWalkthroughs(GameRoot& root) {
@@ -155,12 +155,12 @@ void buildWalkthroughs(GameRoot& root) {
     root.videoView().attach();
     root.videoView().place(std::nullopt);
   });
-  art::walkthroughScreen(s);
+  root.stage().screenArt(9, [&s] { art::walkthroughScreen(s); });
 }
 
 void buildRatingWidget(GameRoot& root) {
   rt::WidgetClass& cls = root.widgetClass("rating_mc_468", 6);
-  art::ratingWidget(cls);
+  cls.art = [](rt::WidgetClass& c) { art::ratingWidget(c); };
   for (int k = 1; k <= 5; ++k) {
     root.handler(numbered("star", k), [&root, k](rt::Node& star) { root.stage().showState(*star.parent, k + 1); });
   }
