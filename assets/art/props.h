@@ -16,8 +16,8 @@ namespace art {
 // The art of screen n, made by `make` when the screen is first shown or looked at. What `make`
 // uses must outlive the stage: the room's content constants and classes, or copies.
 template <typename Make>
-void later(rt::Stage& stage, int n, Make&& make) {
-  stage.screenArt(n, std::forward<Make>(make));
+void later(rt::Stage& stage, int n, Make make) {
+  stage.screenArt(n, rt::ArtMaker(make));
 }
 
 struct Palette {

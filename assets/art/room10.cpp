@@ -983,7 +983,7 @@ void room10(rt::Stage& stage, const Room10Content& c, const rt::WidgetClass& tv)
   later(stage, 264, [&] { drawersView(stage, 264, "Drawer 1 (open, notebook)", Drawer::First, true); });
   later(stage, 265, [&] { drawersView(stage, 265, "Drawer 1 (open)", Drawer::First, false); });
   later(stage, 266, [&] { drawersView(stage, 266, "Drawer 2 (open)", Drawer::Second, false); });
-  const ClosetScreen closets[] = {
+  static constexpr ClosetScreen kClosets[] = {
       {267, "Closet", false, "", false, "", ""},
       {268, "Closet (open, CD)", true, "getcd1_10", false, "openbox1_10", ""},
       {269, "Box (open, CD and key)", true, "getcd2_10", true, "closebox1_10", "getkey21_10"},
@@ -992,7 +992,7 @@ void room10(rt::Stage& stage, const Room10Content& c, const rt::WidgetClass& tv)
       {272, "Box (open, key)", true, "", true, "closebox2_10", "getkey22_10"},
       {273, "Closet (open)", true, "", false, "openbox2_10", ""},
   };
-  for (const auto& cs : closets) later(stage, cs.n, [&stage, &c, cs] { closetView(stage, cs, c); });
+  for (const auto& cs : kClosets) later(stage, cs.n, [&stage, &c, &cs] { closetView(stage, cs, c); });
   later(stage, 274, [&] { colourLockView(stage); });
   later(stage, 275, [&] { digitLockView(stage, c); });
   later(stage, 276, [&] { doorView(stage, 276, "Door", false); });

@@ -154,8 +154,8 @@ const ScreenDef* Stage::screenDef(int n) const {
   ScreenDef& s = *screens_[n];
   if (s.art) {
     // Made once and kept: to every reader the screen is as if it had always been there.
-    auto make = std::move(s.art);
-    s.art = nullptr;
+    const ArtMaker make = s.art;
+    s.art = {};
     makingArtOf_ = n;
     try {
       make();
@@ -168,7 +168,7 @@ const ScreenDef* Stage::screenDef(int n) const {
   return &s;
 }
 
-void Stage::screenArt(int n, std::function<void()> make) { screen(n).art = std::move(make); }
+void Stage::screenArt(int n, ArtMaker make) { screen(n).art = make; }
 
 void Stage::makeAllArt() {
   std::vector<const WidgetClass*> seen;

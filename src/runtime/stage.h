@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/look.h"
@@ -111,10 +112,33 @@ struct WidgetClass {
   void makeArt() const;
 };
 
+// What makes a screen's art: a plain function over a small copy of what it captured. The game
+// has four hundred of them, so each must cost no more code than the call it wraps (a
+// std::function would bring a manager of its own for every one).
+class ArtMaker {
+ public:
+  ArtMaker() = default;
+  template <typename Make>
+  ArtMaker(Make make) {  // NOLINT: a maker is made from the lambda it wraps
+    static_assert(std::is_trivially_copyable_v<Make> && std::is_trivially_destructible_v<Make>,
+                  "a maker captures references, pointers and plain values only");
+    static_assert(sizeof(Make) <= sizeof(state_) && alignof(Make) <= alignof(std::max_align_t),
+                  "a maker captures a few things only");
+    ::new (static_cast<void*>(state_)) Make(make);
+    run_ = [](const void* state) { (*static_cast<const Make*>(state))(); };
+  }
+  explicit operator bool() const { return run_ != nullptr; }
+  void operator()() const { run_(state_); }
+
+ private:
+  void (*run_)(const void*) = nullptr;
+  alignas(std::max_align_t) unsigned char state_[64];
+};
+
 struct ScreenDef {
   // Made when the screen is first shown (or first looked at): the caption, the background and
   // the placed things. Start-up needs only the screens it passes through.
-  std::function<void()> art;
+  ArtMaker art;
   std::string caption;
   Look background;
   std::vector<NodeDef> things;
@@ -204,7 +228,7 @@ class Stage {
   // The screen with its art made, or nullptr when it has no role.
   [[nodiscard]] const ScreenDef* screenDef(int n) const;
   // The screen's art is made by `make` when the screen is first shown or looked at.
-  void screenArt(int n, std::function<void()> make);
+  void screenArt(int n, ArtMaker make);
   // Makes what is still to be made: every screen's art, every class's parts, every look. The
   // game never needs this; tests and tools that look over the whole game do.
   void makeAllArt();
