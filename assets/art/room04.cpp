@@ -1126,22 +1126,39 @@ void room4(rt::Stage& stage, const Room4Content& content, const std::array<const
   later(stage, 91, [&] { openBookView(stage, 91, "Book (blank page)", false, content); });
   later(stage, 92, [&] { openBookView(stage, 92, "Book (rubbed page)", true, content); });
   later(stage, 93, [&] { closetView(stage, 93, "Closet", ClosetPart::None, false, false, content); });
-  later(stage, 94, [&] { closetView(stage, 94, "Closet (right door open)", ClosetPart::Right, false, false, content); });
+  later(stage, 94,
+        [&] { closetView(stage, 94, "Closet (right door open)", ClosetPart::Right, false, false, content); });
   later(stage, 95, [&] { closetView(stage, 95, "Closet (left door open)", ClosetPart::Left, false, false, content); });
-  later(stage, 96, [&] { closetView(stage, 96, "Closet (left door open, box broken)", ClosetPart::Left, true, false, content); });
-  later(stage, 97, [&] { closetView(stage, 97, "Closet (drawer open, hammer)", ClosetPart::Drawer, false, true, content); });
+  later(stage, 96,
+        [&] { closetView(stage, 96, "Closet (left door open, box broken)", ClosetPart::Left, true, false, content); });
+  later(stage, 97,
+        [&] { closetView(stage, 97, "Closet (drawer open, hammer)", ClosetPart::Drawer, false, true, content); });
   later(stage, 98, [&] { closetView(stage, 98, "Closet (drawer open)", ClosetPart::Drawer, false, false, content); });
-  later(stage, 99, [&] { projectorView(stage, 99, "Projector", {false, false, false, false}, content, {"insertcard1_4", "probat1_4"}); });
-  later(stage, 100, [&] { projectorView(stage, 100, "Projector (card in)", {true, false, false, false}, content, {"probat2_4", "playpro1_4"}); });
-  later(stage, 101, [&] { projectorView(stage, 101, "Projector (card in, cover open)", {true, true, false, false}, content,
-                {"closebats1_4", "insertbats1_4"}); });
-  later(stage, 102, [&] { projectorView(stage, 102, "Projector (cover open)", {false, true, false, false}, content,
-                {"closebats2_4", "insertbats2_4", "insertcard2_4"}); });
-  later(stage, 103, [&] { projectorView(stage, 103, "Projector (cover open, batteries in)", {false, true, true, false}, content,
-                {"closebats2_4", "insertcard3_4"}); });
-  later(stage, 104, [&] { projectorView(stage, 104, "Projector (card and batteries in)", {true, true, true, false}, content,
-                {"closebats1_4", "playpro1_4"}); });
-  later(stage, 105, [&] { projectorView(stage, 105, "Projector (running)", {true, false, true, true}, content, {"closepro1_4"}); });
+  later(stage, 99, [&] {
+    projectorView(stage, 99, "Projector", {false, false, false, false}, content, {"insertcard1_4", "probat1_4"});
+  });
+  later(stage, 100, [&] {
+    projectorView(stage, 100, "Projector (card in)", {true, false, false, false}, content, {"probat2_4", "playpro1_4"});
+  });
+  later(stage, 101, [&] {
+    projectorView(stage, 101, "Projector (card in, cover open)", {true, true, false, false}, content,
+                  {"closebats1_4", "insertbats1_4"});
+  });
+  later(stage, 102, [&] {
+    projectorView(stage, 102, "Projector (cover open)", {false, true, false, false}, content,
+                  {"closebats2_4", "insertbats2_4", "insertcard2_4"});
+  });
+  later(stage, 103, [&] {
+    projectorView(stage, 103, "Projector (cover open, batteries in)", {false, true, true, false}, content,
+                  {"closebats2_4", "insertcard3_4"});
+  });
+  later(stage, 104, [&] {
+    projectorView(stage, 104, "Projector (card and batteries in)", {true, true, true, false}, content,
+                  {"closebats1_4", "playpro1_4"});
+  });
+  later(stage, 105, [&] {
+    projectorView(stage, 105, "Projector (running)", {true, false, true, true}, content, {"closepro1_4"});
+  });
   later(stage, 106, [&] { safeView(stage, 106, "Safe (unlocked)", false, false, content); });
   later(stage, 107, [&] { safeView(stage, 107, "Safe (open, key)", true, true, content); });
   later(stage, 108, [&] { safeView(stage, 108, "Safe (open)", true, false, content); });

@@ -904,26 +904,30 @@ void chocolateClue(rt::StateDef& cleanState, rt::Rect panel, const Room5Content&
   const rt::Rect view{panel.x + 16, panel.y + 44, panel.w - 32, panel.h - 58};
   const float side = std::min(view.w, view.h);
   const rt::Rect sq{view.x + (view.w - side) / 2, view.y + (view.h - side) / 2, side, side};
-  const rt::Rect bar = part(sq, 0.1f, 0.3f, 0.8f, 0.5f);
-  rt::Look look;
-  const float cell = bar.w / 3;
-  for (int i = 0; i < 3; ++i) {
-    const rt::Rect d{bar.x + static_cast<float>(i) * cell + 8, bar.y + 10, cell - 16, bar.h - 20};
-    roundRect(look, d, 10, kChocLight, kChocDark, 2);
-    text(look, d, std::string(1, c.lockCombination[static_cast<std::size_t>(i)]), std::min(d.h * 0.8f, 64.0f), kCream,
-         rt::Align::Centre, true);
-  }
-  // The lock's picture: a dark plate of three white windows.
-  const rt::Rect lock{sq.x + sq.w * 0.06f, sq.y + sq.h * 0.06f, 96, 40};
-  roundRect(look, lock, 6, 0x3A3F45, kBlack, 1.5f);
-  for (int i = 0; i < 3; ++i)
-    roundRect(look, {lock.x + 6 + static_cast<float>(i) * 29, lock.y + 6, 25, 28}, 3, kEnamel);
-  line(look, {lock.x + lock.w + 8, lock.y + 20}, {lock.x + lock.w + 40, lock.y + 20}, 0x3A3F45, 4);
-  polygon(
-      look,
-      {{lock.x + lock.w + 52, lock.y + 20}, {lock.x + lock.w + 38, lock.y + 10}, {lock.x + lock.w + 38, lock.y + 30}},
-      0x3A3F45);
-  cleanState.parts.push_back(rt::picture("chocclue_5", {sq.x, sq.y, sq.w, sq.h}, std::move(look)));
+  cleanState.parts.push_back(
+      rt::picture("chocclue_5", sq, rt::LookSource::later([sq, &c] {
+                    const rt::Rect bar = part(sq, 0.1f, 0.3f, 0.8f, 0.5f);
+                    rt::Look look;
+                    const float cell = bar.w / 3;
+                    for (int i = 0; i < 3; ++i) {
+                      const rt::Rect d{bar.x + static_cast<float>(i) * cell + 8, bar.y + 10, cell - 16, bar.h - 20};
+                      roundRect(look, d, 10, kChocLight, kChocDark, 2);
+                      text(look, d, std::string(1, c.lockCombination[static_cast<std::size_t>(i)]),
+                           std::min(d.h * 0.8f, 64.0f), kCream, rt::Align::Centre, true);
+                    }
+                    // The lock's picture: a dark plate of three white windows.
+                    const rt::Rect lock{sq.x + sq.w * 0.06f, sq.y + sq.h * 0.06f, 96, 40};
+                    roundRect(look, lock, 6, 0x3A3F45, kBlack, 1.5f);
+                    for (int i = 0; i < 3; ++i)
+                      roundRect(look, {lock.x + 6 + static_cast<float>(i) * 29, lock.y + 6, 25, 28}, 3, kEnamel);
+                    line(look, {lock.x + lock.w + 8, lock.y + 20}, {lock.x + lock.w + 40, lock.y + 20}, 0x3A3F45, 4);
+                    polygon(look,
+                            {{lock.x + lock.w + 52, lock.y + 20},
+                             {lock.x + lock.w + 38, lock.y + 10},
+                             {lock.x + lock.w + 38, lock.y + 30}},
+                            0x3A3F45);
+                    return look;
+                  })));
 }
 
 void room5(rt::Stage& stage, const Room5Content& c) {

@@ -648,20 +648,26 @@ rt::Look sheetLook(rt::Rect r) {
 
 void paperClue(rt::StateDef& state, rt::Rect slot, const Room6Content& content) {
   checkContent(content);
-  const Palette& p = roomPalette();
-  rt::Look look;
-  rect(look, slot, p.paper);
-  // A small laptop, then its five colours top to bottom: the order of the password.
-  const rt::Rect icon{slot.x + slot.w / 2 - 26, slot.y + 4, 52, 34};
-  add(look, laptopOpen(icon, 0x7FB7D9, p));
-  const float rowH = (slot.h - 44) / 5;
-  for (std::size_t i = 0; i < kColours.size(); ++i) {
-    const float y = slot.y + 44 + static_cast<float>(i) * rowH;
-    text(look, {slot.x + 4, y, 30, rowH}, std::to_string(i + 1) + ".", 20, p.ink, rt::Align::Right, true);
-    roundRect(look, {slot.x + 44, y + rowH * 0.12f, rowH * 1.2f, rowH * 0.76f}, 5, kColours[i].rgb, mix(kColours[i].rgb, kBlack, 0.35f), 1.5f);
-    text(look, {slot.x + 52 + rowH * 1.2f, y, slot.w - 56 - rowH * 1.2f, rowH}, kColours[i].name, 24, p.ink, rt::Align::Left, true);
-  }
-  state.parts.push_back(rt::picture("paper6_clue", slot, std::move(look)));
+  // Made when the close-up first shows it.
+  state.parts.push_back(rt::picture(
+      "paper6_clue", slot, rt::LookSource::later([slot, &content] {
+        const Palette& p = roomPalette();
+        rt::Look look;
+        rect(look, slot, p.paper);
+        // A small laptop, then its five colours top to bottom: the order of the password.
+        const rt::Rect icon{slot.x + slot.w / 2 - 26, slot.y + 4, 52, 34};
+        add(look, laptopOpen(icon, 0x7FB7D9, p));
+        const float rowH = (slot.h - 44) / 5;
+        for (std::size_t i = 0; i < kColours.size(); ++i) {
+          const float y = slot.y + 44 + static_cast<float>(i) * rowH;
+          text(look, {slot.x + 4, y, 30, rowH}, std::to_string(i + 1) + ".", 20, p.ink, rt::Align::Right, true);
+          roundRect(look, {slot.x + 44, y + rowH * 0.12f, rowH * 1.2f, rowH * 0.76f}, 5, kColours[i].rgb,
+                    mix(kColours[i].rgb, kBlack, 0.35f), 1.5f);
+          text(look, {slot.x + 52 + rowH * 1.2f, y, slot.w - 56 - rowH * 1.2f, rowH}, kColours[i].name, 24, p.ink,
+               rt::Align::Left, true);
+        }
+        return look;
+      })));
 }
 
 // ---- the laptop puzzle ----------------------------------------------------------------------

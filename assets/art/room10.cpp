@@ -928,28 +928,38 @@ void television(rt::WidgetClass& cls, const Room10Content& content) {
 
 void noteClue(rt::StateDef& state, rt::Rect slot, const Room10Content& content) {
   checkContent(content);
-  const Palette& p = roomPalette();
-  rt::Look look;
-  rect(look, slot, p.paper, mix(p.paper, p.ink, 0.3f), 1.5f);
-  add(look, lockIcon({slot.x + slot.w / 2 - 40, slot.y + 14, 80, 56}));
-  text(look, {slot.x, slot.y + 74, slot.w, 28}, "Closet", 22, p.ink, rt::Align::Centre, true);
-  add(look, combinationRow({slot.x + 8, slot.y + 110, slot.w - 16, 48}, content, 0));
-  text(look, {slot.x, slot.y + 168, slot.w, 26}, "the rest: in a notebook", 16, mix(p.ink, p.paper, 0.3f), rt::Align::Centre);
-  state.parts.push_back(rt::picture("noteclue_10", slot, std::move(look)));
+  // Made when the close-up first shows it.
+  state.parts.push_back(
+      rt::picture("noteclue_10", slot, rt::LookSource::later([slot, &content] {
+                    const Palette& p = roomPalette();
+                    rt::Look look;
+                    rect(look, slot, p.paper, mix(p.paper, p.ink, 0.3f), 1.5f);
+                    add(look, lockIcon({slot.x + slot.w / 2 - 40, slot.y + 14, 80, 56}));
+                    text(look, {slot.x, slot.y + 74, slot.w, 28}, "Closet", 22, p.ink, rt::Align::Centre, true);
+                    add(look, combinationRow({slot.x + 8, slot.y + 110, slot.w - 16, 48}, content, 0));
+                    text(look, {slot.x, slot.y + 168, slot.w, 26}, "the rest: in a notebook", 16,
+                         mix(p.ink, p.paper, 0.3f), rt::Align::Centre);
+                    return look;
+                  })));
 }
 
 void notebookClue(rt::StateDef& state, rt::Rect slot, const Room10Content& content) {
   checkContent(content);
-  const Palette& p = roomPalette();
-  rt::Look look;
-  rect(look, slot, 0xFDFDF7, 0x5B7DB1, 2);
-  for (float y = slot.y + 30; y < slot.y + slot.h - 6; y += 22) line(look, {slot.x + 26, y}, {slot.x + slot.w - 6, y}, 0xB8CBE6, 1);
-  line(look, {slot.x + 34, slot.y}, {slot.x + 34, slot.y + slot.h}, 0xE8A0A0, 1.5f);
-  for (float y = slot.y + 14; y < slot.y + slot.h - 8; y += 28) ellipse(look, {slot.x + 8, y, 12, 12}, 0x8A939C);
-  add(look, lockIcon({slot.x + slot.w / 2 - 30, slot.y + 16, 80, 56}));
-  text(look, {slot.x + 34, slot.y + 74, slot.w - 34, 28}, "Closet", 22, p.ink, rt::Align::Centre, true);
-  add(look, combinationRow({slot.x + 38, slot.y + 110, slot.w - 44, 48}, content, 2));
-  state.parts.push_back(rt::picture("nbclue_10", slot, std::move(look)));
+  // Made when the close-up first shows it.
+  state.parts.push_back(rt::picture(
+      "nbclue_10", slot, rt::LookSource::later([slot, &content] {
+        const Palette& p = roomPalette();
+        rt::Look look;
+        rect(look, slot, 0xFDFDF7, 0x5B7DB1, 2);
+        for (float y = slot.y + 30; y < slot.y + slot.h - 6; y += 22)
+          line(look, {slot.x + 26, y}, {slot.x + slot.w - 6, y}, 0xB8CBE6, 1);
+        line(look, {slot.x + 34, slot.y}, {slot.x + 34, slot.y + slot.h}, 0xE8A0A0, 1.5f);
+        for (float y = slot.y + 14; y < slot.y + slot.h - 8; y += 28) ellipse(look, {slot.x + 8, y, 12, 12}, 0x8A939C);
+        add(look, lockIcon({slot.x + slot.w / 2 - 30, slot.y + 16, 80, 56}));
+        text(look, {slot.x + 34, slot.y + 74, slot.w - 34, 28}, "Closet", 22, p.ink, rt::Align::Centre, true);
+        add(look, combinationRow({slot.x + 38, slot.y + 110, slot.w - 44, 48}, content, 2));
+        return look;
+      })));
 }
 
 void room10(rt::Stage& stage, const Room10Content& c, const rt::WidgetClass& tv) {
@@ -958,16 +968,35 @@ void room10(rt::Stage& stage, const Room10Content& c, const rt::WidgetClass& tv)
   later(stage, 241, [&] { hangerView(stage, 241, "Hanger", false, true); });
   later(stage, 242, [&] { hangerView(stage, 242, "Hanger (hat lifted, wire)", true, true); });
   later(stage, 243, [&] { hangerView(stage, 243, "Hanger (hat lifted)", true, false); });
-  later(stage, 244, [&] { sofaView(stage, 244, "Sofa", Up::None, true, true, "pillowl1_10", "pillowr1_10", "gethint1_10", ""); });
-  later(stage, 245, [&] { sofaView(stage, 245, "Sofa (note taken)", Up::None, false, true, "pillowl2_10", "pillowr2_10", "", ""); });
-  later(stage, 246, [&] { sofaView(stage, 246, "Sofa (left pillow up)", Up::Left, true, true, "pillowl3_10", "pillowr1_10", "gethint2_10", ""); });
-  later(stage, 247, [&] { sofaView(stage, 247, "Sofa (left pillow up, note taken)", Up::Left, false, true, "pillowl4_10", "pillowr2_10", "", ""); });
-  later(stage, 248, [&] { sofaView(stage, 248, "Sofa (right pillow up, magnet)", Up::Right, true, true, "pillowl1_10", "pillowr3_10", "gethint3_10",
-           "getmagneta_10"); });
-  later(stage, 249, [&] { sofaView(stage, 249, "Sofa (right pillow up, magnet, note taken)", Up::Right, false, true, "pillowl2_10", "pillowr4_10", "",
-           "getmagnetb_10"); });
-  later(stage, 250, [&] { sofaView(stage, 250, "Sofa (right pillow up)", Up::Right, true, false, "pillowl1_10", "pillowr3_10", "gethint4_10", ""); });
-  later(stage, 251, [&] { sofaView(stage, 251, "Sofa (right pillow up, note taken)", Up::Right, false, false, "pillowl2_10", "pillowr3_10", "", ""); });
+  later(stage, 244,
+        [&] { sofaView(stage, 244, "Sofa", Up::None, true, true, "pillowl1_10", "pillowr1_10", "gethint1_10", ""); });
+  later(stage, 245, [&] {
+    sofaView(stage, 245, "Sofa (note taken)", Up::None, false, true, "pillowl2_10", "pillowr2_10", "", "");
+  });
+  later(stage, 246, [&] {
+    sofaView(stage, 246, "Sofa (left pillow up)", Up::Left, true, true, "pillowl3_10", "pillowr1_10", "gethint2_10",
+             "");
+  });
+  later(stage, 247, [&] {
+    sofaView(stage, 247, "Sofa (left pillow up, note taken)", Up::Left, false, true, "pillowl4_10", "pillowr2_10", "",
+             "");
+  });
+  later(stage, 248, [&] {
+    sofaView(stage, 248, "Sofa (right pillow up, magnet)", Up::Right, true, true, "pillowl1_10", "pillowr3_10",
+             "gethint3_10", "getmagneta_10");
+  });
+  later(stage, 249, [&] {
+    sofaView(stage, 249, "Sofa (right pillow up, magnet, note taken)", Up::Right, false, true, "pillowl2_10",
+             "pillowr4_10", "", "getmagnetb_10");
+  });
+  later(stage, 250, [&] {
+    sofaView(stage, 250, "Sofa (right pillow up)", Up::Right, true, false, "pillowl1_10", "pillowr3_10", "gethint4_10",
+             "");
+  });
+  later(stage, 251, [&] {
+    sofaView(stage, 251, "Sofa (right pillow up, note taken)", Up::Right, false, false, "pillowl2_10", "pillowr3_10",
+             "", "");
+  });
   later(stage, 252, [&] { windowView(stage, 252, "Window", false, false); });
   later(stage, 253, [&] { windowView(stage, 253, "Window (cover open, key)", true, true); });
   later(stage, 254, [&] { windowView(stage, 254, "Window (cover open)", true, false); });

@@ -798,7 +798,8 @@ void room11(rt::Stage& stage, const Room11Content& c) {
   later(stage, 317, [&] { icemanView(stage, 317, "Iceman", false); });
   later(stage, 318, [&] { sofaView(stage, 318, "Sofa", Pillow::Down, Pillow::Down, false); });
   later(stage, 319, [&] { sofaView(stage, 319, "Sofa (left pillow up)", Pillow::Raised, Pillow::Down, false); });
-  later(stage, 320, [&] { sofaView(stage, 320, "Sofa (right pillow up, handle)", Pillow::Down, Pillow::Raised, true); });
+  later(stage, 320,
+        [&] { sofaView(stage, 320, "Sofa (right pillow up, handle)", Pillow::Down, Pillow::Raised, true); });
   later(stage, 321, [&] { sofaView(stage, 321, "Sofa (right pillow up)", Pillow::Down, Pillow::Raised, false); });
   later(stage, 322, [&] { toysView(stage, 322, "Toys (key)", true); });
   later(stage, 323, [&] { toysView(stage, 323, "Toys", false); });
@@ -818,20 +819,34 @@ void room11(rt::Stage& stage, const Room11Content& c) {
     // Beside the closet's lock: the closet's doors, seen close.
     rt::Look right;
     rect(right, {420, 30, 300, 370}, roomPalette().wood, roomPalette().woodDark, 2);
-    rect(right, {450, 60, 240, 150}, mix(roomPalette().wood, roomPalette().woodDark, 0.2f), roomPalette().woodDark, 1.5f);
-    rect(right, {450, 230, 240, 150}, mix(roomPalette().wood, roomPalette().woodDark, 0.2f), roomPalette().woodDark, 1.5f);
+    rect(right, {450, 60, 240, 150}, mix(roomPalette().wood, roomPalette().woodDark, 0.2f), roomPalette().woodDark,
+         1.5f);
+    rect(right, {450, 230, 240, 150}, mix(roomPalette().wood, roomPalette().woodDark, 0.2f), roomPalette().woodDark,
+         1.5f);
     lockView(stage, 334, "Closet lock", "Closet lock", 0x6B737C, kWhite, "back_btn37", {"lockbtn", "locktxt", "_11"},
              c.closetPlaced, std::move(right));
   });
-  later(stage, 335, [&] { giftClosedView(stage, 335, "White gift", "opengiftw_11", kGiftWhite, kRibbonBlue, "white"); });
-  later(stage, 336, [&] { giftOpenView(stage, 336, "White gift (open)", "closegiftw_11", "openboxw_11", kGiftWhite, kRibbonBlue, "white box",
-               c.whiteBoxPlaced); });
-  later(stage, 337, [&] { lockView(stage, 337, "White box lock", "White box", kGiftWhite, kNavy, "back_btn39", {"lockbtnbox", "locktxtbox", "_11"},
-           c.whiteBoxPlaced, giftBody({470, 180, 220, 200}, kGiftWhite, kRibbonBlue)); });
+  later(stage, 335,
+        [&] { giftClosedView(stage, 335, "White gift", "opengiftw_11", kGiftWhite, kRibbonBlue, "white"); });
+  later(stage, 336, [&] {
+    giftOpenView(stage, 336, "White gift (open)", "closegiftw_11", "openboxw_11", kGiftWhite, kRibbonBlue, "white box",
+                 c.whiteBoxPlaced);
+  });
+  later(stage, 337, [&] {
+    lockView(stage, 337, "White box lock", "White box", kGiftWhite, kNavy, "back_btn39",
+             {"lockbtnbox", "locktxtbox", "_11"}, c.whiteBoxPlaced,
+             giftBody({470, 180, 220, 200}, kGiftWhite, kRibbonBlue));
+  });
   later(stage, 338, [&] { giftClosedView(stage, 338, "Red gift", "opengift_11", kGiftRed, kRibbonGold, "red"); });
-  later(stage, 339, [&] { giftOpenView(stage, 339, "Red gift (open)", "closegift_11", "openbox_11", kGiftRed, kRibbonGold, "red box", c.redBoxPlaced); });
-  later(stage, 340, [&] { lockView(stage, 340, "Red box lock", "Red box", kGiftRed, kWhite, "back_btn40", {"lockbtnbox", "locktxtbox", "b_11"},
-           c.redBoxPlaced, giftBody({470, 180, 220, 200}, kGiftRed, kRibbonGold)); });
+  later(stage, 339, [&] {
+    giftOpenView(stage, 339, "Red gift (open)", "closegift_11", "openbox_11", kGiftRed, kRibbonGold, "red box",
+                 c.redBoxPlaced);
+  });
+  later(stage, 340, [&] {
+    lockView(stage, 340, "Red box lock", "Red box", kGiftRed, kWhite, "back_btn40",
+             {"lockbtnbox", "locktxtbox", "b_11"}, c.redBoxPlaced,
+             giftBody({470, 180, 220, 200}, kGiftRed, kRibbonGold));
+  });
   later(stage, 341, [&] { redBoxOpenView(stage, 341, "Red box (open, key)", true); });
   later(stage, 342, [&] { redBoxOpenView(stage, 342, "Red box (open)", false); });
   later(stage, 343, [&] { doorClosedView(stage); });

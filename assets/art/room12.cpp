@@ -1097,25 +1097,31 @@ void laptop12Puzzle(rt::WidgetClass& cls, const Room12Content& content) {
 
 void sprayedPaperClue(rt::StateDef& state, rt::Rect slot, const Room12Content& content) {
   checkContent(content);
-  const Palette& p = roomPalette();
-  rt::Look look;
-  rect(look, slot, p.paper);
-  // What the spray brings out: the clock with the hands at the time, and the time itself.
-  faint(look, rt::PrimKind::Ellipse, inset(slot, 4), 0xF4A6B8, 0.35f);
-  const float r = std::min(slot.w * 0.2f, slot.h * 0.2f);
-  const rt::Point hc{slot.x + slot.w * 0.27f, slot.y + r + 10}, mc{slot.x + slot.w * 0.73f, slot.y + r + 10};
-  for (rt::Point c : {hc, mc}) {
-    ellipse(look, {c.x - r, c.y - r, 2 * r, 2 * r}, kWhite, 0x3A2A1A, 2);
-    for (int k = 0; k < 12; ++k) line(look, clockPoint(c, 30.0f * static_cast<float>(k), r * 0.8f), clockPoint(c, 30.0f * static_cast<float>(k), r * 0.95f), 0x3A3A3A, 1.5f);
-  }
-  add(look, handAt(hc, static_cast<float>(hourTarget(content)), r * 0.62f, r * 0.12f));
-  add(look, handAt(mc, static_cast<float>(minuteTarget(content)), r * 0.85f, r * 0.09f));
-  text(look, {hc.x - 50, hc.y + r + 2, 100, 22}, "HOURS", 18, p.ink, rt::Align::Centre, true);
-  text(look, {mc.x - 50, mc.y + r + 2, 100, 22}, "MINUTES", 18, p.ink, rt::Align::Centre, true);
-  const std::string minutes = (content.clockMinute < 10 ? "0" : "") + std::to_string(content.clockMinute);
-  text(look, {slot.x, hc.y + r + 28, slot.w, slot.y + slot.h - (hc.y + r + 28)}, std::to_string(content.clockHour) + ":" + minutes, 52, 0xB0243A,
-       rt::Align::Centre, true);
-  state.parts.push_back(rt::picture("paper12_clue", slot, std::move(look)));
+  // Made when the close-up first shows it.
+  state.parts.push_back(rt::picture(
+      "paper12_clue", slot, rt::LookSource::later([slot, &content] {
+        const Palette& p = roomPalette();
+        rt::Look look;
+        rect(look, slot, p.paper);
+        // What the spray brings out: the clock with the hands at the time, and the time itself.
+        faint(look, rt::PrimKind::Ellipse, inset(slot, 4), 0xF4A6B8, 0.35f);
+        const float r = std::min(slot.w * 0.2f, slot.h * 0.2f);
+        const rt::Point hc{slot.x + slot.w * 0.27f, slot.y + r + 10}, mc{slot.x + slot.w * 0.73f, slot.y + r + 10};
+        for (rt::Point c : {hc, mc}) {
+          ellipse(look, {c.x - r, c.y - r, 2 * r, 2 * r}, kWhite, 0x3A2A1A, 2);
+          for (int k = 0; k < 12; ++k)
+            line(look, clockPoint(c, 30.0f * static_cast<float>(k), r * 0.8f),
+                 clockPoint(c, 30.0f * static_cast<float>(k), r * 0.95f), 0x3A3A3A, 1.5f);
+        }
+        add(look, handAt(hc, static_cast<float>(hourTarget(content)), r * 0.62f, r * 0.12f));
+        add(look, handAt(mc, static_cast<float>(minuteTarget(content)), r * 0.85f, r * 0.09f));
+        text(look, {hc.x - 50, hc.y + r + 2, 100, 22}, "HOURS", 18, p.ink, rt::Align::Centre, true);
+        text(look, {mc.x - 50, mc.y + r + 2, 100, 22}, "MINUTES", 18, p.ink, rt::Align::Centre, true);
+        const std::string minutes = (content.clockMinute < 10 ? "0" : "") + std::to_string(content.clockMinute);
+        text(look, {slot.x, hc.y + r + 28, slot.w, slot.y + slot.h - (hc.y + r + 28)},
+             std::to_string(content.clockHour) + ":" + minutes, 52, 0xB0243A, rt::Align::Centre, true);
+        return look;
+      })));
 }
 
 void room12(rt::Stage& stage, const Room12Content& content, const rt::WidgetClass& laptopPuzzleClass) {

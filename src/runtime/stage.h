@@ -225,6 +225,7 @@ class Stage {
   [[nodiscard]] std::string_view handlerName(HandlerId h) const;
   ScreenDef& screen(int n);  // created empty on first use
   [[nodiscard]] bool hasScreen(int n) const { return n >= 1 && n <= kScreens && screens_[n]; }
+  [[nodiscard]] bool artMade(int n) const { return hasScreen(n) && !screens_[n]->art; }
   // The screen with its art made, or nullptr when it has no role.
   [[nodiscard]] const ScreenDef* screenDef(int n) const;
   // The screen's art is made by `make` when the screen is first shown or looked at.

@@ -1,0 +1,194 @@
+// Art is made when it is first wanted. What a player meets must be exactly what building all of
+// it at once makes, in whatever order the screens come.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "runtime/stage.h"
+
+namespace {
+
+using testing_support::GameTest;
+
+// ---- the runtime's own pieces -----------------------------------------------------------------
+
+TEST(LookStores, AppendedPrimitivesKeepTheirCornersTextsAndFills) {
+  rt::Look a, b;
+  const rt::Point tri[] = {{0, 0}, {10, 0}, {5, 8}};
+  a.pushText(rt::Prim{}, "left");
+  b.pushPolygon(rt::Prim{}, tri);
+  b.fillLastWith({.kind = rt::GradientKind::Radial, .a = {5, 4}, .b = {6, 6}, .from = 0xFFFFFF, .to = 0});
+  b.pushText(rt::Prim{}, "right");
+  b.shadowLast({.blur = 4});
+  a.append(b);
+
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(a.text(a[0]), "left");
+  ASSERT_EQ(a.corners(a[1]).size(), 3u);
+  EXPECT_EQ(a.corners(a[1])[2], (rt::Point{5, 8}));
+  EXPECT_EQ(a[1].box, (rt::Rect{0, 0, 10, 8}));
+  ASSERT_NE(a.gradientOf(a[1]), nullptr);
+  EXPECT_EQ(a.gradientOf(a[1])->from, 0xFFFFFFu);
+  EXPECT_EQ(a.text(a[2]), "right");
+  ASSERT_NE(a.shadowOf(a[2]), nullptr);
+  EXPECT_EQ(a.shadowOf(a[2])->blur, 4);
+  EXPECT_EQ(a.gradientOf(a[0]), nullptr);
+  EXPECT_EQ(a.shadowOf(a[0]), nullptr);
+}
+
+TEST(LookSources, ALaterLookIsMadeOnceWhenFirstWanted) {
+  int made = 0;
+  const rt::LookSource s = rt::LookSource::later([&made] {
+    ++made;
+    rt::Look l;
+    l.push(rt::Prim{});
+    return l;
+  });
+  EXPECT_FALSE(s.made());
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(s.get().size(), 1u);
+  EXPECT_EQ(s.get().size(), 1u);
+  EXPECT_TRUE(s.made());
+  EXPECT_EQ(made, 1);
+}
+
+TEST(ScreenArt, IsMadeOnFirstShowAndMayMakeNoOtherScreen) {
+  rt::Stage stage;
+  int made = 0;
+  stage.screen(5).hasScript = true;
+  stage.screenArt(5, [&stage, &made] {
+    ++made;
+    stage.screen(5).caption = "five";
+  });
+  stage.screen(6).hasScript = true;
+  stage.screenArt(6, [&stage] { stage.screen(7); });
+  ASSERT_EQ(stage.finalize(), std::vector<std::string>{});
+  EXPECT_FALSE(stage.artMade(5));
+  stage.showScreen(5);
+  stage.showScreen(5);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(stage.screenDef(5)->caption, "five");
+  EXPECT_THROW(stage.showScreen(6), std::logic_error);
+}
+
+// ---- the whole game -----------------------------------------------------------------------------
+
+// Every primitive of everything the game can draw, one line each, in a fixed order.
+class ArtListing {
+ public:
+  explicit ArtListing(rt::Stage& stage) {
+    stage.makeAllArt();
+    for (int n = 1; n <= rt::Stage::kScreens; ++n) {
+      const rt::ScreenDef* s = stage.screenDef(n);
+      if (!s) continue;
+      line("screen " + std::to_string(n) + " " + s->caption);
+      look("background", s->background);
+      defs(s->things);
+    }
+    for (const auto& p : stage.persistent()) {
+      line("persistent");
+      def(*p->def);
+    }
+  }
+  [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  void line(std::string s) { lines_.push_back(std::move(s)); }
+  static std::string num(float v) {
+    std::ostringstream o;
+    o.precision(9);
+    o << v;
+    return o.str();
+  }
+  void look(const std::string& what, const rt::Look& l) {
+    for (const rt::Prim& p : l) {
+      std::ostringstream o;
+      o << what << ' ' << int(p.kind) << ' ' << num(p.box.x) << ',' << num(p.box.y) << ',' << num(p.box.w) << ','
+        << num(p.box.h) << " fill " << p.fill << " stroke " << p.stroke << '/' << num(p.strokeWidth) << " r "
+        << num(p.radius) << " a " << num(p.alpha) << " f " << num(p.fontSize) << ' ' << int(p.align) << p.bold
+        << p.filled << p.tintable << " '" << l.text(p) << "'";
+      for (const rt::Point& c : l.corners(p)) o << ' ' << num(c.x) << ',' << num(c.y);
+      if (const rt::Gradient* g = l.gradientOf(p))
+        o << " gradient " << int(g->kind) << ' ' << num(g->a.x) << ',' << num(g->a.y) << ' ' << num(g->b.x) << ','
+          << num(g->b.y) << ' ' << g->from << '/' << num(g->fromAlpha) << ' ' << g->to << '/' << num(g->toAlpha);
+      if (const rt::Shadow* s = l.shadowOf(p))
+        o << " shadow " << s->colour << ' ' << num(s->alpha) << ' ' << num(s->blur) << ' ' << num(s->dx) << ','
+          << num(s->dy);
+      line(o.str());
+    }
+  }
+  void def(const rt::NodeDef& d) {
+    line("thing " + d.name + " " + num(d.rect.x) + "," + num(d.rect.y) + " " + num(d.rect.w) + "x" + num(d.rect.h));
+    look(d.name, d.look.get());
+    if (!d.widget) return;
+    for (const auto* seen : classes_)
+      if (seen == d.widget) return;
+    classes_.push_back(d.widget);
+    line("class " + d.widget->name);
+    defs(d.widget->common);
+    for (std::size_t k = 0; k < d.widget->states.size(); ++k) {
+      line("state " + std::to_string(k + 1));
+      defs(d.widget->states[k].parts);
+    }
+  }
+  void defs(const std::vector<rt::NodeDef>& ds) {
+    for (const auto& d : ds) def(d);
+  }
+
+  std::vector<std::string> lines_;
+  std::vector<const rt::WidgetClass*> classes_;
+};
+
+class GameArt : public GameTest {
+ protected:
+  void play(const std::string& script) {
+    std::ifstream in(std::string(FR_SOURCE_DIR) + "/tests/walkthroughs/" + script);
+    ASSERT_TRUE(in) << script;
+    std::ostringstream out;
+    headless::ScriptPlayer player(*game, out);
+    const auto r = player.play(in, script);
+    ASSERT_EQ(r.status, 0) << r.message;
+  }
+};
+
+TEST_F(GameArt, EveryBindingNamesAThingPlacedWhereItIsBound) {
+  launch();
+  EXPECT_EQ(root().stage().placementProblems(), std::vector<std::string>{});
+}
+
+TEST_F(GameArt, StartUpMakesOnlyTheArtOfTheScreensItPassesThrough) {
+  launch();
+  const rt::Stage& stage = root().stage();
+  for (int n = 1; n <= rt::Stage::kScreens; ++n) {
+    if (stage.hasScreen(n)) {
+      EXPECT_EQ(stage.artMade(n), n <= 5) << "screen " << n;
+    }
+  }
+  // The bar and the close-ups are placed, but none has drawn anything yet.
+  auto unmade = [](const rt::Node& n) { return !n.def->look.made() || n.def->look.get().empty(); };
+  for (const auto& p : stage.persistent()) {
+    EXPECT_TRUE(unmade(*p)) << p->def->name;
+    for (const rt::Node& part : p->parts) EXPECT_TRUE(unmade(part)) << part.def->name;
+  }
+}
+
+TEST_F(GameArt, LooksMadeOnDemandAreTheLooksMadeAllAtOnce) {
+  launch();
+  const std::vector<std::string> allAtOnce = ArtListing(root().stage()).lines();
+
+  // A level as a finger plays it, then every other screen from the last to the first.
+  launch();
+  play("level12.txt");
+  for (int n = rt::Stage::kScreens; n >= 1; --n) (void)root().stage().screenDef(n);
+  const std::vector<std::string> onDemand = ArtListing(root().stage()).lines();
+
+  ASSERT_GT(allAtOnce.size(), 10000u);
+  ASSERT_EQ(onDemand.size(), allAtOnce.size());
+  for (std::size_t i = 0; i < allAtOnce.size(); ++i) ASSERT_EQ(onDemand[i], allAtOnce[i]) << "line " << i;
+}
+
+}  // namespace
