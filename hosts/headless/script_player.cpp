@@ -221,7 +221,9 @@ ScriptResult ScriptPlayer::line(std::string_view text) {
     return {};
   }
   if (cmd == "dump") {
-    out_ << dump();
+    const std::string_view what = word(rest);
+    if (!what.empty() && what != "looks") return bad("'dump' takes nothing or 'looks'");
+    out_ << dump(what == "looks");
     return {};
   }
   if (cmd == "expect") return expect(rest);
@@ -360,12 +362,44 @@ ScriptResult ScriptPlayer::expect(std::string_view rest) {
   return bad("unknown expectation '" + std::string(what) + "'");
 }
 
-std::string ScriptPlayer::dump() {
+namespace {
+
+// A look's primitives, one a line, with their light: gradient fills and shadows.
+void dumpLook(std::ostream& o, const rt::Look& look, std::size_t indent) {
+  static constexpr const char* kPrims[] = {"rect", "roundrect", "ellipse", "polygon", "line", "text"};
+  for (const rt::Prim& p : look) {
+    o << std::string(indent, ' ') << kPrims[static_cast<int>(p.kind)] << " [" << fmt(p.box.x) << ',' << fmt(p.box.y)
+      << ' ' << fmt(p.box.w) << 'x' << fmt(p.box.h) << ']';
+    if (p.filled && p.kind != rt::PrimKind::Line) o << " fill=" << hex(p.fill);
+    if (p.strokeWidth > 0) o << " stroke=" << hex(p.stroke) << '/' << fmt(p.strokeWidth);
+    if (p.alpha != 1) o << " alpha=" << fmt(p.alpha);
+    if (p.kind == rt::PrimKind::Text) o << " \"" << look.text(p) << "\" size=" << fmt(p.fontSize);
+    if (p.kind == rt::PrimKind::Polygon) o << " corners=" << p.count;
+    if (const rt::Gradient* g = look.gradientOf(p)) {
+      o << (g->kind == rt::GradientKind::Linear ? " linear(" : " radial(") << fmt(g->a.x) << ',' << fmt(g->a.y) << ' '
+        << hex(g->from) << '/' << fmt(g->fromAlpha) << " -> " << fmt(g->b.x) << ',' << fmt(g->b.y) << ' ' << hex(g->to)
+        << '/' << fmt(g->toAlpha) << ')';
+    }
+    if (const rt::Shadow* sh = look.shadowOf(p)) {
+      o << " shadow(" << hex(sh->colour) << '/' << fmt(sh->alpha) << " blur=" << fmt(sh->blur) << " at "
+        << fmt(sh->dx) << ',' << fmt(sh->dy) << ')';
+    }
+    o << '\n';
+  }
+}
+
+}  // namespace
+
+std::string ScriptPlayer::dump(bool looks) {
   auto& root = game_.root();
   rt::Scene scene;
   root.stage().buildScene(scene);
   std::ostringstream o;
   o << "screen " << scene.screen << " \"" << scene.caption << "\"\n";
+  if (looks && scene.background) {
+    o << "  background\n";
+    dumpLook(o, *scene.background, 4);
+  }
   static constexpr const char* kKinds[] = {"hotspot", "text", "picture", "widget"};
   for (const auto& t : scene.things) {
     const rt::Node& n = *t.node;
@@ -391,6 +425,7 @@ std::string ScriptPlayer::dump() {
     handlers(n.onTap, "tap:");
     handlers(n.onPress, "press:");
     o << '\n';
+    if (looks && t.visible) dumpLook(o, n.def->look.get(), static_cast<std::size_t>(4 + 2 * t.depth));
   }
   return o.str();
 }

@@ -62,7 +62,7 @@ class ScriptPlayer {
 
  private:
   ScriptResult expect(std::string_view rest);
-  std::string dump();
+  std::string dump(bool looks);
   void markInput();
   std::string checkInvariants();
 
