@@ -1,6 +1,9 @@
 #include "assets/art/items.h"
 
 #include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
 
 #include "assets/art/props.h"
 
@@ -336,6 +339,165 @@ rt::Look itemTile(rt::Rect slot, ItemIcon icon, rt::Rgb colour, std::string_view
   text(out, {slot.x + 1, slot.y + slot.h - labelH - 1, slot.w - 2, labelH}, label, 10, highlighted ? 0x6A3D00 : kInk,
        rt::Align::Centre, highlighted);
   return out;
+}
+
+namespace {
+
+constexpr rt::Rgb kKey1 = 0xE2B13C;   // brass
+constexpr rt::Rgb kKey2 = 0xB8C2CC;   // steel
+constexpr rt::Rgb kKey3 = 0xC07A3A;   // copper
+constexpr rt::Rgb kRed = 0xC94C4C;
+constexpr rt::Rgb kBlue = 0x5B7DB1;
+constexpr rt::Rgb kGreen = 0x4E9A5B;
+constexpr rt::Rgb kOrange = 0xE58E3A;
+constexpr rt::Rgb kGrey = 0x8A939C;
+constexpr rt::Rgb kChoc = 0x6B3E22;
+constexpr rt::Rgb kCloth = 0x8C7A5B;
+
+struct Entry {
+  std::string_view prefix;
+  ItemLook look;
+};
+
+// Pieces of one tool are labelled by their part, the whole tool by its name.
+constexpr std::array kStageLooks = {
+    // room 1
+    Entry{"CD1", {ItemIcon::Cd, 0xC0C8D8, "CD"}},
+    Entry{"Key1", {ItemIcon::Key, kKey1, "key 1"}},
+    Entry{"Key2", {ItemIcon::Key, kKey2, "key 2"}},
+    // room 2
+    Entry{"Key2g", {ItemIcon::Key, kKey1, "key"}},
+    Entry{"Scissors2", {ItemIcon::Scissors, kRed, "scissors"}},
+    Entry{"Tool2", {ItemIcon::Screwdriver, kOrange, "tool"}},
+    // room 3
+    Entry{"Cloth3", {ItemIcon::Cloth, kCloth, "dirty cloth"}},
+    Entry{"Cloth3b", {ItemIcon::ClothWashed, kBlue, "clean cloth"}},
+    Entry{"Key3", {ItemIcon::Key, kKey1, "key"}},
+    Entry{"Screw3b", {ItemIcon::Screw, kGrey, "screw 1"}},
+    Entry{"Screw3", {ItemIcon::Screw, kGrey, "screw 2"}},
+    Entry{"Screw3c", {ItemIcon::Screws, kGrey, "2 screws"}},
+    Entry{"Wire3", {ItemIcon::Wire, 0xB87333, "wire"}},
+    // room 4
+    Entry{"Bat14", {ItemIcon::Battery, kGreen, "battery"}},
+    Entry{"Bat24", {ItemIcon::Batteries, kGreen, "batteries"}},
+    Entry{"Card4", {ItemIcon::Card, kBlue, "card"}},
+    Entry{"Hammer4", {ItemIcon::Hammer, kGrey, "hammer"}},
+    Entry{"Key14", {ItemIcon::Key, kKey1, "key 1"}},
+    Entry{"Key24", {ItemIcon::Key, kKey2, "key 2"}},
+    Entry{"Pencil4", {ItemIcon::Pencil, 0xF2C14E, "pencil"}},
+    // room 5
+    Entry{"Card5", {ItemIcon::Card, kRed, "card"}},
+    Entry{"Choc15", {ItemIcon::ChocolatePiece, kChoc, "choc 1"}},
+    Entry{"Choc25", {ItemIcon::ChocolatePiece, kChoc, "choc 2"}},
+    Entry{"Choc35", {ItemIcon::ChocolateBar, kChoc, "chocolate"}},
+    Entry{"Choc45", {ItemIcon::ChocolateBaked, kChoc, "baked"}},
+    Entry{"Choc55", {ItemIcon::ChocolateClean, kChoc, "wiped"}},
+    Entry{"Cloth5", {ItemIcon::Cloth, kBlue, "cloth"}},
+    Entry{"Coins5", {ItemIcon::Coins, kKey1, "coins"}},
+    Entry{"Key5", {ItemIcon::Key, kKey1, "key"}},
+    Entry{"Knife5", {ItemIcon::Knife, 0x9C6B3C, "knife"}},
+    // room 6
+    Entry{"Flash6", {ItemIcon::MemoryStick, kRed, "USB stick"}},
+    Entry{"Flash6c", {ItemIcon::MemoryCard, kBlue, "SD card"}},
+    Entry{"Flash6b", {ItemIcon::StickAndCard, kRed, "stick+SD"}},
+    Entry{"Ink6", {ItemIcon::Ink, 0x2F3F8F, "ink"}},
+    Entry{"Key16", {ItemIcon::Key, kKey1, "key 1"}},
+    Entry{"Key26", {ItemIcon::Key, kKey2, "key 2"}},
+    Entry{"Paper6", {ItemIcon::Paper, kPaper, "paper"}},
+    // room 7
+    Entry{"Cutter7", {ItemIcon::CutterBlade, kOrange, "blade"}},
+    Entry{"Cutter7b", {ItemIcon::CutterGrip, kOrange, "grip"}},
+    Entry{"Cutter7c", {ItemIcon::Cutter, kOrange, "cutter"}},
+    Entry{"Key17", {ItemIcon::Key, kKey1, "key 1"}},
+    Entry{"Key27", {ItemIcon::Key, kKey2, "key 2"}},
+    Entry{"Pliers7", {ItemIcon::Pliers, kRed, "pliers"}},
+    // room 7b
+    Entry{"Hint7b1", {ItemIcon::PaperHalfLeft, kPaper, "note 1/2"}},
+    Entry{"Hint7b2", {ItemIcon::PaperHalfRight, kPaper, "note 2/2"}},
+    Entry{"Hint7b3", {ItemIcon::Paper, kPaper, "note"}},
+    Entry{"Ipad7b1", {ItemIcon::MemoryCard, kBlue, "SD card"}},
+    Entry{"Ipad7b2", {ItemIcon::Tablet, kGrey, "tablet"}},
+    Entry{"Ipad7b3", {ItemIcon::TabletWithCard, kGrey, "tablet+SD"}},
+    Entry{"Key17b", {ItemIcon::Key, kKey1, "key 1"}},
+    Entry{"Key27b", {ItemIcon::Key, kKey2, "key 2"}},
+    Entry{"Pliers7b", {ItemIcon::Pliers, kBlue, "pliers"}},
+    Entry{"Sd7b", {ItemIcon::Card, kGrey, "holder"}},
+    // room 8
+    Entry{"Cloth8", {ItemIcon::Cloth, kGreen, "cloth"}},
+    Entry{"Cube8", {ItemIcon::Cube, kRed, "cube"}},
+    Entry{"Cube8b", {ItemIcon::CubeCut, kRed, "cut cube"}},
+    Entry{"Cube8c", {ItemIcon::CubeEmpty, kRed, "empty"}},
+    Entry{"Key18", {ItemIcon::Key, kKey1, "key 1"}},
+    Entry{"Key28", {ItemIcon::Key, kKey2, "key 2"}},
+    Entry{"Pliers8a", {ItemIcon::PliersJaw, kRed, "jaws"}},
+    Entry{"Pliers8b", {ItemIcon::PliersGrip, kRed, "grips"}},
+    Entry{"Pliers8c", {ItemIcon::Pliers, kRed, "pliers"}},
+    Entry{"Scissors8", {ItemIcon::Scissors, kBlue, "scissors"}},
+    Entry{"Spray8", {ItemIcon::Spray, kGreen, "spray"}},
+    // room 10
+    Entry{"CD10", {ItemIcon::Cd, 0xC0C8D8, "CD"}},
+    Entry{"Hint10", {ItemIcon::Paper, kPaper, "note"}},
+    Entry{"Key110", {ItemIcon::Key, kKey1, "key 1"}},
+    Entry{"Key210", {ItemIcon::Key, kKey2, "key 2"}},
+    Entry{"Magnet10a", {ItemIcon::Magnet, kRed, "magnet"}},
+    Entry{"Magnet10b", {ItemIcon::WireCoil, 0xB87333, "wire"}},
+    Entry{"Magnet10c", {ItemIcon::MagnetOnWire, kRed, "magnet+wire"}},
+    Entry{"Notebook10", {ItemIcon::Notebook, kBlue, "notebook"}},
+    Entry{"Screw10a", {ItemIcon::Screw, kGrey, "screw 1"}},
+    Entry{"Screw10b", {ItemIcon::Screw, kKey3, "screw 2"}},
+    Entry{"Screw10c", {ItemIcon::Screws, kGrey, "screws"}},
+    // room 11
+    Entry{"Coin11", {ItemIcon::Coin, kKey1, "coin"}},
+    Entry{"Hammer11", {ItemIcon::HammerHead, kGrey, "head"}},
+    Entry{"Hammer11b", {ItemIcon::HammerHandle, kGrey, "handle"}},
+    Entry{"Hammer11c", {ItemIcon::Hammer, kGrey, "hammer"}},
+    Entry{"Hint11", {ItemIcon::Paper, kPaper, "paper"}},
+    Entry{"Ink11", {ItemIcon::Ink, 0x2F3F8F, "ink"}},
+    Entry{"Key111", {ItemIcon::Key, kKey1, "key 1"}},
+    Entry{"Key211", {ItemIcon::Key, kKey2, "key 2"}},
+    Entry{"Toy11", {ItemIcon::Toy, kOrange, "toy"}},
+    // room 12
+    Entry{"CD12", {ItemIcon::Cd, 0xC0C8D8, "CD"}},
+    Entry{"Eraser12", {ItemIcon::Eraser, 0xE88BA8, "eraser"}},
+    Entry{"Hint12", {ItemIcon::Paper, kPaper, "paper"}},
+    Entry{"Key112", {ItemIcon::Key, kKey1, "key 1"}},
+    Entry{"Key212", {ItemIcon::Key, kKey2, "key 2"}},
+    Entry{"Pointers112", {ItemIcon::ClockHand, 0x333333, "clock hand"}},
+    Entry{"Pointers12", {ItemIcon::ClockHands, 0x333333, "2 hands"}},
+    Entry{"Spray12", {ItemIcon::Spray, kBlue, "spray"}},
+    // room 13
+    Entry{"Cutter113", {ItemIcon::CutterBlade, kGreen, "blade"}},
+    Entry{"Cutter213", {ItemIcon::CutterGrip, kGreen, "grip"}},
+    Entry{"Cutter313", {ItemIcon::Cutter, kGreen, "cutter"}},
+    Entry{"Key113", {ItemIcon::Key, kKey1, "key 1"}},
+    Entry{"Key213", {ItemIcon::Key, kKey2, "key 2"}},
+    Entry{"Key313", {ItemIcon::Key, kKey3, "key 3"}},
+    Entry{"Lamp13", {ItemIcon::Lamp, kOrange, "lamp"}},
+    Entry{"Tool13", {ItemIcon::Screwdriver, kBlue, "tool"}},
+    // room 14
+    Entry{"Cloth14", {ItemIcon::Cloth, kRed, "cloth"}},
+    Entry{"Flower14", {ItemIcon::Flower, 0xE0559B, "flower"}},
+    Entry{"Hint14", {ItemIcon::Paper, 0xF2EEE4, "blank paper"}},
+    Entry{"Hintb14", {ItemIcon::Paper, kPaper, "hint"}},
+    Entry{"Key114", {ItemIcon::Key, kKey1, "key 1"}},
+    Entry{"Key214", {ItemIcon::Key, kKey2, "key 2"}},
+    Entry{"Key314", {ItemIcon::Key, kKey3, "key 3"}},
+    Entry{"Scissors14", {ItemIcon::Scissors, kGreen, "scissors"}},
+    Entry{"Stick14", {ItemIcon::Stick, 0x9C6B3C, "stick"}},
+    Entry{"Unlocker14", {ItemIcon::Unlocker, kRed, "pick"}},
+};
+
+}  // namespace
+
+const ItemLook& itemLook(std::string_view prefix) {
+  for (const auto& e : kStageLooks)
+    if (e.prefix == prefix) return e.look;
+  throw std::logic_error("no look for the item stage " + std::string(prefix));
+}
+
+rt::Look item(rt::Rect box, std::string_view prefix) {
+  const ItemLook& l = itemLook(prefix);
+  return itemIcon(box, l.icon, l.colour);
 }
 
 }  // namespace art

@@ -71,4 +71,18 @@ rt::Look itemIcon(rt::Rect box, ItemIcon icon, rt::Rgb colour);
 // A slot of the bar: tile, icon and label; `highlighted` draws the selected look.
 rt::Look itemTile(rt::Rect slot, ItemIcon icon, rt::Rgb colour, std::string_view label, bool highlighted);
 
+// How each stage of each item looks, by the prefix of its bar button ("Card5", "Key16"): the
+// bar, the close-ups and the rooms all draw an item from this one entry, so it looks the same
+// wherever it is.
+struct ItemLook {
+  ItemIcon icon;
+  rt::Rgb colour;
+  std::string_view label;
+};
+// Throws for a prefix without a look.
+const ItemLook& itemLook(std::string_view prefix);
+// The item of that stage as the bar draws it, fitted inside `box`: for a room to draw the
+// thing where it lies.
+rt::Look item(rt::Rect box, std::string_view prefix);
+
 }  // namespace art

@@ -14,11 +14,7 @@ namespace inventory {
 // The slot of the item in position `index` (0-based) of its room's bar.
 rt::Rect slotRect(int index);
 
-struct StageLook {
-  art::ItemIcon icon;
-  rt::Rgb colour;
-  std::string_view label;
-};
+using StageLook = art::ItemLook;
 // The look of a stage, by its button prefix; throws for a prefix without one.
 const StageLook& stageLook(std::string_view prefix);
 
