@@ -72,7 +72,7 @@ void BM_SynthesiseEverySound(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesiseEverySound)->Unit(benchmark::kMillisecond);
 
-rt::Point centreOf(shell::GameRoot& root, std::string_view name) { return root.at(name).def->rect.centre(); }
+rt::Point centreOf(shell::GameRoot& root, std::string_view name) { return root.at(name).rect().centre(); }
 
 // Main menu to options and back: each tap shows another screen.
 void BM_TapThatChangesScreen(benchmark::State& state) {

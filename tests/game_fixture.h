@@ -104,7 +104,7 @@ class GameTest : public ::testing::Test {
     for (const auto& b : bindings) {
       rt::Node* node = stage.find(rt::nameOf(b.thing));
       ASSERT_TRUE(node) << where << " binds " << rt::nameOf(b.thing);
-      const rt::Rect r = node->def->rect;
+      const rt::Rect r = node->rect();
       if (node->visible && node->tapEnabled) {
         const rt::Point c = r.centre();
         EXPECT_EQ(stage.hitTest(c.x, c.y), node) << where << ": " << node->name() << " is covered at its centre";

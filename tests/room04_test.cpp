@@ -29,7 +29,7 @@ class Room4 : public GameTest {
   // The dials share their hotspots' names, so a dial is tapped where it stands.
   Sounds turnDial(int dial) {
     const std::size_t from = rec().calls().size();
-    const rt::Point c = thing("safebtn" + std::to_string(dial) + "_4").def->rect.centre();
+    const rt::Point c = thing("safebtn" + std::to_string(dial) + "_4").rect().centre();
     game->tapAt(c.x, c.y);
     return soundsSince(from);
   }

@@ -130,7 +130,7 @@ TEST_F(Room11Test, TheWheelsStayClearOfTheOpenClue) {
     inventory::showOverlay(root(), c.clue);
     for (int w = 1; w <= 4; ++w) {
       rt::Node& node = thing(wheel(*c.lock, w));
-      const rt::Point p = node.def->rect.centre();
+      const rt::Point p = node.rect().centre();
       EXPECT_EQ(root().stage().hitTest(p.x, p.y), &node) << wheel(*c.lock, w);
     }
     inventory::hideOverlay(root(), c.clue);

@@ -268,6 +268,38 @@ TEST_F(StageTest, PersistentThingsLieAboveTheScreenAndStayAcrossScreens) {
   EXPECT_EQ(log.back(), "room@sofa_btn");
 }
 
+// The item bar closes up: a layout moves a widget, and its parts are hit and drawn where it
+// moved them; the layout runs once the tap is done.
+TEST_F(StageTest, AMovedWidgetTakesTapsWhereItNowStandsAndTheLayoutRunsAfterTheTap) {
+  logging("item");
+  screen(10, {}, {});
+  rt::WidgetClass cls;
+  cls.name = "Key_1_1";
+  rt::StateDef st;
+  st.parts = {rt::hotspot("key_foc", {0, 100, 50, 50})};
+  st.bindings = {bindTo("key_foc", "item")};
+  cls.states.push_back(st);
+  Node& key = stage.addPersistent(rt::widgetNode("Key_1", {0, 100, 50, 50}, cls));
+  int layouts = 0;
+  stage.onSettle([&] {
+    ++layouts;
+    key.offset = {0, -100};
+  });
+  finalize();
+  stage.showScreen(10);
+  stage.tapAt(10, 110);  // where it is placed: nothing moved it yet
+  EXPECT_EQ(log, (std::vector<std::string>{"item@key_foc"}));
+  EXPECT_EQ(layouts, 1);
+  stage.tapAt(10, 110);
+  EXPECT_EQ(log.size(), 1u) << "the key left that place";
+  stage.tapAt(10, 10);
+  EXPECT_EQ(log.size(), 2u);
+  EXPECT_EQ(key.parts[0].rect(), (rt::Rect{0, 0, 50, 50}));
+  rt::Scene scene;
+  stage.buildScene(scene);
+  EXPECT_EQ(scene.things.back().offset, (rt::Point{0, -100}));
+}
+
 TEST_F(StageTest, RotatedThingIsHitInItsOwnFrame) {
   logging("tile");
   auto tile = rt::hotspot("tile_btn", {100, 100, 100, 20});

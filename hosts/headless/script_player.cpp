@@ -88,7 +88,7 @@ int HeadlessGame::settle() {
 bool HeadlessGame::tap(std::string_view name) {
   rt::Node* n = root_->stage().find(name);
   if (!n) return false;
-  const rt::Point c = n->def->rect.centre();
+  const rt::Point c = n->rect().centre();
   tapAt(c.x, c.y);
   return true;
 }
@@ -96,7 +96,7 @@ bool HeadlessGame::tap(std::string_view name) {
 bool HeadlessGame::press(std::string_view name) {
   rt::Node* n = root_->stage().find(name);
   if (!n) return false;
-  const rt::Point c = n->def->rect.centre();
+  const rt::Point c = n->rect().centre();
   pressAt(c.x, c.y);
   return true;
 }
@@ -128,7 +128,7 @@ std::string ScriptPlayer::checkInvariants() {
   rt::Scene scene;
   root.stage().buildScene(scene);
   for (const auto& t : scene.things)
-    if (t.tappable && (t.node->onTap.size() || t.node->onPress.size()) && !t.def->rect.inside(rt::kStage))
+    if (t.tappable && (t.node->onTap.size() || t.node->onPress.size()) && !t.node->rect().inside(rt::kStage))
       return std::string(t.node->name()) + " is bound but lies off the stage";
   // At most one selected item per room: focus flags end in their room's suffix.
   std::map<std::string, std::string> selected;
@@ -404,8 +404,8 @@ std::string ScriptPlayer::dump(bool looks) {
   for (const auto& t : scene.things) {
     const rt::Node& n = *t.node;
     o << std::string(static_cast<std::size_t>(2 + 2 * t.depth), ' ') << kKinds[static_cast<int>(n.def->kind)] << ' '
-      << n.name() << " [" << fmt(n.def->rect.x) << ',' << fmt(n.def->rect.y) << ' ' << fmt(n.def->rect.w) << 'x'
-      << fmt(n.def->rect.h) << ']';
+      << n.name() << " [" << fmt(n.rect().x) << ',' << fmt(n.rect().y) << ' ' << fmt(n.rect().w) << 'x'
+      << fmt(n.rect().h) << ']';
     if (!t.visible) o << " hidden";
     if (n.opacity != 1) o << " opacity=" << fmt(n.opacity);
     if (!n.tapEnabled) o << " disabled";

@@ -194,12 +194,12 @@ var FR = (function () {
     var screen = i[q], caption = str(u[q + 1], u[q + 2]), bg = u[q + 3], n = u[q + 4];
     q += 5;
     var raw = new Array(n);
-    for (var k = 0; k < n; k++, q += 7) {
+    for (var k = 0; k < n; k++, q += 9) {
       var flags = u[q + 1];
       raw[k] = {
         def: u[q], visible: !!(flags & 1), tappable: !!(flags & 2),
         tint: flags & 4 ? colour(u[q + 4]) : null, opacity: f[q + 2], rotation: i[q + 3],
-        text: str(u[q + 5], u[q + 6]),
+        text: str(u[q + 5], u[q + 6]), dx: f[q + 7], dy: f[q + 8],
       };
     }
     // Only now may the game be called again: a call can grow the heap and move the buffer.
@@ -348,7 +348,11 @@ var FR = (function () {
 
   function drawThing(t) {
     var d = t.def, r = d.rect;
-    var turned = t.rotation !== 0;
+    var turned = t.rotation !== 0, moved = t.dx !== 0 || t.dy !== 0;
+    if (moved) {
+      ctx.save();
+      ctx.translate(t.dx, t.dy);
+    }
     if (turned) {
       var cx = r.x + r.w / 2, cy = r.y + r.h / 2;
       ctx.save();
@@ -364,6 +368,7 @@ var FR = (function () {
       drawLines(wrap(t.text, r.w), r.x, r.y, r.w, r.h, d.style.fontSize, d.style.align);
     }
     if (turned) ctx.restore();
+    if (moved) ctx.restore();
   }
 
   function drawCaption(text) {
@@ -706,7 +711,11 @@ var FR = (function () {
         screen: scene.screen,
         caption: scene.caption,
         things: scene.things.map(function (t) {
-          return { name: t.def.name, kind: KINDS[t.def.kind], visible: t.visible, tappable: t.tappable, rect: onScreen(t.def.rect) };
+          var r = t.def.rect;
+          return {
+            name: t.def.name, kind: KINDS[t.def.kind], visible: t.visible, tappable: t.tappable,
+            rect: onScreen({ x: r.x + t.dx, y: r.y + t.dy, w: r.w, h: r.h }),
+          };
         }),
       };
     },

@@ -174,7 +174,8 @@ EMSCRIPTEN_KEEPALIVE void fr_show_screen(int n) {
 
 // The scene, or null when nothing changed since the last one sent.
 //   screen, caption (address, length), background look's address, thing count, then per thing:
-//   def address, flags (1 visible, 2 tappable, 4 tinted), opacity, rotation, tint, text (2 words)
+//   def address, flags (1 visible, 2 tappable, 4 tinted), opacity, rotation, tint, text (2 words),
+//   offset (2: how far a layout moved the thing from where its def places it)
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_scene() {
   rt::Stage& stage = host->root->stage();
   if (stage.revision() == host->sentRevision) return nullptr;
@@ -194,6 +195,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_scene() {
     w.i(n.rotation);
     w.u(n.tint.value_or(0));
     w.s(n.text);
+    w.f(t.offset.x);
+    w.f(t.offset.y);
   }
   return w.data();
 }

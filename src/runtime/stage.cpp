@@ -104,6 +104,20 @@ void WidgetClass::makeArt() const {
   make(const_cast<WidgetClass&>(*this));  // the parts are the class's own cache of its art
 }
 
+Point Node::totalOffset() const {
+  Point o = offset;
+  for (const Node* p = parent; p; p = p->parent) {
+    o.x += p->offset.x;
+    o.y += p->offset.y;
+  }
+  return o;
+}
+
+Rect Node::rect() const {
+  const Point o = totalOffset();
+  return {def->rect.x + o.x, def->rect.y + o.y, def->rect.w, def->rect.h};
+}
+
 int Node::stateCount() const {
   return def->widget ? static_cast<int>(def->widget->states.size()) : 0;
 }
@@ -294,6 +308,7 @@ void Stage::instantiate(const NodeDef& def, Node& n, Node* parent) {
   n.rotation = normaliseRotation(def.rotation);
   n.tint = def.tint;
   n.text = def.text;
+  n.offset = {};
   n.onTap.clear();
   n.onPress.clear();
   n.state = 0;
@@ -349,6 +364,7 @@ void Stage::frame() {
   if (stopped_ || current_ == 0) return;
   if (!hasScreen(current_ + 1)) return;
   showScreen(current_ + 1);
+  settled();
 }
 
 void Stage::showState(Node& w, int k) {
@@ -433,13 +449,13 @@ Node* Stage::hitNode(Node& n, float x, float y) {
   float px = x, py = y;
   if (n.rotation != 0 && n.rotation % 360 != 0) {
     // Test the point in the thing's own unrotated frame.
-    const Point c = n.def->rect.centre();
+    const Point c = n.rect().centre();
     const double a = -n.rotation * std::numbers::pi / 180.0;
     const double dx = x - c.x, dy = y - c.y;
     px = static_cast<float>(c.x + dx * std::cos(a) - dy * std::sin(a));
     py = static_cast<float>(c.y + dx * std::sin(a) + dy * std::cos(a));
   }
-  return n.def->rect.contains(px, py) ? &n : nullptr;
+  return n.rect().contains(px, py) ? &n : nullptr;
 }
 
 Node* Stage::hitIn(std::vector<Node>& nodes, float x, float y) {
@@ -461,7 +477,10 @@ void Stage::dispatch(Node& target, EventKind kind) {
   ++revision_;
   ++dispatchDepth_;
   for (HandlerId h : list) handlers_[h].fn(target);
-  if (--dispatchDepth_ == 0) graveyard_.clear();
+  if (--dispatchDepth_ == 0) {
+    graveyard_.clear();
+    settled();
+  }
 }
 
 void Stage::pointerDown(float x, float y) {
@@ -488,6 +507,7 @@ void sceneOfNode(const Node& n, bool visible, double opacity, bool tappable, int
   SceneThing t;
   t.def = n.def;
   t.node = &n;
+  t.offset = n.totalOffset();
   t.visible = visible && n.visible;
   t.opacity = opacity * n.opacity;
   const bool enabled = tappable && n.tapEnabled;

@@ -174,6 +174,9 @@ struct Node {
   int rotation = 0;
   std::optional<Rgb> tint;
   std::string text;
+  // How far a layout has moved the thing (and everything in it) from where its def places it:
+  // the item bar closes up round the items that are there.
+  Point offset;
 
   HandlerList onTap, onPress;
 
@@ -183,6 +186,9 @@ struct Node {
   std::vector<Node> parts;
 
   [[nodiscard]] std::string_view name() const { return def->name; }
+  // Where the thing stands now: its def's rectangle moved by its own offset and its widgets'.
+  [[nodiscard]] Rect rect() const;
+  [[nodiscard]] Point totalOffset() const;
   [[nodiscard]] NameId id() const { return def->id; }
   void setRotation(int degrees) { rotation = normaliseRotation(degrees); }
   void rotateBy(int degrees) { setRotation(rotation + degrees); }
@@ -197,6 +203,7 @@ struct Node {
 struct SceneThing {
   const NodeDef* def = nullptr;
   const Node* node = nullptr;
+  Point offset;           // the thing's look is drawn moved by this (see Node::offset)
   bool visible = true;    // with every enclosing widget's visibility
   double opacity = 1;     // multiplied through the enclosing widgets
   bool tappable = false;  // would take a tap at its rectangle
@@ -276,6 +283,9 @@ class Stage {
 
   // ---- drawing --------------------------------------------------------------------------
   void buildScene(Scene& out) const;
+  // Run once the game has settled after a tap, a press or a display refresh, before anything
+  // is drawn: for layouts that follow what the handlers left (the item bar).
+  void onSettle(std::function<void()> fn) { settle_ = std::move(fn); }
   // Bumped whenever something may have changed, so a host redraws only then.
   [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
@@ -296,7 +306,12 @@ class Stage {
   Node* hitIn(std::vector<Node>& nodes, float x, float y);
   Node* hitNode(Node& n, float x, float y);
 
+  void settled() {
+    if (settle_) settle_();
+  }
+
   std::vector<HandlerEntry> handlers_;
+  std::function<void()> settle_;
   std::vector<HandlerId> handlerOf_;  // by the handler's interned name, kNoHandler where none
   std::vector<std::unique_ptr<ScreenDef>> screens_;
   std::vector<std::unique_ptr<Node>> persistent_;
