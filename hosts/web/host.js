@@ -385,10 +385,11 @@ var FR = (function () {
   }
 
   var draws = 0;
-  var timing = { menu: null, tap: null };
+  var timing = { menu: null, tap: null, draw: null };
 
   function draw() {
     draws++;
+    var began = performance.now();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
@@ -411,6 +412,7 @@ var FR = (function () {
     }
     if (scene.caption) drawCaption(scene.caption);
     ctx.restore();
+    timing.draw = performance.now() - began;
     if (scene.screen === 5 && timing.menu === null) timing.menu = performance.now();
   }
 

@@ -34,8 +34,13 @@ try {
     await waitScreen(page, n);
     await page.waitForTimeout(30);
     const file = path.join(out, `screen_${String(n).padStart(3, '0')}.png`);
+    // Drawn again, to time a redraw of the screen once its looks are read.
+    const drawn = await page.evaluate(() => {
+      window.dispatchEvent(new Event('resize'));
+      return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(window.__fourteenRooms.timing.draw))));
+    });
     await page.screenshot({ path: file });
-    console.log(path.relative(root, file));
+    console.log(`${path.relative(root, file)}  drawn in ${drawn.toFixed(2)} ms`);
   }
   if (errors.length) throw new Error(`errors in the page:\n${errors.join('\n')}`);
 } finally {
