@@ -71,6 +71,13 @@ var FR = (function () {
     justifyContent: 'center', textAlign: 'center', padding: '24px', boxSizing: 'border-box',
   }, 'Fourteen Rooms stopped. Reload the page to play again.');
 
+  // Held upright, the phone shows the stage across its width; this asks the player to turn it.
+  var turnNote = div('turn-note', {
+    position: 'fixed', left: '0', right: '0', top: '0', display: 'none', zIndex: '3', boxSizing: 'border-box',
+    padding: '20px 16px', textAlign: 'center', color: '#f3e6d2', font: '600 18px ' + FONT, pointerEvents: 'none',
+  }, 'Turn your phone sideways to play');
+  turnNote.setAttribute('role', 'status');
+
   // ---- layout: the stage letterboxed into the window -------------------------------------------
   var view = { w: 1, h: 1, dpr: 1, scale: 1, ox: 0, oy: 0 };
 
@@ -85,6 +92,8 @@ var FR = (function () {
     canvas.height = Math.max(1, Math.round(h * dpr));
     placeFrame();
     placeBanner();
+    css(turnNote, { display: h > w ? 'block' : 'none' });
+    if (h > w) css(turnNote, { top: Math.max(0, view.oy - turnNote.offsetHeight - 8) + 'px' });  // just above the stage
   }
 
   // A rectangle of the stage in CSS pixels of the window.

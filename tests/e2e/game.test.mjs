@@ -245,8 +245,19 @@ describe('the phone turned', () => {
     });
     near(banner, { x: 35, y: 844 - 50, w: 320, h: 50 }, 'banner');  // at the bottom, centred
     assert.ok(banner.y >= oy + 480 * s, 'below the stage');
+    // Upright, a note asks to turn the phone, above the stage and clear of it; turned, it goes.
+    const note = () => p.page.evaluate(() => {
+      const el = document.getElementById('turn-note');
+      const r = el.getBoundingClientRect();
+      return { shown: getComputedStyle(el).display !== 'none', text: el.textContent, bottom: r.bottom };
+    });
+    const upright = await note();
+    assert.ok(upright.shown && /turn/i.test(upright.text), 'the note shows upright');
+    assert.ok(upright.bottom <= oy, 'the note lies above the stage');
     await tap(p.page, 'levelselect_btn');
     await waitScreen(p.page, 6);
+    await p.page.setViewportSize({ width: 844, height: 390 });
+    await p.page.waitForFunction(() => getComputedStyle(document.getElementById('turn-note')).display === 'none');
     await done(p);
   });
 });
