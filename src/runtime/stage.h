@@ -281,6 +281,21 @@ class Stage {
   void pointerCancel() { downSerial_ = 0; }
   void tapAt(float x, float y) { pointerDown(x, y); pointerUp(x, y); }
 
+  // ---- going back to a state ------------------------------------------------------------
+  // Everything the stage changes while it is played, between two taps: the current screen
+  // with its things and the persistent things with their states. Restoring puts the stage
+  // back exactly there (handlers are bound as they were); a search over the game's states
+  // returns to a state this way instead of playing the road to it again.
+  struct Snapshot {
+    int current = 0;
+    bool stopped = true;
+    std::vector<Node> things;
+    std::vector<Node> persistent;  // in the order added
+  };
+  [[nodiscard]] Snapshot snapshot() const;
+  // Only between taps, and only with a snapshot of this stage.
+  void restore(const Snapshot& s);
+
   // ---- drawing --------------------------------------------------------------------------
   void buildScene(Scene& out) const;
   // Run once the game has settled after a tap, a press or a display refresh, before anything
