@@ -440,6 +440,8 @@ void addLevelEnds(GameRoot& root) {
   for (const LevelEnd& e : kLevelEnds) addLevelEnd(root, e);
 }
 
+int levelEndScreen(int level) { return levelEnd(level).next; }
+
 std::vector<rt::Binding> levelEndBindings(int level) {
   const LevelEnd& e = levelEnd(level);
   if (!e.save) return {shell::on(e.hotspot, e.go)};
