@@ -61,6 +61,30 @@ TEST_F(ScriptPlayerTest, FailedExpectationsSayWhatWasExpectedAndFound) {
   }
 }
 
+TEST_F(ScriptPlayerTest, ATapAfterWhichAnInvariantIsBrokenFailsAndSaysWhich) {
+  using shell::Flag;
+  struct Case {
+    void (*breakIt)(shell::GameRoot&);
+    const char* message;
+  } cases[] = {
+      {[](shell::GameRoot& r) {
+         r.set(Flag::focusKey1_1);
+         r.set(Flag::focusCD_1);
+       },
+       "test.txt:1: after tap: two items of room 1 selected at once: focusKey1_1 and focusCD_1"},
+      {[](shell::GameRoot& r) { inventory::showItem(r, inventory::Item::Key_2); },
+       "test.txt:1: after tap: Key_2 of room 2 is in the bar while room 1 is played"},
+  };
+  for (const auto& c : cases) {
+    game.reset();
+    ASSERT_EQ(run("tap play_btn\n").status, 0);
+    c.breakIt(root());
+    auto r = run("tap picsbtn_1\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.message, c.message);
+  }
+}
+
 TEST_F(ScriptPlayerTest, SeedWritesTheStoreThatTheNextLaunchReads) {
   auto r = run("expect flag testLevel3 false\nseed level3 true\nexpect store level3 true\nexpect flag testLevel3 false\n"
                "restart\nexpect flag testLevel3 true\n");
