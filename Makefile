@@ -21,8 +21,9 @@ test: build
 
 # Every state a finger can reach in each level, each proved able to reach the level's end:
 # a release build (the search taps millions of times), the fourteen levels in parallel.
-# The optimiser's false alarms about string copies are not this build's business: its
-# output shows only when the build fails.
+# Warnings are held to in the debug build; at -O3 this compiler also raises false alarms on
+# string copies inside the standard library, so here the output shows only when the build
+# fails.
 search: setup
 	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFR_TESTS=OFF -DFR_WERROR=OFF >/dev/null
 	@out=$$(cmake --build build-release -j $(JOBS) --target state-search 2>&1) || { echo "$$out" >&2; exit 1; }

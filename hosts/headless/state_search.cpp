@@ -350,7 +350,10 @@ class Search {
         index_.erase(it);
         report_.capHit = true;
         report_.failures.push_back({Failure::Kind::Cap,
-                                    "more than " + std::to_string(options_.stateCap) + " states: the search stopped", ""});
+                                    "more than " + std::to_string(options_.stateCap) +
+                                        " states: the search stopped (is a new lock's every button tapped one by one?"
+                                        " hosts/headless/search_locks.cpp enters locks as a whole)",
+                                    ""});
         return kNoParent;
       }
       states_.push_back({key, parent, move});
@@ -468,7 +471,6 @@ class Search {
   // The road played on a game launched afresh, through the main menu and the level select,
   // must end in the same key as the search's own replay from its saved start.
   void replayFresh(std::size_t i) {
-    ++report_.freshReplays;
     Game fresh(options_.level, options_.extra);
     bool same = false;
     try {

@@ -51,7 +51,6 @@ struct Report {
   std::size_t stuck = 0;             // states from which the goal cannot be reached
   std::size_t brokenInvariants = 0;  // states (and moves) in which an invariant broke
   std::size_t keyMismatches = 0;     // roads played again whose key came out different
-  std::size_t freshReplays = 0;
   bool capHit = false;
   double seconds = 0;
   std::vector<Failure> failures;  // the first few of each kind, with their roads
