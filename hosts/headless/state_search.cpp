@@ -167,6 +167,8 @@ class Keyer {
     put(static_cast<std::uint8_t>((n.visible ? 1 : 0) | (n.tapEnabled ? 2 : 0) | (n.tint ? 4 : 0)));
     put(n.opacity);
     put(n.rotation);
+    put(n.offset.x);
+    put(n.offset.y);
     put(n.tintRgb());
     put(static_cast<std::uint32_t>(n.text.size()));
     bytes_.append(n.text);
@@ -205,7 +207,7 @@ class Finger {
   bool tapNamed(shell::GameRoot& root, std::string_view name, std::vector<std::string>* log) const {
     rt::Node* n = root.stage().find(name);
     if (!n) return false;
-    const rt::Point c = n->def->rect.centre();
+    const rt::Point c = n->rect().centre();
     if (log) log->push_back("tap " + std::string(name));
     root.stage().tapAt(c.x, c.y);
     return true;
@@ -237,7 +239,7 @@ class Finger {
       // So does a tap that a close-up (or anything else over the lock) would take instead.
       const rt::Node* n = root.stage().find(name);
       if (!n || !n->visible) break;
-      const rt::Point c = n->def->rect.centre();
+      const rt::Point c = n->rect().centre();
       const rt::Node* hit = root.stage().hitTest(c.x, c.y);
       if (!hit || (hit != n && hit->parent != n)) break;
       tapNamed(root, name, log);
@@ -380,7 +382,7 @@ class Search {
     stage.buildScene(scene_);
     for (const auto& t : scene_.things) {
       if (!t.tappable) continue;
-      const rt::Rect r = t.def->rect;
+      const rt::Rect r = t.node->rect();
       const rt::Point c = r.centre();
       const rt::Point points[] = {c,
                                   {r.x + r.w * 0.1f, r.y + r.h * 0.1f},
