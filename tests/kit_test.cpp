@@ -647,6 +647,8 @@ TEST_F(KitTest, EveryLevelEndStoresUnlocksHidesItsRoomAndGoesOn) {
     const std::string room(inventory::roomOfLevel(e.level));
     for (auto item : inventory::itemsOfRoom(room)) inventory::showItem(root(), item);
     for (auto item : inventory::itemsOfRoom(room == "1" ? "2" : "1")) inventory::showItem(root(), item);
+    for (std::size_t o = 0; o < inventory::kOverlayCount; ++o)
+      inventory::showOverlay(root(), static_cast<inventory::Overlay>(o));
     root().showScreen(kEndScreens[e.level - 1]);
 
     // The bindings, in order, as the dump shows them.
@@ -670,6 +672,11 @@ TEST_F(KitTest, EveryLevelEndStoresUnlocksHidesItsRoomAndGoesOn) {
     for (auto item : inventory::itemsOfRoom(room)) EXPECT_FALSE(inventory::item(root(), item).visible);
     if (room != "1") {
       EXPECT_TRUE(inventory::item(root(), Key1_1).visible) << "other rooms' items are not the end's";
+    }
+    for (std::size_t o = 0; o < inventory::kOverlayCount; ++o) {
+      const auto ov = static_cast<inventory::Overlay>(o);
+      EXPECT_EQ(inventory::overlay(root(), ov).visible, inventory::roomOf(ov) != room)
+          << inventory::overlayName(ov) << ": the finished room's close-ups close, the others' stay";
     }
     EXPECT_EQ(rec().interstitialsShown() - shownBefore, e.interstitial ? 1 : 0);
   }
