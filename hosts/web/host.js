@@ -213,8 +213,18 @@ var FR = (function () {
     }
     // Only now may the game be called again: a call can grow the heap and move the buffer.
     for (k = 0; k < n; k++) raw[k].def = defAt(raw[k].def);
+    if (screen !== scene.screen) nameThePlace(caption);
     scene = { screen: screen, caption: caption, background: bg ? lookAt(bg) : null, things: raw };
     return true;
+  }
+
+  // The caption is a note for the script player and is never drawn; a screen reader hears the
+  // place it names, without the state in brackets ("Sofa (left pillow up, key)" is the sofa).
+  function placeName(caption) {
+    return caption.replace(/\s*\([^()]*\)$/, '') || 'Fourteen Rooms';
+  }
+  function nameThePlace(caption) {
+    canvas.setAttribute('aria-label', placeName(caption));
   }
 
   // ---- drawing -----------------------------------------------------------------------------------
@@ -380,19 +390,6 @@ var FR = (function () {
     if (moved) ctx.restore();
   }
 
-  function drawCaption(text) {
-    var size = 11;
-    setFont(size, true);
-    var w = ctx.measureText(text).width + 16, h = size + 7;
-    ctx.globalAlpha = 0.45;
-    ctx.fillStyle = '#000';
-    roundRectPath((STAGE_W - w) / 2, 2, w, h, h / 2);
-    ctx.fill();
-    ctx.globalAlpha = 1;
-    ctx.fillStyle = '#fff';
-    drawLines([text], 0, 2, STAGE_W, h, size, 1);
-  }
-
   var draws = 0;
   var timing = { menu: null, tap: null, draw: null };
 
@@ -419,7 +416,6 @@ var FR = (function () {
       var t = scene.things[n];
       if (t.visible && t.opacity > 0) drawThing(t);
     }
-    if (scene.caption) drawCaption(scene.caption);
     ctx.restore();
     timing.draw = performance.now() - began;
     if (scene.screen === 5 && timing.menu === null) timing.menu = performance.now();

@@ -99,6 +99,44 @@ describe('start-up', () => {
   });
 });
 
+describe('what a screen reader hears', () => {
+  test('the canvas names the place on show, without its state; no caption is drawn', async () => {
+    const p = await phone(browser);
+    await p.context.addInitScript(() => {
+      window.__drawnTexts = new Set();
+      const fillText = CanvasRenderingContext2D.prototype.fillText;
+      CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+        window.__drawnTexts.add(String(text));
+        return fillText.call(this, text, ...rest);
+      };
+    });
+    await openGame(p.page, server.url);
+    const { page } = p;
+    const label = () => page.locator('#stage').getAttribute('aria-label');
+    const moves = [
+      [null, 5, 'Main menu', 'Main menu'],
+      ['play_btn', 10, 'Living room', 'Living room'],
+      ['sofabtn_1', 12, 'Sofa', 'Sofa'],
+      ['pillow1btn_1', 13, 'Sofa (left pillow up, key)', 'Sofa'],
+      ['back_btn1', 10, 'Living room', 'Living room'],
+    ];
+    for (const [move, screen, caption, name] of moves) {
+      if (move) await tap(page, move);
+      await waitScreen(page, screen);
+      assert.equal((await scene(page)).caption, caption, `the caption of ${screen} is still there for the script player`);
+      assert.equal(await label(), name, `screen ${screen}`);
+      assert.equal(await page.getByRole('img', { name, exact: true }).count(), 1);
+    }
+    const drawn = await page.evaluate(() => [...window.__drawnTexts]);
+    assert.ok(drawn.length > 0, 'the page draws its texts with fillText');
+    // A state note is never part of the art.
+    for (const [, , caption] of moves) {
+      if (caption.includes('(')) assert.ok(!drawn.includes(caption), `"${caption}" is drawn on the screen`);
+    }
+    await done(p);
+  });
+});
+
 describe('level select', () => {
   test("a locked level's overlay takes the tap", async () => {
     const p = await game();
