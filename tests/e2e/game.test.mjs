@@ -230,6 +230,41 @@ describe('walkthroughs', () => {
   });
 });
 
+describe('walkthroughs by touch', () => {
+  // A touch where the thing is drawn, which the game must get: not the video frame over it.
+  async function touch(page, name) {
+    const c = centre(await thing(page, name));
+    const over = await page.evaluate(({ x, y }) => document.elementFromPoint(x, y)?.id, c);
+    assert.equal(over, 'stage', `a touch on ${name} lands on #${over}, not on the game`);
+    await page.touchscreen.tap(c.x, c.y);
+  }
+  const src = (page) => page.evaluate(() => window.__fourteenRooms.iframe()?.rect && window.__fourteenRooms.iframe().src);
+
+  test("level 3's button, touched while level 1's video plays, loads level 3's page in its place", async () => {
+    const p = await game();
+    const { page } = p;
+    await tap(page, 'walkthroughs_btn');
+    await waitScreen(page, 9);
+    await touch(page, 'wth1_btn');
+    await page.waitForFunction((want) => window.__fourteenRooms.iframe()?.src === want, `https://${videoHost}/embed/fr-level-01`);
+    const placed = (await page.evaluate(() => window.__fourteenRooms.iframe())).rect;
+    assert.ok((await thing(page, 'close_button')).visible);
+
+    await touch(page, 'wth3_btn');
+    await page.waitForFunction((want) => window.__fourteenRooms.iframe()?.src === want, `https://${videoHost}/embed/fr-level-03`);
+    assert.deepEqual((await page.evaluate(() => window.__fourteenRooms.iframe())).rect, placed, 'the same place');
+    assert.ok((await thing(page, 'close_button')).visible, 'the close button stays');
+
+    await touch(page, 'close_button');
+    await page.waitForFunction(() => window.__fourteenRooms.iframe().rect === null);
+    assert.equal(await src(page), null);
+    assert.equal((await thing(page, 'close_button')).visible, false);
+    await touch(page, 'menuw_btn');
+    await waitScreen(page, 5);
+    await done(p);
+  });
+});
+
 describe('progress store', () => {
   test('a reload keeps the store and its unlocks', async () => {
     const p = await game({ seed: '{"level2":true}' });
