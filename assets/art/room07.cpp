@@ -103,10 +103,13 @@ constexpr float kWheelsLeft = 400 - 2 * kWheelW - 1.5f * kWheelGap;
 constexpr rt::Rect kTreadmill{90, 60, 560, 330};
 constexpr rt::Rect kBladeOnBelt{380, 270, 150, 64};
 
-// The keypad.
-constexpr rt::Rect kPadDisplay{160, 40, 400, 72};
+// The keypad: the display over the digit keys and, beside it over the key column, the wrong
+// mark's tag.
 constexpr float kKeyW = 84, kKeyH = 60, kKeyGap = 10;
 constexpr float kKeysLeft = 160, kKeysTop = 132;
+constexpr float kKeyColumnX = kKeysLeft + 3 * (kKeyW + kKeyGap) + 20;
+constexpr rt::Rect kPadDisplay{kKeysLeft, 40, kKeyColumnX - 8 - kKeysLeft, 72};
+constexpr rt::Rect kWrongTag{kKeyColumnX, 40, 110, 72};
 
 // The trampoline.
 constexpr rt::Rect kTrampoline{130, 120, 480, 270};
@@ -768,10 +771,7 @@ void keypadView(rt::Stage& stage) {
   rt::Look displayLook;
   roundRect(displayLook, kPadDisplay, 8, kLcd, 0x0E2433, 2);
   const rt::TextStyle digits{.fontSize = 44, .ink = 0x12303A, .align = rt::Align::Centre, .bold = true};
-  rt::Look wrong;
-  roundRect(wrong, kPadDisplay, 8, 0xD9342B, 0x8E1B15, 2);
-  text(wrong, kPadDisplay, "Wrong code", 30, kWhite, rt::Align::Centre, true);
-  rt::NodeDef wp = rt::picture("wp_7", kPadDisplay, std::move(wrong));
+  rt::NodeDef wp = rt::picture("wp_7", wrongMarkRect(kPadDisplay, kWrongTag), wrongMark(kPadDisplay, kWrongTag));
   wp.opacity = 0;
 
   s.things.push_back(backHotspot("back_btn24"));
@@ -781,7 +781,7 @@ void keypadView(rt::Stage& stage) {
     const rt::Rect r = keyRect(i);
     s.things.push_back(rt::hotspot("num" + std::to_string(digit) + "_7", r, button(r, std::to_string(digit), keys)));
   }
-  const float colX = kKeysLeft + 3 * (kKeyW + kKeyGap) + 20;
+  const float colX = kKeyColumnX;
   const rt::Rect reset{colX, kKeysTop, 110, kKeyH};
   const rt::Rect ok{colX, kKeysTop + 2 * (kKeyH + kKeyGap), 110, 2 * kKeyH + kKeyGap};
   s.things.push_back(rt::hotspot("passresetbtn_7", reset, button(reset, "C", keys)));
