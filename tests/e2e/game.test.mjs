@@ -265,6 +265,71 @@ describe('walkthroughs by touch', () => {
   });
 });
 
+// Texts that are wider than their boxes today, by the thing that draws them (or the screen whose
+// background does) and the text. The art still has to be fixed for these; each must come off the
+// list once it fits, and the check says so.
+const KNOWN_TOO_WIDE = new Set([
+  'Magnet10c_foc: magnet+wire',
+  'Magnet10c_dis: magnet+wire',
+  'Cloth3b_dis: clean cloth',
+  'Pointers112_dis: clock hand',
+  'Hint14_dis: blank paper',
+  'screen 33: YELLOW',
+  'openpuz_12: Turn every piece upright',
+]);
+
+describe('text fits', () => {
+  test('every text of every screen, in every state of its widgets, fits its box in the canvas font', async () => {
+    const p = await game();
+    const texts = await p.page.evaluate(() => {
+      const g = window.__fourteenRooms;
+      const found = new Map();
+      const explored = new Set();
+      const collect = (screen) => {
+        for (const t of g.texts()) {
+          const key = `${t.owner === 'background' ? `screen ${screen}` : t.owner}: ${t.text}`;
+          if (!found.has(key)) found.set(key, { key, screen, ...t, wide: false });
+          // A text wider than its box: a line that stays wider after breaking at spaces, or more
+          // lines than the box has room for (a text of one line fits any box height).
+          const room = Math.max(1, Math.floor((t.box.h + 0.5) / (t.size * 1.2)));
+          const given = t.text.split('\n').length;
+          if (t.widest > t.box.w + 0.5 || (t.lines > given && t.lines > room)) found.get(key).wide = true;
+        }
+      };
+      // Every state of every widget once (the item bar's and the close-ups' stand on every screen),
+      // the widgets inside a state too; each is put back as it was.
+      const explore = (screen, depth) => {
+        for (const w of g.widgets()) {
+          if (explored.has(w.name)) continue;
+          explored.add(w.name);
+          const find = () => g.widgets().find((x) => x.name === w.name);
+          for (let k = 1; k <= w.states && find(); k++) {
+            g.showState(find().index, k);
+            collect(screen);
+            if (depth < 3) explore(screen, depth + 1);
+          }
+          if (find()) g.showState(find().index, w.state);
+        }
+      };
+      for (let n = 1; n <= 444; n++) {
+        if (!g.hasScreen(n)) continue;
+        g.showScreen(n);
+        collect(n);
+        explore(n, 0);
+      }
+      return [...found.values()];
+    });
+    assert.ok(texts.length > 500, `only ${texts.length} texts found`);
+    const wide = texts.filter((t) => t.wide);
+    const unknown = wide.filter((t) => !KNOWN_TOO_WIDE.has(t.key))
+      .map((t) => `${t.key} (screen ${t.screen}: ${t.widest.toFixed(1)} wide in ${t.lines} lines, box ${t.box.w.toFixed(1)} x ${t.box.h.toFixed(1)})`);
+    assert.deepEqual(unknown, [], 'texts wider than their boxes');
+    const fixed = [...KNOWN_TOO_WIDE].filter((k) => !wide.some((t) => t.key === k));
+    assert.deepEqual(fixed, [], 'these fit now: take them off KNOWN_TOO_WIDE');
+    await done(p);
+  });
+});
+
 describe('progress store', () => {
   test('a reload keeps the store and its unlocks', async () => {
     const p = await game({ seed: '{"level2":true}' });
