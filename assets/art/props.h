@@ -206,4 +206,10 @@ rt::Look rug(rt::Rect r, rt::Rgb colour);
 // A small desk with a drawer-less top and four legs, seen from the front.
 rt::Look desk(rt::Rect r, const Palette& p);
 
+// The mark of a wrong password: a red frame around the keypad's display and a "Wrong" tag in
+// `tag` beside it, so that the digits typed stay in sight. Its picture lies over both
+// (`wrongMarkRect`).
+rt::Look wrongMark(rt::Rect display, rt::Rect tag);
+rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag);
+
 }  // namespace art

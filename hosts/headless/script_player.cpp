@@ -72,6 +72,7 @@ void HeadlessGame::launch() {
   auto modules = game::modules();
   modules.insert(modules.end(), extra_.begin(), extra_.end());
   root_ = std::make_unique<shell::GameRoot>(rec_->platform(), modules);
+  root_->stage().onScreenShown([rec = rec_.get()](int screen) { rec->recordScreen(screen); });
   root_->launch();
   settle();
 }
@@ -194,9 +195,9 @@ ScriptResult ScriptPlayer::line(std::string_view text) {
     return {};
   }
   if (cmd == "trace") {
-    const auto& calls = game_.rec().calls();
-    for (std::size_t i = traceFrom_; i < calls.size(); ++i) out_ << calls[i] << '\n';
-    traceFrom_ = calls.size();
+    const auto& lines = game_.rec().trace();
+    for (std::size_t i = traceFrom_; i < lines.size(); ++i) out_ << lines[i] << '\n';
+    traceFrom_ = lines.size();
     return {};
   }
   if (cmd == "dump") {

@@ -352,6 +352,7 @@ void Stage::showScreen(int n) {
   retire(std::move(things_));
   things_ = {};
   current_ = n;
+  if (screenShown_) screenShown_(n);
   instantiateList(def->things, things_, nullptr);
   stopped_ = def->hasScript && def->stops;
   if (def->hasScript) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "runtime/look.h"
@@ -256,6 +257,9 @@ class Stage {
   // ---- the screen machine ---------------------------------------------------------------
   void showScreen(int n);
   [[nodiscard]] int currentScreen() const { return current_; }
+  // Told of every screen as it is entered, before its entry script runs, so that a host can
+  // keep the order of what happened (a sound, then the screen; the screen, then an advert).
+  void onScreenShown(std::function<void(int)> listener) { screenShown_ = std::move(listener); }
   [[nodiscard]] bool stopped() const { return stopped_; }
   // A display refresh: a screen whose entry script did not stop moves on to the next one.
   void frame();
@@ -336,6 +340,7 @@ class Stage {
   int current_ = 0;
   mutable int makingArtOf_ = 0;  // the screen whose art is being made, if any
   bool stopped_ = true;
+  std::function<void(int)> screenShown_;
   std::vector<Node> things_;
   // Things that left while a tap was being handled live until the tap is done.
   std::vector<std::vector<Node>> graveyard_;
