@@ -720,7 +720,7 @@ var FR = (function () {
         things: scene.things.map(function (t) {
           var r = t.def.rect;
           return {
-            name: t.def.name, kind: KINDS[t.def.kind], visible: t.visible, tappable: t.tappable,
+            name: t.def.name, kind: KINDS[t.def.kind], visible: t.visible, tappable: t.tappable, tint: t.tint,
             rect: onScreen({ x: r.x + t.dx, y: r.y + t.dy, w: r.w, h: r.h }),
           };
         }),
