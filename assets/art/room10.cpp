@@ -845,7 +845,7 @@ void closetView(rt::Stage& stage, const ClosetScreen& c, const Room10Content& co
     s.things.push_back(rt::hotspot(c.box, chestLid(kBox), chestLidLook(kBox, roomPalette())));
     if (!c.key.empty()) s.things.push_back(rt::hotspot(c.key, kKey2, item(kKey2, "Key210")));
   }
-  if (!c.cd.empty()) s.things.push_back(rt::hotspot(c.cd, kCd, item(kCd, "CD10")));
+  if (!c.cd.empty()) s.things.push_back(rt::hotspot(c.cd, kCd, compactDisc(kCd)));
 }
 
 // The box's front, close: oak planks lit from the closet's open door at the left, the lock's

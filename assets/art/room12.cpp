@@ -851,12 +851,13 @@ void deskView(rt::Stage& stage, int n, std::string_view caption, bool chairMoved
 rt::Look deskCloseUp(float y) {
   const Palette& p = roomPalette();
   rt::Look out = roomWalls(y);
-  rect(out, {0, y, rt::kStageWidth, rt::kStageHeight - y}, mix(p.wood, p.woodDark, 0.1f));
+  rect(out, {-160, y, 1120, rt::kStageHeight - y}, mix(p.wood, p.woodDark, 0.1f));
+  linearFill(out, {0, y}, mix(p.wood, p.woodDark, 0.45f), {0, rt::kStageHeight}, mix(p.wood, kWhite, 0.08f));
   for (int i = 1; i <= 7; ++i) {
     const float t = static_cast<float>(i) / 8.0f;
     line(out, {40 + 720 * t, y}, {rt::kStageWidth * (t * 1.4f - 0.2f), rt::kStageHeight}, mix(p.wood, p.woodDark, 0.4f), 1.5f);
   }
-  rect(out, {0, y, rt::kStageWidth, 6}, p.woodDark);
+  rect(out, {-160, y, 1120, 6}, p.woodDark);
   return out;
 }
 
@@ -1005,7 +1006,7 @@ void clockOpenView(rt::Stage& stage, int n, std::string_view caption, bool cdThe
   s.things.push_back(backHotspot("back_btn41"));
   if (cdThere) {
     add(s.background, leafLook);
-    s.things.push_back(rt::hotspot("getcd_12", kCdInClock, item(kCdInClock, "CD12")));
+    s.things.push_back(rt::hotspot("getcd_12", kCdInClock, compactDisc(kCdInClock)));
   } else {
     s.things.push_back(rt::hotspot("closeclock_12", leaf, std::move(leafLook)));
   }
