@@ -178,10 +178,8 @@ rt::Look roomWalls(float floorY, rt::Point light = kLight) {
 }
 
 // A soft shadow where a thing stands on a surface, a little wider and deeper than r.
-rt::Look floorShadow(rt::Rect r, float strength = 0.4f) {
-  rt::Look out;
+void floorShadow(rt::Look& out, rt::Rect r, float strength = 0.4f) {
   contactShadow(out, {r.x - 12, r.y - r.h * 0.4f, r.w + 24, r.h * 1.8f}, strength);
-  return out;
 }
 
 // ---- props of this room --------------------------------------------------------------------
@@ -596,12 +594,12 @@ void mainView(rt::Stage& stage) {
   rt::Look bg = roomWalls(kMainFloorY, kMainWindow.centre());
   glow(bg, inset(kMainWindow, -70), 0xFFF6DA, 0.5f);
   add(bg, window(kMainWindow, p));
-  add(bg, floorShadow({kMainSofa.x + 6, kMainSofa.y + kMainSofa.h - 8, kMainSofa.w - 12, 12}));
-  add(bg, floorShadow({kMainAquarium.x + 4, kMainAquarium.y + kMainAquarium.h - 6, kMainAquarium.w - 8, 10}));
-  add(bg, floorShadow({kMainRack.x, kMainRack.y + kMainRack.h - 6, kMainRack.w, 10}));
+  floorShadow(bg, {kMainSofa.x + 6, kMainSofa.y + kMainSofa.h - 8, kMainSofa.w - 12, 12});
+  floorShadow(bg, {kMainAquarium.x + 4, kMainAquarium.y + kMainAquarium.h - 6, kMainAquarium.w - 8, 10});
+  floorShadow(bg, {kMainRack.x, kMainRack.y + kMainRack.h - 6, kMainRack.w, 10});
   add(bg, rug({150, 398, 330, 28}, mix(p.accent, p.paper, 0.4f)));
   add(bg, flowerPot(kMainFlower));
-  add(bg, floorShadow({kMainDoor.x - 4, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 8, 12}));
+  floorShadow(bg, {kMainDoor.x - 4, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 8, 12});
   rt::ScreenDef& s = begin(stage, 240, "Living room", std::move(bg));
 
   rt::Look hanger = hangerBoard({kMainHanger.x + 4, kMainHanger.y + 70, kMainHanger.w - 8, 10});
@@ -632,7 +630,7 @@ void mainView(rt::Stage& stage) {
 
 void hangerView(rt::Stage& stage, int n, std::string_view caption, bool lifted, bool wireThere) {
   rt::Look bg = roomWalls(410, kLightRight);
-  add(bg, floorShadow({560, 398, 110, 14}));
+  floorShadow(bg, {560, 398, 110, 14});
   add(bg, pottedPlant({560, 250, 110, 160}, roomPalette()));
   add(bg, hangerBoard(kShelf));
   contactShadow(bg, {kShelf.x + 10, kShelf.y + kShelf.h, kShelf.w - 20, 30}, 0.25f);
@@ -643,7 +641,8 @@ void hangerView(rt::Stage& stage, int n, std::string_view caption, bool lifted, 
     return;
   }
   if (wireThere) s.things.push_back(rt::hotspot("getwire_10", kWire, item(kWire, "Magnet10b")));
-  rt::Look up = floorShadow({kHatDown.x + 20, kShelf.y - 8, kHatDown.w - 40, 12}, 0.15f);
+  rt::Look up;
+  floorShadow(up, {kHatDown.x + 20, kShelf.y - 8, kHatDown.w - 40, 12}, 0.15f);
   add(up, hat(kHatUp));
   s.things.push_back(rt::hotspot("hat2_10", kHatUp, std::move(up)));
 }
@@ -663,8 +662,8 @@ void sofaView(rt::Stage& stage, int n, std::string_view caption, Up up, bool not
   rt::Look bg = roomWalls(400, kSofaWindow.centre());
   glow(bg, inset(kSofaWindow, -60), 0xFFF6DA, 0.45f);
   add(bg, window(kSofaWindow, p));
-  add(bg, floorShadow({kFlower.x + 10, kFlower.y + kFlower.h - 10, kFlower.w - 20, 14}));
-  add(bg, floorShadow({kSofa.x + 10, kSofa.y + kSofa.h - 14, kSofa.w - 20, 22}));
+  floorShadow(bg, {kFlower.x + 10, kFlower.y + kFlower.h - 10, kFlower.w - 20, 14});
+  floorShadow(bg, {kSofa.x + 10, kSofa.y + kSofa.h - 14, kSofa.w - 20, 22});
   add(bg, sofaBody(kSofa));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn27"));
@@ -672,14 +671,14 @@ void sofaView(rt::Stage& stage, int n, std::string_view caption, Up up, bool not
 
   // Where a raised pillow sat: the dent it left.
   for (auto [side, seat] : {std::pair{Up::Left, kPillowL}, std::pair{Up::Right, kPillowR}})
-    if (up == side) add(s.background, floorShadow({seat.x + 10, seat.y + seat.h - 40, seat.w - 20, 46}, 0.25f));
+    if (up == side) floorShadow(s.background, {seat.x + 10, seat.y + seat.h - 40, seat.w - 20, 46}, 0.25f);
   if (up == Up::Right && magnetThere)
     s.things.push_back(rt::hotspot(magnetName, kMagnet, item(kMagnet, "Magnet10a")));
 
   auto pillowThing = [&](std::string_view name, rt::Rect seat, rt::Rgb colour, bool isUp) {
     const rt::Rect r = isUp ? raised(seat) : seat;
     rt::Look look;
-    if (isUp) look = floorShadow({r.x + 8, r.y + r.h - 10, r.w - 16, 18}, 0.15f);
+    if (isUp) floorShadow(look, {r.x + 8, r.y + r.h - 10, r.w - 16, 18}, 0.15f);
     add(look, pillow(r, colour));
     s.things.push_back(rt::hotspot(name, r, std::move(look)));
   };
@@ -693,8 +692,8 @@ void windowView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
   rt::Look bg = roomWalls(410, kWindow.centre());
   glow(bg, inset(kWindow, -90), 0xFFF6DA, 0.5f);
   add(bg, window(kWindow, p));
-  add(bg, floorShadow({60, 396, 100, 14}));
-  add(bg, floorShadow({580, 396, 90, 14}));
+  floorShadow(bg, {60, 396, 100, 14});
+  floorShadow(bg, {580, 396, 90, 14});
   add(bg, pottedPlant({60, 240, 100, 170}, p));
   add(bg, flowerPot({580, 250, 90, 160}));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
@@ -711,7 +710,7 @@ void windowView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
 
 void aquariumView(rt::Stage& stage, int n, std::string_view caption, bool fishing) {
   rt::Look bg = roomWalls(420);
-  add(bg, floorShadow({kTankStand.x - 10, kTankStand.y + kTankStand.h - 8, kTankStand.w + 20, 16}));
+  floorShadow(bg, {kTankStand.x - 10, kTankStand.y + kTankStand.h - 8, kTankStand.w + 20, 16});
   add(bg, tankStand(kTankStand));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn27"));
@@ -738,12 +737,12 @@ void rackView(rt::Stage& stage, int n, std::string_view caption, Player player, 
               const Room10Content& c) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(410);
-  add(bg, floorShadow({kCabinet.x - 8, kCabinet.y + kCabinet.h - 8, kCabinet.w + 16, 14}));
+  floorShadow(bg, {kCabinet.x - 8, kCabinet.y + kCabinet.h - 8, kCabinet.w + 16, 14});
   rect(bg, kCabinet, p.wood, p.woodDark, 2);
   sideLight(bg, bg.size() - 1, kCabinet.x, kCabinet.x + kCabinet.w, kLightX);
   rect(bg, {kCabinet.x + 10, kCabinet.y + 6, kCabinet.w - 20, 90}, mix(p.woodDark, kBlack, 0.2f));
-  add(bg, floorShadow({kSpeakerTower.x, kSpeakerTower.y + kSpeakerTower.h - 8, kSpeakerTower.w, 14}));
-  add(bg, floorShadow({kRackCloset.x, kRackCloset.y + kRackCloset.h - 8, kRackCloset.w, 14}));
+  floorShadow(bg, {kSpeakerTower.x, kSpeakerTower.y + kSpeakerTower.h - 8, kSpeakerTower.w, 14});
+  floorShadow(bg, {kRackCloset.x, kRackCloset.y + kRackCloset.h - 8, kRackCloset.w, 14});
   add(bg, dresser(kDrawersSpot));
   add(bg, drawerFace({kDrawersSpot.x + 8, kDrawersSpot.y + 6, kDrawersSpot.w - 16, 48}, true));
   add(bg, drawerFace({kDrawersSpot.x + 8, kDrawersSpot.y + 60, kDrawersSpot.w - 16, 48}, false));
@@ -771,7 +770,7 @@ void rackView(rt::Stage& stage, int n, std::string_view caption, Player player, 
 
 void speakerView(rt::Stage& stage, int n, std::string_view caption, bool open, bool screwThere) {
   rt::Look bg = roomWalls(420);
-  add(bg, floorShadow({kSpeaker.x - 8, kSpeaker.y + kSpeaker.h - 8, kSpeaker.w + 16, 14}));
+  floorShadow(bg, {kSpeaker.x - 8, kSpeaker.y + kSpeaker.h - 8, kSpeaker.w + 16, 14});
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn29"));
   if (!open) {
@@ -788,7 +787,7 @@ enum class Drawer { None, First, Second };
 
 void drawersView(rt::Stage& stage, int n, std::string_view caption, Drawer open, bool notebookThere) {
   rt::Look bg = roomWalls(420);
-  add(bg, floorShadow({kDresser.x - 10, kDresser.y + kDresser.h - 8, kDresser.w + 20, 16}));
+  floorShadow(bg, {kDresser.x - 10, kDresser.y + kDresser.h - 8, kDresser.w + 20, 16});
   add(bg, dresser(kDresser));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn29"));
@@ -823,7 +822,7 @@ struct ClosetScreen {
 
 void closetView(rt::Stage& stage, const ClosetScreen& c, const Room10Content& content) {
   rt::Look bg = roomWalls(420);
-  add(bg, floorShadow({kCloset.x - 10, kCloset.y + kCloset.h - 8, kCloset.w + 20, 16}));
+  floorShadow(bg, {kCloset.x - 10, kCloset.y + kCloset.h - 8, kCloset.w + 20, 16});
   add(bg, closetBody(kCloset, c.open));
   rt::ScreenDef& s = begin(stage, c.n, c.caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn29"));
@@ -932,10 +931,10 @@ void doorView(rt::Stage& stage, int n, std::string_view caption, bool open) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(400);
   add(bg, flowerPot({560, 250, 100, 160}));
-  add(bg, floorShadow({560, 396, 100, 14}));
+  floorShadow(bg, {560, 396, 100, 14});
   add(bg, pictureFrame({60, 90, 120, 150}, 0xCFE6F2, p));
   add(bg, tank({78, 108, 84, 64}));
-  add(bg, floorShadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
+  floorShadow(bg, {kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16});
   const std::size_t doorAt = bg.size();
   add(bg, door(kDoor, p));
   sideLight(bg, doorAt, kDoor.x, kDoor.x + kDoor.w, kLightX, 0.25f);

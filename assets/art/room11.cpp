@@ -148,10 +148,8 @@ rt::Look roomWalls(float floorY, rt::Point light = kLight) {
 }
 
 // A soft shadow where a thing stands on a surface, a little wider and deeper than r.
-rt::Look floorShadow(rt::Rect r, float strength = 0.4f) {
-  rt::Look out;
+void floorShadow(rt::Look& out, rt::Rect r, float strength = 0.4f) {
   contactShadow(out, {r.x - 12, r.y - r.h * 0.4f, r.w + 24, r.h * 1.8f}, strength);
-  return out;
 }
 
 rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look background) {
@@ -173,7 +171,7 @@ rt::NodeDef backHotspot(std::string_view name = "back_btn36") {
 rt::Look iceman(rt::Rect r) {
   rt::Look out;
   const float cx = r.x + r.w / 2;
-  add(out, floorShadow({r.x - r.w * 0.05f, r.y + r.h * 0.94f, r.w * 1.1f, r.h * 0.08f}));
+  floorShadow(out, {r.x - r.w * 0.05f, r.y + r.h * 0.94f, r.w * 1.1f, r.h * 0.08f});
   const rt::Rect base{cx - r.w * 0.5f, r.y + r.h * 0.56f, r.w, r.h * 0.42f};
   const rt::Rect body{cx - r.w * 0.36f, r.y + r.h * 0.32f, r.w * 0.72f, r.h * 0.32f};
   const rt::Rect head{cx - r.w * 0.26f, r.y + r.h * 0.12f, r.w * 0.52f, r.h * 0.24f};
@@ -210,7 +208,7 @@ rt::Look iceman(rt::Rect r) {
 rt::Look christmasTree(rt::Rect r) {
   rt::Look out;
   const float cx = r.x + r.w / 2;
-  add(out, floorShadow({r.x + r.w * 0.1f, r.y + r.h * 0.94f, r.w * 0.8f, r.h * 0.07f}));
+  floorShadow(out, {r.x + r.w * 0.1f, r.y + r.h * 0.94f, r.w * 0.8f, r.h * 0.07f});
   rect(out, {cx - r.w * 0.06f, r.y + r.h * 0.82f, r.w * 0.12f, r.h * 0.1f}, 0x6B4423);
   rect(out, {cx - r.w * 0.2f, r.y + r.h * 0.9f, r.w * 0.4f, r.h * 0.08f}, kScarf, mix(kScarf, kBlack, 0.3f), 1.5f);
   const float tiers[3][3] = {{0.08f, 0.4f, 0.3f}, {0.28f, 0.62f, 0.4f}, {0.48f, 0.84f, 0.5f}};
@@ -237,7 +235,7 @@ rt::Look christmasTree(rt::Rect r) {
 rt::Look toyBox(rt::Rect r) {
   const Palette& p = roomPalette();
   rt::Look out;
-  add(out, floorShadow({r.x - 8, r.y + r.h - 10, r.w + 16, 20}));
+  floorShadow(out, {r.x - 8, r.y + r.h - 10, r.w + 16, 20});
   const float rimH = r.h * 0.16f;
   ellipse(out, part(r, 0.06f, -0.22f, 0.3f, 0.42f), 0x4F7FC0, 0x2F4F80, 2);  // ball
   rect(out, part(r, 0.42f, -0.12f, 0.14f, 0.22f), kGold, mix(kGold, kBlack, 0.3f), 1.5f);
@@ -271,7 +269,8 @@ rt::Look hammerHead(rt::Rect r) {
   return out;
 }
 rt::Look hammerHandle(rt::Rect r) {
-  rt::Look out = floorShadow({r.x + 8, r.y + r.h * 0.55f, r.w - 16, r.h * 0.3f});
+  rt::Look out;
+  floorShadow(out, {r.x + 8, r.y + r.h * 0.55f, r.w - 16, r.h * 0.3f});
   add(out, item(r, "Hammer11b"));
   return out;
 }
@@ -314,7 +313,7 @@ rt::Look drawerFrontLook(rt::Rect f, bool keyhole) {
 rt::Look drawersBody(rt::Rect body) {
   const Palette& p = roomPalette();
   rt::Look out;
-  add(out, floorShadow({body.x - 10, body.y + body.h - 8, body.w + 20, 18}));
+  floorShadow(out, {body.x - 10, body.y + body.h - 8, body.w + 20, 18});
   rect(out, {body.x + body.w * 0.05f, body.y + body.h * 0.96f, body.w * 0.08f, body.h * 0.04f}, p.woodDark);
   rect(out, {body.x + body.w * 0.87f, body.y + body.h * 0.96f, body.w * 0.08f, body.h * 0.04f}, p.woodDark);
   rect(out, {body.x, body.y, body.w, body.h * 0.96f}, mix(p.wood, p.woodDark, 0.3f), p.woodDark, 2);
@@ -335,7 +334,7 @@ rt::Look drawersClosed(rt::Rect body) {
 rt::Look wardrobeBody(rt::Rect r) {
   const Palette& p = roomPalette();
   rt::Look out;
-  add(out, floorShadow({r.x - 8, r.y + r.h - 8, r.w + 16, 18}));
+  floorShadow(out, {r.x - 8, r.y + r.h - 8, r.w + 16, 18});
   rect(out, {r.x - 6, r.y, r.w + 12, r.h * 0.05f}, p.woodDark);
   rect(out, {r.x, r.y + r.h * 0.05f, r.w, r.h * 0.92f}, p.wood, p.woodDark, 2);
   rect(out, {r.x + r.w * 0.05f, r.y + r.h * 0.97f, r.w * 0.1f, r.h * 0.03f}, p.woodDark);
@@ -399,7 +398,7 @@ rt::Look wardrobeDoorsLook(rt::Rect r, std::string_view placed) {
 // A gift: a box wrapped in `paper`, tied with a ribbon; its lid drawn apart by the screen.
 rt::Look giftBody(rt::Rect r, rt::Rgb paper, rt::Rgb ribbon) {
   rt::Look out;
-  add(out, floorShadow({r.x - 8, r.y + r.h - 8, r.w + 16, 16}));
+  floorShadow(out, {r.x - 8, r.y + r.h - 8, r.w + 16, 16});
   rect(out, r, paper, mix(paper, kBlack, 0.3f), 2);
   rect(out, {r.x + r.w * 0.44f, r.y, r.w * 0.12f, r.h}, ribbon);
   sideLight(out, 1, r.x, r.x + r.w, kLightRight.x, 0.18f);
@@ -495,7 +494,7 @@ void mainView(rt::Stage& stage, const Room11Content& c) {
   glow(bg, inset(kMainWindow, -80), 0xFFF8E6, 0.55f);
   add(bg, window(kMainWindow, p));
   for (const rt::Rect& r : {kMainCloset, kMainSofa, kMainDrawers, kMainDoor})
-    add(bg, floorShadow({r.x + 4, r.y + r.h - 6, r.w - 8, 10}));
+    floorShadow(bg, {r.x + 4, r.y + r.h - 6, r.w - 8, 10});
   add(bg, rug({300, 350, 260, 60}, 0x8E3B46));
   rt::ScreenDef& s = begin(stage, 315, "Living room", std::move(bg));
 
@@ -535,7 +534,7 @@ enum class Pillow : std::uint8_t { Down, Raised };
 void sofaView(rt::Stage& stage, int n, std::string_view caption, Pillow left, Pillow right, bool pieceThere) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(360, {400, -60});
-  add(bg, floorShadow({kSofa.x + 10, kSofa.y + kSofa.h - 12, kSofa.w - 20, 16}));
+  floorShadow(bg, {kSofa.x + 10, kSofa.y + kSofa.h - 12, kSofa.w - 20, 16});
   const std::size_t at = bg.size();
   add(bg, sofa(kSofa, p));
   sideLight(bg, at, kSofa.x, kSofa.x + kSofa.w, 390, 0.2f);
@@ -585,7 +584,7 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, st
                  const DrawerItem* item) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(360);
-  add(bg, floorShadow({610, 358, 90, 14}));
+  floorShadow(bg, {610, 358, 90, 14});
   add(bg, pottedPlant({600, 200, 110, 170}, p));
   add(bg, drawersBody(kDrawers));
   for (int k = 1; k <= 3; ++k)
@@ -739,8 +738,8 @@ void redBoxOpenView(rt::Stage& stage, int n, std::string_view caption, bool keyT
 rt::Look doorWall(bool open) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(400);
-  add(bg, floorShadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
-  add(bg, floorShadow({580, 384, 90, 14}));
+  floorShadow(bg, {kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16});
+  floorShadow(bg, {580, 384, 90, 14});
   add(bg, christmasTree({560, 170, 130, 220}));
   const std::size_t at = bg.size();
   add(bg, door(kDoor, p));

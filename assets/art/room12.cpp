@@ -156,10 +156,8 @@ rt::Look roomWalls(float floorY, rt::Point light = kLight) {
 }
 
 // A soft shadow where a thing stands on a surface, a little wider and deeper than r.
-rt::Look floorShadow(rt::Rect r, float strength = 0.4f) {
-  rt::Look out;
+void floorShadow(rt::Look& out, rt::Rect r, float strength = 0.4f) {
   contactShadow(out, {r.x - 12, r.y - r.h * 0.4f, r.w + 24, r.h * 1.8f}, strength);
-  return out;
 }
 
 rt::NodeDef backHotspot(std::string_view name) { return rt::hotspot(name, kBackButton, backButton(kBackButton)); }
@@ -395,7 +393,8 @@ rt::Look townCell(rt::Rect r, int n) {
 // A wire waste bin, wider at the top.
 rt::Look binLook(rt::Rect r) {
   const rt::Rgb metal = 0x7C8790, dark = 0x4D565E;
-  rt::Look out = floorShadow({r.x + r.w * 0.05f, r.y + r.h * 0.9f, r.w * 0.9f, r.h * 0.14f}, 0.25f);
+  rt::Look out;
+  floorShadow(out, {r.x + r.w * 0.05f, r.y + r.h * 0.9f, r.w * 0.9f, r.h * 0.14f}, 0.25f);
   polygon(out, {{r.x, r.y + r.h * 0.08f}, {r.x + r.w, r.y + r.h * 0.08f}, {r.x + r.w * 0.86f, r.y + r.h}, {r.x + r.w * 0.14f, r.y + r.h}},
        metal, dark, 2);
   for (int i = 1; i < 8; ++i) {
@@ -421,7 +420,8 @@ rt::Look crumpledPaper(rt::Rect r) {
 
 // A clock hand lying flat across r, tip to the right.
 rt::Look looseHand(rt::Rect r, bool minute) {
-  rt::Look out = floorShadow({r.x + 4, r.y + r.h * 0.6f, r.w - 8, r.h * 0.4f}, 0.18f);
+  rt::Look out;
+  floorShadow(out, {r.x + 4, r.y + r.h * 0.6f, r.w - 8, r.h * 0.4f}, 0.18f);
   const float cy = r.y + r.h / 2;
   const float tip = minute ? r.x + r.w - 4 : r.x + r.w * 0.82f;
   polygon(out, bar({r.x + 16, cy}, {tip - 18, cy}, minute ? 7 : 11), kHandInk);
@@ -510,7 +510,8 @@ rt::Look dial(rt::Point c, float r, bool hours, bool labels) {
 rt::Look clockCase(rt::Rect r, bool labels) {
   const Palette& p = roomPalette();
   const ClockGeometry g = clockIn(r);
-  rt::Look out = floorShadow({r.x + 8, r.y + r.h - 6, r.w - 16, 12}, 0.2f);
+  rt::Look out;
+  floorShadow(out, {r.x + 8, r.y + r.h - 6, r.w - 16, 12}, 0.2f);
   roundRect(out, r, std::max(6.0f, r.w * 0.04f), p.wood, p.woodDark, 3);
   roundRect(out, inset(r, r.w * 0.025f), std::max(4.0f, r.w * 0.03f), mix(p.wood, kWhite, 0.08f), mix(p.wood, p.woodDark, 0.5f), 2);
   grain(out, inset(r, r.w * 0.04f), p.woodDark);
@@ -633,7 +634,8 @@ rt::Look drawerInsideLook(int k) {
 
 rt::Look sideboardBody(rt::Rect r) {
   const Palette& p = roomPalette();
-  rt::Look out = floorShadow({r.x - 8, r.y + r.h - 10, r.w + 16, 20});
+  rt::Look out;
+  floorShadow(out, {r.x - 8, r.y + r.h - 10, r.w + 16, 20});
   const float legH = r.h * 0.14f;
   for (float lx : {r.x + r.w * 0.04f, r.x + r.w * 0.92f}) rect(out, {lx, r.y + r.h - legH, r.w * 0.04f, legH}, p.woodDark);
   rect(out, {r.x, r.y, r.w, r.h - legH}, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
@@ -657,7 +659,8 @@ rt::Look sideboardSmall(rt::Rect r) {
 // An office chair seen from the front: backrest, seat, a column and a five-star base.
 rt::Look chairLook(rt::Rect r) {
   const Palette& p = roomPalette();
-  rt::Look out = floorShadow({r.x + r.w * 0.05f, r.y + r.h * 0.9f, r.w * 0.9f, r.h * 0.1f}, 0.25f);
+  rt::Look out;
+  floorShadow(out, {r.x + r.w * 0.05f, r.y + r.h * 0.9f, r.w * 0.9f, r.h * 0.1f}, 0.25f);
   const rt::Rgb frame = 0x333840;
   rect(out, {r.x + r.w * 0.46f, r.y + r.h * 0.6f, r.w * 0.08f, r.h * 0.26f}, frame);
   line(out, {r.x + r.w * 0.5f, r.y + r.h * 0.86f}, {r.x + r.w * 0.08f, r.y + r.h * 0.95f}, frame, 6);
@@ -673,7 +676,8 @@ rt::Look chairLook(rt::Rect r) {
 
 // The eraser lying on the floor: a pink block in its blue paper sleeve, seen a little from above.
 rt::Look eraserLook(rt::Rect r) {
-  rt::Look out = floorShadow({r.x + 6, r.y + r.h * 0.62f, r.w - 12, r.h * 0.36f}, 0.3f);
+  rt::Look out;
+  floorShadow(out, {r.x + 6, r.y + r.h * 0.62f, r.w - 12, r.h * 0.36f}, 0.3f);
   const rt::Rect top{r.x + 10, r.y + r.h * 0.22f, r.w - 20, r.h * 0.38f}, front{r.x + 10, r.y + r.h * 0.6f, r.w - 20, r.h * 0.22f};
   roundRect(out, top, 5, kEraserPink, mix(kEraserPink, kBlack, 0.35f), 1.5f);
   roundRect(out, front, 4, mix(kEraserPink, kBlack, 0.2f), mix(kEraserPink, kBlack, 0.4f), 1.5f);
@@ -708,7 +712,8 @@ rt::Look book(rt::Rect r) {
 }
 
 rt::Look openBookLook(rt::Rect r) {
-  rt::Look out = floorShadow({r.x, r.y + r.h * 0.86f, r.w, r.h * 0.2f}, 0.25f);
+  rt::Look out;
+  floorShadow(out, {r.x, r.y + r.h * 0.86f, r.w, r.h * 0.2f}, 0.25f);
   roundRect(out, r, 8, kBookBlue, mix(kBookBlue, kBlack, 0.4f), 2);
   const rt::Rgb page = 0xFBF3DE, edge = 0xC9B994;
   const float m = r.w * 0.03f;
@@ -782,9 +787,9 @@ void mainView(rt::Stage& stage) {
   glow(bg, inset(kMainWindow, -80), 0xFFF6DA, 0.5f);
   add(bg, rug({220, 360, 300, 60}, mix(p.accent, p.paper, 0.5f)));
   for (const rt::Rect& r : {kMainDesk, kMainSideboard})
-    add(bg, floorShadow({r.x + 6, r.y + r.h - 10, r.w - 12, 12}));
+    floorShadow(bg, {r.x + 6, r.y + r.h - 10, r.w - 12, 12});
   add(bg, pottedPlant({150, 250, 60, 90}, p));
-  add(bg, floorShadow({kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14}));
+  floorShadow(bg, {kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14});
   rt::ScreenDef& s = begin(stage, 345, "Office", std::move(bg));
   rt::Look door = art::door(kMainDoor, p);
   sideLight(door, 0, kMainDoor.x, kMainDoor.x + kMainDoor.w, kLightX, 0.25f);
@@ -835,7 +840,7 @@ void boardView(rt::Stage& stage, int n, std::string_view caption, bool handThere
 void deskView(rt::Stage& stage, int n, std::string_view caption, bool chairMoved, bool eraserThere) {
   rt::Look bg = roomWalls(400);
   glow(bg, {520, 20, 240, 300}, 0xFFE9A8, 0.35f);
-  add(bg, floorShadow({40, 392, 660, 20}));
+  floorShadow(bg, {40, 392, 660, 20});
   add(bg, deskLook(kDeskTop, 404));
   add(bg, tableLamp({600, 70, 80, 152}, true, roomPalette()));
   add(bg, pottedPlant({20, 100, 70, 122}, roomPalette()));
@@ -863,7 +868,7 @@ rt::Look deskCloseUp(float y) {
 
 void closedBookView(rt::Stage& stage) {
   rt::ScreenDef& s = begin(stage, 353, "Book", deskCloseUp(90));
-  add(s.background, floorShadow({kClosedBook.x + 10, kClosedBook.y + kClosedBook.h - 8, kClosedBook.w, 22}, 0.25f));
+  floorShadow(s.background, {kClosedBook.x + 10, kClosedBook.y + kClosedBook.h - 8, kClosedBook.w, 22}, 0.25f);
   s.things = {backHotspot("back_btn42"), rt::hotspot("openbook_12", kClosedBook, book(kClosedBook))};
 }
 
@@ -909,7 +914,7 @@ void windowView(rt::Stage& stage, int n, std::string_view caption, int step) {
 // The sideboard with drawer `open` pulled out (0: none) and what lies in it.
 void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bool thingThere, const Room12Content& c) {
   rt::Look bg = roomWalls(400);
-  add(bg, floorShadow({kSideboard.x, kSideboard.y + kSideboard.h - 10, kSideboard.w, 16}));
+  floorShadow(bg, {kSideboard.x, kSideboard.y + kSideboard.h - 10, kSideboard.w, 16});
   add(bg, sideboardBody(kSideboard));
   add(bg, pottedPlant({kSideboard.x + 30, kSideboard.y - 116, 80, 110}, roomPalette()));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
@@ -1028,9 +1033,9 @@ void clockWithoutHandsView(rt::Stage& stage) {
 rt::Look doorWall(bool open) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(400);
-  add(bg, floorShadow({570, 416, 90, 14}));
+  floorShadow(bg, {570, 416, 90, 14});
   add(bg, pottedPlant({560, 260, 110, 170}, p));
-  add(bg, floorShadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
+  floorShadow(bg, {kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16});
   const std::size_t at = bg.size();
   add(bg, art::door(kDoor, p));
   if (open) swungLeaf(bg, kDoor, doorLeaf(kDoor), p);

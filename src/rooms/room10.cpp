@@ -28,17 +28,6 @@ constexpr art::Room10Content kRoom10{
 
 const art::Room10Content& room10Content() { return kRoom10; }
 
-namespace {
-
-// The entry of a screen that draws an opened lock: its picture at the solution shows while
-// the lock stands solved.
-std::function<void()> showsSolved(GameRoot& root, std::string_view picture, shell::Flag solved) {
-  const rt::NameId id = rt::intern(picture);
-  return [&root, id, solved] { root.at(id).visible = root.flag(solved); };
-}
-
-}  // namespace
-
 void buildRoom10(GameRoot& root) {
   Room r(root, 10);
 
@@ -81,8 +70,8 @@ void buildRoom10(GameRoot& root) {
   r.screen(254, {on("back_btn28", "back28"), on("closewindow_10", "closewindow10")});
   r.screen(255, {on("back_btn27", "back27"), on("usemag_10", "usemag10")});
   r.screen(256, {on("back_btn27", "back27"), on("getscrew2_10", "getscrew210")});
-  const auto closetSolved = showsSolved(root, "closetsolved_10", ilock_10);
-  const auto boxSolved = showsSolved(root, "boxsolved_10", icode_10);
+  const auto closetSolved = showsWhenSolved(root, "closetsolved_10", ilock_10);
+  const auto boxSolved = showsWhenSolved(root, "boxsolved_10", icode_10);
   r.screen(257, {on("back_btn27", "back27"), on("speaker_10", "speaker10"), on("drwrs_10", "drwrs10"),
                  on("closet_10", "closet10"), on("opencdplayer_10", "opencdplayer10")}, closetSolved);
   r.screen(258, {on("back_btn27", "back27"), on("drwrs_10", "drwrs10"), on("closet_10", "closet10"),

@@ -42,13 +42,6 @@ namespace {
 
 std::string tile(int n) { return "puz" + std::to_string(n) + "_12"; }
 
-// The entry of a screen that draws an opened lock: its picture at the solution shows while
-// the lock stands solved.
-std::function<void()> showsSolved(GameRoot& root, std::string_view picture, shell::Flag solved) {
-  const rt::NameId id = rt::intern(picture);
-  return [&root, id, solved] { root.at(id).visible = root.flag(solved); };
-}
-
 }  // namespace
 
 const art::Room12Content& room12Content() { return kRoom12; }
@@ -88,7 +81,7 @@ void buildRoom12(GameRoot& root) {
   r.screen(358, {on("back_btn41", "back41"), on("useeraser_12", "useeraser12")});
   r.screen(359, {on("back_btn41", "back41"), on("getkey1_12", "getkey112")});
   r.screen(360, {on("back_btn41", "back41")});
-  const auto lockSolved = showsSolved(root, "locksolved_12", ilock_12);
+  const auto lockSolved = showsWhenSolved(root, "locksolved_12", ilock_12);
   r.screen(361, {on("back_btn41", "back41"), on("opendrwr1_12", "opendrwr112"), on("opendrwr2_12", "opendrwr212")},
            lockSolved);
   r.screen(362, {on("back_btn41", "back41"), on("opendrwr2_12", "opendrwr212"), on("closedrwr_12", "closedrwr12"),
