@@ -704,7 +704,7 @@ void windowView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
   }
   rect(s.background, kCover, 0x3A3F45, kSteelDark, 2);
   rect(s.background, inset(kCover, 8), 0x2A2E33);
-  if (keyThere) s.things.push_back(rt::hotspot("getkey1_10", kKey1, item(kKey1, "Key110")));
+  if (keyThere) s.things.push_back(rt::hotspot("getkey1_10", kKey1, key(kKey1, itemLook("Key110").colour)));
   s.things.push_back(rt::hotspot("closewindow_10", kCoverOpen, coverSwung(kCoverOpen)));
 }
 
@@ -842,7 +842,7 @@ void closetView(rt::Stage& stage, const ClosetScreen& c, const Room10Content& co
   } else {
     add(s.background, box(kBox, true, &content));
     s.things.push_back(rt::hotspot(c.box, chestLid(kBox), chestLidLook(kBox, roomPalette())));
-    if (!c.key.empty()) s.things.push_back(rt::hotspot(c.key, kKey2, item(kKey2, "Key210")));
+    if (!c.key.empty()) s.things.push_back(rt::hotspot(c.key, kKey2, key(kKey2, itemLook("Key210").colour)));
   }
   if (!c.cd.empty()) s.things.push_back(rt::hotspot(c.cd, kCd, compactDisc(kCd)));
 }

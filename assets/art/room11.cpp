@@ -21,6 +21,7 @@ constexpr rt::Rgb kBlack = 0x000000;
 // The items as the bar draws them, so what lies in the room is what arrives in the bar.
 constexpr rt::Rgb kKeyBrass = 0xE2B13C;
 constexpr rt::Rgb kKeySteel = 0xB8C2CC;
+constexpr rt::Rgb kHammerGrey = 0x8A939C;
 constexpr rt::Rgb kInkBlue = 0x2F3F8F;
 constexpr rt::Rgb kCoinGold = 0xE2B13C;
 
@@ -264,14 +265,18 @@ rt::Look toyBox(rt::Rect r) {
 // steel head hanging on its string, the wooden handle lying flat.
 rt::Look hammerHead(rt::Rect r) {
   rt::Look out;
-  line(out, {r.x + r.w / 2, r.y - 30}, {r.x + r.w / 2, r.y + r.h * 0.3f}, 0xC8453C, 2);
-  add(out, item(r, "Hammer11"));
+  line(out, {r.x + r.w / 2, r.y - 30}, {r.x + r.w / 2, r.y + r.h * 0.2f}, 0xC8453C, 2);
+  roundRect(out, {r.x + 6, r.y + r.h * 0.2f, r.w - 12, r.h * 0.6f}, 4, kHammerGrey, 0x3A3F44, 2);
+  rect(out, {r.x + r.w / 2 - 8, r.y + r.h * 0.2f + 4, 16, r.h * 0.6f - 8}, 0x3A3F44);
+  faint(out, rt::PrimKind::Rect, {r.x + 10, r.y + r.h * 0.24f, r.w - 20, r.h * 0.14f}, kWhite, 0.35f);
   return out;
 }
 rt::Look hammerHandle(rt::Rect r) {
   rt::Look out;
-  floorShadow(out, {r.x + 8, r.y + r.h * 0.55f, r.w - 16, r.h * 0.3f});
-  add(out, item(r, "Hammer11b"));
+  const float h = std::min(28.0f, r.h * 0.4f), y = r.y + (r.h - h) / 2;
+  floorShadow(out, {r.x + 8, y + h * 0.7f, r.w - 16, h * 0.6f});
+  roundRect(out, {r.x + 8, y, r.w - 16, h}, h / 2, 0x9C6B3C, 0x2B2B2B, 2);
+  roundRect(out, {r.x + r.w * 0.62f, y - 2, r.w * 0.3f, h + 4}, h / 2, 0x3A3F44);
   return out;
 }
 
@@ -558,7 +563,7 @@ void toysView(rt::Stage& stage, int n, std::string_view caption, bool keyThere) 
   add(bg, toyBox(kToyBox));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  if (keyThere) s.things.push_back(rt::hotspot("getkey1_11", kToysKey, item(kToysKey, "Key111")));
+  if (keyThere) s.things.push_back(rt::hotspot("getkey1_11", kToysKey, key(inset(kToysKey, 4), itemLook("Key111").colour)));
 }
 
 void treeView(rt::Stage& stage, int n, std::string_view caption, bool pieceThere) {
@@ -731,7 +736,7 @@ void redBoxOpenView(rt::Stage& stage, int n, std::string_view caption, bool keyT
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn38"));
   s.things.push_back(rt::hotspot("closebox_11", chestLid(kRedBox), chestLidLook(kRedBox, red)));
-  if (keyThere) s.things.push_back(rt::hotspot("getkey2_11", kRedKey, item(kRedKey, "Key211")));
+  if (keyThere) s.things.push_back(rt::hotspot("getkey2_11", kRedKey, key(inset(kRedKey, 4), itemLook("Key211").colour)));
 }
 
 // The door's wall: the tree beside it and the door in its frame, a wreath on the leaf.

@@ -753,7 +753,7 @@ rt::Look scribbleLook(rt::Rect r) {
 }
 
 rt::Look tapedKey(rt::Rect r) {
-  rt::Look out = item(r, "Key112");
+  rt::Look out = key(inset(r, 6), itemLook("Key112").colour);
   faint(out, rt::PrimKind::Rect, {r.x + r.w * 0.15f, r.y, r.w * 0.16f, r.h}, 0xFFF6D8, 0.7f);
   faint(out, rt::PrimKind::Rect, {r.x + r.w * 0.68f, r.y, r.w * 0.16f, r.h}, 0xFFF6D8, 0.7f);
   return out;
@@ -936,7 +936,7 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   const rt::Rect in = drawerInside(open);
   const rt::Rect spot{in.x + in.w / 2 - 64, in.y + 6, 128, in.h - 8};
   if (open == 1) s.things.push_back(rt::hotspot("getspray_12", spot, item(spot, "Spray12")));
-  if (open == 2) s.things.push_back(rt::hotspot("getkey2_12", spot, item(spot, "Key212")));
+  if (open == 2) s.things.push_back(rt::hotspot("getkey2_12", spot, key(inset(spot, 6), itemLook("Key212").colour)));
 }
 
 rt::Rect wheelRect(int k) {
