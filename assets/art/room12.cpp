@@ -581,7 +581,8 @@ rt::Look smallLock(rt::Rect plate, std::string_view digits) {
       continue;
     }
     rect(out, w, 0xF4EEDD, 0x1E1E1E, 1);
-    text(out, w, std::string(1, digits[i]), w.h * 0.85f, 0x1E1E1E, rt::Align::Centre, true);
+    // As tall as the window allows while the widest digit still fits across it.
+    text(out, w, std::string(1, digits[i]), std::min(w.h * 0.85f, w.w * 1.3f), 0x1E1E1E, rt::Align::Centre, true);
   }
   return out;
 }
