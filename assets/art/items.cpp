@@ -333,9 +333,10 @@ rt::Look itemBarFrame(rt::Rect bar) {
   horizontalFill(out, 0, 0);
   out.gradients.back().fromAlpha = 0;
   out.gradients.back().toAlpha = 0.28f;
-  rect(out, {bar.x - 3, bar.y, rt::kStageWidth + rt::kBleed - bar.x + 3, bar.h}, kRail);
-  horizontalFill(out, mix(kRail, 0xFFFFFF, 0.18f), mix(kRail, 0, 0.35f));
-  line(out, {bar.x - 2, bar.y}, {bar.x - 2, bar.y + bar.h}, mix(kRail, 0xFFFFFF, 0.35f), 1);
+  rect(out, {bar.x - 3, bar.y, bar.w + 10, bar.h}, kRail);
+  horizontalFill(out, mix(kRail, 0xFFFFFF, 0.2f), mix(kRail, 0, 0.3f));
+  for (float x : {bar.x - 2, bar.x + bar.w + 5})
+    line(out, {x, bar.y}, {x, bar.y + bar.h}, mix(kRail, 0xFFFFFF, 0.35f), 1.5f);
   return out;
 }
 
@@ -358,9 +359,10 @@ rt::Look itemTile(rt::Rect slot, ItemIcon icon, rt::Rgb colour, std::string_view
       if (label[i] == ' ' && (cut == std::string_view::npos || offMiddle(i) < offMiddle(cut))) cut = i;
   constexpr float kLine = 15;
   const float labelH = cut == std::string_view::npos ? kLine : 2 * kLine;
-  const rt::Rect box{slot.x + 4, slot.y + 3, slot.w - 8, slot.h - labelH - 6};
+  const rt::Rect box{slot.x + 4, slot.y + 3, slot.w - 8, slot.h - labelH - 5};
   contactShadow(out, {box.x + box.w * 0.2f, box.y + box.h * 0.78f, box.w * 0.6f, box.h * 0.3f}, 0.22f);
-  out.append(itemIcon(box, icon, colour));
+  // Icons keep a margin inside their square; on a tile they may fill it.
+  out.append(itemIcon({box.x, box.y - box.h * 0.08f, box.w, box.h * 1.16f}, icon, colour));
   const rt::Rgb ink = highlighted ? 0x5A3300 : kInk;
   const float y = slot.y + slot.h - labelH - 3;
   if (cut == std::string_view::npos) {
