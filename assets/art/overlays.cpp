@@ -117,7 +117,10 @@ rt::Look closeUp(rt::Rect b, CloseUp what) {
     }
     case CloseUp::MemoryCard: append(out, itemIcon(square, ItemIcon::MemoryCard, 0x2F6FB3)); break;
     case CloseUp::CubeWhole: append(out, itemIcon(square, ItemIcon::Cube, 0xC94C4C)); break;
-    case CloseUp::CubeCut: append(out, itemIcon(square, ItemIcon::CubeCut, 0xC94C4C)); break;
+    case CloseUp::CubeCut:  // cut open, the key inside to take
+      append(out, itemIcon(square, ItemIcon::CubeCut, 0xC94C4C));
+      append(out, key({square.x + s * 0.3f, square.y + s * 0.42f, s * 0.4f, s * 0.16f}, 0xE2B13C));
+      break;
     case CloseUp::CubeEmpty: append(out, itemIcon(square, ItemIcon::CubeEmpty, 0xC94C4C)); break;
     case CloseUp::Notebook: {
       const rt::Rect page = inset(b, 0.02f, 0.02f, 0.96f, 0.96f);
