@@ -166,11 +166,6 @@ rt::Look itemIcon(rt::Rect box, ItemIcon icon, rt::Rgb c) {
       screw(out, u, 0.15f, c);
       screw(out, u, 0.55f, c);
       break;
-    case ItemIcon::Wire:
-      line(out, u.p(0.1f, 0.7f), u.p(0.35f, 0.3f), c, u.w(0.06f));
-      line(out, u.p(0.35f, 0.3f), u.p(0.6f, 0.7f), c, u.w(0.06f));
-      line(out, u.p(0.6f, 0.7f), u.p(0.9f, 0.3f), c, u.w(0.06f));
-      break;
     case ItemIcon::Battery: battery(out, u, 0.35f, c); break;
     case ItemIcon::Batteries:
       battery(out, u, 0.15f, c);
@@ -413,7 +408,7 @@ constexpr std::array kStageLooks = {
     Entry{"Screw3b", {ItemIcon::Screw, kGrey, "screw"}},
     Entry{"Screw3", {ItemIcon::Screw, kGrey, "screw"}},
     Entry{"Screw3c", {ItemIcon::Screws, kGrey, "2 screws"}},
-    Entry{"Wire3", {ItemIcon::Wire, 0xB87333, "wire"}},
+    Entry{"Wire3", {ItemIcon::WireCoil, 0xB87333, "wire"}},
     // room 4
     Entry{"Bat14", {ItemIcon::Battery, kGreen, "battery"}},
     Entry{"Bat24", {ItemIcon::Batteries, kGreen, "batteries"}},

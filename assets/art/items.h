@@ -18,7 +18,6 @@ enum class ItemIcon : std::uint8_t {
   ClothWashed,   // clean, with the clue showing through
   Screw,
   Screws,        // two of them
-  Wire,
   Battery,
   Batteries,
   Card,

@@ -84,7 +84,7 @@ rt::Look closeUp(rt::Rect b, CloseUp what) {
   const float s = std::min(b.w, b.h);
   const rt::Rect square{b.x + (b.w - s) / 2, b.y + (b.h - s) / 2, s, s};
   switch (what) {
-    case CloseUp::ClothWashed: append(out, itemIcon(square, ItemIcon::ClothWashed, 0x5B9BD5)); break;
+    case CloseUp::ClothWashed: append(out, itemIcon(square, ItemIcon::ClothWashed, 0x5B7DB1)); break;
     case CloseUp::ChocolateBaked: append(out, itemIcon(square, ItemIcon::ChocolateBaked, 0x6B3E22)); break;
     case CloseUp::ChocolateClean: append(out, itemIcon(square, ItemIcon::ChocolateClean, 0x6B3E22)); break;
     case CloseUp::Paper:
