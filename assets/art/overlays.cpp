@@ -159,8 +159,10 @@ rt::Look actionMark(rt::Rect r, rt::Rect label, std::string_view name) {
     text(out, r, name, 13, 0xFFFFFF, rt::Align::Centre, true);
     return out;
   }
-  roundRect(out, {r.x - 2, r.y - 2, r.w + 4, r.h + 4}, 10, 0, kMarkEdge, 2);
-  out.back().filled = false;  // a ring round the place: the thing in it stays as drawn
+  // A ring round the place, an eighth of it out on each side (for a use: round the whole
+  // picture), so that the thing in it stays as drawn.
+  roundRect(out, {r.x - r.w / 8 + 3, r.y - r.h / 8 + 3, r.w * 1.25f - 6, r.h * 1.25f - 6}, 10, 0, kMarkEdge, 2);
+  out.back().filled = false;
   out.back().alpha = 0.55f;
   // The name on a tab right-aligned in its place, as wide as the name needs.
   const float w = std::min(label.w, 16 + 8 * static_cast<float>(name.size()));
