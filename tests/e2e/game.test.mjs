@@ -2,7 +2,7 @@
 // where the thing is drawn, through the page's own pointer handling and the game's hit-testing.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
   centre, launchBrowser, openGame, phone, root, scene, startServer, tap, thing, topmostAt, videoHost, waitScreen,
@@ -411,6 +411,33 @@ function firstScreen(level) {
   const screen = start?.steps.find((st) => st.cmd === 'expect' && st.args[0] === 'screen');
   return screen ? Number(screen.args[1]) : null;
 }
+
+describe('the item bar', () => {
+  test("every item's name fits its tile, measured in the canvas's own font", async () => {
+    // The names as the item art lists them, broken into lines as a tile breaks them: a name of
+    // more than nine letters with a space in it takes two lines, at the space nearest its middle.
+    const art = readFileSync(path.join(root, 'assets/art/items.cpp'), 'utf8');
+    const names = [...art.matchAll(/Entry\{"(\w+)", \{ItemIcon::\w+, [^,]+, "([^"]+)"\}\}/g)].map((m) => m[2]);
+    assert.ok(names.length >= 100, `only ${names.length} names found in the item art`);
+    const lines = names.flatMap((name) => {
+      const spaces = [...name].flatMap((ch, i) => (ch === ' ' ? [i] : []));
+      if (name.length <= 9 || !spaces.length) return [name];
+      const cut = spaces.reduce((a, b) => (Math.abs(2 * b - name.length) < Math.abs(2 * a - name.length) ? b : a));
+      return [name.slice(0, cut), name.slice(cut + 1)];
+    });
+    const font = readFileSync(path.join(root, 'hosts/web/host.js'), 'utf8').match(/var FONT = '([^']+)'/)[1];
+    const p = await game();
+    // 14 stage units: 11 CSS pixels on this phone; a tile is the bar's 70 units wide.
+    const widths = await p.page.evaluate(([ls, f]) => {
+      const ctx = document.createElement('canvas').getContext('2d');
+      ctx.font = `14px ${f}`;
+      return ls.map((l) => ctx.measureText(l).width);
+    }, [lines, font]);
+    const over = lines.map((l, i) => [l, widths[i]]).filter(([, w]) => w > 70).map(([l, w]) => `${l} (${w.toFixed(1)})`);
+    assert.deepEqual(over, [], 'names wider than their tile');
+    await done(p);
+  });
+});
 
 describe('every level by touch', { concurrency: 5 }, () => {
   test('a walkthrough for each of the fourteen levels', () => {
