@@ -269,11 +269,6 @@ describe('walkthroughs by touch', () => {
 // background does) and the text. The art still has to be fixed for these; each must come off the
 // list once it fits, and the check says so.
 const KNOWN_TOO_WIDE = new Set([
-  'Magnet10c_foc: magnet+wire',
-  'Magnet10c_dis: magnet+wire',
-  'Cloth3b_dis: clean cloth',
-  'Pointers112_dis: clock hand',
-  'Hint14_dis: blank paper',
   'screen 33: YELLOW',
   'openpuz_12: Turn every piece upright',
 ]);
