@@ -1099,7 +1099,7 @@ void startState(rt::StateDef& st) {
     line(look, {mini.x, y}, {mini.x + mini.w, y}, 0x10202A, 1.5f);
   }
   text(look, {mini.x + mini.w + 8, b.y + 40, b.w - mini.w - 30, 40}, "Start", 30, kWhite, rt::Align::Left, true);
-  text(look, {b.x + 10, b.y + 114, b.w - 20, 30}, "Turn every piece upright", 20, 0xCFE3F0, rt::Align::Centre);
+  text(look, {b.x + 6, b.y + 114, b.w - 12, 30}, "Turn every piece upright", 18, 0xCFE3F0, rt::Align::Centre);
   st.parts = {rt::hotspot("openpuz_12", b, std::move(look))};
 }
 

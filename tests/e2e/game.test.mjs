@@ -270,7 +270,6 @@ describe('walkthroughs by touch', () => {
 // list once it fits, and the check says so.
 const KNOWN_TOO_WIDE = new Set([
   'screen 33: YELLOW',
-  'openpuz_12: Turn every piece upright',
 ]);
 
 describe('text fits', () => {
