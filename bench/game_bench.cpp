@@ -111,7 +111,7 @@ std::size_t primitivesOnShow(shell::GameRoot& root) {
   rt::Scene scene;
   root.stage().buildScene(scene);
   std::size_t n = scene.background ? scene.background->size() : 0;
-  for (const rt::SceneThing& t : scene.things) n += t.def->look.size();
+  for (const rt::SceneThing& t : scene.things) n += t.def->look.get().size();
   return n;
 }
 
@@ -137,7 +137,8 @@ int largestScreen(QuietPlatform& p, std::size_t& primitives) {
 }
 
 // A fresh game's first visit of its largest screen, from the main menu: what the slowest tap
-// that changes screen costs, the screen's art included wherever it is made when first shown.
+// that changes screen costs a host, which shows the screen and reads every placed thing's look
+// to draw it, so the art is included wherever it is made when first wanted.
 void BM_FirstVisitOfLargestScreen(benchmark::State& state) {
   QuietPlatform p;
   std::size_t primitives = 0;
@@ -149,7 +150,7 @@ void BM_FirstVisitOfLargestScreen(benchmark::State& state) {
     settle(*root);
     state.ResumeTiming();
     root->showScreen(screen);
-    benchmark::DoNotOptimize(root->currentScreen());
+    benchmark::DoNotOptimize(primitivesOnShow(*root));
     state.PauseTiming();
     root.reset();
     state.ResumeTiming();
