@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/art/layout.h"
+#include "assets/art/prompts.h"
 #include "assets/art/props.h"
 
 namespace art {
@@ -13,8 +14,6 @@ namespace {
 
 // Where a video plays on the walkthrough screen; the shell places the web view over it.
 constexpr rt::Rect kVideoArea{70, 45, 640, 360};
-// The rate prompt places the rating widget inside this rectangle.
-constexpr rt::Rect kRatingArea{40, 200, 320, 64};
 constexpr rt::Rgb kWhite = 0xFFFFFF;
 
 // The menus' shared places: the way back to the main menu, and each screen's heading.
@@ -394,10 +393,14 @@ void walkthroughScreen(rt::ScreenDef& screen) {
 
 void ratingWidget(rt::WidgetClass& cls) {
   prepareStates(cls, 6, "rating_mc_468");
-  constexpr float kStar = 60, kGap = 5;
+  // Five stars of a finger's size fill the widget's place exactly, so the row is as centred
+  // on the prompt's card as that place is.
+  constexpr float kStar = 52, kGap = 12;
+  static_assert(5 * kStar + 4 * kGap == kRatingArea.w && kStar <= kRatingArea.h);
   std::array<rt::Rect, 5> stars{};
   for (std::size_t i = 0; i < stars.size(); ++i)
-    stars[i] = {kRatingArea.x + static_cast<float>(i) * (kStar + kGap), kRatingArea.y + 2, kStar, kStar};
+    stars[i] = {kRatingArea.x + static_cast<float>(i) * (kStar + kGap), kRatingArea.y + (kRatingArea.h - kStar) / 2,
+                kStar, kStar};
 
   cls.common.clear();
   for (std::size_t i = 0; i < stars.size(); ++i)

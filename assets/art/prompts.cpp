@@ -8,9 +8,7 @@ namespace art {
 
 namespace {
 
-// The rating widget's place; its class draws the stars there.
-constexpr rt::Rect kRatingArea{40, 200, 320, 64};
-constexpr rt::Rect kCard{20, 16, 340, 408};
+constexpr rt::Rect kCard = kPromptCard;
 
 constexpr rt::Rect kRateNow{60, 284, 260, 56};
 constexpr rt::Rect kLater{60, 352, 260, 56};
@@ -22,6 +20,7 @@ constexpr rt::Rect kEndMenu{60, 340, 260, 56};
 static_assert(kRatingArea.inside(kCard) && kRateNow.inside(kMenuColumn) && kLater.inside(kMenuColumn));
 static_assert(kFeedback.inside(kMenuColumn) && kOtherGame.inside(kMenuColumn) && kEndMenu.inside(kMenuColumn));
 static_assert(kCard.inside(kMenuColumn));
+static_assert(kRatingArea.x - kCard.x == kCard.x + kCard.w - kRatingArea.x - kRatingArea.w, "the stars centred");
 
 }  // namespace
 
