@@ -220,7 +220,7 @@ void startupScreen(rt::ScreenDef& screen, int n) {
       {"Loading", "Loading the rooms", "", 36},
       {"Ready to play", "Ready", "Find the way out of every room", 36},
   };
-  if (n < 1 || n > 4) throw std::out_of_range("no start-up screen " + std::to_string(n));
+  if (n < 1 || n > 4) throw std::out_of_range("no such start-up screen");
   const Card& card = kCards[n - 1];
   screen.things.clear();
   screen.caption = card.caption;
