@@ -1,4 +1,5 @@
 // The rate prompt between levels 4 and 5 and the end screen after level 14.
+#include "assets/art/prompts.h"
 #include "game_fixture.h"
 #include "shell/build_settings.h"
 
@@ -81,6 +82,29 @@ TEST_F(PromptsTest, EndScreensMenuButtonShowsTheMenuThenResets) {
   EXPECT_TRUE(flag(ilvl14));
   tap("resume_btn");
   EXPECT_EQ(screen(), 410);
+}
+
+// The stars are the rating widget's hotspots: each big enough for a finger, the row centred on
+// the prompt's card and clear of its edges, so no star touches the card's outline.
+TEST_F(PromptsTest, TheStarsStandCentredOnTheCardEachLargeEnoughForAFinger) {
+  root().showScreen(113);
+  const rt::Rect card = art::kPromptCard;
+  float left = 1e9f, right = -1e9f;
+  rt::Rect previous{};
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    const rt::Rect r = thing("star" + std::to_string(k) + "_btn").rect();
+    EXPECT_GE(r.w, 44);
+    EXPECT_GE(r.h, 44);
+    EXPECT_TRUE(r.inside({card.x + 12, card.y + 12, card.w - 24, card.h - 24})) << "clear of the card's edges";
+    if (k > 1) {
+      EXPECT_GE(r.x, previous.x + previous.w + 4) << "apart from the star before";
+    }
+    left = std::min(left, r.x);
+    right = std::max(right, r.x + r.w);
+    previous = r;
+  }
+  EXPECT_NEAR((left + right) / 2, card.x + card.w / 2, 0.5f);
 }
 
 }  // namespace

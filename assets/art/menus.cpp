@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/art/layout.h"
+#include "assets/art/prompts.h"
 #include "assets/art/props.h"
 
 namespace art {
@@ -13,8 +14,7 @@ namespace {
 
 // Where a video plays on the walkthrough screen; the shell places the web view over it.
 constexpr rt::Rect kVideoArea{70, 45, 640, 360};
-// The rate prompt places the rating widget inside this rectangle.
-constexpr rt::Rect kRatingArea{40, 200, 320, 64};
+constexpr rt::Rgb kWhite = 0xFFFFFF;
 
 // The menus' shared places: the way back to the main menu, and each screen's heading.
 constexpr rt::Rect kMenuReturn{12, 12, 112, 52};
@@ -76,34 +76,97 @@ void prepareStates(rt::WidgetClass& cls, std::size_t count, std::string_view nam
                            std::to_string(count));
 }
 
-// The wall every menu stands in front of: warm, plain plaster over a skirting board, with a
-// faint stripe so it does not read as an empty page. The right-hand side stays quiet, since
-// the item bar and the close-ups may stand there.
-rt::Look menuWall() {
-  const Palette& p = menuPalette();
+// Where the lamp hangs that lights the menus: over the door, on its cord from the ceiling.
+constexpr rt::Rect kDoor{480, 150, 160, 290};
+constexpr rt::Point kLamp{560, 92};
+// The wall and floor reach past both sides of the stage, so a wide phone shows the room.
+constexpr float kLeft = -rt::kBleed, kRight = rt::kStageWidth + rt::kBleed, kWide = kRight - kLeft;
+
+void bullet(rt::Look& out, float x, float y, rt::Rgb colour) { ellipse(out, {x, y - 3.5f, 7, 7}, colour); }
+
+}  // namespace
+
+rt::Look menuRoom(bool doorOpen) {
+  constexpr const Palette& p = kMenuPalette;
+  // Wall, dado, its rail, the cornice, the skirting and the floor, each shaded top to bottom:
+  // the floor darker at the back, the mouldings lit on top.
+  struct Band {
+    float y, h;
+    rt::Rgb top, bottom;
+  };
+  static constexpr Band kBands[] = {
+      {0, 480, p.wall, p.wall},
+      {300, 140, tone(p.wall, p.wood, 0.12f), tone(p.wall, p.wood, 0.22f)},
+      {292, 10, tone(p.wall, p.wood, 0.2f), tone(p.wall, p.woodDark, 0.5f)},
+      {0, 10, tone(p.wall, p.wood, 0.2f), tone(p.wall, p.woodDark, 0.45f)},
+      {440, 8, tone(p.wood, kWhite, 0.2f), p.woodDark},
+      {448, 32, tone(p.floor, p.woodDark, 0.35f), p.floor},
+  };
   rt::Look out;
-  rect(out, rt::kStage, p.wall);
-  const rt::Rgb stripe = mix(p.wall, p.wood, 0.07f);
-  for (float x = 20; x < rt::kStageWidth; x += 48) rect(out, {x, 0, 16, 440}, stripe);
-  // A door drawn barely darker than the wall: the room beyond the menu, kept too faint to
-  // look like something to tap.
-  Palette faint = p;
-  faint.woodDark = mix(p.wall, p.woodDark, 0.14f);
-  faint.wood = mix(p.wall, p.wood, 0.12f);
-  faint.metal = mix(p.wall, p.metal, 0.3f);
-  out = concat(std::move(out), door({490, 160, 150, 280}, faint));
-  rect(out, {0, 440, rt::kStageWidth, 8}, p.wood);
-  rect(out, {0, 448, rt::kStageWidth, 32}, p.floor);
-  line(out, {0, 448}, {rt::kStageWidth, 448}, p.woodDark, 1.5f);
+  for (const Band& b : kBands) {
+    rect(out, {kLeft, b.y, kWide, b.h}, b.top);
+    verticalFill(out, b.top, b.bottom);
+  }
+  for (float x = kLeft + 4; x < kRight; x += 48) rect(out, {x, 10, 16, 282}, tone(p.wall, p.wood, 0.07f));
+  // The dado's panels stop short of the door; the floor's boards run to the back.
+  for (float x = kLeft + 14; x < kRight; x += 104)
+    if (x + 82 < kDoor.x - 4 || x > kDoor.x + kDoor.w + 4) outline(out, {x, 318, 82, 104}, tone(p.wall, p.wood, 0.34f), 2, 3);
+  for (float x = kLeft; x < kRight; x += 60)
+    line(out, {x, 448}, {kLamp.x + (x - kLamp.x) * 1.3f, 480}, tone(p.floor, p.woodDark, 0.3f), 1);
+
+  // The lamp's light, falling off from it to the far corners of the room.
+  constexpr rt::Rgb kLight = 0xFFF3D6;
+  rect(out, {kLeft, 0, kWide, 440}, kLight);
+  radialFill(out, kLamp, 760, 520, kLight, p.woodDark, 0.25f, 0.2f);
+
+  // The door: closed while there are rooms to go, open onto daylight at the end. Drawn a
+  // shade paler than a room's, so it reads as the place, not as something to tap.
+  static constexpr Palette kSoft = [] {
+    Palette soft = p;
+    soft.wood = tone(p.wall, p.wood, 0.65f);
+    soft.woodDark = tone(p.wall, p.woodDark, 0.7f);
+    return soft;
+  }();
+  if (doorOpen) {
+    const rt::Rect way = doorLeaf(kDoor);
+    rect(out, kDoor, kSoft.woodDark);
+    rect(out, way, 0xCFE8F4);
+    verticalFill(out, 0xBFE0F2, 0xFFF3D2);
+    ellipse(out, {way.x + 70, way.y + 30, 34, 34}, 0xFFD166);
+    rect(out, {way.x, way.y + 170, way.w, way.h - 170}, 0xA9D18E);
+    verticalFill(out, 0xBFDDA0, 0x8DBB72);
+    swungLeaf(out, kDoor, way, kSoft);
+    // Daylight falls through the doorway onto the floor.
+    polygon(out, {{way.x, 440}, {way.x + way.w, 440}, {way.x + way.w + 90, 480}, {way.x - 60, 480}}, 0xFFF1C4);
+    linearFill(out, {0, 440}, 0xFFF1C4, {0, 480}, 0xFFF1C4, 0.8f, 0.2f);
+  } else {
+    add(out, door(kDoor, kSoft));
+  }
+
+  // The lamp itself, its light poured down over the door and pooled on the floor before it.
+  polygon(out, {{kLamp.x - 30, kLamp.y}, {kLamp.x + 30, kLamp.y}, {kDoor.x + kDoor.w + 40, 440}, {kDoor.x - 40, 440}},
+          kLight);
+  linearFill(out, kLamp, kLight, {kLamp.x, 440}, kLight, 0.35f, 0);
+  glow(out, {kLamp.x - 110, kLamp.y - 90, 220, 180}, kLight, 0.6f);
+  glow(out, {kDoor.x - 70, 446, kDoor.w + 140, 40}, kLight, 0.5f);
+  line(out, {kLamp.x, 0}, {kLamp.x, kLamp.y - 30}, p.woodDark, 2);
+  // A shade lit from within: dark outside but for the side facing us, its rim and bulb aglow.
+  polygon(out, {{kLamp.x - 14, kLamp.y - 32}, {kLamp.x + 14, kLamp.y - 32}, {kLamp.x + 32, kLamp.y}, {kLamp.x - 32, kLamp.y}},
+          p.accent);
+  horizontalFill(out, tone(p.accent, p.woodDark, 0.45f), tone(p.accent, kWhite, 0.25f));
+  ellipse(out, {kLamp.x - 32, kLamp.y - 3, 64, 6}, 0xFFE2A8);
+  ellipse(out, {kLamp.x - 11, kLamp.y - 2, 22, 12}, kWhite);
   return out;
 }
 
-// A soft card behind a menu's column of buttons.
-void columnCard(rt::Look& out, rt::Rect r) {
-  const Palette& p = menuPalette();
-  roundRect(out, {r.x, r.y + 3, r.w, r.h}, 18, mix(p.wall, p.woodDark, 0.12f));
-  roundRect(out, r, 18, p.paper, mix(p.wall, p.wood, 0.35f), 2);
+void menuCard(rt::Look& out, rt::Rect r, float radius) {
+  constexpr const Palette& p = kMenuPalette;
+  roundRect(out, r, radius, p.paper, tone(p.wall, p.wood, 0.35f), 2);
+  verticalFill(out, p.paper, tone(p.paper, p.wall, 0.7f));
+  softShadow(out, 14, 0, 5, 0.25f);
 }
+
+namespace {
 
 void heading(rt::Look& out, rt::Rect r, std::string_view s, float size = 32) {
   text(out, r, s, size, menuPalette().ink, rt::Align::Centre, true);
@@ -111,93 +174,68 @@ void heading(rt::Look& out, rt::Rect r, std::string_view s, float size = 32) {
 
 // The title as it stands on the main menu: the name over a small key.
 void titleBlock(rt::Look& out, rt::Rect r, float size) {
-  const Palette& p = menuPalette();
+  constexpr const Palette& p = kMenuPalette;
   text(out, {r.x, r.y + 2, r.w, r.h * 0.62f}, "Fourteen Rooms", size, p.ink, rt::Align::Centre, true);
   const float ky = r.y + r.h * 0.68f, kh = r.h * 0.26f;
   const float cx = r.x + r.w / 2;
-  line(out, {r.x + r.w * 0.14f, ky + kh / 2}, {cx - kh * 2.0f, ky + kh / 2}, mix(p.wall, p.wood, 0.6f), 2);
-  line(out, {cx + kh * 2.0f, ky + kh / 2}, {r.x + r.w * 0.86f, ky + kh / 2}, mix(p.wall, p.wood, 0.6f), 2);
+  line(out, {r.x + r.w * 0.14f, ky + kh / 2}, {cx - kh * 2.0f, ky + kh / 2}, tone(p.wall, p.wood, 0.6f), 2);
+  line(out, {cx + kh * 2.0f, ky + kh / 2}, {r.x + r.w * 0.86f, ky + kh / 2}, tone(p.wall, p.wood, 0.6f), 2);
   const rt::Look k = key({cx - kh * 1.5f, ky, kh * 3, kh}, p.metal);
   out.append(k);
 }
 
-void startupCard(rt::Look& out, std::string_view line1, std::string_view line2) {
-  const Palette& p = menuPalette();
-  text(out, {100, 310, 600, 48}, line1, 34, p.paper, rt::Align::Centre, true);
-  if (!line2.empty()) text(out, {100, 362, 600, 30}, line2, 20, mix(p.paper, p.wood, 0.35f), rt::Align::Centre);
-}
-
-// The dark warm room the start-up cards are shown in: a door at the back, its floor in front.
+// The start-up cards are shown in the menus' room before its lamp is lit: dark, but for the
+// light from beyond the door, under it while it is shut, through it once it opens. The cards
+// go by one display refresh each, so the room is kept to a few shapes.
 rt::Look startupRoom(bool doorOpen) {
-  const Palette& p = menuPalette();
+  constexpr const Palette& p = kMenuPalette;
+  constexpr rt::Rgb dusk = tone(p.woodDark, 0x1E1410, 0.45f), light = 0xFFDFA0;
+  constexpr rt::Rect frame{352, 92, 96, 196};
   rt::Look out;
-  const rt::Rgb dusk = mix(p.woodDark, 0x1E1410, 0.45f);
-  rect(out, rt::kStage, dusk);
-  rect(out, {0, 288, rt::kStageWidth, 192}, mix(dusk, p.wood, 0.22f));
-  rect(out, {0, 282, rt::kStageWidth, 8}, mix(dusk, p.wood, 0.4f));
-  const rt::Rect frame{352, 92, 96, 196};
+  rect(out, {kLeft, 0, kWide, rt::kStageHeight}, dusk);
+  radialFill(out, {400, 220}, 560, 320, tone(dusk, p.wood, 0.3f), tone(dusk, 0, 0.4f));
+  rect(out, {kLeft, 282, kWide, 8}, tone(dusk, p.wood, 0.4f));
+  const float spread = doorOpen ? 170 : 90;
   if (doorOpen) {
-    // Daylight beyond the open door, spilling onto the floor.
-    polygon(out, {{frame.x + 8, frame.y + frame.h}, {frame.x + frame.w - 8, frame.y + frame.h}, {560, 480}, {240, 480}},
-            p.metal);
-    out.back().alpha = 0.16f;
     rect(out, frame, p.woodDark);
-    rect(out, {frame.x + 8, frame.y + 8, frame.w - 16, frame.h - 8}, mix(p.metal, 0xFFFFFF, 0.6f));
-    polygon(out,
-            {{frame.x + 8, frame.y + 8},
-             {frame.x + 34, frame.y + 20},
-             {frame.x + 34, frame.y + frame.h - 10},
-             {frame.x + 8, frame.y + frame.h}},
-            p.wood);
+    rect(out, inset(frame, 8), 0xFFF6DE);
+    swungLeaf(out, frame, inset(frame, 8), p);
   } else {
-    out = concat(std::move(out), door(frame, p));
+    add(out, door(frame, p));
   }
+  // The light from beyond, wide open or a sliver under the door, fanning out over the floor.
+  polygon(out, {{frame.x + 8, 288}, {frame.x + frame.w - 8, 288}, {400 + spread, 480}, {400 - spread, 480}}, light);
+  linearFill(out, {0, 288}, light, {0, 470}, light, doorOpen ? 0.5f : 0.35f, 0);
   return out;
 }
-
-void bullet(rt::Look& out, float x, float y, rt::Rgb colour) { ellipse(out, {x, y - 3.5f, 7, 7}, colour); }
 
 }  // namespace
 
 void startupScreen(rt::ScreenDef& screen, int n) {
-  const Palette& p = menuPalette();
+  constexpr const Palette& p = kMenuPalette;
+  struct Card {
+    const char* caption;
+    std::string_view title, line;
+    float size;
+  };
+  static constexpr Card kCards[] = {
+      {"Title card", "Fourteen Rooms", "an escape-room adventure", 52},
+      {"Studio card", "Fourteen Rooms Studio", "presents", 36},
+      {"Loading", "Loading the rooms", "", 36},
+      {"Ready to play", "Ready", "Find the way out of every room", 36},
+  };
+  if (n < 1 || n > 4) throw std::out_of_range("no such start-up screen");
+  const Card& card = kCards[n - 1];
   screen.things.clear();
-  switch (n) {
-    case 1: {
-      screen.caption = "Title card";
-      screen.background = startupRoom(false);
-      rt::Look& out = screen.background;
-      text(out, {60, 306, 680, 64}, "Fourteen Rooms", 52, p.paper, rt::Align::Centre, true);
-      text(out, {60, 370, 680, 30}, "an escape-room adventure", 20, mix(p.paper, p.wood, 0.35f), rt::Align::Centre);
-      out = concat(std::move(out), key({346, 412, 108, 36}, p.metal));
-      break;
-    }
-    case 2:
-      screen.caption = "Studio card";
-      screen.background = startupRoom(false);
-      startupCard(screen.background, "Fourteen Rooms Studio", "presents");
-      break;
-    case 3: {
-      screen.caption = "Loading";
-      screen.background = startupRoom(false);
-      rt::Look& out = screen.background;
-      startupCard(out, "Loading the rooms", "");
-      // Fourteen small doors, the first ones lit: a loading bar in the game's own terms.
-      for (int i = 0; i < 14; ++i) {
-        const float x = 400 - 14 * 26 / 2.0f + static_cast<float>(i) * 26 + 4;
-        const rt::Rgb c = i < 9 ? p.metal : mix(p.woodDark, p.wood, 0.4f);
-        roundRect(out, {x, 380, 18, 28}, 3, c);
-      }
-      break;
-    }
-    case 4:
-      screen.caption = "Ready to play";
-      screen.background = startupRoom(true);
-      startupCard(screen.background, "Ready", "Find the way out of every room");
-      break;
-    default:
-      throw std::out_of_range("no start-up screen " + std::to_string(n));
-  }
+  screen.caption = card.caption;
+  screen.background = startupRoom(n == 4);
+  rt::Look& out = screen.background;
+  text(out, {60, 298, 680, 60}, card.title, card.size, p.paper, rt::Align::Centre, true);
+  text(out, {60, 358, 680, 28}, card.line, 20, tone(p.paper, p.wood, 0.35f), rt::Align::Centre);
+  if (n == 1) add(out, key({355, 392, 90, 30}, p.metal));
+  // Fourteen small doors, the first ones lit: a loading bar in the game's own terms.
+  for (int i = 0; n == 3 && i < 14; ++i)
+    roundRect(out, {222 + static_cast<float>(i) * 26, 372, 18, 28}, 3, i < 9 ? p.metal : tone(p.woodDark, p.wood, 0.4f));
 }
 
 void resumePanel(rt::WidgetClass& cls) {
@@ -207,9 +245,9 @@ void resumePanel(rt::WidgetClass& cls) {
 
 void mainMenu(rt::ScreenDef& screen, const rt::WidgetClass& resumePanelClass) {
   screen.caption = "Main menu";
-  screen.background = menuWall();
+  screen.background = menuRoom(false);
   rt::Look& bg = screen.background;
-  columnCard(bg, {36, 90, 308, 334});
+  menuCard(bg, {36, 90, 308, 334});
   titleBlock(bg, {10, 14, 360, 72}, 36);
 
   // Resume sits straight under Play: the two ways into a game belong together.
@@ -224,13 +262,13 @@ void mainMenu(rt::ScreenDef& screen, const rt::WidgetClass& resumePanelClass) {
 
 void levelSelect(rt::ScreenDef& screen) {
   screen.caption = "Level select";
-  screen.background = menuWall();
+  screen.background = menuRoom(false);
   heading(screen.background, kHeading, "Levels");
 
   std::array<rt::Rect, 15> tiles{};  // by level number
   for (int level = 1; level <= 14; ++level)
     tiles[static_cast<std::size_t>(level)] = gridTile(level - 1, 20, 76, 76, 12);
-  columnCard(screen.background, {10, 68, 360, 358});
+  menuCard(screen.background, {10, 68, 360, 358});
 
   screen.things.clear();
   screen.things.push_back(rt::hotspot("menu2_btn", kMenuReturn, menuButton(kMenuReturn)));
@@ -247,7 +285,7 @@ void levelSelect(rt::ScreenDef& screen) {
 
 void howToPlayPanel(rt::WidgetClass& cls) {
   prepareStates(cls, 1, "howtoplay_mc_350");
-  const Palette& p = menuPalette();
+  constexpr const Palette& p = kMenuPalette;
 
   // Each point as the lines it is set in; the lines are short enough for the widest faces.
   static constexpr std::array<std::array<std::string_view, 3>, 7> kPoints = {{
@@ -281,7 +319,7 @@ void howToPlayPanel(rt::WidgetClass& cls) {
 
 void soundTogglePanel(rt::WidgetClass& cls) {
   prepareStates(cls, 2, "soundfx_mc_347");
-  const Palette& p = menuPalette();
+  constexpr const Palette& p = kMenuPalette;
   const rt::Rect r = kSoundButton;
   // The speaker shows the sound as it is now; the label sits beside it, clear of the icon.
   auto look = [&](std::string_view label, bool on) {
@@ -295,19 +333,19 @@ void soundTogglePanel(rt::WidgetClass& cls) {
 
 void optionsScreen(rt::ScreenDef& screen, const rt::WidgetClass& howToPlay, const rt::WidgetClass& soundToggle) {
   screen.caption = "Options";
-  screen.background = menuWall();
+  screen.background = menuRoom(false);
   heading(screen.background, kHeading, "Options");
-  columnCard(screen.background, {36, 90, 308, 226});
+  menuCard(screen.background, {36, 90, 308, 226});
 
   const rt::Rect how{60, 100, 260, 56};
   const rt::Rect more{60, 172, 260, 56};
-  const Palette& p = menuPalette();
+  constexpr const Palette& p = kMenuPalette;
   rt::Look card;
   // Inset by half the outline, so the whole outline lies on the stage.
-  roundRect(card, {kMenuColumn.x + 1.5f, kMenuColumn.y + 1.5f, kMenuColumn.w - 3, kMenuColumn.h - 3}, 16, p.paper,
-            p.wood, 3);
+  menuCard(card, inset(kMenuColumn, 1), 16);
+  outline(card, inset(kMenuColumn, 2.5f), p.wood, 3, 15);
   heading(card, {12, 10, 356, 40}, "How to play", 28);
-  line(card, {60, 52}, {320, 52}, mix(p.paper, p.wood, 0.5f), 2);
+  line(card, {60, 52}, {320, 52}, tone(p.paper, p.wood, 0.5f), 2);
   rt::NodeDef panel = rt::widgetNode("howtoplay_mc", kMenuColumn, howToPlay, std::move(card));
   // The panel covers the whole menu column and swallows taps on its backdrop, so while it is
   // up nothing beneath it takes a tap.
@@ -323,15 +361,24 @@ void optionsScreen(rt::ScreenDef& screen, const rt::WidgetClass& howToPlay, cons
 }
 
 void walkthroughScreen(rt::ScreenDef& screen) {
-  const Palette& p = menuPalette();
+  constexpr const Palette& p = kMenuPalette;
   screen.caption = "Walkthroughs";
-  screen.background = menuWall();
+  screen.background = menuRoom(false);
   rt::Look& bg = screen.background;
-  // The video's place, named while no video plays there.
-  columnCard(bg, kVideoArea);
-  heading(bg, {kVideoArea.x, kVideoArea.y + 120, kVideoArea.w, 52}, "Walkthroughs", 36);
-  text(bg, {kVideoArea.x, kVideoArea.y + 178, kVideoArea.w, 30}, "Choose a level to watch it played", 20,
-       mix(p.ink, p.paper, 0.3f), rt::Align::Centre);
+  // The videos play on a screen pulled down from its case under the ceiling, lit like the
+  // rest of the room from the lamp at the upper right; named while no video plays there.
+  const rt::Rect& v = kVideoArea;
+  rect(bg, v, kWhite);
+  linearFill(bg, {v.x + v.w, v.y}, kWhite, {v.x, v.y + v.h}, tone(p.paper, p.wall, 0.8f));
+  softShadow(bg, 12, 0, 5, 0.25f);
+  outline(bg, inset(v, 1.5f), tone(p.ink, p.wall, 0.4f), 3);
+  roundRect(bg, {v.x - 8, v.y - 8, v.w + 16, 12}, 5, p.woodDark);
+  verticalFill(bg, tone(p.woodDark, kWhite, 0.3f), p.woodDark);
+  roundRect(bg, {v.x - 4, v.y + v.h - 4, v.w + 8, 9}, 4, p.woodDark);
+  roundRect(bg, {v.x + v.w / 2 - 10, v.y + v.h + 5, 20, 12}, 5, p.woodDark);
+  heading(bg, {v.x, v.y + 120, v.w, 52}, "Walkthroughs", 36);
+  text(bg, {v.x, v.y + 178, v.w, 30}, "Choose a level to watch it played", 20, tone(p.ink, p.paper, 0.3f),
+       rt::Align::Centre);
 
   screen.things.clear();
   screen.things.push_back(rt::hotspot("menuw_btn", kWalkthroughBack, menuButton(kWalkthroughBack)));
@@ -350,10 +397,14 @@ void walkthroughScreen(rt::ScreenDef& screen) {
 
 void ratingWidget(rt::WidgetClass& cls) {
   prepareStates(cls, 6, "rating_mc_468");
-  constexpr float kStar = 60, kGap = 5;
+  // Five stars of a finger's size fill the widget's place exactly, so the row is as centred
+  // on the prompt's card as that place is.
+  constexpr float kStar = 52, kGap = 12;
+  static_assert(5 * kStar + 4 * kGap == kRatingArea.w && kStar <= kRatingArea.h);
   std::array<rt::Rect, 5> stars{};
   for (std::size_t i = 0; i < stars.size(); ++i)
-    stars[i] = {kRatingArea.x + static_cast<float>(i) * (kStar + kGap), kRatingArea.y + 2, kStar, kStar};
+    stars[i] = {kRatingArea.x + static_cast<float>(i) * (kStar + kGap), kRatingArea.y + (kRatingArea.h - kStar) / 2,
+                kStar, kStar};
 
   cls.common.clear();
   for (std::size_t i = 0; i < stars.size(); ++i)

@@ -50,36 +50,26 @@ std::vector<rt::Point> arcBand(rt::Point c, float r1, float r2, float a0, float 
 }
 
 
-// The face of a button without its label: a darker base under a lighter face, all inside r.
+// The face of a button without its label, lit from above like everything in the game's
+// rooms: a soft shadow under a darker base, a face that darkens towards its foot and a sheen
+// across its top, all inside r (the shadow apart).
 void buttonFace(rt::Look& out, rt::Rect r, const Palette& p) {
   const float lift = buttonLift(r);
   const float rad = buttonRadius(r);
-  roundRect(out, {r.x, r.y + lift, r.w, r.h - lift}, rad, mix(p.accent, p.woodDark, 0.55f));
+  roundRect(out, {r.x, r.y + lift, r.w, r.h - lift}, rad, mix(p.accent, p.woodDark, 0.6f));
+  softShadow(out, 4, 0, 2, 0.3f);
   roundRect(out, {r.x, r.y, r.w, r.h - lift}, rad, p.accent);
-  rt::Prim shine = shape(rt::PrimKind::RoundRect, {r.x + 5, r.y + 3, r.w - 10, (r.h - lift) * 0.36f}, kWhite, 0, 0);
-  shine.radius = std::max(0.0f, rad - 4);
-  shine.alpha = 0.1f;
-  out.push(shine);
+  verticalFill(out, mix(p.accent, kWhite, 0.1f), mix(p.accent, p.woodDark, 0.22f));
+  const float sheenH = (r.h - lift) * 0.45f;
+  roundRect(out, {r.x + 4, r.y + 2, r.w - 8, sheenH}, std::max(0.0f, rad - 3), kWhite);
+  linearFill(out, {0, r.y + 2}, kWhite, {0, r.y + 2 + sheenH}, kWhite, 0.3f, 0);
 }
 
 rt::Rect faceOf(rt::Rect r) { return {r.x, r.y, r.w, r.h - buttonLift(r)}; }
 
 }  // namespace
 
-const Palette& menuPalette() {
-  static const Palette p{
-      .wall = 0xF6EBDA,
-      .floor = 0xE3CBA8,
-      .wood = 0xB97C4D,
-      .woodDark = 0x6B4428,
-      .metal = 0xD9A441,
-      .fabric = 0x6F9B8C,
-      .accent = 0xC4623D,
-      .ink = 0x4A3222,
-      .paper = 0xFFF9EF,
-  };
-  return p;
-}
+const Palette& menuPalette() { return kMenuPalette; }
 
 void add(rt::Look& out, const rt::Look& more) { out.append(more); }
 void add(rt::Look& out, rt::Look&& more) { out.append(std::move(more)); }
@@ -339,11 +329,13 @@ rt::Look padlock(rt::Rect r) {
   const Palette& p = menuPalette();
   rt::Look out;
   // A muted tile of the button's own shape hides the level's number: a locked level reads
-  // as the lock alone.
+  // as the lock alone. Its face is sunk, darker at the top where the rim shades it, where a
+  // button's is raised and lit.
   const float lift = buttonLift(r), rad = buttonRadius(r);
   const rt::Rgb stone = mix(p.woodDark, p.wall, 0.42f);
-  roundRect(out, {r.x, r.y + lift, r.w, r.h - lift}, rad, mix(stone, p.woodDark, 0.4f));
+  roundRect(out, r, rad, mix(stone, p.woodDark, 0.4f));
   roundRect(out, {r.x, r.y, r.w, r.h - lift}, rad, stone);
+  verticalFill(out, mix(stone, p.woodDark, 0.3f), mix(stone, p.wall, 0.12f));
 
   const rt::Rect face = faceOf(r);
   const float s = std::min(face.w, face.h) * 0.5f;
@@ -356,6 +348,8 @@ rt::Look padlock(rt::Rect r) {
   shackle.filled = false;
   out.push(shackle);
   roundRect(out, body, s * 0.12f, p.metal, mix(p.metal, p.woodDark, 0.5f), 1.5f);
+  verticalFill(out, mix(p.metal, kWhite, 0.35f), mix(p.metal, p.woodDark, 0.3f));
+  softShadow(out, 3, 0, 2, 0.35f);
   const float k = s * 0.14f;  // keyhole
   const float kc = bodyTop + s * 0.28f;
   ellipse(out, {c.x - k / 2, kc - k / 2, k, k}, p.woodDark);
@@ -382,7 +376,12 @@ rt::Look star(rt::Rect r, bool lit) {
   rt::Look out;
   const float width = std::max(2.0f, outer * 0.1f);
   polygon(out, std::move(pts), kStarGold, kStarLine, width);
-  if (!lit) out.back().filled = false;
+  if (lit) {
+    // Lit from above: a paler gold where the light falls, the full gold towards the tips.
+    radialFill(out, {c.x, cy - outer * 0.45f}, outer * 1.2f, outer * 1.2f, 0xFFE9A8, kStarGold);
+  } else {
+    out.back().filled = false;
+  }
   return out;
 }
 

@@ -32,7 +32,19 @@ struct Palette {
   rt::Rgb paper = 0xFFF8E7;
 };
 
-// The menus' own palette.
+// The menus' own palette: a constant, so colours mixed from it can be worked out while
+// compiling.
+inline constexpr Palette kMenuPalette{
+    .wall = 0xF6EBDA,
+    .floor = 0xE3CBA8,
+    .wood = 0xB97C4D,
+    .woodDark = 0x6B4428,
+    .metal = 0xD9A441,
+    .fabric = 0x6F9B8C,
+    .accent = 0xC4623D,
+    .ink = 0x4A3222,
+    .paper = 0xFFF9EF,
+};
 const Palette& menuPalette();
 
 // Basic shapes, appended to a look. Art calls these thousands of times; the rectangle goes

@@ -1,5 +1,6 @@
-// The screens around the rooms: main menu with the resume panel, level select, options with
-// the how-to-play panel and the sound toggle, the walkthrough videos, and the rating widget.
+// The screens around the rooms: the start-up cards, the main menu with the resume panel, level
+// select, options with the how-to-play panel and the sound toggle, the walkthrough videos, and
+// the rating widget.
 #include "assets/art/menus.h"
 #include "shell/build_settings.h"
 #include "shell/game_root.h"
@@ -28,6 +29,14 @@ void setTapEnabledAll(rt::Node& n, bool enabled) {
   n.tapEnabled = enabled;
   for (auto& c : n.common) setTapEnabledAll(c, enabled);
   for (auto& c : n.parts) setTapEnabledAll(c, enabled);
+}
+
+// The start-up passage shows its title cards, each made as it is reached.
+void buildStartUp(GameRoot& root) {
+  for (int n = 1; n <= 4; ++n) {
+    rt::ScreenDef& s = root.stage().screen(n);
+    root.stage().screenArt(n, [&s, n] { art::startupScreen(s, n); });
+  }
 }
 
 void buildMainMenu(GameRoot& root) {
@@ -173,6 +182,7 @@ void buildRatingWidget(GameRoot& root) {
 }  // namespace
 
 void buildMenus(GameRoot& root) {
+  buildStartUp(root);
   buildMainMenu(root);
   buildLevelSelect(root);
   buildOptions(root);

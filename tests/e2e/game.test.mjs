@@ -362,6 +362,35 @@ describe('walkthroughs by touch', () => {
   });
 });
 
+describe('the whole screen', () => {
+  test('on the widest phone the start-up cards, the menus and the prompts show their room to both edges', async () => {
+    const p = await game();
+    // 21:9: the stage and the scenery either side of it fill the window exactly.
+    await p.page.setViewportSize({ width: 910, height: 390 });
+    for (const n of [1, 2, 3, 4, 5, 6, 7, 9, 113, 310]) {
+      await p.page.evaluate((s) => window.__fourteenRooms.showScreen(s), n);
+      await waitScreen(p.page, n);
+      const black = await p.page.evaluate(() => new Promise((resolve) => {
+        requestAnimationFrame(() => requestAnimationFrame(() => {
+          const canvas = document.getElementById('stage');
+          const ctx = canvas.getContext('2d');
+          const found = [];
+          for (const x of [1, canvas.width - 2]) {
+            for (const f of [0.02, 0.25, 0.5, 0.75, 0.98]) {
+              const y = Math.floor(f * canvas.height);
+              const [r, g, b] = ctx.getImageData(x, y, 1, 1).data;
+              if (r + g + b === 0) found.push(`${x},${y}`);
+            }
+          }
+          resolve(found);
+        }));
+      }));
+      assert.deepEqual(black, [], `screen ${n} leaves the window's edges black`);
+    }
+    await done(p);
+  });
+});
+
 // Texts that are wider than their boxes today, by the thing that draws them (or the screen whose
 // background does) and the text. The art still has to be fixed for these; each must come off the
 // list once it fits, and the check says so.
