@@ -833,4 +833,42 @@ rt::Look desk(rt::Rect r, const Palette& p) {
   return out;
 }
 
+// ---- Light on a room's scenery and furniture (first drawn by rooms 1 to 3) ----------------
+
+void sideLight(rt::Look& out, std::size_t from, rt::Point lit, rt::Point dark, float lift, float shade) {
+  for (std::size_t i = from; i < out.prims.size(); ++i) {
+    rt::Prim& p = out.prims[i];
+    if (!p.filled || p.gradient || p.tintable || p.alpha < 1 || p.kind == rt::PrimKind::Text ||
+        p.kind == rt::PrimKind::Line)
+      continue;
+    out.gradients.push_back({.kind = rt::GradientKind::Linear, .a = lit, .b = dark, .from = mix(p.fill, kWhite, lift),
+                             .to = mix(p.fill, kBlack, shade)});
+    p.gradient = static_cast<std::uint16_t>(out.gradients.size());
+  }
+}
+
+void sideLight(rt::Look& out, std::size_t from, rt::Rect r, float lightX) {
+  const bool left = lightX < r.x + r.w / 2;
+  sideLight(out, from, {left ? r.x : r.x + r.w, 0}, {left ? r.x + r.w : r.x, 0});
+}
+
+void roomLight(rt::Look& out, rt::Point at, float rx, float ry, rt::Rgb colour, float glowAlpha, float dark) {
+  rect(out, rt::kBledStage, kBlack);
+  radialFill(out, at, rx, ry, kBlack, kBlack, 0, dark);
+  glow(out, {at.x - rx * 0.7f, at.y - ry * 0.7f, rx * 1.4f, ry * 1.4f}, colour, glowAlpha);
+}
+
+void doorwayBeyond(rt::Look& out, rt::Rect way, rt::Rgb wall, rt::Rgb floor, float floorAt) {
+  rect(out, way, wall);
+  verticalFill(out, mix(wall, kWhite, 0.25f), mix(wall, kBlack, 0.1f));
+  const float fy = way.y + way.h * floorAt;
+  rect(out, {way.x, fy, way.w, way.y + way.h - fy}, floor);
+  verticalFill(out, mix(floor, kBlack, 0.25f), mix(floor, kWhite, 0.1f));
+}
+
+void jambShade(rt::Look& out, rt::Rect way) {
+  rect(out, way, kBlack);
+  linearFill(out, {way.x, 0}, kBlack, {way.x + way.w * 0.3f, 0}, kBlack, 0.35f, 0);
+}
+
 }  // namespace art

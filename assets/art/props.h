@@ -206,4 +206,20 @@ rt::Look rug(rt::Rect r, rt::Rgb colour);
 // A small desk with a drawer-less top and four legs, seen from the front.
 rt::Look desk(rt::Rect r, const Palette& p);
 
+// ---- Light on a room's scenery and furniture (first drawn by rooms 1 to 3) ----------------
+// Lights the primitives of `out` from index `from` on: each plain, opaque fill becomes a
+// gradient from a lighter tone at `lit` to a darker one at `dark`, so a piece of furniture has
+// a lit and a shaded side and its parts agree. Texts, lines and faint or tinted shapes stay.
+void sideLight(rt::Look& out, std::size_t from, rt::Point lit, rt::Point dark, float lift = 0.12f, float shade = 0.26f);
+// The same for a thing standing in r, lit across it from the side nearer the light at lightX.
+void sideLight(rt::Look& out, std::size_t from, rt::Rect r, float lightX);
+// The light of a view over everything drawn so far, across the bled stage: a glow of `colour`
+// round `at`, and shadow deepening to `dark` at radii rx, ry from it.
+void roomLight(rt::Look& out, rt::Point at, float rx, float ry, rt::Rgb colour, float glowAlpha = 0.3f, float dark = 0.3f);
+// The room seen through a doorway: its wall, and its floor from `floorAt` of the way's height
+// down, both lit from the near side.
+void doorwayBeyond(rt::Look& out, rt::Rect way, rt::Rgb wall, rt::Rgb floor, float floorAt = 0.72f);
+// The shade the hinge jamb casts inside an opening, over what is drawn there.
+void jambShade(rt::Look& out, rt::Rect way);
+
 }  // namespace art

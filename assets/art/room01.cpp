@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "assets/art/items.h"
 #include "assets/art/layout.h"
 #include "assets/art/props.h"
 
@@ -20,6 +22,9 @@ constexpr rt::Rgb kTileDark = 0x3B2C24;
 constexpr rt::Rgb kTileLit = kLitTileFace;
 constexpr rt::Rgb kTileCore = kLitTileCore;
 constexpr rt::Rgb kScreenBlue = 0x1F3B4D;
+// Daylight through the window, warm.
+constexpr rt::Rgb kDaylight = 0xFFF1CC;
+constexpr float kLeft = -rt::kBleed, kBledW = rt::kStageWidth + 2 * rt::kBleed;
 
 // A warm living room: cream wallpaper, honey floorboards, a teal sofa.
 const Palette& roomPalette() {
@@ -94,20 +99,44 @@ static_assert(kGridTop + 5 * kTile + 4 * kTileGap <= kBannerArea.y && kGridLeft 
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kChest.y + kChest.h <= kBannerArea.y);
 
 // The wall and floor every view of the room stands in: striped paper over a skirting board,
-// floorboards below. floorY is where the wall meets the floor in that view.
-rt::Look roomWalls(float floorY) {
+// floorboards below, darker towards the back, and the window's light falling off from
+// `light` (where the window, or the lamp, stands as that view sees it). floorY is where the
+// wall meets the floor in that view.
+rt::Look roomWalls(float floorY, rt::Point light) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, rt::kStage, p.wall);
-  const rt::Rgb stripe = mix(p.wall, p.accent, 0.08f);
-  for (float x = 12; x < rt::kStageWidth; x += 40) rect(out, {x, 0, 14, floorY}, stripe);
-  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
-  const rt::Rgb seam = mix(p.floor, p.woodDark, 0.3f);
+  rect(out, rt::kBledStage, p.wall);
+  for (float x = kLeft + 12; x < rt::kStageWidth + rt::kBleed; x += 40)
+    faint(out, rt::PrimKind::Rect, {x, 0, 14, floorY}, p.accent, 0.08f);
+  rect(out, {kLeft, floorY, kBledW, rt::kStageHeight - floorY}, p.floor);
+  verticalFill(out, mix(p.floor, p.woodDark, 0.45f), mix(p.floor, p.paper, 0.12f));
+  const rt::Rgb seam = mix(p.floor, p.woodDark, 0.4f);
   for (float y = floorY + 18; y < rt::kStageHeight; y += 22 + (y - floorY) * 0.2f)
-    line(out, {0, y}, {rt::kStageWidth, y}, seam, 1.5f);
-  rect(out, {0, floorY - 12, rt::kStageWidth, 12}, mix(p.paper, p.wood, 0.2f));
-  line(out, {0, floorY}, {rt::kStageWidth, floorY}, p.woodDark, 1.5f);
+    line(out, {kLeft, y}, {rt::kStageWidth + rt::kBleed, y}, seam, 1.5f);
+  rect(out, {kLeft, floorY - 12, kBledW, 12}, mix(p.paper, p.wood, 0.2f));
+  line(out, {kLeft, floorY}, {rt::kStageWidth + rt::kBleed, floorY}, p.woodDark, 1.5f);
+  roomLight(out, light, 760, 560, kDaylight, 0.3f, 0.34f);
   return out;
+}
+
+// A square of the given side centred on r: where an item is drawn as the bar draws it.
+rt::Rect square(rt::Rect r, float side) { return {r.x + (r.w - side) / 2, r.y + (r.h - side) / 2, side, side}; }
+
+// A look lit from the side of r nearer the view's light.
+rt::Look lit(rt::Look l, rt::Rect r, float lightX) {
+  sideLight(l, 0, r, lightX);
+  return l;
+}
+
+// Where the window stands as the room's main view, the door and the box see it.
+constexpr rt::Rect kMainWindow{440, 62, 120, 112};
+constexpr rt::Rect kBoxWindow{40, 50, 110, 110};
+
+// The window with the daylight round it and its pool on the floor below.
+void sunlitWindow(rt::Look& out, rt::Rect w, float floorY) {
+  glow(out, inset(w, -70), kDaylight, 0.55f);
+  glow(out, {w.x - w.w * 0.4f, floorY + 10, w.w * 1.8f, 90}, kDaylight, 0.45f);
+  add(out, window(w, roomPalette()));
 }
 
 // ---- the clues ---------------------------------------------------------------------------
@@ -260,8 +289,14 @@ rt::Look closedLeaf(rt::Rect r) {
   return out;
 }
 
+// The door in its painted architrave, with a light switch beside it.
 rt::Look closedDoor(rt::Rect r) {
-  rt::Look out = door(r, roomPalette());
+  const Palette& p = roomPalette();
+  const float a = r.w * 0.07f;
+  rt::Look out;
+  rect(out, {r.x - a, r.y - a, r.w + 2 * a, r.h + a}, mix(p.paper, p.wood, 0.12f), mix(p.paper, p.woodDark, 0.4f), 1.5f);
+  roundRect(out, {r.x + r.w + a * 2, r.y + r.h * 0.45f, a * 1.6f, a * 2.4f}, 2, p.paper, mix(p.paper, p.woodDark, 0.4f), 1);
+  add(out, door(r, p));
   add(out, closedLeaf(r));
   return out;
 }
@@ -304,16 +339,21 @@ rt::Look mug(rt::Rect r) {
   return out;
 }
 
-// The desk top seen close, running off the bottom of the stage.
+// The desk top seen close, running off the bottom of the stage, in the window's light from
+// behind it.
 rt::Look deskTop(float y) {
   const Palette& p = roomPalette();
-  rt::Look out = roomWalls(y);
-  rect(out, {0, y, rt::kStageWidth, rt::kStageHeight - y}, p.wood);
-  for (int i = 1; i <= 6; ++i) {
+  rt::Look out = roomWalls(y, {400, -60});
+  rect(out, {kLeft, y, kBledW, rt::kStageHeight - y}, p.wood);
+  verticalFill(out, mix(p.wood, p.paper, 0.2f), mix(p.wood, p.woodDark, 0.3f));
+  // The grain runs towards the viewer, spreading.
+  for (int i = -3; i <= 10; ++i) {
     const float t = static_cast<float>(i) / 7.0f;
     line(out, {60 + 680 * t, y}, {rt::kStageWidth * (t * 1.3f - 0.15f), rt::kStageHeight}, mix(p.wood, p.woodDark, 0.22f), 1.5f);
+    line(out, {80 + 680 * t, y + 20}, {rt::kStageWidth * (t * 1.34f - 0.12f), rt::kStageHeight}, mix(p.wood, p.paper, 0.15f), 1);
   }
-  rect(out, {0, y, rt::kStageWidth, 6}, mix(p.wood, p.woodDark, 0.35f));
+  glow(out, {100, y - 30, 600, (rt::kStageHeight - y) * 1.2f}, kDaylight, 0.35f);
+  rect(out, {kLeft, y, kBledW, 6}, mix(p.wood, p.woodDark, 0.35f));
   return out;
 }
 
@@ -327,13 +367,21 @@ rt::Rect tileRect(int k) {
 
 rt::Look tileBoard() {
   const Palette& p = roomPalette();
-  rt::Look out = roomWalls(470);
+  rt::Look out = roomWalls(470, {kBoxWindow.x - 200, 60});
   const float side = 5 * kTile + 4 * kTileGap;
-  // The chest's front, close up: planks either side of the inset panel.
+  // The chest's front, close up: grained planks either side of the inset panel, lit from the
+  // window at the left.
+  const std::size_t from = out.size();
   rect(out, {90, 0, 560, 480}, p.wood);
-  for (float y = 60; y < 480; y += 120) line(out, {90, y}, {650, y}, mix(p.wood, p.woodDark, 0.55f), 2);
   rect(out, {90, 0, 36, 480}, p.metal, mix(p.metal, kBlack, 0.35f), 1.5f);
   rect(out, {614, 0, 36, 480}, p.metal, mix(p.metal, kBlack, 0.35f), 1.5f);
+  sideLight(out, from, {90, 0}, {650, 0});
+  for (float y = 60; y < 480; y += 120) {
+    line(out, {126, y}, {614, y}, mix(p.wood, p.woodDark, 0.55f), 2);
+    for (float g = 22; g < 110; g += 26)
+      line(out, {126, y + g}, {614, y + g + 6 * std::sin(g)}, mix(p.wood, p.woodDark, 0.2f), 1);
+  }
+  contactShadow(out, {kGridLeft - 40, kGridTop - 30, side + 80, side + 80}, 0.45f);
   roundRect(out, {kGridLeft - 22, kGridTop - 22, side + 44, side + 44}, 14, p.woodDark, mix(p.woodDark, kBlack, 0.4f), 3);
   roundRect(out, {kGridLeft - 10, kGridTop - 10, side + 20, side + 20}, 8, mix(kTileDark, kBlack, 0.4f));
   for (int k = 1; k <= 25; ++k) {
@@ -414,26 +462,31 @@ rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look
 
 void mainView(rt::Stage& stage, const Room1Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY);
-  add(bg, window({440, 62, 120, 112}, p));
+  const float lx = kMainWindow.x + kMainWindow.w / 2;
+  rt::Look bg = roomWalls(kMainFloorY, {lx, 118});
+  sunlitWindow(bg, kMainWindow, kMainFloorY);
   add(bg, rug({112, 352, 300, 64}, mix(p.accent, p.paper, 0.35f)));
-  add(bg, desk(kMainDesk, p));
-  add(bg, shadow({kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14}));
+  for (rt::Rect r : {rt::Rect{112, 330, 290, 26}, {16, 330, 100, 18}, {404, 332, 192, 18}, {600, 326, 130, 20}})
+    contactShadow(bg, r, 0.4f);
+  add(bg, lit(desk(kMainDesk, p), kMainDesk, lx));
   rt::ScreenDef& s = begin(stage, 10, "Living room", std::move(bg));
 
   s.things = {
       rt::hotspot("picsbtn_1", kMainGallery, gallery(kMainGallery, c, false)),
-      rt::hotspot("sofabtn_1", kMainSofa, sofaWithPillows(kMainSofa)),
-      rt::hotspot("lampbtn_1", kMainLampSpot, lampAndTable(kMainLamp, kMainLampTable, false)),
-      rt::hotspot("doorbtn_1", kMainDoor, closedDoor(kMainDoor)),
+      rt::hotspot("sofabtn_1", kMainSofa, lit(sofaWithPillows(kMainSofa), kMainSofa, lx)),
+      rt::hotspot("lampbtn_1", kMainLampSpot, lit(lampAndTable(kMainLamp, kMainLampTable, false), kMainLampTable, lx)),
+      rt::hotspot("doorbtn_1", kMainDoor, lit(closedDoor(kMainDoor), kMainDoor, lx)),
       rt::hotspot("laptopbtn_1", kMainLaptopSpot, laptopClosed(kMainLaptop, p)),
-      rt::hotspot("boxbtn_1", kMainChestSpot, chest(kMainChest, false, p)),
+      rt::hotspot("boxbtn_1", kMainChestSpot, lit(chest(kMainChest, false, p), kMainChest, lx)),
       rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
   };
 }
 
 void picturesView(rt::Stage& stage, const Room1Content& c) {
-  rt::Look bg = roomWalls(450);
+  rt::Look bg = roomWalls(450, {900, 40});
+  // They hang over the sofa, whose back shows below them.
+  roundRect(bg, {20, 436, 690, 90}, 30, roomPalette().fabric);
+  sideLight(bg, bg.size() - 1, {690, 0}, {20, 0});
   add(bg, gallery({0, 0, kItemBar.x, 480}, c, true));
   rt::ScreenDef& s = begin(stage, 11, "Pictures", std::move(bg));
   s.things = {backHotspot()};
@@ -441,10 +494,16 @@ void picturesView(rt::Stage& stage, const Room1Content& c) {
 
 // The sofa with the given cushion raised (-1: none), and key 1 under the left one if it is
 // still there.
+// The sofa lit from the window at its right, the lamp table at its left just in view.
 void sofaView(rt::Stage& stage, int n, std::string_view caption, int raised, bool keyThere) {
-  rt::Look bg = roomWalls(360);
-  add(bg, shadow({kSofa.x + 10, kSofa.y + kSofa.h - 14, kSofa.w - 20, 22}));
-  add(bg, sofa(kSofa, roomPalette()));
+  constexpr float lx = 960;
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(360, {lx, 40});
+  add(bg, rug({30, 384, 670, 96}, mix(p.accent, p.paper, 0.35f)));
+  contactShadow(bg, {kSofa.x - 10, kSofa.y + kSofa.h - 26, kSofa.w + 20, 44}, 0.5f);
+  contactShadow(bg, {-200, 384, 230, 30}, 0.4f);
+  add(bg, lit(lampAndTable({-190, -12, 180, 220}, {-200, 200, 220, 196}, false), {-200, 200, 220, 196}, lx));
+  add(bg, lit(sofa(kSofa, p), kSofa, lx));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
   for (int i = 0; i < 3; ++i) {
@@ -452,40 +511,52 @@ void sofaView(rt::Stage& stage, int n, std::string_view caption, int raised, boo
     const rt::Rgb colour = kPillowColours[static_cast<std::size_t>(i)];
     std::string name = "pillow" + std::to_string(i + 1) + "btn_1";
     if (i != raised) {
-      s.things.push_back(rt::hotspot(name, seat, pillow(seat, colour)));
+      s.things.push_back(rt::hotspot(name, seat, lit(pillow(seat, colour), seat, lx)));
       continue;
     }
     // Where the cushion sat: the dent it left, and what it hid.
-    add(s.background, shadow({seat.x + 8, seat.y + seat.h - 30, seat.w - 16, 40}, 0.28f));
+    contactShadow(s.background, {seat.x, seat.y + seat.h - 36, seat.w, 52}, 0.4f);
     if (i == 0 && keyThere) {
       const rt::Rect k{seat.x + 8, seat.y + seat.h - 34, seat.w - 16, 50};
-      s.things.push_back(rt::hotspot("getkey1btn_1", k, key(k, roomPalette().metal)));
+      s.things.push_back(rt::hotspot("getkey1btn_1", k, item(square(k, k.w - 24), "Key1")));
     }
     const rt::Rect up{seat.x, seat.y - kPillowLift, seat.w, seat.h};
-    rt::Look look = shadow({up.x + 6, up.y + up.h - 10, up.w - 12, 18}, 0.15f);
-    add(look, pillow(up, colour));
+    rt::Look look;
+    contactShadow(look, {up.x + 6, up.y + up.h - 10, up.w - 12, 22}, 0.25f);
+    add(look, lit(pillow(up, colour), up, lx));
     s.things.push_back(rt::hotspot(name + "b", up, std::move(look)));
   }
 }
 
+// Lit from above by its own lamp, the sofa's arm just in view at the right.
 void lampTableView(rt::Stage& stage, int n, std::string_view caption, bool open, bool cdThere) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(380);
-  add(bg, pottedPlant({568, 250, 110, 180}, p));
+  const rt::Point top{0, kLampTable.y}, bottom{0, kLampTable.y + kLampTable.h};
+  rt::Look bg = roomWalls(380, {365, 110});
+  glow(bg, {140, -40, 450, 330}, 0xFFE2A0, 0.5f);
   add(bg, landscape({60, 70, 110, 90}));
-  add(bg, shadow({kLampTable.x - 10, kLampTable.y + kLampTable.h - 10, kLampTable.w + 20, 20}));
+  contactShadow(bg, {kLampTable.x - 20, kLampTable.y + kLampTable.h - 18, kLampTable.w + 40, 36}, 0.5f);
+  contactShadow(bg, {560, 410, 130, 30}, 0.4f);
+  const std::size_t from = bg.size();
+  add(bg, sofa({600, 200, 560, 250}, p));
+  add(bg, pottedPlant({568, 250, 110, 180}, p));
+  sideLight(bg, from, {600, 0}, {960, 0});
+  const std::size_t table = bg.size();
   add(bg, lampAndTable(kLampOnTable, kLampTable, open));
+  sideLight(bg, table, top, bottom);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
   const rt::Rect front = drawerFront(kLampTable, open);
-  s.things.push_back(rt::hotspot(open ? "closedrwr1btn_1" : "opendrwr1btn_1", front, drawerFrontLook(kLampTable, open, p)));
-  if (cdThere) s.things.push_back(rt::hotspot("getcdbtn_1", kCd, compactDisc(kCd)));
+  rt::Look drawer = drawerFrontLook(kLampTable, open, p);
+  sideLight(drawer, 0, top, bottom);
+  s.things.push_back(rt::hotspot(open ? "closedrwr1btn_1" : "opendrwr1btn_1", front, std::move(drawer)));
+  if (cdThere) s.things.push_back(rt::hotspot("getcdbtn_1", kCd, item(square(kCd, 70), "CD1")));
 }
 
 void laptopClosedView(rt::Stage& stage) {
   // Seen from above, the desk fills most of the view and the laptop lies flat on it.
   rt::Look bg = deskTop(110);
-  add(bg, shadow({598, 312, 80, 24}));
+  contactShadow(bg, {594, 306, 96, 32}, 0.45f);
   add(bg, mug({604, 250, 70, 80}));
   rt::ScreenDef& s = begin(stage, 20, "Laptop", std::move(bg));
   s.things = {backHotspot(), rt::hotspot("openlap_1", kClosedLaptop, laptopClosed(kClosedLaptop, roomPalette()))};
@@ -493,6 +564,8 @@ void laptopClosedView(rt::Stage& stage) {
 
 void laptopKeypadView(rt::Stage& stage, const rt::WidgetClass& keypad) {
   rt::Look bg = deskTop(300);
+  contactShadow(bg, {610, 310, 96, 32}, 0.45f);
+  contactShadow(bg, {kOpenLaptop.x - 20, kOpenLaptop.y + kOpenLaptop.h - 30, kOpenLaptop.w + 40, 56}, 0.5f);
   add(bg, mug({620, 250, 70, 80}));
   add(bg, laptopOpen(kOpenLaptop, kScreenBlue, roomPalette()));
   rt::ScreenDef& s = begin(stage, 21, "Laptop keypad", std::move(bg));
@@ -503,6 +576,8 @@ void laptopKeypadView(rt::Stage& stage, const rt::WidgetClass& keypad) {
 void laptopSolvedView(rt::Stage& stage) {
   const Palette& sp = screenPalette();
   rt::Look bg = deskTop(300);
+  contactShadow(bg, {610, 310, 96, 32}, 0.45f);
+  contactShadow(bg, {kOpenLaptop.x - 20, kOpenLaptop.y + kOpenLaptop.h - 30, kOpenLaptop.w + 40, 56}, 0.5f);
   add(bg, mug({620, 250, 70, 80}));
   add(bg, laptopOpen(kOpenLaptop, kScreenBlue, roomPalette()));
   const rt::Rect sc = laptopScreen(kOpenLaptop);
@@ -521,21 +596,29 @@ void laptopSolvedView(rt::Stage& stage) {
 
 void chestView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, const Room1Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(300);
-  add(bg, window({40, 50, 110, 110}, p));
-  add(bg, pottedPlant({600, 200, 100, 170}, p));
+  const float lx = kBoxWindow.x + kBoxWindow.w / 2;
+  rt::Look bg = roomWalls(300, {lx, 100});
+  sunlitWindow(bg, kBoxWindow, 300);
+  contactShadow(bg, {590, 350, 120, 30}, 0.4f);
+  add(bg, lit(pottedPlant({600, 200, 100, 170}, p), {600, 200, 100, 170}, lx));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  rt::Look box = chest(kChest, open, p);
-  add(box, chestPanel(chestFront(kChest), c, open));
+  rt::Look box = lit(chest(kChest, open, p), kChest, lx);
+  // Once the tiles are solved the panel stays lit, on this screen and the open ones.
+  const rt::Rect front = chestFront(kChest);
+  add(box, chestPanel(front, c, open));
   if (!open) {
     s.things.push_back(rt::hotspot("openbox_1", kChest, std::move(box)));
+    rt::NodeDef solved = rt::picture("boxsolved_1", front, chestPanel(front, c, true));
+    solved.visible = false;
+    s.things.push_back(std::move(solved));
     return;
   }
   // Open: the chest itself is scenery; the raised lid closes it.
   add(s.background, box);
-  s.things.push_back(rt::hotspot("closebox_1", chestLid(kChest), chestLidLook(kChest, p)));
-  if (keyThere) s.things.push_back(rt::hotspot("getkey2btn_1", kChestKey, key(kChestKey, p.metal)));
+  s.things.push_back(rt::hotspot("closebox_1", chestLid(kChest), lit(chestLidLook(kChest, p), kChest, lx)));
+  if (keyThere)
+    s.things.push_back(rt::hotspot("getkey2btn_1", kChestKey, item(square(kChestKey, 100), "Key2")));
 }
 
 void tileGridView(rt::Stage& stage) {
@@ -548,35 +631,48 @@ void tileGridView(rt::Stage& stage) {
   }
 }
 
-void doorClosedView(rt::Stage& stage) {
+// The door's wall, lit from the window at its left.
+constexpr float kDoorLightX = -200;
+rt::Look doorWall() {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, pottedPlant({540, 270, 100, 160}, p));
+  rt::Look bg = roomWalls(400, {kDoorLightX, 120});
   add(bg, landscape({36, 90, 120, 150}));
-  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
-  add(bg, door(kDoor, p));
+  contactShadow(bg, {530, 410, 120, 30}, 0.4f);
+  contactShadow(bg, {kDoor.x - 30, kDoor.y + kDoor.h - 20, kDoor.w + 60, 40}, 0.45f);
+  add(bg, lit(pottedPlant({540, 270, 100, 160}, p), {540, 270, 100, 160}, kDoorLightX));
+  return bg;
+}
+
+void doorClosedView(rt::Stage& stage) {
+  rt::Look bg = doorWall();
+  add(bg, lit(closedDoor(kDoor), kDoor, kDoorLightX));
   rt::ScreenDef& s = begin(stage, 26, "Door", std::move(bg));
-  s.things = {backHotspot(), rt::hotspot("opendoor_1", doorLeaf(kDoor), closedLeaf(kDoor))};
+  s.things = {backHotspot(), rt::hotspot("opendoor_1", doorLeaf(kDoor), lit(closedLeaf(kDoor), kDoor, kDoorLightX))};
 }
 
 void doorOpenView(rt::Stage& stage) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, pottedPlant({540, 270, 100, 160}, p));
-  add(bg, landscape({36, 90, 120, 150}));
-  rect(bg, kDoor, p.woodDark);
+  rt::Look bg = doorWall();
+  add(bg, lit(closedDoor(kDoor), kDoor, kDoorLightX));
   const rt::Rect way = doorLeaf(kDoor);
-  // Daylight on the floor in front of the doorway.
+  // The garage's cold strip light, spilling onto the floorboards in front of the doorway.
   polygon(bg, {{way.x, way.y + way.h}, {way.x + way.w, way.y + way.h}, {way.x + way.w + 60, 480}, {way.x - 60, 480}},
-          0xFFF3C4);
-  bg.back().alpha = 0.5f;
+          0xF2F6FF);
+  bg.back().alpha = 0.4f;
   rt::ScreenDef& s = begin(stage, 28, "Door (open)", std::move(bg));
 
-  // Beyond the door: a bright hall, with the way on marked.
+  // Beyond the door, the garage of the next level: block wall, concrete floor, its light, and
+  // the way on marked by a wooden sign hung from a nail.
   rt::Look beyond;
-  doorwayLight(beyond, way);
-  faint(beyond, rt::PrimKind::Ellipse, inset(way, 30), kWhite, 0.3f);
-  nextLevelSign(beyond, way, p);
+  doorwayBeyond(beyond, way, 0xC9CCC8, 0x8D8F8C, 0.76f);
+  for (float y = way.y + 36; y < way.y + way.h * 0.76f; y += 36) line(beyond, {way.x, y}, {way.x + way.w, y}, 0xAEB2AE, 1.5f);
+  glow(beyond, {way.x, way.y - 40, way.w, 120}, kWhite, 0.8f);
+  jambShade(beyond, way);
+  Palette sign = p;
+  sign.accent = p.woodDark;
+  const rt::Point nail{way.x + way.w / 2, way.y + way.h * 0.3f - 44};
+  for (float dx : {-0.5f, 0.5f}) line(beyond, nail, {nail.x + dx * (way.w - 60), nail.y + 48}, p.metal, 2);
+  nextLevelSign(beyond, way, sign);
 
   // The leaf, swung into the room on its hinges at the left of the frame.
   const float nearX = way.x - 90;
@@ -584,14 +680,13 @@ void doorOpenView(rt::Stage& stage) {
   polygon(leafLook, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
           mix(p.wood, p.woodDark, 0.55f), 2);
   const rt::Rgb panel = mix(p.wood, p.woodDark, 0.25f);
-  polygon(leafLook, {{way.x - 14, way.y + 30}, {way.x - 14, way.y + way.h * 0.48f}, {nearX + 16, way.y + way.h * 0.48f},
-                     {nearX + 16, way.y + 22}},
-          panel);
-  polygon(leafLook, {{way.x - 14, way.y + way.h * 0.56f}, {way.x - 14, way.y + way.h * 0.9f},
-                     {nearX + 16, way.y + way.h * 0.9f}, {nearX + 16, way.y + way.h * 0.56f}},
-          panel);
+  for (float f : {0.0f, 0.52f})
+    polygon(leafLook, {{way.x - 14, way.y + 30 + way.h * f}, {way.x - 14, way.y + way.h * (0.48f + f * 0.8f)},
+                       {nearX + 16, way.y + way.h * (0.48f + f * 0.8f)}, {nearX + 16, way.y + 22 + way.h * f}},
+            panel);
   ellipse(leafLook, {nearX + 6, way.y + way.h * 0.5f, 14, 14}, p.metal, mix(p.metal, kBlack, 0.35f), 1);
   const rt::Rect leafRect{nearX, kDoor.y + 4, way.x - nearX, way.y + way.h - kDoor.y - 4};
+  sideLight(leafLook, 0, {nearX, 0}, {way.x, 0});
 
   s.things = {backHotspot(), rt::hotspot("golevel2_1", way, std::move(beyond)),
               rt::hotspot("closedoor_1", leafRect, std::move(leafLook))};
