@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 WERROR ?= ON
 
-.PHONY: play test setup build cli bench clean web serve e2e screenshots size
+.PHONY: play test setup build cli bench search clean web serve e2e screenshots size
 
 setup:
 	@scripts/setup
@@ -16,7 +16,18 @@ build: setup
 test: build
 	@cd build && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory search
 	@$(MAKE) --no-print-directory e2e
+
+# Every state a finger can reach in each level, each proved able to reach the level's end:
+# a release build (the search taps millions of times), the fourteen levels in parallel.
+# Warnings are held to in the debug build; at -O3 this compiler also raises false alarms on
+# string copies inside the standard library, so here the output shows only when the build
+# fails.
+search: setup
+	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFR_TESTS=OFF -DFR_WERROR=OFF >/dev/null
+	@out=$$(cmake --build build-release -j $(JOBS) --target state-search 2>&1) || { echo "$$out" >&2; exit 1; }
+	@build-release/state-search --all --jobs $(JOBS)
 
 # The terminal player: type commands (tap NAME, dump, ...) on standard input.
 cli: build

@@ -448,6 +448,52 @@ TEST_F(Room1Puzzles, KeypadWrongThenRightWithoutResetStillFailsAndEmptyFails) {
 
 
 // Room 1's grid: the designated tiles open it only while the ordinary tile toggled last is dark.
+// After a wrong try the mark frames the display and stands beside it: nothing it fills or writes
+// lies over the digits typed, so the player sees what went wrong (rooms 1, 6 and 7).
+TEST_F(KitTest, TheWrongMarkLeavesTheTypedDigitsInSight) {
+  launch();
+  struct Case {
+    const char* room;
+    std::function<void()> reach;
+  } cases[] = {
+      {"1", [&] { root().showScreen(21); }},
+      {"6", [&] { root().set(testFlash_6); root().showScreen(173); tap("lap3_6"); tap("openpuz_6"); }},
+      {"7", [&] { root().showScreen(203); }},
+  };
+  const auto overlaps = [](const rt::Rect& a, const rt::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  const auto inset = [](const rt::Rect& r, float d) { return rt::Rect{r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("room ") + c.room);
+    c.reach();
+    const std::string room(c.room);
+    tap("num1_" + room);
+    tap("num2_" + room);
+    tap("passokbtn_" + room);
+    const rt::Node& mark = thing("wp_" + room);
+    const rt::Node& typed = thing("pass" + room + "_txt");
+    ASSERT_EQ(mark.opacity, 1.0);
+    EXPECT_EQ(typed.text, "12") << "the digits stay until the player clears them";
+    // Where the digits are written: the display inside its own outline.
+    const rt::Rect digits = inset(typed.def->rect, 3);
+    bool framed = false, tagged = false;
+    const rt::Look& look = mark.def->look.get();
+    for (const rt::Prim& p : look) {
+      if (p.kind == rt::PrimKind::Text) tagged = tagged || !look.text(p).empty();
+      if (p.kind == rt::PrimKind::Text || (p.filled && p.kind != rt::PrimKind::Line)) {
+        EXPECT_FALSE(overlaps(p.box, digits)) << "a filled shape or text of the mark over the digits";
+      } else if (p.kind != rt::PrimKind::Line) {
+        // An outline: its band lies outside the digits.
+        EXPECT_TRUE(digits.inside(inset(p.box, p.strokeWidth / 2)));
+        framed = framed || typed.def->rect.inside(inset(p.box, -p.strokeWidth / 2));
+      }
+    }
+    EXPECT_TRUE(framed) << "a frame around the display";
+    EXPECT_TRUE(tagged) << "a word beside it";
+  }
+}
+
 class Room1Grid : public Room1Puzzles {
  protected:
   void SetUp() override {
@@ -647,6 +693,8 @@ TEST_F(KitTest, EveryLevelEndStoresUnlocksHidesItsRoomAndGoesOn) {
     const std::string room(inventory::roomOfLevel(e.level));
     for (auto item : inventory::itemsOfRoom(room)) inventory::showItem(root(), item);
     for (auto item : inventory::itemsOfRoom(room == "1" ? "2" : "1")) inventory::showItem(root(), item);
+    for (std::size_t o = 0; o < inventory::kOverlayCount; ++o)
+      inventory::showOverlay(root(), static_cast<inventory::Overlay>(o));
     root().showScreen(kEndScreens[e.level - 1]);
 
     // The bindings, in order, as the dump shows them.
@@ -670,6 +718,11 @@ TEST_F(KitTest, EveryLevelEndStoresUnlocksHidesItsRoomAndGoesOn) {
     for (auto item : inventory::itemsOfRoom(room)) EXPECT_FALSE(inventory::item(root(), item).visible);
     if (room != "1") {
       EXPECT_TRUE(inventory::item(root(), Key1_1).visible) << "other rooms' items are not the end's";
+    }
+    for (std::size_t o = 0; o < inventory::kOverlayCount; ++o) {
+      const auto ov = static_cast<inventory::Overlay>(o);
+      EXPECT_EQ(inventory::overlay(root(), ov).visible, inventory::roomOf(ov) != room)
+          << inventory::overlayName(ov) << ": the finished room's close-ups close, the others' stay";
     }
     EXPECT_EQ(rec().interstitialsShown() - shownBefore, e.interstitial ? 1 : 0);
   }

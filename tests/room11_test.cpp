@@ -301,4 +301,33 @@ TEST_F(Room11Test, TheLevelEndSavesThenGoesOnAndResumeKeepsTheRoom) {
   EXPECT_EQ(screen(), 323) << "the key is not there to take twice";
 }
 
+// A close-up left open at the door closes with the level: the coin it still offers is handed
+// out neither in room 12 nor later, and no later room's bar shows it.
+TEST_F(Room11Test, TheToysCloseUpLeftOpenAtTheDoorClosesWithTheLevel) {
+  hold(Toy_11, iToy_11);
+  root().set(iHammer1_11);
+  hold(Hammer_11, iHammer2_11);
+  tap("Toy11_foc");
+  tap("Hammer11c_foc");
+  tap("usehammer_11");
+  rt::Node& toy = inventory::overlay(root(), Overlay::exToy_11);
+  ASSERT_TRUE(toy.visible);
+  ASSERT_EQ(toy.state, 2) << "the coin is there to take";
+  const rt::Point coin = thing("getcoin_11").def->rect.centre();
+
+  root().showScreen(344);
+  tap("golevel12_11");
+  ASSERT_EQ(screen(), 345);
+  EXPECT_FALSE(toy.visible);
+  EXPECT_EQ(root().stage().find("getcoin_11"), nullptr);
+  game->tapAt(coin.x, coin.y);  // where the coin was offered
+  EXPECT_FALSE(flag(iCoin_11));
+  EXPECT_FALSE(visible(Coin_11));
+  for (int mainView : {345, 375}) {  // rooms 12 and 13
+    root().showScreen(mainView);
+    EXPECT_FALSE(visible(Coin_11)) << mainView;
+    EXPECT_FALSE(toy.visible) << mainView;
+  }
+}
+
 }  // namespace

@@ -244,6 +244,23 @@ TEST_F(WidgetTest, AHiddenWidgetTakesNoTapsAndNeitherDoItsParts) {
   EXPECT_EQ(w.state, 1);
 }
 
+TEST_F(WidgetTest, ARestoredSnapshotPlaysOnAsTheStageDidWhenItWasTaken) {
+  screen(6, {}, {});
+  stage.tapAt(10, 40);
+  const Stage::Snapshot saved = stage.snapshot();
+  stage.tapAt(10, 40);
+  stage.showScreen(6);
+  stage.restore(saved);
+  EXPECT_EQ(stage.currentScreen(), 5);
+  Node& w = *stage.find("dial_mc");
+  EXPECT_EQ(w.state, 2);
+  EXPECT_EQ(w.child(rt::intern("count_txt"))->text, "0+");
+  // Its button is bound again and knows its widget: the tap steps the restored dial.
+  stage.tapAt(10, 40);
+  EXPECT_EQ(w.state, 3);
+  EXPECT_EQ(w.child(rt::intern("count_txt"))->text, "0++");
+}
+
 TEST_F(StageTest, PersistentThingsLieAboveTheScreenAndStayAcrossScreens) {
   logging("room");
   logging("item");

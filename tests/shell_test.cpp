@@ -275,6 +275,26 @@ TEST_F(ShellTest, VideoButtonsActOnThePressAndTheMenuButtonOnTheTap) {
   EXPECT_FALSE(thing("close_button").tapEnabled);
 }
 
+// In the browser the video's frame lies over its rectangle and takes every touch there: each
+// button of the screen stands off it, off the item bar and the banner, and is a finger tall.
+TEST_F(ShellTest, EveryWalkthroughButtonStandsOffTheVideoTheBarAndTheBanner) {
+  launch();
+  tap("walkthroughs_btn");
+  std::vector<std::string> names{"close_button", "menuw_btn"};
+  for (int level = 1; level <= 14; ++level) names.push_back("wth" + std::to_string(level) + "_btn");
+  const auto overlaps = [](const rt::Rect& a, const rt::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  for (const auto& name : names) {
+    const rt::Rect r = thing(name).def->rect;
+    EXPECT_FALSE(overlaps(r, kVideoRect)) << name;
+    EXPECT_FALSE(overlaps(r, art::kItemBar)) << name;
+    EXPECT_FALSE(overlaps(r, art::kBannerArea)) << name;
+    EXPECT_TRUE(r.inside(rt::kStage)) << name;
+    EXPECT_GE(r.h, 44) << name;
+  }
+}
+
 TEST_F(ShellTest, LevelsElevenToFourteenLoadTheEmbedPageWithoutAnId) {
   launch();
   tap("walkthroughs_btn");

@@ -22,10 +22,15 @@ constexpr rt::Rect kHeading{132, 12, 236, 52};
 // The two widgets whose art is drawn with their class, where their screens place them.
 constexpr rt::Rect kResumeButton{60, 164, 260, 56};
 constexpr rt::Rect kSoundButton{60, 244, 260, 56};
-// On the walkthrough screen the video may cover the middle of the stage: the close button
-// stands beside its top-left corner and the way back below it, left of the banner.
+// On the walkthrough screen the video's frame lies over the middle of the stage and takes every
+// touch there, so no button stands under it: the fourteen video buttons stand in a row above it,
+// the close button beside its top-left corner and the way back below it, left of the banner.
 constexpr rt::Rect kCloseVideo{6, 48, 58, 58};
 constexpr rt::Rect kWalkthroughBack{8, 414, 140, 56};
+constexpr float kVideoButtonLeft = 6, kVideoButtonW = 48, kVideoButtonStep = 51, kVideoButtonH = 44;
+constexpr rt::Rect videoButton(int level) {
+  return {kVideoButtonLeft + static_cast<float>(level - 1) * kVideoButtonStep, 0, kVideoButtonW, kVideoButtonH};
+}
 
 constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -33,6 +38,8 @@ constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
 static_assert(!overlaps(kCloseVideo, kVideoArea) && kCloseVideo.inside(kMenuColumn));
 static_assert(!overlaps(kWalkthroughBack, kVideoArea) && !overlaps(kWalkthroughBack, kBannerArea) &&
               kWalkthroughBack.inside(rt::kStage));
+static_assert(videoButton(1).y + videoButton(1).h <= kVideoArea.y &&
+              videoButton(14).x + videoButton(14).w <= kItemBar.x);
 static_assert(kRatingArea.inside(kMenuColumn));
 
 // Tile i (from 0) of fourteen set four to a row, the last row's two centred under the rest.
@@ -316,18 +323,22 @@ void walkthroughScreen(rt::ScreenDef& screen) {
   screen.caption = "Walkthroughs";
   screen.background = menuWall();
   rt::Look& bg = screen.background;
-  // The heading stands above the video's place, so it still names the screen while one plays.
-  heading(bg, {74, 2, 302, 42}, "Walkthroughs", 28);
-  columnCard(bg, {74, 50, 302, 306});
+  // The video's place, named while no video plays there.
+  columnCard(bg, kVideoArea);
+  heading(bg, {kVideoArea.x, kVideoArea.y + 120, kVideoArea.w, 52}, "Walkthroughs", 36);
+  text(bg, {kVideoArea.x, kVideoArea.y + 178, kVideoArea.w, 30}, "Choose a level above to watch it played", 20,
+       mix(p.ink, p.paper, 0.3f), rt::Align::Centre);
 
   screen.things.clear();
   screen.things.push_back(rt::hotspot("menuw_btn", kWalkthroughBack, menuButton(kWalkthroughBack)));
   for (int level = 1; level <= 14; ++level) {
-    const rt::Rect r = gridTile(level - 1, 88, 64, 62, 10);
-    // The number over a small play badge: these tiles play a video, the level select's a level.
+    const rt::Rect r = videoButton(level);
+    // The number beside a small play mark: these buttons play a video, the level select's a level.
     rt::Look look = button(r, "");
-    text(look, {r.x, r.y + 3, r.w, 30}, std::to_string(level), 24, p.paper, rt::Align::Centre, true);
-    look = concat(std::move(look), playIcon({r.x + r.w / 2 - 9, r.y + 35, 18, 18}, p.paper, p.accent));
+    const float face = r.h - 4;
+    polygon(look, {{r.x + 5, r.y + face / 2 - 5}, {r.x + 13, r.y + face / 2}, {r.x + 5, r.y + face / 2 + 5}}, p.paper);
+    text(look, {r.x + 15, r.y, r.w - 17, face}, std::to_string(level), level < 10 ? 20 : 18, p.paper,
+         rt::Align::Centre, true);
     screen.things.push_back(rt::hotspot(numbered("wth", level, "_btn"), r, std::move(look)));
   }
   screen.things.push_back(rt::hotspot("close_button", kCloseVideo, closeButton(kCloseVideo)));

@@ -833,6 +833,25 @@ rt::Look desk(rt::Rect r, const Palette& p) {
   return out;
 }
 
+namespace {
+constexpr float kWrongFrame = 4;  // the frame's width, drawn just outside the display's edge
+constexpr rt::Rgb kWrongRed = 0xD9342B;
+}  // namespace
+
+rt::Look wrongMark(rt::Rect display, rt::Rect tag) {
+  rt::Look out;
+  outline(out, inset(display, -kWrongFrame / 2), kWrongRed, kWrongFrame, 10);
+  roundRect(out, tag, 8, kWrongRed, 0x8E1B15, 2);
+  text(out, tag, "Wrong", std::min(26.0f, tag.h * 0.46f), kWhite, rt::Align::Centre, true);
+  return out;
+}
+
+rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag) {
+  const rt::Rect frame = inset(display, -kWrongFrame);
+  const float x = std::min(frame.x, tag.x), y = std::min(frame.y, tag.y);
+  return {x, y, std::max(frame.x + frame.w, tag.x + tag.w) - x, std::max(frame.y + frame.h, tag.y + tag.h) - y};
+}
+
 // ---- Light on a room's scenery and furniture (first drawn by rooms 1 to 3) ----------------
 
 void sideLight(rt::Look& out, std::size_t from, rt::Point lit, rt::Point dark, float lift, float shade) {

@@ -206,6 +206,12 @@ rt::Look rug(rt::Rect r, rt::Rgb colour);
 // A small desk with a drawer-less top and four legs, seen from the front.
 rt::Look desk(rt::Rect r, const Palette& p);
 
+// The mark of a wrong password: a red frame around the keypad's display and a "Wrong" tag in
+// `tag` beside it, so that the digits typed stay in sight. Its picture lies over both
+// (`wrongMarkRect`).
+rt::Look wrongMark(rt::Rect display, rt::Rect tag);
+rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag);
+
 // ---- Light on a room's scenery and furniture (first drawn by rooms 1 to 3) ----------------
 // Lights the primitives of `out` from index `from` on: each plain, opaque fill becomes a
 // gradient from a lighter tone at `lit` to a darker one at `dark`, so a piece of furniture has

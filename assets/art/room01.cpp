@@ -407,7 +407,7 @@ const Palette& screenPalette() {
 }
 
 struct KeypadLayout {
-  rt::Rect screen, display, ok, reset;
+  rt::Rect screen, display, wrongTag, ok, reset;
   std::array<rt::Rect, 9> keys;
 };
 
@@ -416,13 +416,15 @@ KeypadLayout keypadLayout() {
   k.screen = laptopScreen(kOpenLaptop);
   const rt::Rect& s = k.screen;
   constexpr float kKey = 60, kGap = 8, kMargin = 20;
-  k.display = {s.x + kMargin, s.y + 12, s.w - 2 * kMargin, 52};
+  const float colX = s.x + kMargin + 3 * kKey + 2 * kGap + 16;
+  const float colW = s.x + s.w - kMargin - colX;
+  // The display over the digit keys; beside it, over the key column, the wrong mark's tag.
+  k.display = {s.x + kMargin, s.y + 12, colX - 8 - (s.x + kMargin), 52};
+  k.wrongTag = {colX, k.display.y, colW, k.display.h};
   const float top = k.display.y + k.display.h + 12;
   for (int i = 0; i < 9; ++i)
     k.keys[static_cast<std::size_t>(i)] = {s.x + kMargin + static_cast<float>(i % 3) * (kKey + kGap),
                                            top + static_cast<float>(i / 3) * (kKey + kGap), kKey, kKey};
-  const float colX = s.x + kMargin + 3 * kKey + 2 * kGap + 16;
-  const float colW = s.x + s.w - kMargin - colX;
   k.reset = {colX, top, colW, kKey};
   k.ok = {colX, top + kKey + kGap, colW, 2 * kKey + kGap};
   return k;
@@ -706,10 +708,7 @@ void laptopKeypad(rt::WidgetClass& cls) {
   roundRect(displayLook, k.display, 8, 0xE8F1F6, 0x0E2433, 2);
   rt::TextStyle digits{.fontSize = 40, .ink = 0x123044, .align = rt::Align::Centre, .bold = true};
 
-  rt::Look wrong;
-  roundRect(wrong, k.display, 8, 0xD9342B, 0x8E1B15, 2);
-  text(wrong, k.display, "Wrong password", 26, kWhite, rt::Align::Centre, true);
-  rt::NodeDef wp = rt::picture("wp_1", k.display, std::move(wrong));
+  rt::NodeDef wp = rt::picture("wp_1", wrongMarkRect(k.display, k.wrongTag), wrongMark(k.display, k.wrongTag));
   wp.opacity = 0;
 
   auto& parts = cls.states[0].parts;
@@ -721,7 +720,7 @@ void laptopKeypad(rt::WidgetClass& cls) {
   }
   parts.push_back(rt::hotspot("passresetbtn_1", k.reset, button(k.reset, "C", sp)));
   parts.push_back(rt::hotspot("passokbtn_1", k.ok, button(k.ok, "OK")));
-  // Last, so that when it shows it lies over the display.
+  // Last, so that when it shows its frame lies over the display's edge.
   parts.push_back(std::move(wp));
 }
 

@@ -67,15 +67,15 @@ constexpr int kDialStep = 72;
 
 constexpr float kMainFloorY = 300;
 constexpr rt::Rect kMainExtinguisher{52, 110, 52, 116};
-constexpr rt::Rect kMainTire{22, 296, 124, 124};
+constexpr rt::Rect kMainTyre{22, 296, 124, 124};
 constexpr rt::Rect kMainCar{172, 132, 276, 206};
 constexpr rt::Rect kMainPlate{266, 268, 88, 44};
 constexpr rt::Rect kMainSafe{480, 168, 108, 132};
 constexpr rt::Rect kMainBox{468, 318, 132, 102};
 constexpr rt::Rect kMainDoor{614, 58, 108, 262};
 
-constexpr rt::Rect kTireBig{50, 70, 330, 330};
-constexpr rt::Rect kTireTag{420, 96, 290, 228};
+constexpr rt::Rect kTyreBig{50, 70, 330, 330};
+constexpr rt::Rect kTyreTag{420, 96, 290, 228};
 constexpr rt::Rect kExtBody{220, 70, 280, 346};
 constexpr rt::Rect kCarSide{48, 120, 640, 226};
 constexpr rt::Rect kCarRearWheel{120, 252, 136, 136};
@@ -99,7 +99,7 @@ constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 static_assert(!overlaps(kMainDoor, kItemBar) && kMainBox.y + kMainBox.h <= kBannerArea.y);
-static_assert(kMainTire.y + kMainTire.h <= kBannerArea.y && kDoor.y + kDoor.h <= kBannerArea.y);
+static_assert(kMainTyre.y + kMainTyre.h <= kBannerArea.y && kDoor.y + kDoor.h <= kBannerArea.y);
 static_assert(kDialLeft + 3 * kDialPitch + kDialSize <= kItemBar.x);
 static_assert(kWheelLeft + 3 * kWheelPitch + kWheelW <= kItemBar.x);
 static_assert(kCarRearWheel.y + kCarRearWheel.h <= kBannerArea.y && !overlaps(kCarRearWheel, kBackButton));
@@ -166,7 +166,7 @@ rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look
 // ---- props of the garage -----------------------------------------------------------------
 
 // A tyre seen from its side, with a steel rim; `spokes` draws a five-spoke hubcap.
-rt::Look tire(rt::Rect r, bool spokes) {
+rt::Look tyre(rt::Rect r, bool spokes) {
   rt::Look out;
   const rt::Point c = r.centre();
   const float R = std::min(r.w, r.h) / 2;
@@ -585,7 +585,7 @@ void mainView(rt::Stage& stage, const Room2Content& c) {
   rt::Look box = boxFrontLook(inset(kMainBox, 8));
   add(box, boxTopLook(inset(kMainBox, 8), BoxState::Taped));
   s.things = {
-      rt::hotspot("tire_2", kMainTire, tire(kMainTire, false)),
+      rt::hotspot("tire_2", kMainTyre, tyre(kMainTyre, false)),
       rt::hotspot("firex_2", kMainExtinguisher, extinguisher(inset(kMainExtinguisher, 4))),
       rt::hotspot("carzoom_2", kMainCar, carRear(kMainCar)),
       rt::hotspot("carplate_2", kMainPlate, plate({kMainPlate.x, kMainPlate.y + 8, kMainPlate.w, 28}, {}, 16)),
@@ -596,15 +596,15 @@ void mainView(rt::Stage& stage, const Room2Content& c) {
   };
 }
 
-void tireView(rt::Stage& stage, const Room2Content& c) {
+void tyreView(rt::Stage& stage, const Room2Content& c) {
   rt::Look bg = garageWalls(390);
-  add(bg, shadow({kTireBig.x + 10, kTireBig.y + kTireBig.h - 20, kTireBig.w - 20, 30}, 0.3f));
-  add(bg, tire(kTireBig, false));
+  add(bg, shadow({kTyreBig.x + 10, kTyreBig.y + kTyreBig.h - 20, kTyreBig.w - 20, 30}, 0.3f));
+  add(bg, tyre(kTyreBig, false));
   // The tag hangs from the tyre on a string.
-  line(bg, {kTireBig.x + kTireBig.w * 0.85f, kTireBig.y + kTireBig.h * 0.25f}, {kTireTag.x + 30, kTireTag.y + 10},
+  line(bg, {kTyreBig.x + kTyreBig.w * 0.85f, kTyreBig.y + kTyreBig.h * 0.25f}, {kTyreTag.x + 30, kTyreTag.y + 10},
        0x8A7A5A, 3);
-  add(bg, dialCard(kTireTag, c, {0, 1}, "SAFE DIALS"));
-  rt::ScreenDef& s = begin(stage, 32, "Spare tire", std::move(bg));
+  add(bg, dialCard(kTyreTag, c, {0, 1}, "SAFE DIALS"));
+  rt::ScreenDef& s = begin(stage, 32, "Spare tyre", std::move(bg));
   s.things = {backHotspot()};
 }
 
@@ -622,10 +622,10 @@ void extinguisherView(rt::Stage& stage, const Room2Content& c) {
 void carView(rt::Stage& stage, int n, std::string_view caption, bool scissorsThere) {
   rt::Look bg = garageWalls(300);
   add(bg, carSide(kCarSide));
-  add(bg, tire(kCarFrontWheel, true));
+  add(bg, tyre(kCarFrontWheel, true));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  s.things.push_back(rt::hotspot("wheel_2", kCarRearWheel, tire(kCarRearWheel, true)));
+  s.things.push_back(rt::hotspot("wheel_2", kCarRearWheel, tyre(kCarRearWheel, true)));
   if (scissorsThere)
     s.things.push_back(
         rt::hotspot("getscissors_2", kScissors, itemPicture(kScissors, ItemIcon::Scissors, kScissorsRed)));
@@ -637,7 +637,7 @@ void wheelView(rt::Stage& stage) {
   rect(bg, {0, 0, kItemBar.x, 220}, kCarBody);
   ellipse(bg, inset(kWheelBig, -26), mix(kCarBody, kBlack, 0.55f));
   rect(bg, {0, 216, kItemBar.x, 8}, mix(kCarBody, kBlack, 0.3f));
-  add(bg, tire(kWheelBig, true));
+  add(bg, tyre(kWheelBig, true));
   const rt::Rect sticker{540, 50, 170, 150};
   roundRect(bg, sticker, 12, kChalk, mix(kChalk, kBlack, 0.4f), 2);
   add(bg, itemPicture({sticker.x + 10, sticker.y + 10, 80, 60}, ItemIcon::Screwdriver, kToolOrange));
@@ -866,7 +866,7 @@ void checkContent(const Room2Content& c) {
 void room2(rt::Stage& stage, const Room2Content& content) {
   checkContent(content);
   later(stage, 31, [&] { mainView(stage, content); });
-  later(stage, 32, [&] { tireView(stage, content); });
+  later(stage, 32, [&] { tyreView(stage, content); });
   later(stage, 33, [&] { extinguisherView(stage, content); });
   later(stage, 34, [&] { carView(stage, 34, "Car (scissors)", true); });
   later(stage, 35, [&] { carView(stage, 35, "Car", false); });

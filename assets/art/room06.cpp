@@ -719,19 +719,18 @@ void keypadState(rt::StateDef& st) {
   const Palette& sp = screenPalette();
   const rt::Rect s = puzzleScreen();
   constexpr float kKey = 60, kGap = 8, kMargin = 20;
-  const rt::Rect display{s.x + kMargin, s.y + 12, s.w - 2 * kMargin, 52};
-  const float top = display.y + display.h + 12;
   const float colX = s.x + kMargin + 3 * kKey + 2 * kGap + 16;
+  // The display over the digit keys; beside it, over the key column, the wrong mark's tag.
+  const rt::Rect display{s.x + kMargin, s.y + 12, colX - 8 - (s.x + kMargin), 52};
+  const rt::Rect wrongTag{colX, display.y, s.x + s.w - kMargin - colX, display.h};
+  const float top = display.y + display.h + 12;
   const rt::Rect reset{colX, top, s.x + s.w - kMargin - colX, kKey};
   const rt::Rect ok{colX, top + kKey + kGap, reset.w, 2 * kKey + kGap};
 
   rt::Look displayLook;
   roundRect(displayLook, display, 8, 0xE8F1F6, 0x0E2433, 2);
   rt::TextStyle digits{.fontSize = 40, .ink = 0x123044, .align = rt::Align::Centre, .bold = true};
-  rt::Look wrong;
-  roundRect(wrong, display, 8, 0xD9342B, 0x8E1B15, 2);
-  text(wrong, display, "Wrong password", 26, kWhite, rt::Align::Centre, true);
-  rt::NodeDef wp = rt::picture("wp_6", display, std::move(wrong));
+  rt::NodeDef wp = rt::picture("wp_6", wrongMarkRect(display, wrongTag), wrongMark(display, wrongTag));
   wp.opacity = 0;
 
   st.parts.clear();
@@ -743,7 +742,7 @@ void keypadState(rt::StateDef& st) {
   }
   st.parts.push_back(rt::hotspot("passresetbtn_6", reset, button(reset, "C", sp)));
   st.parts.push_back(rt::hotspot("passokbtn_6", ok, button(ok, "OK")));
-  st.parts.push_back(std::move(wp));  // last, so that when it shows it lies over the display
+  st.parts.push_back(std::move(wp));  // last, so that when it shows its frame lies over the display's edge
 }
 
 void tilesState(rt::StateDef& st, const Room6Content& c) {

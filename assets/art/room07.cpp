@@ -85,7 +85,7 @@ constexpr rt::Rect kChalkDigits{230, 240, 420, 104};
 constexpr rt::Rect kCloset{250, 30, 240, 390};
 constexpr rt::Rect kPliersOnShelf{300, 236, 140, 64};
 
-// The darts board.
+// The dartboard.
 constexpr rt::Rect kBoard{250, 40, 300, 300};
 constexpr rt::Rect kSwungBoard{130, 40, 90, 300};
 constexpr rt::Rect kWallSafe{290, 110, 220, 190};
@@ -103,10 +103,13 @@ constexpr float kWheelsLeft = 400 - 2 * kWheelW - 1.5f * kWheelGap;
 constexpr rt::Rect kTreadmill{90, 60, 560, 330};
 constexpr rt::Rect kBladeOnBelt{380, 270, 150, 64};
 
-// The keypad.
-constexpr rt::Rect kPadDisplay{160, 40, 400, 72};
+// The keypad: the display over the digit keys and, beside it over the key column, the wrong
+// mark's tag.
 constexpr float kKeyW = 84, kKeyH = 60, kKeyGap = 10;
 constexpr float kKeysLeft = 160, kKeysTop = 132;
+constexpr float kKeyColumnX = kKeysLeft + 3 * (kKeyW + kKeyGap) + 20;
+constexpr rt::Rect kPadDisplay{kKeysLeft, 40, kKeyColumnX - 8 - kKeysLeft, 72};
+constexpr rt::Rect kWrongTag{kKeyColumnX, 40, 110, 72};
 
 // The trampoline.
 constexpr rt::Rect kTrampoline{130, 120, 480, 270};
@@ -292,8 +295,8 @@ rt::Look closet(rt::Rect r, bool open, const Palette& p) {
   return out;
 }
 
-// A darts board: twenty black and cream wedges, red and green rings, the bull.
-rt::Look dartBoard(rt::Rect r, bool darts, bool holes) {
+// A dartboard: twenty black and cream wedges, red and green rings, the bull.
+rt::Look dartboard(rt::Rect r, bool darts, bool holes) {
   rt::Look out;
   ellipse(out, r, 0x1A1A1A, 0x5A3A22, std::max(2.0f, r.w * 0.03f));
   const rt::Point c = centreOf(r);
@@ -565,7 +568,7 @@ void mainView(rt::Stage& stage, const Room7Content& c) {
       rt::hotspot("billiard1_7", kMainTable, billiardTable(kMainTable, p)),
       rt::hotspot("balls1_7", kMainBalls, ballRow(inset(kMainBalls, 8), c, false)),
       rt::hotspot("closet1_7", kMainCloset, closet(kMainCloset, false, p)),
-      rt::hotspot("darts1_7", kMainDarts, dartBoard(kMainDarts, true, false)),
+      rt::hotspot("darts1_7", kMainDarts, dartboard(kMainDarts, true, false)),
       rt::hotspot("running1_7", kMainTreadmill, treadmill(kMainTreadmill, false)),
       rt::hotspot("trampoline1_7", kMainTrampoline, trampoline(kMainTrampoline, false)),
       rt::hotspot("door1_7", kMainDoor, closedDoor(kMainDoor)),
@@ -660,15 +663,15 @@ void closetView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
   if (pliersThere) s.things.push_back(rt::hotspot("getpliers_7", kPliersOnShelf, pliers(kPliersOnShelf)));
 }
 
-// The wall round the darts board, with the board's hole in the wall once it is swung away.
+// The wall round the dartboard, with the board's hole in the wall once it is swung away.
 void dartsView(rt::Stage& stage, int n, std::string_view caption, int stageOfBoard, std::string_view safeDigits) {
   rt::Look bg = roomWalls(420);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn20"));
   if (stageOfBoard == 0) {
-    s.things.push_back(rt::hotspot("movedarts1_7", kBoard, dartBoard(kBoard, true, false)));
+    s.things.push_back(rt::hotspot("movedarts1_7", kBoard, dartboard(kBoard, true, false)));
   } else if (stageOfBoard == 1) {
-    s.things.push_back(rt::hotspot("movedarts2_7", kBoard, dartBoard(kBoard, false, true)));
+    s.things.push_back(rt::hotspot("movedarts2_7", kBoard, dartboard(kBoard, false, true)));
   } else {
     // The recess in the wall and the safe set in it.
     ellipse(s.background, inset(kBoard, -6), mix(roomPalette().wall, kBlack, 0.35f));
@@ -768,10 +771,7 @@ void keypadView(rt::Stage& stage) {
   rt::Look displayLook;
   roundRect(displayLook, kPadDisplay, 8, kLcd, 0x0E2433, 2);
   const rt::TextStyle digits{.fontSize = 44, .ink = 0x12303A, .align = rt::Align::Centre, .bold = true};
-  rt::Look wrong;
-  roundRect(wrong, kPadDisplay, 8, 0xD9342B, 0x8E1B15, 2);
-  text(wrong, kPadDisplay, "Wrong code", 30, kWhite, rt::Align::Centre, true);
-  rt::NodeDef wp = rt::picture("wp_7", kPadDisplay, std::move(wrong));
+  rt::NodeDef wp = rt::picture("wp_7", wrongMarkRect(kPadDisplay, kWrongTag), wrongMark(kPadDisplay, kWrongTag));
   wp.opacity = 0;
 
   s.things.push_back(backHotspot("back_btn24"));
@@ -781,7 +781,7 @@ void keypadView(rt::Stage& stage) {
     const rt::Rect r = keyRect(i);
     s.things.push_back(rt::hotspot("num" + std::to_string(digit) + "_7", r, button(r, std::to_string(digit), keys)));
   }
-  const float colX = kKeysLeft + 3 * (kKeyW + kKeyGap) + 20;
+  const float colX = kKeyColumnX;
   const rt::Rect reset{colX, kKeysTop, 110, kKeyH};
   const rt::Rect ok{colX, kKeysTop + 2 * (kKeyH + kKeyGap), 110, 2 * kKeyH + kKeyGap};
   s.things.push_back(rt::hotspot("passresetbtn_7", reset, button(reset, "C", keys)));
@@ -854,9 +854,9 @@ void room7(rt::Stage& stage, const Room7Content& c) {
   later(stage, 191, [&] { closetView(stage, 191, "Closet", false, false); });
   later(stage, 192, [&] { closetView(stage, 192, "Closet (open, pliers)", true, true); });
   later(stage, 193, [&] { closetView(stage, 193, "Closet (open)", true, false); });
-  later(stage, 194, [&] { dartsView(stage, 194, "Darts board", 0, c.safeStart); });
-  later(stage, 195, [&] { dartsView(stage, 195, "Darts board (no darts)", 1, c.safeStart); });
-  later(stage, 196, [&] { dartsView(stage, 196, "Darts board (swung open)", 2, c.safeStart); });
+  later(stage, 194, [&] { dartsView(stage, 194, "Dartboard", 0, c.safeStart); });
+  later(stage, 195, [&] { dartsView(stage, 195, "Dartboard (no darts)", 1, c.safeStart); });
+  later(stage, 196, [&] { dartsView(stage, 196, "Dartboard (swung open)", 2, c.safeStart); });
   later(stage, 197, [&] { safeView(stage, 197, "Safe", false, false, c.safeStart); });
   later(stage, 198, [&] { safeView(stage, 198, "Safe (open, key)", true, true, c.safeStart); });
   later(stage, 199, [&] { safeView(stage, 199, "Safe (open)", true, false, c.safeStart); });

@@ -66,12 +66,12 @@ constexpr rt::Rect kMainWindow{336, 56, 120, 96};
 constexpr rt::Rect kMainSofa{284, 206, 196, 134};
 constexpr rt::Rect kMainDrawers{492, 196, 106, 144};
 constexpr rt::Rect kMainDoor{612, 70, 110, 270};
-constexpr rt::Rect kMainIceman{112, 262, 88, 152};
+constexpr rt::Rect kMainSnowman{112, 262, 88, 152};
 constexpr rt::Rect kMainToys{396, 352, 144, 66};
 
-// Iceman.
-constexpr rt::Rect kIceman{250, 40, 230, 370};
-constexpr rt::Rect kIcemanPaper{486, 96, 96, 116};
+// The snowman.
+constexpr rt::Rect kSnowman{250, 40, 230, 370};
+constexpr rt::Rect kSnowmanPaper{486, 96, 96, 116};
 
 // Sofa.
 constexpr rt::Rect kSofa{130, 120, 480, 280};
@@ -118,7 +118,7 @@ constexpr rt::Rect kDoor{250, 20, 240, 400};
 constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
-static_assert(!overlaps(kMainDoor, kItemBar) && !overlaps(kMainIceman, kBannerArea) && !overlaps(kMainToys, kBannerArea));
+static_assert(!overlaps(kMainDoor, kItemBar) && !overlaps(kMainSnowman, kBannerArea) && !overlaps(kMainToys, kBannerArea));
 static_assert(!overlaps(kClosetDoorR, kItemBar) && !overlaps(kGiftLidDown, kItemBar));
 static_assert(kWheelLeft + 4 * kWheelW + 3 * kWheelGap <= kOverlayArea.x && !overlaps(kBackButton, kOverlayArea));
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kToyBox.y + kToyBox.h <= kBannerArea.y);
@@ -160,9 +160,9 @@ rt::NodeDef backHotspot(std::string_view name = "back_btn36") {
 
 // ---- the room's props ----------------------------------------------------------------------
 
-// The iceman: three snowballs, coal eyes and buttons, a carrot nose, a red scarf, a black hat
+// The snowman: three snowballs, coal eyes and buttons, a carrot nose, a red scarf, a black hat
 // and two stick arms. The paper, where he holds it, is drawn by the screen.
-rt::Look iceman(rt::Rect r) {
+rt::Look snowman(rt::Rect r) {
   rt::Look out;
   const float cx = r.x + r.w / 2;
   add(out, shadow({r.x - r.w * 0.05f, r.y + r.h * 0.94f, r.w * 1.1f, r.h * 0.08f}));
@@ -480,19 +480,19 @@ void mainView(rt::Stage& stage, const Room11Content& c) {
       rt::hotspot("sofa_11", kMainSofa, std::move(sofaLook)),
       rt::hotspot("drwrs_11", kMainDrawers, drawersClosed(inset(kMainDrawers, 4))),
       rt::hotspot("door_11", kMainDoor, std::move(doorLook)),
-      rt::hotspot("iceman_11", kMainIceman, iceman(inset(kMainIceman, 10))),
+      rt::hotspot("iceman_11", kMainSnowman, snowman(inset(kMainSnowman, 10))),
       rt::hotspot("toys_11", kMainToys, toyBox({kMainToys.x + 8, kMainToys.y + 22, kMainToys.w - 16, kMainToys.h - 22})),
       rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
   };
 }
 
-void icemanView(rt::Stage& stage, int n, std::string_view caption, bool paperThere) {
+void snowmanView(rt::Stage& stage, int n, std::string_view caption, bool paperThere) {
   rt::Look bg = roomWalls(380);
   add(bg, window({50, 70, 150, 120}, roomPalette()));
-  add(bg, iceman(kIceman));
+  add(bg, snowman(kSnowman));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  if (paperThere) s.things.push_back(rt::hotspot("gethint_11", kIcemanPaper, itemIcon(kIcemanPaper, ItemIcon::Paper, kPaperCream)));
+  if (paperThere) s.things.push_back(rt::hotspot("gethint_11", kSnowmanPaper, itemIcon(kSnowmanPaper, ItemIcon::Paper, kPaperCream)));
 }
 
 enum class Pillow : std::uint8_t { Down, Raised };
@@ -794,8 +794,8 @@ rt::Look coinClue(rt::Rect coin, const Room11Content& c) {
 void room11(rt::Stage& stage, const Room11Content& c) {
   checkRoom11Content(c);
   later(stage, 315, [&] { mainView(stage, c); });
-  later(stage, 316, [&] { icemanView(stage, 316, "Iceman (paper)", true); });
-  later(stage, 317, [&] { icemanView(stage, 317, "Iceman", false); });
+  later(stage, 316, [&] { snowmanView(stage, 316, "Snowman (paper)", true); });
+  later(stage, 317, [&] { snowmanView(stage, 317, "Snowman", false); });
   later(stage, 318, [&] { sofaView(stage, 318, "Sofa", Pillow::Down, Pillow::Down, false); });
   later(stage, 319, [&] { sofaView(stage, 319, "Sofa (left pillow up)", Pillow::Raised, Pillow::Down, false); });
   later(stage, 320,

@@ -28,6 +28,8 @@ class RecordingPlatform : public platform::SoundService,
 
   // ---- what was recorded ----------------------------------------------------------------
   [[nodiscard]] const std::vector<std::string>& calls() const { return calls_; }
+  // The calls with every screen change among them (`screen 150`), in the order they came.
+  [[nodiscard]] const std::vector<std::string>& trace() const { return trace_; }
   // Plays of sound effects, by effect name, and pages opened, each with the index of the
   // call at which it happened.
   struct Play {
@@ -62,7 +64,12 @@ class RecordingPlatform : public platform::SoundService,
   void startSession(std::string_view appId, std::string_view signature) override;
   void show() override;
 
-  void record(std::string line) { calls_.push_back(std::move(line)); }
+  void record(std::string line) {
+    trace_.push_back(line);
+    calls_.push_back(std::move(line));
+  }
+  // A screen change is no platform call: it goes into the trace only.
+  void recordScreen(int screen) { trace_.push_back("screen " + std::to_string(screen)); }
 
  private:
   class RecordingStoreService;
@@ -70,6 +77,7 @@ class RecordingPlatform : public platform::SoundService,
   std::unique_ptr<RecordingStoreService> store_;
   platform::Platform platform_;
   std::vector<std::string> calls_;
+  std::vector<std::string> trace_;
   std::vector<Play> plays_;
   std::vector<std::pair<std::size_t, std::string>> opened_;
   std::vector<platform::SoundAsset> effects_;

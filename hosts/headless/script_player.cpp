@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cstdio>
 #include <istream>
-#include <map>
 #include <ostream>
 #include <sstream>
 
+#include "headless/invariants.h"
 #include "rooms/game.h"
 
 namespace headless {
@@ -72,6 +72,7 @@ void HeadlessGame::launch() {
   auto modules = game::modules();
   modules.insert(modules.end(), extra_.begin(), extra_.end());
   root_ = std::make_unique<shell::GameRoot>(rec_->platform(), modules);
+  root_->stage().onScreenShown([rec = rec_.get()](int screen) { rec->recordScreen(screen); });
   root_->launch();
   settle();
 }
@@ -121,28 +122,7 @@ ScriptResult ScriptPlayer::play(std::istream& in, std::string_view source) {
 
 void ScriptPlayer::markInput() { inputFrom_ = game_.rec().calls().size(); }
 
-std::string ScriptPlayer::checkInvariants() {
-  auto& root = game_.root();
-  if (!root.stage().hasScreen(root.currentScreen())) return "the current screen has no role";
-  // Whatever can take a finger lies on the stage.
-  rt::Scene scene;
-  root.stage().buildScene(scene);
-  for (const auto& t : scene.things)
-    if (t.tappable && (t.node->onTap.size() || t.node->onPress.size()) && !t.node->rect().inside(rt::kStage))
-      return std::string(t.node->name()) + " is bound but lies off the stage";
-  // At most one selected item per room: focus flags end in their room's suffix.
-  std::map<std::string, std::string> selected;
-  for (std::size_t i = 0; i < shell::kFlagCount; ++i) {
-    auto f = static_cast<shell::Flag>(i);
-    if (shell::flagFamily(f) != shell::FlagFamily::FOCUS || !root.flag(f)) continue;
-    std::string_view name = shell::flagName(f);
-    std::string room(name.substr(name.rfind('_') + 1));
-    if (auto it = selected.find(room); it != selected.end())
-      return "two items of room " + room + " selected at once: " + it->second + " and " + std::string(name);
-    selected.emplace(room, std::string(name));
-  }
-  return {};
-}
+std::string ScriptPlayer::checkInvariants() { return brokenInvariant(game_.root()); }
 
 ScriptResult ScriptPlayer::line(std::string_view text) {
   // A comment starts with '#' at the line's start or after a space, followed by a space or
@@ -215,9 +195,9 @@ ScriptResult ScriptPlayer::line(std::string_view text) {
     return {};
   }
   if (cmd == "trace") {
-    const auto& calls = game_.rec().calls();
-    for (std::size_t i = traceFrom_; i < calls.size(); ++i) out_ << calls[i] << '\n';
-    traceFrom_ = calls.size();
+    const auto& lines = game_.rec().trace();
+    for (std::size_t i = traceFrom_; i < lines.size(); ++i) out_ << lines[i] << '\n';
+    traceFrom_ = lines.size();
     return {};
   }
   if (cmd == "dump") {

@@ -213,8 +213,18 @@ var FR = (function () {
     }
     // Only now may the game be called again: a call can grow the heap and move the buffer.
     for (k = 0; k < n; k++) raw[k].def = defAt(raw[k].def);
+    if (screen !== scene.screen) nameThePlace(caption);
     scene = { screen: screen, caption: caption, background: bg ? lookAt(bg) : null, things: raw };
     return true;
+  }
+
+  // The caption is a note for the script player and is never drawn; a screen reader hears the
+  // place it names, without the state in brackets ("Sofa (left pillow up, key)" is the sofa).
+  function placeName(caption) {
+    return caption.replace(/\s*\([^()]*\)$/, '') || 'Fourteen Rooms';
+  }
+  function nameThePlace(caption) {
+    canvas.setAttribute('aria-label', placeName(caption));
   }
 
   // ---- drawing -----------------------------------------------------------------------------------
@@ -380,19 +390,6 @@ var FR = (function () {
     if (moved) ctx.restore();
   }
 
-  function drawCaption(text) {
-    var size = 11;
-    setFont(size, true);
-    var w = ctx.measureText(text).width + 16, h = size + 7;
-    ctx.globalAlpha = 0.45;
-    ctx.fillStyle = '#000';
-    roundRectPath((STAGE_W - w) / 2, 2, w, h, h / 2);
-    ctx.fill();
-    ctx.globalAlpha = 1;
-    ctx.fillStyle = '#fff';
-    drawLines([text], 0, 2, STAGE_W, h, size, 1);
-  }
-
   var draws = 0;
   var timing = { menu: null, tap: null, draw: null };
 
@@ -419,7 +416,6 @@ var FR = (function () {
       var t = scene.things[n];
       if (t.visible && t.opacity > 0) drawThing(t);
     }
-    if (scene.caption) drawCaption(scene.caption);
     ctx.restore();
     timing.draw = performance.now() - began;
     if (scene.screen === 5 && timing.menu === null) timing.menu = performance.now();
@@ -724,7 +720,7 @@ var FR = (function () {
         things: scene.things.map(function (t) {
           var r = t.def.rect;
           return {
-            name: t.def.name, kind: KINDS[t.def.kind], visible: t.visible, tappable: t.tappable,
+            name: t.def.name, kind: KINDS[t.def.kind], visible: t.visible, tappable: t.tappable, tint: t.tint,
             rect: onScreen({ x: r.x + t.dx, y: r.y + t.dy, w: r.w, h: r.h }),
           };
         }),
@@ -741,6 +737,39 @@ var FR = (function () {
       return { src: frame.getAttribute('src'), rect: shown ? { x: r.left, y: r.top, w: r.width, h: r.height } : null };
     },
     hasScreen: function (n) { return game(function () { return _fr_has_screen(n); }) === 1; },
+    // Every text of the scene (the looks' texts, the background's, the text displays'), measured
+    // with the font and the line breaking the page draws it with. Hidden things count too.
+    texts: function () {
+      var out = [];
+      function measure(owner, text, size, bold, box) {
+        setFont(size, bold);
+        var lines = wrap(text, box.w), widest = 0;
+        for (var k = 0; k < lines.length; k++) widest = Math.max(widest, ctx.measureText(lines[k]).width);
+        out.push({ owner: owner, text: text, size: size, box: { x: box.x, y: box.y, w: box.w, h: box.h }, lines: lines.length, widest: widest });
+      }
+      function ofLook(owner, look) {
+        for (var k = 0; k < look.length; k++) {
+          var p = look[k];
+          if (p.kind === PRIM_TEXT && p.text) measure(owner, p.text, p.fontSize, p.bold, p);
+        }
+      }
+      if (scene.background) ofLook('background', scene.background);
+      scene.things.forEach(function (t) {
+        ofLook(t.def.name, t.def.look);
+        if (t.def.kind === KIND_TEXT && t.text) measure(t.def.name, t.text, t.def.style.fontSize, t.def.style.bold, t.def.rect);
+      });
+      return out;
+    },
+    // The widgets of the scene, by their index in it: how many states each has and which is on.
+    widgets: function () {
+      var out = [];
+      scene.things.forEach(function (t, i) {
+        var n = game(function () { return _fr_thing_states(i); });
+        if (n > 0) out.push({ index: i, name: t.def.name, states: n, state: game(function () { return _fr_thing_state(i); }) });
+      });
+      return out;
+    },
+    showState: function (index, k) { game(function () { _fr_show_thing_state(index, k); }); refresh(); },
     showScreen: function (n) { game(function () { _fr_show_screen(n); }); refresh(); },
     timing: timing,
     draws: function () { return draws; },

@@ -172,6 +172,24 @@ EMSCRIPTEN_KEEPALIVE void fr_show_screen(int n) {
   if (host->root->stage().hasScreen(n)) host->root->showScreen(n);
 }
 
+// For the browser tests that look at every state of a widget (its texts): the number of states
+// of thing i of the last scene sent (0 for a thing that is no widget), the one on show, and
+// showing another.
+// The scene lends read-only views of the stage's own nodes; the stage changes them here as a
+// handler would.
+EMSCRIPTEN_KEEPALIVE int fr_thing_states(int i) {
+  const auto& things = host->scene.things;
+  if (i < 0 || static_cast<std::size_t>(i) >= things.size() || !things[static_cast<std::size_t>(i)].def->widget) return 0;
+  return things[static_cast<std::size_t>(i)].node->stateCount();
+}
+EMSCRIPTEN_KEEPALIVE int fr_thing_state(int i) {
+  return fr_thing_states(i) ? host->scene.things[static_cast<std::size_t>(i)].node->state : 0;
+}
+EMSCRIPTEN_KEEPALIVE void fr_show_thing_state(int i, int k) {
+  if (k < 1 || k > fr_thing_states(i)) return;
+  host->root->stage().showState(const_cast<rt::Node&>(*host->scene.things[static_cast<std::size_t>(i)].node), k);
+}
+
 // The scene, or null when nothing changed since the last one sent.
 //   screen, caption (address, length), background look's address, thing count, then per thing:
 //   def address, flags (1 visible, 2 tappable, 4 tinted), opacity, rotation, tint, text (2 words),

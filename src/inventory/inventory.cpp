@@ -454,6 +454,14 @@ void hideLevelItems(GameRoot& root, int level) {
   for (Item i : itemsOfRoom(roomOfLevel(level))) hideItem(root, i);
 }
 
+void closeLevelOverlays(GameRoot& root, int level) {
+  const std::string_view room = roomOfLevel(level);
+  for (std::size_t i = 0; i < kOverlayCount; ++i) {
+    const auto o = static_cast<Overlay>(i);
+    if (roomOf(o) == room) hideOverlay(root, o);
+  }
+}
+
 void showOverlay(GameRoot& root, Overlay o, std::optional<int> state) {
   rt::Node& ov = overlay(root, o);
   if (state) root.stage().showState(ov, *state);

@@ -100,9 +100,13 @@ void showPickedUp(shell::GameRoot& root, Item item);
 void showItem(shell::GameRoot& root, Item item);
 void hideItem(shell::GameRoot& root, Item item);
 
-// The level end: hides every item widget of the room played as `level`; states, flags and
-// overlays stay as they are.
+// The level end: hides every item widget of the room played as `level`; states and flags
+// stay as they are.
 void hideLevelItems(shell::GameRoot& root, int level);
+// The level end closes the finished room's close-ups too: one left open would stand over the
+// next room's hotspots and could still hand out its item there. Their states stay, as the
+// items' do, until the next new game.
+void closeLevelOverlays(shell::GameRoot& root, int level);
 
 // Makes an overlay visible, first showing `state` when one is given (else as it was left).
 // For the room steps that open a close-up themselves (`washcloth3`, `usehint14`).

@@ -1,4 +1,4 @@
-// Room 2, level 2: a garage with a car, a spare tire, an extinguisher, a cardboard box with a
+// Room 2, level 2: a garage with a car, a spare tyre, an extinguisher, a cardboard box with a
 // locked inner box, a safe with four combination dials, and the door.
 #include "rooms/room02.h"
 
@@ -16,7 +16,7 @@ using enum shell::Sound;
 using enum inventory::Item;
 using shell::on;
 
-// The number plate (screen 37) shows the inner box's combination; the tag on the spare tire
+// The number plate (screen 37) shows the inner box's combination; the tag on the spare tyre
 // (screen 32) draws the red and blue dials as they must stand, the extinguisher's label
 // (screen 33) the green and yellow ones. Every combination digit differs from the digit the
 // lock starts at, and each start is below its target, so no wheel has to wrap.

@@ -1,4 +1,4 @@
-// Room 7, level 9: a games room with a billiard table and its balls, a closet, a darts board
+// Room 7, level 9: a games room with a billiard table and its balls, a closet, a dartboard
 // with a safe behind it, a treadmill with a keypad on its console, a trampoline and the door.
 #include "rooms/room07.h"
 

@@ -1,4 +1,4 @@
-// Room 11, level 11: a winter living room with an iceman holding a paper, a decorated tree, a
+// Room 11, level 11: a winter living room with a snowman holding a paper, a decorated tree, a
 // sofa with two pillows, a box of toys, a chest of three drawers, a closet shut by a digit
 // lock with two gifts inside (a white decoy box that never opens, a red box with the door
 // key), and the door.
@@ -22,7 +22,7 @@ using shell::on;
 
 // The closet's combination is engraved on the coin that the hammer breaks out of the toy (the
 // coin's close-up, the toy's third state); the red box's is what the ink brings out on the
-// iceman's paper (the paper's inked state). Every digit lies at or above its wheel's placed
+// snowman's paper (the paper's inked state). Every digit lies at or above its wheel's placed
 // digit, so no wheel has to wrap past 9, whose wrap never opens either lock. The white box is a
 // decoy: its wheels turn and nothing is compared.
 constexpr art::Room11Content kRoom11{.closetPlaced = "0000",

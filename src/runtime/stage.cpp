@@ -352,6 +352,7 @@ void Stage::showScreen(int n) {
   retire(std::move(things_));
   things_ = {};
   current_ = n;
+  if (screenShown_) screenShown_(n);
   instantiateList(def->things, things_, nullptr);
   stopped_ = def->hasScript && def->stops;
   if (def->hasScript) {
@@ -495,6 +496,42 @@ void Stage::pointerUp(float x, float y) {
   if (down == 0) return;
   Node* n = hitTest(x, y);
   if (n && n->serial == down) dispatch(*n, EventKind::Tap);
+}
+
+namespace {
+
+// Copied nodes still point at the widgets they were copied from.
+void adopt(Node& n, Node* parent) {
+  n.parent = parent;
+  for (auto& c : n.common) adopt(c, &n);
+  for (auto& c : n.parts) adopt(c, &n);
+}
+
+}  // namespace
+
+Stage::Snapshot Stage::snapshot() const {
+  Snapshot s;
+  s.current = current_;
+  s.stopped = stopped_;
+  s.things = things_;
+  s.persistent.reserve(persistent_.size());
+  for (const auto& p : persistent_) s.persistent.push_back(*p);
+  return s;
+}
+
+void Stage::restore(const Snapshot& s) {
+  if (dispatchDepth_ > 0) throw std::logic_error("the stage is restored only between taps");
+  if (s.persistent.size() != persistent_.size()) throw std::logic_error("a snapshot of another stage");
+  ++revision_;
+  current_ = s.current;
+  stopped_ = s.stopped;
+  downSerial_ = 0;
+  things_ = s.things;
+  for (auto& n : things_) adopt(n, nullptr);
+  for (std::size_t i = 0; i < persistent_.size(); ++i) {
+    *persistent_[i] = s.persistent[i];  // in place: the game holds these nodes by address
+    adopt(*persistent_[i], nullptr);
+  }
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "runtime/look.h"
@@ -256,6 +257,9 @@ class Stage {
   // ---- the screen machine ---------------------------------------------------------------
   void showScreen(int n);
   [[nodiscard]] int currentScreen() const { return current_; }
+  // Told of every screen as it is entered, before its entry script runs, so that a host can
+  // keep the order of what happened (a sound, then the screen; the screen, then an advert).
+  void onScreenShown(std::function<void(int)> listener) { screenShown_ = std::move(listener); }
   [[nodiscard]] bool stopped() const { return stopped_; }
   // A display refresh: a screen whose entry script did not stop moves on to the next one.
   void frame();
@@ -280,6 +284,21 @@ class Stage {
   void pointerUp(float x, float y);
   void pointerCancel() { downSerial_ = 0; }
   void tapAt(float x, float y) { pointerDown(x, y); pointerUp(x, y); }
+
+  // ---- going back to a state ------------------------------------------------------------
+  // Everything the stage changes while it is played, between two taps: the current screen
+  // with its things and the persistent things with their states. Restoring puts the stage
+  // back exactly there (handlers are bound as they were); a search over the game's states
+  // returns to a state this way instead of playing the road to it again.
+  struct Snapshot {
+    int current = 0;
+    bool stopped = true;
+    std::vector<Node> things;
+    std::vector<Node> persistent;  // in the order added
+  };
+  [[nodiscard]] Snapshot snapshot() const;
+  // Only between taps, and only with a snapshot of this stage.
+  void restore(const Snapshot& s);
 
   // ---- drawing --------------------------------------------------------------------------
   void buildScene(Scene& out) const;
@@ -321,6 +340,7 @@ class Stage {
   int current_ = 0;
   mutable int makingArtOf_ = 0;  // the screen whose art is being made, if any
   bool stopped_ = true;
+  std::function<void(int)> screenShown_;
   std::vector<Node> things_;
   // Things that left while a tap was being handled live until the tap is done.
   std::vector<std::vector<Node>> graveyard_;

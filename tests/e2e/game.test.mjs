@@ -99,6 +99,44 @@ describe('start-up', () => {
   });
 });
 
+describe('what a screen reader hears', () => {
+  test('the canvas names the place on show, without its state; no caption is drawn', async () => {
+    const p = await phone(browser);
+    await p.context.addInitScript(() => {
+      window.__drawnTexts = new Set();
+      const fillText = CanvasRenderingContext2D.prototype.fillText;
+      CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
+        window.__drawnTexts.add(String(text));
+        return fillText.call(this, text, ...rest);
+      };
+    });
+    await openGame(p.page, server.url);
+    const { page } = p;
+    const label = () => page.locator('#stage').getAttribute('aria-label');
+    const moves = [
+      [null, 5, 'Main menu', 'Main menu'],
+      ['play_btn', 10, 'Living room', 'Living room'],
+      ['sofabtn_1', 12, 'Sofa', 'Sofa'],
+      ['pillow1btn_1', 13, 'Sofa (left pillow up, key)', 'Sofa'],
+      ['back_btn1', 10, 'Living room', 'Living room'],
+    ];
+    for (const [move, screen, caption, name] of moves) {
+      if (move) await tap(page, move);
+      await waitScreen(page, screen);
+      assert.equal((await scene(page)).caption, caption, `the caption of ${screen} is still there for the script player`);
+      assert.equal(await label(), name, `screen ${screen}`);
+      assert.equal(await page.getByRole('img', { name, exact: true }).count(), 1);
+    }
+    const drawn = await page.evaluate(() => [...window.__drawnTexts]);
+    assert.ok(drawn.length > 0, 'the page draws its texts with fillText');
+    // A state note is never part of the art.
+    for (const [, , caption] of moves) {
+      if (caption.includes('(')) assert.ok(!drawn.includes(caption), `"${caption}" is drawn on the screen`);
+    }
+    await done(p);
+  });
+});
+
 describe('level select', () => {
   test("a locked level's overlay takes the tap", async () => {
     const p = await game();
@@ -188,6 +226,106 @@ describe('walkthroughs', () => {
     await p.page.waitForFunction(() => window.__fourteenRooms.iframe().rect === null);
     f = await frame();
     assert.equal(f.src, 'about:blank');  // a hidden frame must not go on playing
+    await done(p);
+  });
+});
+
+describe('walkthroughs by touch', () => {
+  // A touch where the thing is drawn, which the game must get: not the video frame over it.
+  async function touch(page, name) {
+    const c = centre(await thing(page, name));
+    const over = await page.evaluate(({ x, y }) => document.elementFromPoint(x, y)?.id, c);
+    assert.equal(over, 'stage', `a touch on ${name} lands on #${over}, not on the game`);
+    await page.touchscreen.tap(c.x, c.y);
+  }
+  const src = (page) => page.evaluate(() => window.__fourteenRooms.iframe()?.rect && window.__fourteenRooms.iframe().src);
+
+  test("level 3's button, touched while level 1's video plays, loads level 3's page in its place", async () => {
+    const p = await game();
+    const { page } = p;
+    await tap(page, 'walkthroughs_btn');
+    await waitScreen(page, 9);
+    await touch(page, 'wth1_btn');
+    await page.waitForFunction((want) => window.__fourteenRooms.iframe()?.src === want, `https://${videoHost}/embed/fr-level-01`);
+    const placed = (await page.evaluate(() => window.__fourteenRooms.iframe())).rect;
+    assert.ok((await thing(page, 'close_button')).visible);
+
+    await touch(page, 'wth3_btn');
+    await page.waitForFunction((want) => window.__fourteenRooms.iframe()?.src === want, `https://${videoHost}/embed/fr-level-03`);
+    assert.deepEqual((await page.evaluate(() => window.__fourteenRooms.iframe())).rect, placed, 'the same place');
+    assert.ok((await thing(page, 'close_button')).visible, 'the close button stays');
+
+    await touch(page, 'close_button');
+    await page.waitForFunction(() => window.__fourteenRooms.iframe().rect === null);
+    assert.equal(await src(page), null);
+    assert.equal((await thing(page, 'close_button')).visible, false);
+    await touch(page, 'menuw_btn');
+    await waitScreen(page, 5);
+    await done(p);
+  });
+});
+
+// Texts that are wider than their boxes today, by the thing that draws them (or the screen whose
+// background does) and the text. The art still has to be fixed for these; each must come off the
+// list once it fits, and the check says so.
+const KNOWN_TOO_WIDE = new Set([
+  'Magnet10c_foc: magnet+wire',
+  'Magnet10c_dis: magnet+wire',
+  'Cloth3b_dis: clean cloth',
+  'Pointers112_dis: clock hand',
+  'Hint14_dis: blank paper',
+  'screen 33: YELLOW',
+  'openpuz_12: Turn every piece upright',
+]);
+
+describe('text fits', () => {
+  test('every text of every screen, in every state of its widgets, fits its box in the canvas font', async () => {
+    const p = await game();
+    const texts = await p.page.evaluate(() => {
+      const g = window.__fourteenRooms;
+      const found = new Map();
+      const explored = new Set();
+      const collect = (screen) => {
+        for (const t of g.texts()) {
+          const key = `${t.owner === 'background' ? `screen ${screen}` : t.owner}: ${t.text}`;
+          if (!found.has(key)) found.set(key, { key, screen, ...t, wide: false });
+          // A text wider than its box: a line that stays wider after breaking at spaces, or more
+          // lines than the box has room for (a text of one line fits any box height).
+          const room = Math.max(1, Math.floor((t.box.h + 0.5) / (t.size * 1.2)));
+          const given = t.text.split('\n').length;
+          if (t.widest > t.box.w + 0.5 || (t.lines > given && t.lines > room)) found.get(key).wide = true;
+        }
+      };
+      // Every state of every widget once (the item bar's and the close-ups' stand on every screen),
+      // the widgets inside a state too; each is put back as it was.
+      const explore = (screen, depth) => {
+        for (const w of g.widgets()) {
+          if (explored.has(w.name)) continue;
+          explored.add(w.name);
+          const find = () => g.widgets().find((x) => x.name === w.name);
+          for (let k = 1; k <= w.states && find(); k++) {
+            g.showState(find().index, k);
+            collect(screen);
+            if (depth < 3) explore(screen, depth + 1);
+          }
+          if (find()) g.showState(find().index, w.state);
+        }
+      };
+      for (let n = 1; n <= 444; n++) {
+        if (!g.hasScreen(n)) continue;
+        g.showScreen(n);
+        collect(n);
+        explore(n, 0);
+      }
+      return [...found.values()];
+    });
+    assert.ok(texts.length > 500, `only ${texts.length} texts found`);
+    const wide = texts.filter((t) => t.wide);
+    const unknown = wide.filter((t) => !KNOWN_TOO_WIDE.has(t.key))
+      .map((t) => `${t.key} (screen ${t.screen}: ${t.widest.toFixed(1)} wide in ${t.lines} lines, box ${t.box.w.toFixed(1)} x ${t.box.h.toFixed(1)})`);
+    assert.deepEqual(unknown, [], 'texts wider than their boxes');
+    const fixed = [...KNOWN_TOO_WIDE].filter((k) => !wide.some((t) => t.key === k));
+    assert.deepEqual(fixed, [], 'these fit now: take them off KNOWN_TOO_WIDE');
     await done(p);
   });
 });

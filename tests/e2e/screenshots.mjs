@@ -1,11 +1,19 @@
-// Pictures of the menus and room 1 as a phone shows them, reached by touch, into build/screenshots/.
-import { mkdirSync } from 'node:fs';
+// Pictures of the game as a phone shows them, reached by touch, into build/screenshots/: the
+// menus and room 1 by name, then every screen of every level the first time its walkthrough
+// reaches it (levelNN/SSS.png), and one contact sheet per level (sheet_levelNN.png) with every
+// screen of the level as a labelled thumbnail.
+import { mkdirSync, readdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { launchBrowser, openGame, phone, root, scene, startServer, tap, waitScreen } from './helpers.mjs';
 import { countLifts, readWalkthrough, WalkthroughPlayer } from './walkthrough.mjs';
 
 const out = path.join(root, 'build/screenshots');
 mkdirSync(out, { recursive: true });
+// The moves that leave a level: after them the next level (or the rate prompt, or the end
+// screen) is on show, which is not this level's.
+const LEVEL_END = /^(golevel\d+_\w+|endlevel_\d+)$/;
+// The menus a walkthrough passes through are not the level's screens.
+const isRoomScreen = (n) => n >= 10;
 
 const server = await startServer();
 const browser = await launchBrowser();
@@ -67,7 +75,83 @@ try {
   await waitScreen(page, 310);
   await shot('end_screen');
   if (errors.length) throw new Error(`errors in the page:\n${errors.join('\n')}`);
+  await context.close();
+
+  const levels = readdirSync(path.join(root, 'tests/walkthroughs')).filter((f) => /^level\d+\.txt$/.test(f)).sort();
+  const started = performance.now();
+  await inParallel(levels, 5, (level) => shootLevel(browser, server.url, level));
+  console.log(`screenshots: ${levels.length} levels shot in ${((performance.now() - started) / 1000).toFixed(1)} s`);
 } finally {
   await browser.close();
   server.close();
+}
+
+async function inParallel(items, most, fn) {
+  const queue = [...items];
+  await Promise.all(Array.from({ length: Math.min(most, queue.length) }, async () => {
+    while (queue.length) await fn(queue.shift());
+  }));
+}
+
+// Plays the level's walkthrough by touch and shoots each of its screens once, then lays the
+// shots out on one sheet.
+async function shootLevel(browser, url, level) {
+  const name = level.replace('.txt', '');
+  const dir = path.join(out, name);
+  mkdirSync(dir, { recursive: true });
+  const { context, page, errors } = await phone(browser);
+  await countLifts(context);
+  await openGame(page, url);
+  const player = new WalkthroughPlayer(page);
+  const shots = [];
+  for (const move of readWalkthrough(level)) {
+    await player.play(move);
+    if (move.tap && LEVEL_END.test(move.tap)) break;
+    const s = await scene(page);
+    if (!isRoomScreen(s.screen) || shots.some((x) => x.screen === s.screen)) continue;
+    const png = await page.screenshot({ scale: 'css' });
+    writeFileSync(path.join(dir, `${String(s.screen).padStart(3, '0')}.png`), png);
+    shots.push({ screen: s.screen, caption: s.caption, png: png.toString('base64') });
+  }
+  if (errors.length) throw new Error(`${level}: errors in the page:\n${errors.join('\n')}`);
+  if (!shots.length) throw new Error(`${level}: the walkthrough reached no screen of its level`);
+
+  // The sheet is drawn by the browser on a page of its own: no image package is needed.
+  const sheetPage = await context.newPage();
+  const title = `Level ${Number(name.slice(5))}: ${shots.length} screens, in the order the walkthrough reaches them`;
+  const data = await sheetPage.evaluate(async ({ shots, title }) => {
+    const COLS = 5, W = 400, GAP = 12, LABEL = 28, TOP = 56;
+    const images = await Promise.all(shots.map((s) => new Promise((resolve, reject) => {
+      const img = new Image();
+      img.onload = () => resolve(img);
+      img.onerror = () => reject(new Error(`screen ${s.screen} would not load`));
+      img.src = `data:image/png;base64,${s.png}`;
+    })));
+    const H = Math.round(W * images[0].height / images[0].width);
+    const rows = Math.ceil(shots.length / COLS);
+    const canvas = document.createElement('canvas');
+    canvas.width = GAP + COLS * (W + GAP);
+    canvas.height = TOP + rows * (H + LABEL + GAP);
+    const ctx = canvas.getContext('2d');
+    ctx.fillStyle = '#1d1f27';
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    ctx.fillStyle = '#fff';
+    ctx.font = 'bold 26px sans-serif';
+    ctx.textBaseline = 'middle';
+    ctx.fillText(title, GAP, TOP / 2);
+    ctx.font = '18px sans-serif';
+    shots.forEach((s, i) => {
+      const x = GAP + (i % COLS) * (W + GAP), y = TOP + Math.floor(i / COLS) * (H + LABEL + GAP);
+      ctx.drawImage(images[i], x, y, W, H);
+      ctx.fillStyle = '#ddd';
+      let label = `${s.screen}  ${s.caption}`;
+      while (ctx.measureText(label).width > W && label.length > 4) label = `${label.slice(0, -2)}…`;
+      ctx.fillText(label, x, y + H + LABEL / 2);
+    });
+    return canvas.toDataURL('image/png').slice('data:image/png;base64,'.length);
+  }, { shots, title });
+  const sheet = path.join(out, `sheet_${name}.png`);
+  writeFileSync(sheet, Buffer.from(data, 'base64'));
+  console.log(`screenshots: ${path.relative(root, sheet)} (${shots.length} screens)`);
+  await context.close();
 }

@@ -429,6 +429,7 @@ void addLevelEnd(GameRoot& root, const LevelEnd& e) {
   root.handler(e.go, [&root, e, level, next](rt::Node&) {
     if (e.save) root.set(unlockFlag(next));
     inventory::hideLevelItems(root, level);
+    inventory::closeLevelOverlays(root, level);
     root.showScreen(e.next);
     if (e.interstitial && root.acb()) root.acb()->show();
   });
@@ -439,6 +440,8 @@ void addLevelEnd(GameRoot& root, const LevelEnd& e) {
 void addLevelEnds(GameRoot& root) {
   for (const LevelEnd& e : kLevelEnds) addLevelEnd(root, e);
 }
+
+int levelEndScreen(int level) { return levelEnd(level).next; }
 
 std::vector<rt::Binding> levelEndBindings(int level) {
   const LevelEnd& e = levelEnd(level);

@@ -188,5 +188,8 @@ Form stepColourTile(const ColourLock& lock);
 void addLevelEnds(GameRoot& root);
 // The bindings of the level-end hotspot, in the order the level binds them.
 std::vector<rt::Binding> levelEndBindings(int level);
+// The screen the level's end shows: the next level's main view, the rate prompt after level
+// 4, the end screen after level 14.
+int levelEndScreen(int level);
 
 }  // namespace kit
