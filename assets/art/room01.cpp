@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -20,7 +19,6 @@ constexpr rt::Rgb kAppleRed = 0xD9453B;
 constexpr rt::Rgb kLeafGreen = 0x5E9B5A;
 constexpr rt::Rgb kTileDark = 0x3B2C24;
 constexpr rt::Rgb kTileLit = kLitTileFace;
-constexpr rt::Rgb kTileCore = kLitTileCore;
 constexpr rt::Rgb kScreenBlue = 0x1F3B4D;
 // Daylight through the window, warm.
 constexpr rt::Rgb kDaylight = 0xFFF1CC;
@@ -100,9 +98,9 @@ static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kChest.y + kChest.h <= kBann
 
 // The wall and floor every view of the room stands in: striped paper over a skirting board,
 // floorboards below, darker towards the back, and the window's light falling off from
-// `light` (where the window, or the lamp, stands as that view sees it). floorY is where the
+// lx, ly (where the window, or the lamp, stands as that view sees it). floorY is where the
 // wall meets the floor in that view.
-rt::Look roomWalls(float floorY, rt::Point light) {
+rt::Look roomWalls(float floorY, float lx, float ly) {
   const Palette& p = roomPalette();
   rt::Look out;
   rect(out, rt::kBledStage, p.wall);
@@ -115,29 +113,19 @@ rt::Look roomWalls(float floorY, rt::Point light) {
     line(out, {kLeft, y}, {rt::kStageWidth + rt::kBleed, y}, seam, 1.5f);
   rect(out, {kLeft, floorY - 12, kBledW, 12}, mix(p.paper, p.wood, 0.2f));
   line(out, {kLeft, floorY}, {rt::kStageWidth + rt::kBleed, floorY}, p.woodDark, 1.5f);
-  roomLight(out, light, 760, 560, kDaylight, 0.3f, 0.34f);
+  roomLight(out, lx, ly, 760, 560, kDaylight, 0.3f, 0.34f);
   return out;
 }
 
 // A square of the given side centred on r: where an item is drawn as the bar draws it.
 rt::Rect square(rt::Rect r, float side) { return {r.x + (r.w - side) / 2, r.y + (r.h - side) / 2, side, side}; }
 
-// A look lit from the side of r nearer the view's light.
-rt::Look lit(rt::Look l, rt::Rect r, float lightX) {
-  sideLight(l, 0, r, lightX);
-  return l;
-}
-
-// Where the window stands as the room's main view, the door and the box see it.
+// Where the light of each view stands: the window, or the lamp on its own table.
+constexpr rt::Point kMainLight{500, 118}, kSofaLight{960, 40}, kLampLight{365, 110}, kDeskLight{400, -60},
+    kBoxLight{95, 100}, kDoorLight{-200, 120};
+// Where the window stands as the room's main view and the box see it.
 constexpr rt::Rect kMainWindow{440, 62, 120, 112};
 constexpr rt::Rect kBoxWindow{40, 50, 110, 110};
-
-// The window with the daylight round it and its pool on the floor below.
-void sunlitWindow(rt::Look& out, rt::Rect w, float floorY) {
-  glow(out, inset(w, -70), kDaylight, 0.55f);
-  glow(out, {w.x - w.w * 0.4f, floorY + 10, w.w * 1.8f, 90}, kDaylight, 0.45f);
-  add(out, window(w, roomPalette()));
-}
 
 // ---- the clues ---------------------------------------------------------------------------
 
@@ -289,14 +277,8 @@ rt::Look closedLeaf(rt::Rect r) {
   return out;
 }
 
-// The door in its painted architrave, with a light switch beside it.
 rt::Look closedDoor(rt::Rect r) {
-  const Palette& p = roomPalette();
-  const float a = r.w * 0.07f;
-  rt::Look out;
-  rect(out, {r.x - a, r.y - a, r.w + 2 * a, r.h + a}, mix(p.paper, p.wood, 0.12f), mix(p.paper, p.woodDark, 0.4f), 1.5f);
-  roundRect(out, {r.x + r.w + a * 2, r.y + r.h * 0.45f, a * 1.6f, a * 2.4f}, 2, p.paper, mix(p.paper, p.woodDark, 0.4f), 1);
-  add(out, door(r, p));
+  rt::Look out = door(r, roomPalette());
   add(out, closedLeaf(r));
   return out;
 }
@@ -343,16 +325,14 @@ rt::Look mug(rt::Rect r) {
 // behind it.
 rt::Look deskTop(float y) {
   const Palette& p = roomPalette();
-  rt::Look out = roomWalls(y, {400, -60});
+  rt::Look out = roomWalls(y, kDeskLight.x, kDeskLight.y);
   rect(out, {kLeft, y, kBledW, rt::kStageHeight - y}, p.wood);
   verticalFill(out, mix(p.wood, p.paper, 0.2f), mix(p.wood, p.woodDark, 0.3f));
   // The grain runs towards the viewer, spreading.
   for (int i = -3; i <= 10; ++i) {
     const float t = static_cast<float>(i) / 7.0f;
     line(out, {60 + 680 * t, y}, {rt::kStageWidth * (t * 1.3f - 0.15f), rt::kStageHeight}, mix(p.wood, p.woodDark, 0.22f), 1.5f);
-    line(out, {80 + 680 * t, y + 20}, {rt::kStageWidth * (t * 1.34f - 0.12f), rt::kStageHeight}, mix(p.wood, p.paper, 0.15f), 1);
   }
-  glow(out, {100, y - 30, 600, (rt::kStageHeight - y) * 1.2f}, kDaylight, 0.35f);
   rect(out, {kLeft, y, kBledW, 6}, mix(p.wood, p.woodDark, 0.35f));
   return out;
 }
@@ -367,7 +347,7 @@ rt::Rect tileRect(int k) {
 
 rt::Look tileBoard() {
   const Palette& p = roomPalette();
-  rt::Look out = roomWalls(470, {kBoxWindow.x - 200, 60});
+  rt::Look out = roomWalls(470, -160, 60);
   const float side = 5 * kTile + 4 * kTileGap;
   // The chest's front, close up: grained planks either side of the inset panel, lit from the
   // window at the left.
@@ -375,13 +355,13 @@ rt::Look tileBoard() {
   rect(out, {90, 0, 560, 480}, p.wood);
   rect(out, {90, 0, 36, 480}, p.metal, mix(p.metal, kBlack, 0.35f), 1.5f);
   rect(out, {614, 0, 36, 480}, p.metal, mix(p.metal, kBlack, 0.35f), 1.5f);
-  sideLight(out, from, {90, 0}, {650, 0});
+  sideLightAt(out, from, 90, 0, 650, 0);
   for (float y = 60; y < 480; y += 120) {
     line(out, {126, y}, {614, y}, mix(p.wood, p.woodDark, 0.55f), 2);
     for (float g = 22; g < 110; g += 26)
-      line(out, {126, y + g}, {614, y + g + 6 * std::sin(g)}, mix(p.wood, p.woodDark, 0.2f), 1);
+      line(out, {126, y + g}, {614, y + g + 4}, mix(p.wood, p.woodDark, 0.2f), 1);
   }
-  contactShadow(out, {kGridLeft - 40, kGridTop - 30, side + 80, side + 80}, 0.45f);
+  contactShadowAt(out, kGridLeft - 40, kGridTop - 30, side + 80, side + 80, 0.45f);
   roundRect(out, {kGridLeft - 22, kGridTop - 22, side + 44, side + 44}, 14, p.woodDark, mix(p.woodDark, kBlack, 0.4f), 3);
   roundRect(out, {kGridLeft - 10, kGridTop - 10, side + 20, side + 20}, 8, mix(kTileDark, kBlack, 0.4f));
   for (int k = 1; k <= 25; ++k) {
@@ -462,33 +442,33 @@ rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look
 
 // ---- screens ---------------------------------------------------------------------------
 
+// Where the furniture of the main view stands on the floor.
+constexpr std::array<rt::Rect, 4> kMainFeet{{{112, 330, 290, 26}, {16, 330, 100, 18}, {404, 332, 192, 18}, {600, 326, 130, 20}}};
+
 void mainView(rt::Stage& stage, const Room1Content& c) {
   const Palette& p = roomPalette();
-  const float lx = kMainWindow.x + kMainWindow.w / 2;
-  rt::Look bg = roomWalls(kMainFloorY, {lx, 118});
-  sunlitWindow(bg, kMainWindow, kMainFloorY);
+  rt::Look bg = roomWalls(kMainFloorY, kMainLight.x, kMainLight.y);
+  add(bg, window(kMainWindow, p));
   add(bg, rug({112, 352, 300, 64}, mix(p.accent, p.paper, 0.35f)));
-  for (rt::Rect r : {rt::Rect{112, 330, 290, 26}, {16, 330, 100, 18}, {404, 332, 192, 18}, {600, 326, 130, 20}})
-    contactShadow(bg, r, 0.4f);
-  add(bg, lit(desk(kMainDesk, p), kMainDesk, lx));
+  for (const rt::Rect& r : kMainFeet) contactShadowAt(bg, r.x, r.y, r.w, r.h, 0.4f);
+  add(bg, lit(desk(kMainDesk, p), kMainDesk, kMainLight));
   rt::ScreenDef& s = begin(stage, 10, "Living room", std::move(bg));
 
+  // The menu button and the pictures first: the pictures are the clue and keep their colours.
   s.things = {
-      rt::hotspot("picsbtn_1", kMainGallery, gallery(kMainGallery, c, false)),
-      rt::hotspot("sofabtn_1", kMainSofa, lit(sofaWithPillows(kMainSofa), kMainSofa, lx)),
-      rt::hotspot("lampbtn_1", kMainLampSpot, lit(lampAndTable(kMainLamp, kMainLampTable, false), kMainLampTable, lx)),
-      rt::hotspot("doorbtn_1", kMainDoor, lit(closedDoor(kMainDoor), kMainDoor, lx)),
-      rt::hotspot("laptopbtn_1", kMainLaptopSpot, laptopClosed(kMainLaptop, p)),
-      rt::hotspot("boxbtn_1", kMainChestSpot, lit(chest(kMainChest, false, p), kMainChest, lx)),
       rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
+      rt::hotspot("picsbtn_1", kMainGallery, gallery(kMainGallery, c, false)),
+      rt::hotspot("sofabtn_1", kMainSofa, sofaWithPillows(kMainSofa)),
+      rt::hotspot("lampbtn_1", kMainLampSpot, lampAndTable(kMainLamp, kMainLampTable, false)),
+      rt::hotspot("doorbtn_1", kMainDoor, closedDoor(kMainDoor)),
+      rt::hotspot("laptopbtn_1", kMainLaptopSpot, laptopClosed(kMainLaptop, p)),
+      rt::hotspot("boxbtn_1", kMainChestSpot, chest(kMainChest, false, p)),
   };
+  lightPlaced(s.things, kMainLight.x, kMainLight.y, 2);
 }
 
 void picturesView(rt::Stage& stage, const Room1Content& c) {
-  rt::Look bg = roomWalls(450, {900, 40});
-  // They hang over the sofa, whose back shows below them.
-  roundRect(bg, {20, 436, 690, 90}, 30, roomPalette().fabric);
-  sideLight(bg, bg.size() - 1, {690, 0}, {20, 0});
+  rt::Look bg = roomWalls(450, kSofaLight.x, kSofaLight.y);
   add(bg, gallery({0, 0, kItemBar.x, 480}, c, true));
   rt::ScreenDef& s = begin(stage, 11, "Pictures", std::move(bg));
   s.things = {backHotspot()};
@@ -496,16 +476,12 @@ void picturesView(rt::Stage& stage, const Room1Content& c) {
 
 // The sofa with the given cushion raised (-1: none), and key 1 under the left one if it is
 // still there.
-// The sofa lit from the window at its right, the lamp table at its left just in view.
 void sofaView(rt::Stage& stage, int n, std::string_view caption, int raised, bool keyThere) {
-  constexpr float lx = 960;
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(360, {lx, 40});
+  rt::Look bg = roomWalls(360, kSofaLight.x, kSofaLight.y);
   add(bg, rug({30, 384, 670, 96}, mix(p.accent, p.paper, 0.35f)));
-  contactShadow(bg, {kSofa.x - 10, kSofa.y + kSofa.h - 26, kSofa.w + 20, 44}, 0.5f);
-  contactShadow(bg, {-200, 384, 230, 30}, 0.4f);
-  add(bg, lit(lampAndTable({-190, -12, 180, 220}, {-200, 200, 220, 196}, false), {-200, 200, 220, 196}, lx));
-  add(bg, lit(sofa(kSofa, p), kSofa, lx));
+  contactShadowAt(bg, kSofa.x - 10, kSofa.y + kSofa.h - 26, kSofa.w + 20, 44, 0.5f);
+  add(bg, lit(sofa(kSofa, p), kSofa, kSofaLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
   for (int i = 0; i < 3; ++i) {
@@ -513,75 +489,70 @@ void sofaView(rt::Stage& stage, int n, std::string_view caption, int raised, boo
     const rt::Rgb colour = kPillowColours[static_cast<std::size_t>(i)];
     std::string name = "pillow" + std::to_string(i + 1) + "btn_1";
     if (i != raised) {
-      s.things.push_back(rt::hotspot(name, seat, lit(pillow(seat, colour), seat, lx)));
+      s.things.push_back(rt::hotspot(name, seat, pillow(seat, colour)));
       continue;
     }
     // Where the cushion sat: the dent it left, and what it hid.
-    contactShadow(s.background, {seat.x, seat.y + seat.h - 36, seat.w, 52}, 0.4f);
-    if (i == 0 && keyThere) {
-      const rt::Rect k{seat.x + 8, seat.y + seat.h - 34, seat.w - 16, 50};
-      s.things.push_back(rt::hotspot("getkey1btn_1", k, item(square(k, k.w - 24), "Key1")));
-    }
+    contactShadowAt(s.background, seat.x, seat.y + seat.h - 36, seat.w, 52, 0.4f);
     const rt::Rect up{seat.x, seat.y - kPillowLift, seat.w, seat.h};
     rt::Look look;
-    contactShadow(look, {up.x + 6, up.y + up.h - 10, up.w - 12, 22}, 0.25f);
-    add(look, lit(pillow(up, colour), up, lx));
+    contactShadowAt(look, up.x + 6, up.y + up.h - 10, up.w - 12, 22, 0.25f);
+    add(look, pillow(up, colour));
     s.things.push_back(rt::hotspot(name + "b", up, std::move(look)));
+  }
+  lightPlaced(s.things, kSofaLight.x, kSofaLight.y, 1);
+  if (raised == 0 && keyThere) {
+    const rt::Rect seat = sofaCushion(kSofa, 0);
+    const rt::Rect k{seat.x + 8, seat.y + seat.h - 34, seat.w - 16, 50};
+    s.things.push_back(rt::hotspot("getkey1btn_1", k, item(square(k, k.w - 24), "Key1")));
   }
 }
 
-// Lit from above by its own lamp, the sofa's arm just in view at the right.
+// Lit from above by its own lamp.
 void lampTableView(rt::Stage& stage, int n, std::string_view caption, bool open, bool cdThere) {
   const Palette& p = roomPalette();
-  const rt::Point top{0, kLampTable.y}, bottom{0, kLampTable.y + kLampTable.h};
-  rt::Look bg = roomWalls(380, {365, 110});
-  glow(bg, {140, -40, 450, 330}, 0xFFE2A0, 0.5f);
+  rt::Look bg = roomWalls(380, kLampLight.x, kLampLight.y);
   add(bg, landscape({60, 70, 110, 90}));
-  contactShadow(bg, {kLampTable.x - 20, kLampTable.y + kLampTable.h - 18, kLampTable.w + 40, 36}, 0.5f);
-  contactShadow(bg, {560, 410, 130, 30}, 0.4f);
-  const std::size_t from = bg.size();
-  add(bg, sofa({600, 200, 560, 250}, p));
-  add(bg, pottedPlant({568, 250, 110, 180}, p));
-  sideLight(bg, from, {600, 0}, {960, 0});
-  const std::size_t table = bg.size();
-  add(bg, lampAndTable(kLampOnTable, kLampTable, open));
-  sideLight(bg, table, top, bottom);
+  contactShadowAt(bg, kLampTable.x - 20, kLampTable.y + kLampTable.h - 18, kLampTable.w + 40, 36, 0.5f);
+  contactShadowAt(bg, 560, 410, 130, 30, 0.4f);
+  add(bg, lit(pottedPlant({568, 250, 110, 180}, p), {568, 250, 110, 180}, kLampLight));
+  add(bg, lit(lampAndTable(kLampOnTable, kLampTable, open), kLampTable, kLampLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  const rt::Rect front = drawerFront(kLampTable, open);
-  rt::Look drawer = drawerFrontLook(kLampTable, open, p);
-  sideLight(drawer, 0, top, bottom);
-  s.things.push_back(rt::hotspot(open ? "closedrwr1btn_1" : "opendrwr1btn_1", front, std::move(drawer)));
+  s.things.push_back(rt::hotspot(open ? "closedrwr1btn_1" : "opendrwr1btn_1", drawerFront(kLampTable, open),
+                                 lit(drawerFrontLook(kLampTable, open, p), kLampTable, kLampLight)));
   if (cdThere) s.things.push_back(rt::hotspot("getcdbtn_1", kCd, item(square(kCd, 70), "CD1")));
 }
 
 void laptopClosedView(rt::Stage& stage) {
   // Seen from above, the desk fills most of the view and the laptop lies flat on it.
   rt::Look bg = deskTop(110);
-  contactShadow(bg, {594, 306, 96, 32}, 0.45f);
+  contactShadowAt(bg, 594, 306, 96, 32, 0.45f);
   add(bg, mug({604, 250, 70, 80}));
   rt::ScreenDef& s = begin(stage, 20, "Laptop", std::move(bg));
   s.things = {backHotspot(), rt::hotspot("openlap_1", kClosedLaptop, laptopClosed(kClosedLaptop, roomPalette()))};
+  lightPlaced(s.things, kDeskLight.x, kDeskLight.y, 1);
+}
+
+// The open laptop on the desk, with its mug; the keypad and the unlocked screen share it.
+rt::Look openLaptopOnDesk() {
+  rt::Look bg = deskTop(300);
+  contactShadowAt(bg, 610, 310, 96, 32, 0.45f);
+  contactShadowAt(bg, kOpenLaptop.x - 20, kOpenLaptop.y + kOpenLaptop.h - 30, kOpenLaptop.w + 40, 56, 0.5f);
+  add(bg, mug({620, 250, 70, 80}));
+  add(bg, laptopOpen(kOpenLaptop, kScreenBlue, roomPalette()));
+  return bg;
 }
 
 void laptopKeypadView(rt::Stage& stage, const rt::WidgetClass& keypad) {
-  rt::Look bg = deskTop(300);
-  contactShadow(bg, {610, 310, 96, 32}, 0.45f);
-  contactShadow(bg, {kOpenLaptop.x - 20, kOpenLaptop.y + kOpenLaptop.h - 30, kOpenLaptop.w + 40, 56}, 0.5f);
-  add(bg, mug({620, 250, 70, 80}));
-  add(bg, laptopOpen(kOpenLaptop, kScreenBlue, roomPalette()));
-  rt::ScreenDef& s = begin(stage, 21, "Laptop keypad", std::move(bg));
+  rt::ScreenDef& s = begin(stage, 21, "Laptop keypad", openLaptopOnDesk());
   const rt::Rect screen = laptopScreen(kOpenLaptop);
   s.things = {backHotspot(), rt::widgetNode("laptop_mc", screen, keypad, screenGlow(screen))};
 }
 
 void laptopSolvedView(rt::Stage& stage) {
   const Palette& sp = screenPalette();
-  rt::Look bg = deskTop(300);
-  contactShadow(bg, {610, 310, 96, 32}, 0.45f);
-  contactShadow(bg, {kOpenLaptop.x - 20, kOpenLaptop.y + kOpenLaptop.h - 30, kOpenLaptop.w + 40, 56}, 0.5f);
-  add(bg, mug({620, 250, 70, 80}));
-  add(bg, laptopOpen(kOpenLaptop, kScreenBlue, roomPalette()));
+  rt::Look bg = openLaptopOnDesk();
   const rt::Rect sc = laptopScreen(kOpenLaptop);
   add(bg, screenGlow(sc));
   // A tick in a green disc over the word, then the hint with a picture of the box.
@@ -598,19 +569,18 @@ void laptopSolvedView(rt::Stage& stage) {
 
 void chestView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, const Room1Content& c) {
   const Palette& p = roomPalette();
-  const float lx = kBoxWindow.x + kBoxWindow.w / 2;
-  rt::Look bg = roomWalls(300, {lx, 100});
-  sunlitWindow(bg, kBoxWindow, 300);
-  contactShadow(bg, {590, 350, 120, 30}, 0.4f);
-  add(bg, lit(pottedPlant({600, 200, 100, 170}, p), {600, 200, 100, 170}, lx));
+  rt::Look bg = roomWalls(300, kBoxLight.x, kBoxLight.y);
+  add(bg, window(kBoxWindow, p));
+  contactShadowAt(bg, 590, 350, 120, 30, 0.4f);
+  add(bg, lit(pottedPlant({600, 200, 100, 170}, p), {600, 200, 100, 170}, kBoxLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  rt::Look box = lit(chest(kChest, open, p), kChest, lx);
-  // Once the tiles are solved the panel stays lit, on this screen and the open ones.
+  rt::Look box = lit(chest(kChest, open, p), kChest, kBoxLight);
   const rt::Rect front = chestFront(kChest);
   add(box, chestPanel(front, c, open));
   if (!open) {
     s.things.push_back(rt::hotspot("openbox_1", kChest, std::move(box)));
+    // Once its tiles have opened the box, the panel stays lit.
     rt::NodeDef solved = rt::picture("boxsolved_1", front, chestPanel(front, c, true));
     solved.visible = false;
     s.things.push_back(std::move(solved));
@@ -618,9 +588,8 @@ void chestView(rt::Stage& stage, int n, std::string_view caption, bool open, boo
   }
   // Open: the chest itself is scenery; the raised lid closes it.
   add(s.background, box);
-  s.things.push_back(rt::hotspot("closebox_1", chestLid(kChest), lit(chestLidLook(kChest, p), kChest, lx)));
-  if (keyThere)
-    s.things.push_back(rt::hotspot("getkey2btn_1", kChestKey, item(square(kChestKey, 100), "Key2")));
+  s.things.push_back(rt::hotspot("closebox_1", chestLid(kChest), lit(chestLidLook(kChest, p), kChest, kBoxLight)));
+  if (keyThere) s.things.push_back(rt::hotspot("getkey2btn_1", kChestKey, item(square(kChestKey, 100), "Key2")));
 }
 
 void tileGridView(rt::Stage& stage) {
@@ -633,47 +602,44 @@ void tileGridView(rt::Stage& stage) {
   }
 }
 
-// The door's wall, lit from the window at its left.
-constexpr float kDoorLightX = -200;
-rt::Look doorWall() {
+// The door in its wall, lit from the window at its left; the open door's doorway is drawn
+// over its leaf.
+rt::ScreenDef& doorView(rt::Stage& stage, int n, std::string_view caption) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400, {kDoorLightX, 120});
+  rt::Look bg = roomWalls(400, kDoorLight.x, kDoorLight.y);
   add(bg, landscape({36, 90, 120, 150}));
-  contactShadow(bg, {530, 410, 120, 30}, 0.4f);
-  contactShadow(bg, {kDoor.x - 30, kDoor.y + kDoor.h - 20, kDoor.w + 60, 40}, 0.45f);
-  add(bg, lit(pottedPlant({540, 270, 100, 160}, p), {540, 270, 100, 160}, kDoorLightX));
-  return bg;
+  contactShadowAt(bg, 530, 410, 120, 30, 0.4f);
+  contactShadowAt(bg, kDoor.x - 30, kDoor.y + kDoor.h - 20, kDoor.w + 60, 40, 0.45f);
+  add(bg, lit(pottedPlant({540, 270, 100, 160}, p), {540, 270, 100, 160}, kDoorLight));
+  add(bg, lit(closedDoor(kDoor), kDoor, kDoorLight));
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  s.things = {backHotspot()};
+  return s;
 }
 
 void doorClosedView(rt::Stage& stage) {
-  rt::Look bg = doorWall();
-  add(bg, lit(closedDoor(kDoor), kDoor, kDoorLightX));
-  rt::ScreenDef& s = begin(stage, 26, "Door", std::move(bg));
-  s.things = {backHotspot(), rt::hotspot("opendoor_1", doorLeaf(kDoor), lit(closedLeaf(kDoor), kDoor, kDoorLightX))};
+  rt::ScreenDef& s = doorView(stage, 26, "Door");
+  s.things.push_back(rt::hotspot("opendoor_1", doorLeaf(kDoor), closedLeaf(kDoor)));
+  lightPlaced(s.things, kDoorLight.x, kDoorLight.y, 1);
 }
 
 void doorOpenView(rt::Stage& stage) {
   const Palette& p = roomPalette();
-  rt::Look bg = doorWall();
-  add(bg, lit(closedDoor(kDoor), kDoor, kDoorLightX));
+  rt::ScreenDef& s = doorView(stage, 28, "Door (open)");
   const rt::Rect way = doorLeaf(kDoor);
   // The garage's cold strip light, spilling onto the floorboards in front of the doorway.
-  polygon(bg, {{way.x, way.y + way.h}, {way.x + way.w, way.y + way.h}, {way.x + way.w + 60, 480}, {way.x - 60, 480}},
+  polygon(s.background, {{way.x, way.y + way.h}, {way.x + way.w, way.y + way.h}, {way.x + way.w + 60, 480}, {way.x - 60, 480}},
           0xF2F6FF);
-  bg.back().alpha = 0.4f;
-  rt::ScreenDef& s = begin(stage, 28, "Door (open)", std::move(bg));
+  s.background.back().alpha = 0.4f;
 
   // Beyond the door, the garage of the next level: block wall, concrete floor, its light, and
-  // the way on marked by a wooden sign hung from a nail.
+  // the way on marked by a dark wooden sign.
   rt::Look beyond;
   doorwayBeyond(beyond, way, 0xC9CCC8, 0x8D8F8C, 0.76f);
   for (float y = way.y + 36; y < way.y + way.h * 0.76f; y += 36) line(beyond, {way.x, y}, {way.x + way.w, y}, 0xAEB2AE, 1.5f);
-  glow(beyond, {way.x, way.y - 40, way.w, 120}, kWhite, 0.8f);
   jambShade(beyond, way);
   Palette sign = p;
   sign.accent = p.woodDark;
-  const rt::Point nail{way.x + way.w / 2, way.y + way.h * 0.3f - 44};
-  for (float dx : {-0.5f, 0.5f}) line(beyond, nail, {nail.x + dx * (way.w - 60), nail.y + 48}, p.metal, 2);
   nextLevelSign(beyond, way, sign);
 
   // The leaf, swung into the room on its hinges at the left of the frame.
@@ -688,10 +654,9 @@ void doorOpenView(rt::Stage& stage) {
             panel);
   ellipse(leafLook, {nearX + 6, way.y + way.h * 0.5f, 14, 14}, p.metal, mix(p.metal, kBlack, 0.35f), 1);
   const rt::Rect leafRect{nearX, kDoor.y + 4, way.x - nearX, way.y + way.h - kDoor.y - 4};
-  sideLight(leafLook, 0, {nearX, 0}, {way.x, 0});
-
-  s.things = {backHotspot(), rt::hotspot("golevel2_1", way, std::move(beyond)),
-              rt::hotspot("closedoor_1", leafRect, std::move(leafLook))};
+  s.things.push_back(rt::hotspot("closedoor_1", leafRect, std::move(leafLook)));
+  lightPlaced(s.things, kDoorLight.x, kDoorLight.y, 1);
+  s.things.push_back(rt::hotspot("golevel2_1", way, std::move(beyond)));
 }
 
 }  // namespace

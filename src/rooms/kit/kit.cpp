@@ -44,12 +44,13 @@ Room::Room(GameRoot& root, int level) : root_(root), level_(level) {
   if (level < 1 || level > 14) throw std::logic_error("no level " + std::to_string(level));
 }
 
-rt::ScreenDef& Room::mainView(int n, std::vector<rt::Binding> bindings) {
+rt::ScreenDef& Room::mainView(int n, std::vector<rt::Binding> bindings, std::function<void()> also) {
   bindings.push_back(shell::on("menu_btn", "menu"));
   const int level = level_;
   GameRoot& root = root_;
-  return root_.screen(n, std::move(bindings), [&root, level] {
+  return root_.screen(n, std::move(bindings), [&root, level, also = std::move(also)] {
     for (int l = 1; l <= 14; ++l) root.set(reachedFlag(l), l == level);
+    if (also) also();
   });
 }
 
@@ -448,6 +449,11 @@ std::vector<rt::Binding> levelEndBindings(int level) {
   if (!e.save) return {shell::on(e.hotspot, e.go)};
   if (e.goFirst) return {shell::on(e.hotspot, e.go), shell::on(e.hotspot, e.save)};
   return {shell::on(e.hotspot, e.save), shell::on(e.hotspot, e.go)};
+}
+
+std::function<void()> showsWhen(GameRoot& root, std::string_view picture, Flag solved) {
+  const rt::NameId id = rt::intern(picture);
+  return [&root, id, solved] { root.at(id).visible = root.flag(solved); };
 }
 
 }  // namespace kit

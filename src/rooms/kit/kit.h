@@ -52,8 +52,9 @@ class Room {
   [[nodiscard]] GameRoot& root() { return root_; }
   [[nodiscard]] int level() const { return level_; }
 
-  // The main view: reached-level flags, the room's bindings in order, then menu_btn -> menu.
-  rt::ScreenDef& mainView(int n, std::vector<rt::Binding> bindings);
+  // The main view: reached-level flags (then `also`), the room's bindings in order, then
+  // menu_btn -> menu.
+  rt::ScreenDef& mainView(int n, std::vector<rt::Binding> bindings, std::function<void()> also = {});
   // Any other screen of the room: it stops, runs its entry settings, binds in order.
   rt::ScreenDef& screen(int n, std::vector<rt::Binding> bindings, std::function<void()> entry = {});
   void handler(std::string_view name, Form form);
@@ -191,5 +192,10 @@ std::vector<rt::Binding> levelEndBindings(int level);
 // The screen the level's end shows: the next level's main view, the rate prompt after level
 // 4, the end screen after level 14.
 int levelEndScreen(int level);
+
+// ---- solved locks ----------------------------------------------------------------------------
+// The entry setting of a screen that draws a lock: `picture`, the lock's solved look placed
+// hidden over it, shows once `solved` is set, so an opened lock never looks shut again.
+std::function<void()> showsWhen(GameRoot& root, std::string_view picture, Flag solved);
 
 }  // namespace kit
