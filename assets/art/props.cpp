@@ -880,7 +880,7 @@ void sideLightOver(rt::Look& out, std::size_t from, float x, float y, float w, f
 void lightPlaced(std::vector<rt::NodeDef>& things, float lx, float ly, std::size_t from) {
   for (std::size_t i = from; i < things.size(); ++i) {
     rt::NodeDef& t = things[i];
-    if (t.kind != rt::NodeKind::Hotspot) continue;
+    if (t.kind != rt::NodeKind::Hotspot && t.kind != rt::NodeKind::Picture) continue;
     // The look is the thing's own, made already: lit where it is kept.
     sideLightOver(const_cast<rt::Look&>(t.look.get()), 0, t.rect.x, t.rect.y, t.rect.w, t.rect.h, lx, ly);
   }

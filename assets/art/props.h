@@ -225,8 +225,12 @@ void sideLightOver(rt::Look& out, std::size_t from, float x, float y, float w, f
   sideLightOver(look, 0, r.x, r.y, r.w, r.h, light.x, light.y);
   return std::move(look);
 }
-// Lights every hotspot of a screen from things[from] on, each over its own rectangle.
+// Lights every hotspot and picture of a screen from things[from] on, each over its own
+// rectangle.
 void lightPlaced(std::vector<rt::NodeDef>& things, float lx, float ly, std::size_t from);
+// A square of the given side centred on r: where an item lying in a room is drawn as the bar
+// draws it (art::item fits the icon in a square).
+constexpr rt::Rect square(rt::Rect r, float side) { return {r.x + (r.w - side) / 2, r.y + (r.h - side) / 2, side, side}; }
 // A soft dark patch where a thing stands, and a pool of light (as contactShadow and glow).
 void contactShadowAt(rt::Look& out, float x, float y, float w, float h, float strength);
 void glowAt(rt::Look& out, float x, float y, float w, float h, rt::Rgb colour, float alpha);

@@ -117,9 +117,6 @@ rt::Look roomWalls(float floorY, float lx, float ly) {
   return out;
 }
 
-// A square of the given side centred on r: where an item is drawn as the bar draws it.
-rt::Rect square(rt::Rect r, float side) { return {r.x + (r.w - side) / 2, r.y + (r.h - side) / 2, side, side}; }
-
 // Where the light of each view stands: the window, or the lamp on its own table.
 constexpr rt::Point kMainLight{500, 118}, kSofaLight{960, 40}, kLampLight{365, 110}, kDeskLight{400, -60},
     kBoxLight{95, 100}, kDoorLight{-200, 120};
@@ -432,7 +429,7 @@ void checkContent(const Room1Content& c) {
 
 rt::NodeDef backHotspot(std::string_view name = "back_btn1") { return rt::hotspot(name, kBackButton, backButton(kBackButton)); }
 
-rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look background) {
+rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background) {
   rt::ScreenDef& s = stage.screen(n);
   s.caption = caption;
   s.background = std::move(background);
