@@ -573,6 +573,16 @@ rt::Look garageLeaf(rt::Rect frame) {
   return out;
 }
 
+// A shelf on the wall at x, y with two tins of paint on it: what stands round the safe and the box.
+void tinShelf(rt::Look& out, float x, float y) {
+  const std::size_t from = out.size();
+  contactShadowAt(out, x - 6, y + 4, 172, 18, 0.35f);
+  rect(out, {x, y, 160, 10}, roomPalette().wood, roomPalette().woodDark, 1.5f);
+  roundRect(out, {x + 14, y - 54, 48, 54}, 5, kCarBody, mix(kCarBody, kBlack, 0.45f), 1.5f);
+  roundRect(out, {x + 84, y - 40, 44, 40}, 5, kExtinguisher, mix(kExtinguisher, kBlack, 0.45f), 1.5f);
+  sideLightOver(out, from, x, y - 54, 160, 64, kLight.x, kLight.y);
+}
+
 rt::Look garageDoor(rt::Rect frame) {
   rt::Look out;
   rect(out, frame, kDoorFrame);
@@ -685,6 +695,7 @@ void plateView(rt::Stage& stage, const Room2Content& c) {
 
 void boxView(rt::Stage& stage, int n, std::string_view caption, BoxState state) {
   rt::Look bg = garageWalls(300);
+  tinShelf(bg, 570, 150);
   contactShadowAt(bg, kBox.x - 20, kBox.y + kBox.h - 22, kBox.w + 40, 44, 0.5f);
   add(bg, lit(boxFrontLook(kBox), kBox, kLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
@@ -759,6 +770,7 @@ void innerView(rt::Stage& stage, int n, std::string_view caption, InnerState sta
 
 void safeView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, const Room2Content& c) {
   rt::Look bg = garageWalls(380);
+  tinShelf(bg, 556, 170);
   add(bg, lit(safeBody(kSafeBig, open), kSafeBig, kLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
