@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 WERROR ?= ON
 
-.PHONY: play test setup build cli bench search clean web serve e2e screenshots size
+.PHONY: play test setup build cli bench memory search clean web serve e2e screenshots size
 
 setup:
 	@scripts/setup
@@ -70,10 +70,18 @@ size: web
 	    printf '%-22s %8d bytes %8d gzip\n' $$f $$raw $$gz; \
 	  done; printf '%-22s %8d bytes %8d gzip\n' total $$total $$ztotal
 
+RELEASE_TREE := cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFR_BENCH=ON -DFR_TESTS=OFF >/dev/null
+
 bench: setup
-	@cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFR_BENCH=ON -DFR_TESTS=OFF >/dev/null
+	@$(RELEASE_TREE)
 	@cmake --build build-release -j $(JOBS)
 	@build-release/bench/fr_bench
+
+# The heap in use and the peak resident size after every level's walkthrough, in one release process.
+memory: setup
+	@$(RELEASE_TREE)
+	@cmake --build build-release -j $(JOBS) --target fr_memory
+	@build-release/bench/fr_memory tests/walkthroughs/level*.txt
 
 clean:
 	rm -rf build build-release build-web

@@ -2,6 +2,8 @@
 // the figures are the game's own.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "assets/sounds/sounds.h"
@@ -65,14 +67,99 @@ void BM_StartUpToMainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMicrosecond);
 
-// The sound recipes turned into PCM: paid once per process, by the first start-up.
+// Every sound recipe turned into PCM: no longer paid at start-up, but spread over first plays
+// (or a browser's idle time after the main menu is drawn).
 void BM_SynthesiseEverySound(benchmark::State& state) {
   for (auto _ : state)
     for (std::string_view name : assets::soundAssetNames()) benchmark::DoNotOptimize(assets::synthesize(name));
 }
 BENCHMARK(BM_SynthesiseEverySound)->Unit(benchmark::kMillisecond);
 
+// The effect that takes longest to synthesise, found by timing each a few times: what the first
+// play of an effect can cost at worst.
+std::string_view slowestSound() {
+  using Clock = std::chrono::steady_clock;
+  std::string_view slowest;
+  Clock::duration most{};
+  for (std::string_view name : assets::soundAssetNames()) {
+    Clock::duration best = Clock::duration::max();
+    for (int k = 0; k < 5; ++k) {
+      const auto from = Clock::now();
+      benchmark::DoNotOptimize(assets::synthesize(name));
+      best = std::min(best, Clock::now() - from);
+    }
+    if (best > most) {
+      most = best;
+      slowest = name;
+    }
+  }
+  return slowest;
+}
+
+void BM_SynthesiseSlowestSound(benchmark::State& state) {
+  const std::string_view name = slowestSound();
+  for (auto _ : state) benchmark::DoNotOptimize(assets::synthesize(name));
+  state.SetLabel(std::string(name));
+}
+BENCHMARK(BM_SynthesiseSlowestSound)->Unit(benchmark::kMicrosecond);
+
 rt::Point centreOf(shell::GameRoot& root, std::string_view name) { return root.at(name).rect().centre(); }
+
+// Primitives drawn for the screen on show: its background and every thing placed on it, the
+// inventory's widgets included, whether on show or not.
+std::size_t primitivesOnShow(shell::GameRoot& root) {
+  rt::Scene scene;
+  root.stage().buildScene(scene);
+  std::size_t n = scene.background ? scene.background->size() : 0;
+  for (const rt::SceneThing& t : scene.things) n += t.def->look.get().size();
+  return n;
+}
+
+// The screen with the most primitives, found by visiting every screen that stops in one game.
+int largestScreen(QuietPlatform& p, std::size_t& primitives) {
+  auto root = game::make(p.platform);
+  root->launch();
+  settle(*root);
+  int largest = 0;
+  primitives = 0;
+  for (int n = 1; n <= rt::Stage::kScreens; ++n) {
+    const rt::ScreenDef* def = root->stage().screenDef(n);
+    if (!def || !(def->hasScript && def->stops)) continue;
+    root->showScreen(n);
+    if (root->currentScreen() != n) continue;
+    const std::size_t count = primitivesOnShow(*root);
+    if (count > primitives) {
+      primitives = count;
+      largest = n;
+    }
+  }
+  return largest;
+}
+
+// A fresh game's first visit of its largest screen, from the main menu: what the slowest tap
+// that changes screen costs a host, which shows the screen and reads every placed thing's look
+// to draw it, so the art is included wherever it is made when first wanted.
+void BM_FirstVisitOfLargestScreen(benchmark::State& state) {
+  QuietPlatform p;
+  std::size_t primitives = 0;
+  const int screen = largestScreen(p, primitives);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto root = game::make(p.platform);
+    root->launch();
+    settle(*root);
+    state.ResumeTiming();
+    root->showScreen(screen);
+    benchmark::DoNotOptimize(primitivesOnShow(*root));
+    state.PauseTiming();
+    root.reset();
+    state.ResumeTiming();
+  }
+  state.SetLabel("screen " + std::to_string(screen) + ", " + std::to_string(primitives) + " primitives");
+}
+// Each iteration makes a whole game first (untimed, but far longer than the visit), so the
+// count is fixed rather than grown until the timed part alone fills the usual half second.
+BENCHMARK(BM_FirstVisitOfLargestScreen)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // Main menu to options and back: each tap shows another screen.
 void BM_TapThatChangesScreen(benchmark::State& state) {

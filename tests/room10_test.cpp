@@ -8,6 +8,7 @@
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"
+#include "shown_digits.h"
 
 namespace {
 
@@ -267,6 +268,60 @@ TEST_F(Room10Test, TheLockHidesItsCluesAndAClueFoundLaterStillShows) {
   ASSERT_EQ(screen(), 264);
   tap("getnb_10");
   EXPECT_TRUE(inventory::item(root(), Notebook_10).visible);
+}
+
+// A colour tile is its tint all over: every part of its look takes the tint, and none has an
+// outline, which would keep its own colour.
+TEST_F(Room10Test, EveryPartOfAColourTileTakesItsTint) {
+  root().showScreen(274);
+  for (int k = 1; k <= 4; ++k) {
+    const rt::Look& look = thing("boxbtn" + std::to_string(k) + "_mc").def->look.get();
+    ASSERT_FALSE(look.empty());
+    for (const rt::Prim& p : look) {
+      EXPECT_TRUE(p.tintable) << "tile " << k;
+      EXPECT_EQ(p.strokeWidth, 0) << "tile " << k;
+      EXPECT_NE(p.kind, rt::PrimKind::Line) << "tile " << k;
+      EXPECT_NE(p.kind, rt::PrimKind::Text) << "tile " << k;
+    }
+  }
+}
+
+// Every screen that draws the closet's lock or the box's tiles shows them as placed until
+// solved, then at the solution.
+TEST_F(Room10Test, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
+  const auto& c = rooms::room10Content();
+  const std::string start(c.lockStart), combination(c.lockCombination);
+  for (int n : {257, 258, 259, 267}) {
+    root().showScreen(n);
+    EXPECT_EQ(testing_support::shownDigits(root()), start) << "screen " << n << " before";
+  }
+  for (int n : {268, 273}) {
+    root().showScreen(n);
+    EXPECT_FALSE(thing("boxsolved_10").visible) << "screen " << n << " before";
+  }
+  dialCombination();
+  ASSERT_TRUE(flag(ilock_10));
+  root().showScreen(268);
+  tap("openbox1_10");
+  ASSERT_EQ(screen(), 274);
+  tintToTargets();
+  ASSERT_TRUE(flag(icode_10));
+  for (int n : {257, 258, 259, 267}) {
+    root().showScreen(n);
+    EXPECT_EQ(testing_support::shownDigits(root()), combination) << "screen " << n;
+  }
+  for (int n : {268, 273}) {
+    root().showScreen(n);
+    const rt::Node& tiles = thing("boxsolved_10");
+    EXPECT_TRUE(tiles.visible) << "screen " << n;
+    std::vector<rt::Rgb> shown;
+    for (const rt::Prim& p : tiles.def->look.get()) shown.push_back(p.fill);
+    EXPECT_EQ(shown, std::vector<rt::Rgb>(c.tileTargets.begin(), c.tileTargets.end())) << "screen " << n;
+    // The picture takes no tap: the box beneath still opens.
+    const rt::Node* hit = root().stage().hitTest(tiles.rect().centre().x, tiles.rect().centre().y);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name(), n == 268 ? "openbox1_10" : "openbox2_10");
+  }
 }
 
 TEST_F(Room10Test, TheDoorSavesBeforeGoingOnAndTheInterstitialFollowsScreen315) {

@@ -11,6 +11,7 @@
 #include "inventory/inventory.h"
 #include "inventory/looks.h"
 #include "rooms/room11.h"
+#include "shown_digits.h"
 
 namespace {
 
@@ -158,6 +159,30 @@ TEST_F(Room11Test, EachLockOpensOnTheStepThatCompletesItsCombinationWhicheverWhe
       EXPECT_TRUE(flag(l->solved));
       const auto sounds = soundsSince(from);
       EXPECT_EQ(std::count(sounds.begin(), sounds.end(), l->success), 1);
+    }
+  }
+}
+
+// Every screen that draws a lock that opens shows its wheels as placed until it is solved, then
+// at the combination: solved by turning the wheels, then each screen visited.
+TEST_F(Room11Test, AnOpenedLockShowsItsCombinationOnEveryScreenThatDrawsIt) {
+  struct Case {
+    const Lock* lock;
+    std::vector<int> screens;
+  };
+  for (const Case& c : {Case{&kCloset, {332}}, Case{&kRedBox, {339}}}) {
+    SCOPED_TRACE(c.lock->name);
+    const std::string comb(c.lock->combination()), placed(c.lock->placed());
+    for (int n : c.screens) {
+      root().showScreen(n);
+      EXPECT_EQ(testing_support::shownDigits(root()), placed) << "screen " << n << " before";
+    }
+    root().showScreen(c.lock->screen);
+    for (int w = 1; w <= 4; ++w) turnTo(*c.lock, w, comb[static_cast<std::size_t>(w - 1)]);
+    ASSERT_TRUE(flag(c.lock->solved));
+    for (int n : c.screens) {
+      root().showScreen(n);
+      EXPECT_EQ(testing_support::shownDigits(root()), comb) << "screen " << n;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "assets/art/layout.h"
+#include "assets/sound_bank.h"
 #include "game_fixture.h"
 #include "shell/build_settings.h"
 
@@ -34,15 +35,36 @@ TEST_F(ShellTest, StartUpMakesItsPlatformCallsInOrderAndStopsOnTheMainMenu) {
   EXPECT_EQ(calls[1], "banner.init " + std::string(settings::kBannerUnitId));
   EXPECT_EQ(calls[2], "banner.show bottom-centre");
   EXPECT_EQ(calls[3], "interstitial.start " + std::string(settings::kInterstitialAppId) + " signature(40 chars)");
-  for (std::size_t i = 0; i < kSoundCount; ++i)
-    EXPECT_TRUE(calls[4 + i].starts_with("sound.create " + std::string(soundAsset(static_cast<Sound>(i))) + " "))
-        << calls[4 + i];
+  // Each effect's length is told at creation, before anything has synthesised its samples.
+  for (std::size_t i = 0; i < kSoundCount; ++i) {
+    const std::string_view asset = soundAsset(static_cast<Sound>(i));
+    EXPECT_EQ(calls[4 + i], "sound.create " + std::string(asset) + " " +
+                                std::to_string(assets::synthesize(asset).samples.size()) + " samples");
+  }
   EXPECT_EQ(calls[4 + 39], "store.open myStuff");
   EXPECT_EQ(calls[5 + 39], "store.size 0");
   EXPECT_EQ(calls.size(), 6u + 39u) << "an empty store is not read";
   EXPECT_EQ(rec().volume(), 1.0) << "full volume at launch without any call";
   EXPECT_TRUE(callsStartingWith(calls, "sound.volume").empty());
   EXPECT_TRUE(callsStartingWith(calls, "interstitial.show").empty());
+}
+
+TEST_F(ShellTest, StartUpSynthesisesNoSoundAndAnEffectsSamplesAreMadeOnceWhenAskedFor) {
+  const std::size_t before = assets::soundBank().synthesised();
+  launch();
+  EXPECT_EQ(assets::soundBank().synthesised(), before) << "start-up synthesised a sound";
+
+  ASSERT_EQ(rec().effectCount(), kSoundCount);
+  for (std::size_t i = 0; i < kSoundCount; ++i) {
+    const platform::SoundAsset& a = rec().effect(i);
+    SCOPED_TRACE(std::string(a.name));
+    const auto samples = a.samples();
+    EXPECT_EQ(a.sampleRate, 22050);
+    EXPECT_EQ(samples.size(), a.sampleCount);
+    EXPECT_TRUE(std::ranges::equal(samples, assets::synthesize(a.name).samples));
+    EXPECT_EQ(a.samples().data(), samples.data()) << "made again";
+  }
+  EXPECT_EQ(assets::soundBank().synthesised(), kSoundCount);
 }
 
 TEST_F(ShellTest, StartUpShowsScreensOneToFourForOneRefreshEach) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/sound_bank.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -148,7 +150,89 @@ TEST(Sounds, EveryPairIsAudiblyDifferent) {
 TEST(Sounds, UnknownNamesGiveNothing) {
     for (std::string_view name : {"", "sndBeep1", "sndbeep", "sndbeep1 ", "beep1"}) {
         EXPECT_TRUE(assets::synthesize(name).samples.empty()) << '"' << name << '"';
+        EXPECT_EQ(assets::soundLength(name), 0u) << '"' << name << '"';
+        EXPECT_TRUE(assets::soundBank().pcm(name).samples.empty()) << '"' << name << '"';
     }
+}
+
+std::uint64_t fnv1a(const std::vector<std::int16_t>& samples) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (std::int16_t s : samples) {
+        const auto u = static_cast<std::uint16_t>(s);
+        for (int byte = 0; byte < 2; ++byte) {
+            h ^= (u >> (8 * byte)) & 0xFFu;
+            h *= 0x100000001b3ull;
+        }
+    }
+    return h;
+}
+
+// Every effect as players have heard it since the recipes were tuned: its length and a hash of
+// its samples. Synthesis moved from start-up to an effect's first play; not one sample may
+// change with it. A deliberate change to a recipe updates its line.
+struct Heard {
+    std::string_view name;
+    std::size_t samples;
+    std::uint64_t hash;
+};
+constexpr Heard kHeard[] = {
+    {"sndturntv", 8158, 0x9F599EA57CAF45B6ull},
+    {"sndeject", 12348, 0x19298CF24B97CE94ull},
+    {"sndmagnet", 7827, 0x337D501A69D6F82Bull},
+    {"sndclosecover", 2646, 0x27F606FB5AD4C812ull},
+    {"sndopencover", 4190, 0x89E5E7F495F62B8Full},
+    {"sndspray", 13230, 0xB208E1187FA16776ull},
+    {"sndpaperflip", 7277, 0xAA98F93502BAC6CDull},
+    {"sndpliers", 6175, 0x06C2F30664408B72ull},
+    {"sndclosewardrobe", 7717, 0x6F501D28B23F8BF9ull},
+    {"sndopenwardrobe", 15435, 0x18E78FBDFF37C65Eull},
+    {"sndpaper", 6615, 0x233C28E9F1EDFA4Eull},
+    {"sndcoin", 8820, 0x8FAD93CDCD715307ull},
+    {"sndcloseoven", 6615, 0xD01CF3DFB97F54F5ull},
+    {"sndopenoven", 9923, 0x593D11652E6B1193ull},
+    {"sndknife", 4410, 0xD49A13658647230Cull},
+    {"sndmovechair", 9923, 0x89B1219EF4DAB624ull},
+    {"sndclosefridge", 5733, 0x72CFA23969F68800ull},
+    {"sndopenfridge", 12128, 0x229E33B9EAA2A720ull},
+    {"sndpencil", 11025, 0x650287126320DD85ull},
+    {"sndclosebook", 1985, 0xF4301E80FD30B5F1ull},
+    {"sndopenbook", 6836, 0xAFC702436A5A1B3Bull},
+    {"sndmoveball", 7056, 0x49CE3C003E267690ull},
+    {"sndclean", 10364, 0x7D3F50AA000C9EE1ull},
+    {"sndvalve", 7277, 0x28CE6E9A781CD20Dull},
+    {"sndclosebox", 3308, 0x5A6C6BB2E57E5B0Dull},
+    {"sndopenbox", 4410, 0xFCA5696D46C92ABBull},
+    {"sndscissors", 3529, 0x2A291EB83D0B8DD1ull},
+    {"sndopendoor", 14553, 0xB840C584EA0AA41Aull},
+    {"sndclosed", 5733, 0x381CA3D4432F427Full},
+    {"sndclosecloset", 4851, 0xF8493E04B2A142B5ull},
+    {"sndopencloset", 7717, 0x45885519599A02DCull},
+    {"sndlock", 441, 0x9591CDFD9B1C0720ull},
+    {"sndbeep1", 2205, 0xB3A556DBCAD51742ull},
+    {"sndbeepok", 4631, 0x134CE548F915ACD2ull},
+    {"sndbeepreset", 8820, 0x3F0C7B5C5F648683ull},
+    {"sndinsertcd", 6836, 0xD34E07D7F3669ECFull},
+    {"sndclosedrwr1", 8159, 0xCEE996F8D9CA2151ull},
+    {"sndopendrwr1", 6615, 0x0368A0F9094F3151ull},
+    {"sndgetitem", 9262, 0xE936C49837E81A39ull},
+};
+
+TEST(Sounds, EveryEffectIsMadeSampleForSampleAsBefore) {
+    const auto names = assets::soundAssetNames();
+    ASSERT_EQ(names.size(), std::size(kHeard));
+    // The bank is asked last to first, an order no start-up ever made them in.
+    for (std::size_t i = std::size(kHeard); i-- > 0;) {
+        const Heard& h = kHeard[i];
+        SCOPED_TRACE(std::string(h.name));
+        EXPECT_EQ(names[i], h.name);
+        EXPECT_EQ(assets::soundLength(h.name), h.samples) << "the length told before synthesis";
+        const Pcm& banked = assets::soundBank().pcm(h.name);
+        EXPECT_EQ(banked.samples.size(), h.samples);
+        EXPECT_EQ(fnv1a(banked.samples), h.hash);
+        EXPECT_EQ(&assets::soundBank().pcm(h.name), &banked) << "the bank made it again";
+        EXPECT_EQ(fnv1a(allSounds()[i].samples), h.hash);
+    }
+    EXPECT_EQ(assets::soundBank().synthesised(), names.size());
 }
 
 TEST(Sounds, SynthesisIsRepeatable) {

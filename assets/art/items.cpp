@@ -1,6 +1,7 @@
 #include "assets/art/items.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,9 @@ constexpr rt::Rgb kTile = 0xF4EFE6;
 constexpr rt::Rgb kTileEdge = 0xB9AE9C;
 constexpr rt::Rgb kGlow = 0xFFD54A;
 constexpr rt::Rgb kGlowEdge = 0xE08A00;
+constexpr rt::Rgb kRail = 0x5A4030;
+// 11 CSS pixels on a phone of 844 x 390, where the stage is drawn at 390 / 480 of its size.
+constexpr float kLabelSize = 14;
 
 // Unit coordinates inside a square fitted in the box, so every icon keeps its proportions.
 struct Unit {
@@ -33,14 +37,6 @@ struct Unit {
   [[nodiscard]] rt::Rect r(float x, float y, float w, float h) const { return {x0 + x * s, y0 + y * s, w * s, h * s}; }
   [[nodiscard]] float w(float f) const { return std::max(1.0f, f * s); }
 };
-
-void keyShape(rt::Look& out, const Unit& u, rt::Rgb c) {
-  ellipse(out, u.r(0.05f, 0.3f, 0.4f, 0.4f), c, kInk, u.w(0.03f));
-  ellipse(out, u.r(0.17f, 0.42f, 0.16f, 0.16f), kTile);
-  rect(out, u.r(0.42f, 0.45f, 0.5f, 0.1f), c, kInk, u.w(0.02f));
-  rect(out, u.r(0.72f, 0.55f, 0.07f, 0.14f), c);
-  rect(out, u.r(0.84f, 0.55f, 0.07f, 0.18f), c);
-}
 
 void battery(rt::Look& out, const Unit& u, float x, rt::Rgb c) {
   rect(out, u.r(x, 0.2f, 0.3f, 0.7f), c, kInk, u.w(0.03f));
@@ -137,12 +133,9 @@ rt::Look itemIcon(rt::Rect box, ItemIcon icon, rt::Rgb c) {
   rt::Look out;
   const Unit u(box);
   switch (icon) {
-    case ItemIcon::Key: keyShape(out, u, c); break;
-    case ItemIcon::Cd:
-      ellipse(out, u.r(0.1f, 0.1f, 0.8f, 0.8f), c, kInk, u.w(0.02f));
-      ellipse(out, u.r(0.2f, 0.2f, 0.3f, 0.3f), mix(c, 0xFFFFFF, 0.5f));
-      ellipse(out, u.r(0.4f, 0.4f, 0.2f, 0.2f), kTile, kInk, u.w(0.02f));
-      break;
+    // The key and the disc are the ones the rooms draw; the key takes the box's whole width.
+    case ItemIcon::Key: out = key({box.x, box.y + box.h * 0.15f, box.w, box.h * 0.7f}, c); break;
+    case ItemIcon::Cd: out = compactDisc(u.r(0.08f, 0.08f, 0.84f, 0.84f)); break;
     case ItemIcon::Scissors:
       line(out, u.p(0.2f, 0.2f), u.p(0.75f, 0.75f), kMetal, u.w(0.07f));
       line(out, u.p(0.2f, 0.8f), u.p(0.75f, 0.25f), kMetal, u.w(0.07f));
@@ -172,11 +165,6 @@ rt::Look itemIcon(rt::Rect box, ItemIcon icon, rt::Rgb c) {
     case ItemIcon::Screws:
       screw(out, u, 0.15f, c);
       screw(out, u, 0.55f, c);
-      break;
-    case ItemIcon::Wire:
-      line(out, u.p(0.1f, 0.7f), u.p(0.35f, 0.3f), c, u.w(0.06f));
-      line(out, u.p(0.35f, 0.3f), u.p(0.6f, 0.7f), c, u.w(0.06f));
-      line(out, u.p(0.6f, 0.7f), u.p(0.9f, 0.3f), c, u.w(0.06f));
       break;
     case ItemIcon::Battery: battery(out, u, 0.35f, c); break;
     case ItemIcon::Batteries:
@@ -320,24 +308,64 @@ rt::Look itemIcon(rt::Rect box, ItemIcon icon, rt::Rgb c) {
       roundRect(out, u.r(0.08f, 0.7f, 0.22f, 0.2f), u.s * 0.05f, c, kInk, u.w(0.02f));
       break;
   }
+  // Lit from above, as in the rooms: each shape of the item's colour or of bare metal goes from
+  // a lighter top to a darker foot.
+  for (rt::Prim& p : out.prims) {
+    if (!p.filled || p.gradient || p.kind == rt::PrimKind::Line || p.kind == rt::PrimKind::Text) continue;
+    if (p.fill != c && p.fill != kMetal) continue;
+    out.gradients.push_back({rt::GradientKind::Linear, {p.box.x, p.box.y}, {p.box.x, p.box.y + p.box.h},
+                             mix(p.fill, 0xFFFFFF, 0.35f), mix(p.fill, 0, 0.25f)});
+    p.gradient = static_cast<std::uint16_t>(out.gradients.size());
+  }
+  return out;
+}
+
+rt::Look itemBarFrame(rt::Rect bar) {
+  rt::Look out;
+  // A dark wooden rail down the stage's edge, on into the margin of a wider phone, with a soft
+  // shade cast on the room beside it.
+  rect(out, {bar.x - 14, bar.y, 11, bar.h}, 0);
+  horizontalFill(out, 0, 0);
+  out.gradients.back().fromAlpha = 0;
+  out.gradients.back().toAlpha = 0.28f;
+  rect(out, {bar.x - 3, bar.y, bar.w + 10, bar.h}, kRail);
+  horizontalFill(out, mix(kRail, 0xFFFFFF, 0.2f), mix(kRail, 0, 0.3f));
+  for (float x : {bar.x - 2, bar.x + bar.w + 5})
+    line(out, {x, bar.y}, {x, bar.y + bar.h}, mix(kRail, 0xFFFFFF, 0.35f), 1.5f);
   return out;
 }
 
 rt::Look itemTile(rt::Rect slot, ItemIcon icon, rt::Rgb colour, std::string_view label, bool highlighted) {
   rt::Look out;
+  const rt::Rect card{slot.x + 1, slot.y, slot.w - 2, slot.h};
   if (highlighted) {
-    roundRect(out, {slot.x - 2, slot.y - 2, slot.w + 4, slot.h + 4}, 10, kGlow);
-    out.back().alpha = 0.6f;
-    roundRect(out, slot, 8, mix(kTile, kGlow, 0.45f), kGlowEdge, 3);
+    roundRect(out, card, 8, kGlow, kGlowEdge, 2.5f);
+    verticalFill(out, 0xFFF4C8, 0xF2C24E);
   } else {
-    roundRect(out, slot, 8, kTile, kTileEdge, 1.5f);
+    roundRect(out, card, 8, kTile, kTileEdge, 1);
+    verticalFill(out, 0xFFFDF8, 0xE4DACA);
   }
-  const float labelH = 13;
-  const rt::Rect iconBox{slot.x + 4, slot.y + 3, slot.w - 8, slot.h - labelH - 4};
-  rt::Look icons = itemIcon(iconBox, icon, colour);
-  out.append(icons);
-  text(out, {slot.x + 1, slot.y + slot.h - labelH - 1, slot.w - 2, labelH}, label, 10, highlighted ? 0x6A3D00 : kInk,
-       rt::Align::Centre, highlighted);
+  // A label of two words too long for one line takes two, broken at the space nearest its
+  // middle; the icon has the rest of the tile.
+  std::size_t cut = std::string_view::npos;
+  const auto offMiddle = [&](std::size_t i) { return std::abs(2 * static_cast<int>(i) - static_cast<int>(label.size())); };
+  if (label.size() > 9)
+    for (std::size_t i = 0; i < label.size(); ++i)
+      if (label[i] == ' ' && (cut == std::string_view::npos || offMiddle(i) < offMiddle(cut))) cut = i;
+  constexpr float kLine = 15;
+  const float labelH = cut == std::string_view::npos ? kLine : 2 * kLine;
+  const rt::Rect box{slot.x + 4, slot.y + 3, slot.w - 8, slot.h - labelH - 5};
+  contactShadow(out, {box.x + box.w * 0.2f, box.y + box.h * 0.78f, box.w * 0.6f, box.h * 0.3f}, 0.22f);
+  // Icons keep a margin inside their square; on a tile they may fill it.
+  out.append(itemIcon({box.x, box.y - box.h * 0.08f, box.w, box.h * 1.16f}, icon, colour));
+  const rt::Rgb ink = highlighted ? 0x5A3300 : kInk;
+  const float y = slot.y + slot.h - labelH - 3;
+  if (cut == std::string_view::npos) {
+    text(out, {slot.x, y, slot.w, kLine + 2}, label, kLabelSize, ink);
+  } else {
+    text(out, {slot.x, y, slot.w, kLine + 2}, label.substr(0, cut), kLabelSize, ink);
+    text(out, {slot.x, y + kLine, slot.w, kLine + 2}, label.substr(cut + 1), kLabelSize, ink);
+  }
   return out;
 }
 
@@ -359,7 +387,11 @@ struct Entry {
   ItemLook look;
 };
 
-// Pieces of one tool are labelled by their part, the whole tool by its name.
+// Named as a player would call the thing: a piece by its tool ("hammer head"), a stage by what
+// tells it from the others ("melted chocolate") where two could be confused. Colours are the
+// ones the rooms draw the things in.
+constexpr rt::Rgb kCardBlue = 0x2F6DB5;
+constexpr rt::Rgb kSdBlue = 0x2F6FB3;
 constexpr std::array kStageLooks = {
     // room 1
     Entry{"CD1", {ItemIcon::Cd, 0xC0C8D8, "CD"}},
@@ -373,10 +405,10 @@ constexpr std::array kStageLooks = {
     Entry{"Cloth3", {ItemIcon::Cloth, kCloth, "dirty cloth"}},
     Entry{"Cloth3b", {ItemIcon::ClothWashed, kBlue, "clean cloth"}},
     Entry{"Key3", {ItemIcon::Key, kKey1, "key"}},
-    Entry{"Screw3b", {ItemIcon::Screw, kGrey, "screw 1"}},
-    Entry{"Screw3", {ItemIcon::Screw, kGrey, "screw 2"}},
+    Entry{"Screw3b", {ItemIcon::Screw, kGrey, "screw"}},
+    Entry{"Screw3", {ItemIcon::Screw, kGrey, "screw"}},
     Entry{"Screw3c", {ItemIcon::Screws, kGrey, "2 screws"}},
-    Entry{"Wire3", {ItemIcon::Wire, 0xB87333, "wire"}},
+    Entry{"Wire3", {ItemIcon::WireCoil, 0xB87333, "wire"}},
     // room 4
     Entry{"Bat14", {ItemIcon::Battery, kGreen, "battery"}},
     Entry{"Bat24", {ItemIcon::Batteries, kGreen, "batteries"}},
@@ -386,51 +418,51 @@ constexpr std::array kStageLooks = {
     Entry{"Key24", {ItemIcon::Key, kKey2, "key 2"}},
     Entry{"Pencil4", {ItemIcon::Pencil, 0xF2C14E, "pencil"}},
     // room 5
-    Entry{"Card5", {ItemIcon::Card, kRed, "card"}},
-    Entry{"Choc15", {ItemIcon::ChocolatePiece, kChoc, "choc 1"}},
-    Entry{"Choc25", {ItemIcon::ChocolatePiece, kChoc, "choc 2"}},
+    Entry{"Card5", {ItemIcon::Card, kCardBlue, "card"}},
+    Entry{"Choc15", {ItemIcon::ChocolatePiece, kChoc, "chocolate"}},
+    Entry{"Choc25", {ItemIcon::ChocolatePiece, kChoc, "chocolate"}},
     Entry{"Choc35", {ItemIcon::ChocolateBar, kChoc, "chocolate"}},
-    Entry{"Choc45", {ItemIcon::ChocolateBaked, kChoc, "baked"}},
-    Entry{"Choc55", {ItemIcon::ChocolateClean, kChoc, "wiped"}},
-    Entry{"Cloth5", {ItemIcon::Cloth, kBlue, "cloth"}},
+    Entry{"Choc45", {ItemIcon::ChocolateBaked, kChoc, "melted chocolate"}},
+    Entry{"Choc55", {ItemIcon::ChocolateClean, kChoc, "chocolate"}},
+    Entry{"Cloth5", {ItemIcon::Cloth, 0xC8433A, "cloth"}},
     Entry{"Coins5", {ItemIcon::Coins, kKey1, "coins"}},
     Entry{"Key5", {ItemIcon::Key, kKey1, "key"}},
     Entry{"Knife5", {ItemIcon::Knife, 0x9C6B3C, "knife"}},
     // room 6
     Entry{"Flash6", {ItemIcon::MemoryStick, kRed, "USB stick"}},
     Entry{"Flash6c", {ItemIcon::MemoryCard, kBlue, "SD card"}},
-    Entry{"Flash6b", {ItemIcon::StickAndCard, kRed, "stick+SD"}},
+    Entry{"Flash6b", {ItemIcon::StickAndCard, kRed, "stick and card"}},
     Entry{"Ink6", {ItemIcon::Ink, 0x2F3F8F, "ink"}},
     Entry{"Key16", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key26", {ItemIcon::Key, kKey2, "key 2"}},
     Entry{"Paper6", {ItemIcon::Paper, kPaper, "paper"}},
     // room 7
-    Entry{"Cutter7", {ItemIcon::CutterBlade, kOrange, "blade"}},
-    Entry{"Cutter7b", {ItemIcon::CutterGrip, kOrange, "grip"}},
+    Entry{"Cutter7", {ItemIcon::CutterBlade, kOrange, "cutter blades"}},
+    Entry{"Cutter7b", {ItemIcon::CutterGrip, kOrange, "cutter handle"}},
     Entry{"Cutter7c", {ItemIcon::Cutter, kOrange, "cutter"}},
     Entry{"Key17", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key27", {ItemIcon::Key, kKey2, "key 2"}},
     Entry{"Pliers7", {ItemIcon::Pliers, kRed, "pliers"}},
     // room 7b
-    Entry{"Hint7b1", {ItemIcon::PaperHalfLeft, kPaper, "note 1/2"}},
-    Entry{"Hint7b2", {ItemIcon::PaperHalfRight, kPaper, "note 2/2"}},
+    Entry{"Hint7b1", {ItemIcon::PaperHalfLeft, kPaper, "torn note"}},
+    Entry{"Hint7b2", {ItemIcon::PaperHalfRight, kPaper, "torn note"}},
     Entry{"Hint7b3", {ItemIcon::Paper, kPaper, "note"}},
-    Entry{"Ipad7b1", {ItemIcon::MemoryCard, kBlue, "SD card"}},
+    Entry{"Ipad7b1", {ItemIcon::MemoryCard, kSdBlue, "SD card"}},
     Entry{"Ipad7b2", {ItemIcon::Tablet, kGrey, "tablet"}},
-    Entry{"Ipad7b3", {ItemIcon::TabletWithCard, kGrey, "tablet+SD"}},
+    Entry{"Ipad7b3", {ItemIcon::TabletWithCard, kGrey, "tablet with card"}},
     Entry{"Key17b", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key27b", {ItemIcon::Key, kKey2, "key 2"}},
     Entry{"Pliers7b", {ItemIcon::Pliers, kBlue, "pliers"}},
-    Entry{"Sd7b", {ItemIcon::Card, kGrey, "holder"}},
+    Entry{"Sd7b", {ItemIcon::MemoryCard, kSdBlue, "SD card"}},
     // room 8
     Entry{"Cloth8", {ItemIcon::Cloth, kGreen, "cloth"}},
     Entry{"Cube8", {ItemIcon::Cube, kRed, "cube"}},
     Entry{"Cube8b", {ItemIcon::CubeCut, kRed, "cut cube"}},
-    Entry{"Cube8c", {ItemIcon::CubeEmpty, kRed, "empty"}},
+    Entry{"Cube8c", {ItemIcon::CubeEmpty, kRed, "empty cube"}},
     Entry{"Key18", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key28", {ItemIcon::Key, kKey2, "key 2"}},
-    Entry{"Pliers8a", {ItemIcon::PliersJaw, kRed, "jaws"}},
-    Entry{"Pliers8b", {ItemIcon::PliersGrip, kRed, "grips"}},
+    Entry{"Pliers8a", {ItemIcon::PliersJaw, kRed, "pliers head"}},
+    Entry{"Pliers8b", {ItemIcon::PliersGrip, kRed, "pliers handles"}},
     Entry{"Pliers8c", {ItemIcon::Pliers, kRed, "pliers"}},
     Entry{"Scissors8", {ItemIcon::Scissors, kBlue, "scissors"}},
     Entry{"Spray8", {ItemIcon::Spray, kGreen, "spray"}},
@@ -441,15 +473,15 @@ constexpr std::array kStageLooks = {
     Entry{"Key210", {ItemIcon::Key, kKey2, "key 2"}},
     Entry{"Magnet10a", {ItemIcon::Magnet, kRed, "magnet"}},
     Entry{"Magnet10b", {ItemIcon::WireCoil, 0xB87333, "wire"}},
-    Entry{"Magnet10c", {ItemIcon::MagnetOnWire, kRed, "magnet+wire"}},
+    Entry{"Magnet10c", {ItemIcon::MagnetOnWire, kRed, "magnet on wire"}},
     Entry{"Notebook10", {ItemIcon::Notebook, kBlue, "notebook"}},
-    Entry{"Screw10a", {ItemIcon::Screw, kGrey, "screw 1"}},
-    Entry{"Screw10b", {ItemIcon::Screw, kKey3, "screw 2"}},
-    Entry{"Screw10c", {ItemIcon::Screws, kGrey, "screws"}},
+    Entry{"Screw10a", {ItemIcon::Screw, 0xD0D6DC, "screw"}},
+    Entry{"Screw10b", {ItemIcon::Screw, kKey3, "screw"}},
+    Entry{"Screw10c", {ItemIcon::Screws, kGrey, "2 screws"}},
     // room 11
     Entry{"Coin11", {ItemIcon::Coin, kKey1, "coin"}},
-    Entry{"Hammer11", {ItemIcon::HammerHead, kGrey, "head"}},
-    Entry{"Hammer11b", {ItemIcon::HammerHandle, kGrey, "handle"}},
+    Entry{"Hammer11", {ItemIcon::HammerHead, kGrey, "hammer head"}},
+    Entry{"Hammer11b", {ItemIcon::HammerHandle, kGrey, "hammer handle"}},
     Entry{"Hammer11c", {ItemIcon::Hammer, kGrey, "hammer"}},
     Entry{"Hint11", {ItemIcon::Paper, kPaper, "paper"}},
     Entry{"Ink11", {ItemIcon::Ink, 0x2F3F8F, "ink"}},
@@ -458,33 +490,33 @@ constexpr std::array kStageLooks = {
     Entry{"Toy11", {ItemIcon::Toy, kOrange, "toy"}},
     // room 12
     Entry{"CD12", {ItemIcon::Cd, 0xC0C8D8, "CD"}},
-    Entry{"Eraser12", {ItemIcon::Eraser, 0xE88BA8, "eraser"}},
+    Entry{"Eraser12", {ItemIcon::Eraser, 0xE88AA6, "eraser"}},
     Entry{"Hint12", {ItemIcon::Paper, kPaper, "paper"}},
     Entry{"Key112", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key212", {ItemIcon::Key, kKey2, "key 2"}},
-    Entry{"Pointers112", {ItemIcon::ClockHand, 0x333333, "clock hand"}},
-    Entry{"Pointers12", {ItemIcon::ClockHands, 0x333333, "2 hands"}},
-    Entry{"Spray12", {ItemIcon::Spray, kBlue, "spray"}},
+    Entry{"Pointers112", {ItemIcon::ClockHand, 0x1F1F24, "clock hand"}},
+    Entry{"Pointers12", {ItemIcon::ClockHands, 0x1F1F24, "clock hands"}},
+    Entry{"Spray12", {ItemIcon::Spray, 0xD2453A, "spray"}},
     // room 13
-    Entry{"Cutter113", {ItemIcon::CutterBlade, kGreen, "blade"}},
-    Entry{"Cutter213", {ItemIcon::CutterGrip, kGreen, "grip"}},
+    Entry{"Cutter113", {ItemIcon::CutterBlade, kGreen, "cutter blades"}},
+    Entry{"Cutter213", {ItemIcon::CutterGrip, kGreen, "cutter handle"}},
     Entry{"Cutter313", {ItemIcon::Cutter, kGreen, "cutter"}},
     Entry{"Key113", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key213", {ItemIcon::Key, kKey2, "key 2"}},
     Entry{"Key313", {ItemIcon::Key, kKey3, "key 3"}},
     Entry{"Lamp13", {ItemIcon::Lamp, kOrange, "lamp"}},
     Entry{"Tool13", {ItemIcon::Screwdriver, kBlue, "tool"}},
-    // room 14
+    // room 14: nine items at once, so every name takes one line
     Entry{"Cloth14", {ItemIcon::Cloth, kRed, "cloth"}},
     Entry{"Flower14", {ItemIcon::Flower, 0xE0559B, "flower"}},
-    Entry{"Hint14", {ItemIcon::Paper, 0xF2EEE4, "blank paper"}},
-    Entry{"Hintb14", {ItemIcon::Paper, kPaper, "hint"}},
+    Entry{"Hint14", {ItemIcon::Paper, 0xF2EEE4, "paper"}},
+    Entry{"Hintb14", {ItemIcon::Paper, kPaper, "note"}},
     Entry{"Key114", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key214", {ItemIcon::Key, kKey2, "key 2"}},
     Entry{"Key314", {ItemIcon::Key, kKey3, "key 3"}},
     Entry{"Scissors14", {ItemIcon::Scissors, kGreen, "scissors"}},
     Entry{"Stick14", {ItemIcon::Stick, 0x9C6B3C, "stick"}},
-    Entry{"Unlocker14", {ItemIcon::Unlocker, kRed, "pick"}},
+    Entry{"Unlocker14", {ItemIcon::Unlocker, kRed, "lock pick"}},
 };
 
 }  // namespace

@@ -18,7 +18,6 @@ enum class ItemIcon : std::uint8_t {
   ClothWashed,   // clean, with the clue showing through
   Screw,
   Screws,        // two of them
-  Wire,
   Battery,
   Batteries,
   Card,
@@ -68,7 +67,10 @@ enum class ItemIcon : std::uint8_t {
 
 // The icon alone, fitted inside `box`, in its main colour.
 rt::Look itemIcon(rt::Rect box, ItemIcon icon, rt::Rgb colour);
-// A slot of the bar: tile, icon and label; `highlighted` draws the selected look.
+// The bar's frame behind its slots (going on into the margin of a wider phone).
+rt::Look itemBarFrame(rt::Rect bar);
+// A slot of the bar: tile, icon and label (two lines for a long name of two words or more);
+// `highlighted` draws the selected look.
 rt::Look itemTile(rt::Rect slot, ItemIcon icon, rt::Rgb colour, std::string_view label, bool highlighted);
 
 // How each stage of each item looks, by the prefix of its bar button ("Card5", "Key16"): the

@@ -7,16 +7,18 @@
 
 namespace art {
 
-// The item bar: a column at the right edge, one slot per item of the room.
+// The item bar: a column at the right edge. Each room's items share its height in slots of one
+// size (nine fit: the largest room holds nine items), and the items held stand one after
+// another from the top. The bar's frame goes on into the margin of a wider phone.
 inline constexpr rt::Rect kItemBar{730, 0, 70, 480};
-inline constexpr float kItemSlotX = 734;
-inline constexpr float kItemSlotTop = 6;
-inline constexpr float kItemSlotW = 62;
-inline constexpr float kItemSlotH = 48;
-inline constexpr float kItemSlotStep = 52;  // nine slots fit: the largest room holds nine items
+inline constexpr float kItemBarTop = 4;
+inline constexpr float kItemBarBottom = 476;
+inline constexpr float kItemSlotMaxStep = 78;  // a room of few items gets no taller slots than this
+inline constexpr float kItemSlotGap = 3;
 
-// Close-up overlays open here, right of the menu column and left of the item bar.
-inline constexpr rt::Rect kOverlayArea{384, 48, 340, 368};
+// Close-up overlays open here, right of the menu column and left of the item bar, above the
+// banner; each close-up takes the part of it that leaves its room's puzzle in view.
+inline constexpr rt::Rect kOverlayArea{384, 0, 340, 430};
 
 // The banner advert's place, centred at the bottom (320 x 50 at the stage's scale).
 inline constexpr rt::Rect kBannerArea{240, 430, 320, 50};

@@ -23,23 +23,27 @@ constexpr rt::Rect kHeading{132, 12, 236, 52};
 constexpr rt::Rect kResumeButton{60, 164, 260, 56};
 constexpr rt::Rect kSoundButton{60, 244, 260, 56};
 // On the walkthrough screen the video's frame lies over the middle of the stage and takes every
-// touch there, so no button stands under it: the fourteen video buttons stand in a row above it,
-// the close button beside its top-left corner and the way back below it, left of the banner.
-constexpr rt::Rect kCloseVideo{6, 48, 58, 58};
+// touch there, and a close-up left open in a room still stands over the close-up area: so the
+// fourteen video buttons stand above the video left of that area (levels 1 to 7) and down its
+// left side (levels 8 to 14), the close button and the way back below it, left of the banner.
+constexpr rt::Rect kCloseVideo{154, 414, 80, 56};
 constexpr rt::Rect kWalkthroughBack{8, 414, 140, 56};
-constexpr float kVideoButtonLeft = 6, kVideoButtonW = 48, kVideoButtonStep = 51, kVideoButtonH = 44;
 constexpr rt::Rect videoButton(int level) {
-  return {kVideoButtonLeft + static_cast<float>(level - 1) * kVideoButtonStep, 0, kVideoButtonW, kVideoButtonH};
+  return level <= 7 ? rt::Rect{6 + static_cast<float>(level - 1) * 54, 0, 48, 44}
+                    : rt::Rect{6, 50 + static_cast<float>(level - 8) * 50, 58, 44};
 }
 
 constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
-static_assert(!overlaps(kCloseVideo, kVideoArea) && kCloseVideo.inside(kMenuColumn));
+static_assert(!overlaps(kCloseVideo, kVideoArea) && !overlaps(kCloseVideo, kBannerArea) &&
+              !overlaps(kCloseVideo, kOverlayArea) && kCloseVideo.inside(rt::kStage));
 static_assert(!overlaps(kWalkthroughBack, kVideoArea) && !overlaps(kWalkthroughBack, kBannerArea) &&
               kWalkthroughBack.inside(rt::kStage));
 static_assert(videoButton(1).y + videoButton(1).h <= kVideoArea.y &&
-              videoButton(14).x + videoButton(14).w <= kItemBar.x);
+              videoButton(7).x + videoButton(7).w <= kOverlayArea.x &&
+              videoButton(8).x + videoButton(8).w <= kVideoArea.x &&
+              videoButton(14).y + videoButton(14).h <= kWalkthroughBack.y);
 static_assert(kRatingArea.inside(kMenuColumn));
 
 // Tile i (from 0) of fourteen set four to a row, the last row's two centred under the rest.
@@ -326,7 +330,7 @@ void walkthroughScreen(rt::ScreenDef& screen) {
   // The video's place, named while no video plays there.
   columnCard(bg, kVideoArea);
   heading(bg, {kVideoArea.x, kVideoArea.y + 120, kVideoArea.w, 52}, "Walkthroughs", 36);
-  text(bg, {kVideoArea.x, kVideoArea.y + 178, kVideoArea.w, 30}, "Choose a level above to watch it played", 20,
+  text(bg, {kVideoArea.x, kVideoArea.y + 178, kVideoArea.w, 30}, "Choose a level to watch it played", 20,
        mix(p.ink, p.paper, 0.3f), rt::Align::Centre);
 
   screen.things.clear();

@@ -13,6 +13,7 @@ constexpr rt::Rgb kInk = 0x2B2B2B;
 constexpr rt::Rgb kPanel = 0xFBF6EC;
 constexpr rt::Rgb kFrame = 0x6B4E2E;
 constexpr rt::Rgb kPaper = 0xFFF8E7;
+constexpr rt::Rgb kMarkEdge = 0xE08A00;
 
 void append(rt::Look& out, const rt::Look& more) { out.append(more); }
 
@@ -20,10 +21,12 @@ rt::Rect inset(rt::Rect r, float fx, float fy, float fw, float fh) {
   return {r.x + r.w * fx, r.y + r.h * fy, r.w * fw, r.h * fh};
 }
 
+// A sheet lying on the close-up's surface, lit from above.
 void sheet(rt::Look& out, rt::Rect r, rt::Rgb fill) {
-  rect(out, {r.x + 4, r.y + 4, r.w, r.h}, 0x000000);
+  rect(out, {r.x + 3, r.y + 4, r.w, r.h}, 0x000000);
   out.back().alpha = 0.15f;
   rect(out, r, fill, kInk, 1.5f);
+  verticalFill(out, mix(fill, 0xFFFFFF, 0.5f), mix(fill, 0x8A7A5A, 0.12f));
 }
 
 void torn(rt::Look& out, rt::Rect r, bool leftHalf) {
@@ -41,13 +44,38 @@ void torn(rt::Look& out, rt::Rect r, bool leftHalf) {
 
 }  // namespace
 
-rt::Look overlayPanel(rt::Rect a, std::string_view title) {
+rt::Rect panelView(rt::Rect a, PanelKind k) {
+  switch (k) {
+    case PanelKind::Titled: return {a.x + 16, a.y + 44, a.w - 32, a.h - 58};
+    case PanelKind::Slim: return {a.x + 10, a.y + 40, a.w - 20, a.h - 48};
+    case PanelKind::Side: break;
+  }
+  return {a.x + 10, a.y + 10, a.w - 78, a.h - 20};
+}
+
+rt::Rect panelClose(rt::Rect a, PanelKind k) {
+  if (k == PanelKind::Side) return {a.x + a.w - 60, a.y + 8, 52, 44};
+  return {a.x + a.w - 54, a.y + (k == PanelKind::Slim ? 3.0f : 6.0f), 48, k == PanelKind::Slim ? 34.0f : 36.0f};
+}
+
+rt::Rect panelMark(rt::Rect a, PanelKind k) {
+  if (k == PanelKind::Side) return {a.x + a.w - 62, a.y + 60, 56, 46};
+  return {a.x + a.w / 2, a.y + (k == PanelKind::Slim ? 6.0f : 10.0f), a.w / 2 - 62, 28};
+}
+
+rt::Look overlayPanel(rt::Rect a, std::string_view title, PanelKind k) {
   rt::Look out;
-  rect(out, {a.x + 5, a.y + 6, a.w, a.h}, 0x000000);
-  out.back().alpha = 0.25f;
+  // A wooden frame lifted off the room by a soft shadow, a warm card inside it, and a sunken
+  // surface under the thing seen up close.
   roundRect(out, a, 14, kFrame);
+  softShadow(out, 14, 0, 6, 0.4f);
+  verticalFill(out, mix(kFrame, 0xFFFFFF, 0.22f), mix(kFrame, 0, 0.3f));
   roundRect(out, {a.x + 6, a.y + 6, a.w - 12, a.h - 12}, 10, kPanel);
-  text(out, {a.x + 16, a.y + 10, a.w - 80, 28}, title, 18, kFrame, rt::Align::Left, true);
+  verticalFill(out, 0xFFFDF6, 0xEFE5D2);
+  const rt::Rect v = panelView(a, k);
+  roundRect(out, {v.x - 4, v.y - 4, v.w + 8, v.h + 8}, 8, 0xE2D6BF, mix(kFrame, kPanel, 0.6f), 1);
+  verticalFill(out, 0xD8CAAE, 0xF1E9DA);
+  if (k != PanelKind::Side) text(out, {a.x + 16, a.y + 8, a.w - 32, v.y - a.y - 12}, title, 18, kFrame, rt::Align::Left, true);
   return out;
 }
 
@@ -56,15 +84,15 @@ rt::Look closeUp(rt::Rect b, CloseUp what) {
   const float s = std::min(b.w, b.h);
   const rt::Rect square{b.x + (b.w - s) / 2, b.y + (b.h - s) / 2, s, s};
   switch (what) {
-    case CloseUp::ClothWashed: append(out, itemIcon(square, ItemIcon::ClothWashed, 0x5B9BD5)); break;
+    case CloseUp::ClothWashed: append(out, itemIcon(square, ItemIcon::ClothWashed, 0x5B7DB1)); break;
     case CloseUp::ChocolateBaked: append(out, itemIcon(square, ItemIcon::ChocolateBaked, 0x6B3E22)); break;
     case CloseUp::ChocolateClean: append(out, itemIcon(square, ItemIcon::ChocolateClean, 0x6B3E22)); break;
     case CloseUp::Paper:
     case CloseUp::HintPaper:
     case CloseUp::HintRevealed:
     case CloseUp::PaperInked:
-    case CloseUp::PaperSprayed: sheet(out, inset(b, 0.08f, 0.04f, 0.84f, 0.92f), kPaper); break;
-    case CloseUp::PaperBlank: sheet(out, inset(b, 0.08f, 0.04f, 0.84f, 0.92f), 0xF2EEE4); break;
+    case CloseUp::PaperSprayed: sheet(out, inset(b, 0.02f, 0.02f, 0.96f, 0.96f), kPaper); break;
+    case CloseUp::PaperBlank: sheet(out, inset(b, 0.02f, 0.02f, 0.96f, 0.96f), 0xF2EEE4); break;
     case CloseUp::HintLeftHalf: torn(out, inset(b, 0.05f, 0.05f, 0.9f, 0.9f), true); break;
     case CloseUp::HintRightHalf: torn(out, inset(b, 0.05f, 0.05f, 0.9f, 0.9f), false); break;
     case CloseUp::HintWhole:
@@ -89,10 +117,13 @@ rt::Look closeUp(rt::Rect b, CloseUp what) {
     }
     case CloseUp::MemoryCard: append(out, itemIcon(square, ItemIcon::MemoryCard, 0x2F6FB3)); break;
     case CloseUp::CubeWhole: append(out, itemIcon(square, ItemIcon::Cube, 0xC94C4C)); break;
-    case CloseUp::CubeCut: append(out, itemIcon(square, ItemIcon::CubeCut, 0xC94C4C)); break;
+    case CloseUp::CubeCut:  // cut open, the key inside to take
+      append(out, itemIcon(square, ItemIcon::CubeCut, 0xC94C4C));
+      append(out, key({square.x + s * 0.3f, square.y + s * 0.42f, s * 0.4f, s * 0.16f}, 0xE2B13C));
+      break;
     case CloseUp::CubeEmpty: append(out, itemIcon(square, ItemIcon::CubeEmpty, 0xC94C4C)); break;
     case CloseUp::Notebook: {
-      const rt::Rect page = inset(b, 0.06f, 0.04f, 0.88f, 0.92f);
+      const rt::Rect page = inset(b, 0.02f, 0.02f, 0.96f, 0.96f);
       sheet(out, page, kPaper);
       line(out, {page.x + page.w / 2, page.y}, {page.x + page.w / 2, page.y + page.h}, 0xB0A890, 2);
       break;
@@ -119,12 +150,26 @@ rt::Look emptyClueSlot(rt::Rect r) {
   return out;
 }
 
-rt::Look actionMark(rt::Rect r, std::string_view label) {
+rt::Look actionMark(rt::Rect r, rt::Rect label, std::string_view name) {
   rt::Look out;
-  roundRect(out, r, 8, 0xFFFFFF, 0xE08A00, 2);
-  out.back().filled = false;  // an outline only: the thing beneath stays as drawn
-  out.back().alpha = 0.6f;
-  if (!label.empty()) text(out, {r.x, r.y + r.h - 18, r.w, 16}, label, 12, 0x6A3D00, rt::Align::Centre, true);
+  if (r == label) {
+    // The tablet's power button, on its frame.
+    roundRect(out, r, r.h / 2, 0x4A525C, 0x15191D, 1.5f);
+    verticalFill(out, 0x6A737E, 0x2E343B);
+    text(out, r, name, 13, 0xFFFFFF, rt::Align::Centre, true);
+    return out;
+  }
+  // A ring round the place, an eighth of it out on each side (for a use: round the whole
+  // picture), so that the thing in it stays as drawn.
+  roundRect(out, {r.x - r.w / 8 + 3, r.y - r.h / 8 + 3, r.w * 1.25f - 6, r.h * 1.25f - 6}, 10, 0, kMarkEdge, 2);
+  out.back().filled = false;
+  out.back().alpha = 0.55f;
+  // The name on a tab right-aligned in its place, as wide as the name needs.
+  const float w = std::min(label.w, 16 + 8 * static_cast<float>(name.size()));
+  const rt::Rect tab{label.x + label.w - w, label.y, w, label.h};
+  roundRect(out, tab, std::min(12.0f, tab.h / 2), 0xFFE3A0, kMarkEdge, 1.5f);
+  verticalFill(out, 0xFFF3D2, 0xFFD27A);
+  text(out, tab, name, 13, 0x6A3D00, rt::Align::Centre, true);
   return out;
 }
 

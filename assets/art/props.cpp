@@ -914,3 +914,53 @@ void jambShade(rt::Look& out, rt::Rect way) {
 }
 
 }  // namespace art
+
+// ---- Room light (rooms 10 to 12) ---------------------------------------------------------------
+namespace art {
+
+void litWalls(rt::Look& out, float floorY, rt::Rgb wall, rt::Rgb floor, rt::Point light) {
+  const rt::Rect& b = rt::kBledStage;
+  rect(out, {b.x, 0, b.w, floorY}, wall);
+  radialFill(out, light, 820, 600, mix(wall, 0xFFFFFF, 0.3f), mix(wall, 0x000000, 0.22f));
+  rect(out, {b.x, floorY, b.w, b.h - floorY}, floor);
+  linearFill(out, {0, floorY}, mix(floor, 0x000000, 0.38f), {0, b.h}, mix(floor, 0xFFFFFF, 0.05f));
+  glow(out, {light.x - 300, floorY + 10, 600, 2 * (b.h - floorY)}, 0xFFF1D0, 0.28f);
+}
+
+void sideLight(rt::Look& out, std::size_t from, float x0, float x1, float lightX, float shade) {
+  if (lightX > (x0 + x1) / 2) std::swap(x0, x1);
+  for (std::size_t i = from; i < out.prims.size(); ++i) {
+    rt::Prim& p = out.prims[i];
+    if (!p.filled || p.gradient || p.tintable || p.alpha < 1 || p.kind == rt::PrimKind::Text || p.kind == rt::PrimKind::Line)
+      continue;
+    out.gradients.push_back({.kind = rt::GradientKind::Linear, .a = {x0, 0}, .b = {x1, 0}, .from = mix(p.fill, 0xFFFFFF, shade * 0.4f),
+                             .to = mix(p.fill, 0x000000, shade)});
+    p.gradient = static_cast<std::uint16_t>(out.gradients.size());
+  }
+}
+
+void grain(rt::Look& out, rt::Rect r, rt::Rgb colour, bool vertical) {
+  const int n = std::clamp(static_cast<int>((vertical ? r.w : r.h) / 14), 3, 14);
+  for (int i = 1; i < n; ++i) {
+    const float t = (static_cast<float>(i) + 0.3f * static_cast<float>(i % 3)) / static_cast<float>(n);
+    const float bend = i % 2 ? 3.0f : -2.0f;
+    if (vertical) lineAt(out, r.x + r.w * t, r.y + 2, r.x + r.w * t + bend, r.y + r.h - 2, colour, 1.2f);
+    else lineAt(out, r.x + 2, r.y + r.h * t, r.x + r.w - 2, r.y + r.h * t + bend, colour, 1.2f);
+    out.back().alpha = 0.2f;
+  }
+}
+
+void corridorBeyond(rt::Look& out, rt::Rect way, rt::Rgb wall, rt::Rgb floor, rt::Rgb light) {
+  const rt::Rect far{way.x + way.w * 0.24f, way.y + way.h * 0.2f, way.w * 0.52f, way.h * 0.52f};
+  rect(out, way, mix(wall, 0x000000, 0.25f));
+  polygon(out, {{way.x, way.y + way.h}, {far.x, far.y + far.h}, {far.x + far.w, far.y + far.h}, {way.x + way.w, way.y + way.h}},
+          floor);
+  linearFill(out, {0, far.y + far.h}, mix(floor, 0x000000, 0.4f), {0, way.y + way.h}, floor);
+  rect(out, far, wall);
+  radialFill(out, {far.x + far.w / 2, far.y}, far.w, far.h, mix(wall, light, 0.5f), mix(wall, 0x000000, 0.15f));
+  polygon(out, {{way.x, way.y}, {far.x, far.y}, {far.x + far.w, far.y}, {way.x + way.w, way.y}}, mix(wall, 0x000000, 0.4f));
+  ellipse(out, {far.x + far.w * 0.3f, far.y - way.h * 0.08f, far.w * 0.4f, way.h * 0.05f}, light);
+  glow(out, {way.x - way.w * 0.1f, way.y - way.h * 0.1f, way.w * 1.2f, way.h * 0.7f}, light, 0.35f);
+}
+
+}  // namespace art

@@ -244,3 +244,20 @@ void doorwayBeyond(rt::Look& out, rt::Rect way, rt::Rgb wall, rt::Rgb floor, flo
 void jambShade(rt::Look& out, rt::Rect way);
 
 }  // namespace art
+
+// ---- Room light (rooms 10 to 12) ---------------------------------------------------------------
+namespace art {
+// A room's wall and floor over the whole bled stage, lit from `light`: the wall brightest
+// there and falling off away from it, the floor darker towards the back, a pool of light on
+// it below the source.
+void litWalls(rt::Look& out, float floorY, rt::Rgb wall, rt::Rgb floor, rt::Point light);
+// Lights a thing drawn from primitive `from` on, spanning x0 to x1: every plain fill turns
+// into one that runs from a little lighter on the side of a light at lightX to darker on the
+// other, so the thing has a lit and a shaded side and keeps its shape.
+void sideLight(rt::Look& out, std::size_t from, float x0, float x1, float lightX, float shade = 0.3f);
+// Faint grain lines over a wooden surface r, along its height or its width.
+void grain(rt::Look& out, rt::Rect r, rt::Rgb colour, bool vertical = true);
+// What an open doorway shows of the corridor beyond: its far wall, floor, side walls and a
+// ceiling light, in the corridor's own colours.
+void corridorBeyond(rt::Look& out, rt::Rect way, rt::Rgb wall, rt::Rgb floor, rt::Rgb light);
+}  // namespace art

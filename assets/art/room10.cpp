@@ -21,7 +21,6 @@ constexpr rt::Rgb kScreenOff = 0x1B2128;
 constexpr rt::Rgb kScreenOn = 0x14304A;
 constexpr rt::Rgb kWater = 0x5DB7D6;
 constexpr rt::Rgb kCopper = 0xB87333;
-constexpr rt::Rgb kMagnetRed = 0xC94C4C;
 constexpr rt::Rgb kSteel = 0x9AA3AD;
 constexpr rt::Rgb kSteelDark = 0x5F6770;
 constexpr rt::Rgb kBrass = 0xE2B13C;
@@ -156,22 +155,31 @@ static_assert(clear(kSpeakerTower) && clear(kTv) && clear(kTray) && clear(kDrawe
 static_assert(clear(kGrille) && clear(kGrilleOpen) && clear(kDrawer2Front) && clear(kClosetDoorOpen) && clear(kBox));
 static_assert(clear(colourTile(1)) && clear(colourTile(4)) && clear(wheelRect(1)) && clear(wheelRect(4)) && clear(kDoor));
 
-rt::Look icon(rt::Rect box, ItemIcon i, rt::Rgb colour) { return itemIcon(box, i, colour); }
 
-// Wall and floor: plain grey-blue paint with a dado rail, oak boards below.
-rt::Look roomWalls(float floorY) {
+// The room's light is its window: in the main view it stands on the back wall; every nearer
+// view sees it from the left, so walls brighten and furniture is lit on that side.
+constexpr rt::Point kLight{-60, 60};
+constexpr float kLightX = kLight.x;
+// The hanger and the sofa stand left of the window: their views are lit from the right.
+constexpr rt::Point kLightRight{860, 60};
+
+// Wall and floor: grey-blue paint with a dado rail, oak boards below, over the bled stage.
+rt::Look roomWalls(float floorY, rt::Point light = kLight) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, rt::kStage, p.wall);
-  rect(out, {0, floorY * 0.62f, rt::kStageWidth, floorY * 0.38f}, mix(p.wall, p.accent, 0.1f));
-  rect(out, {0, floorY * 0.62f - 5, rt::kStageWidth, 6}, mix(p.paper, p.wall, 0.4f), mix(p.wall, p.ink, 0.2f), 1);
-  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
+  litWalls(out, floorY, p.wall, p.floor, light);
+  faint(out, rt::PrimKind::Rect, {-160, floorY * 0.62f, 1120, floorY * 0.38f}, p.accent, 0.1f);
+  rect(out, {-160, floorY * 0.62f - 5, 1120, 6}, mix(p.paper, p.wall, 0.4f), mix(p.wall, p.ink, 0.2f), 1);
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.3f);
-  for (float x = -40; x < rt::kStageWidth + 40; x += 70)
-    line(out, {x, floorY}, {x + (x - 400) * 0.25f, rt::kStageHeight}, seam, 1.5f);
-  rect(out, {0, floorY - 10, rt::kStageWidth, 10}, mix(p.paper, p.wood, 0.25f));
-  line(out, {0, floorY}, {rt::kStageWidth, floorY}, p.woodDark, 1.5f);
+  for (float x = -250; x < 1050; x += 70) line(out, {x, floorY}, {x + (x - 400) * 0.25f, rt::kStageHeight}, seam, 1.5f);
+  rect(out, {-160, floorY - 10, 1120, 10}, mix(p.paper, p.wood, 0.25f));
+  line(out, {-160, floorY}, {960, floorY}, p.woodDark, 1.5f);
   return out;
+}
+
+// A soft shadow where a thing stands on a surface, a little wider and deeper than r.
+void floorShadow(rt::Look& out, rt::Rect r, float strength = 0.4f) {
+  contactShadow(out, {r.x - 12, r.y - r.h * 0.4f, r.w + 24, r.h * 1.8f}, strength);
 }
 
 // ---- props of this room --------------------------------------------------------------------
@@ -217,6 +225,7 @@ rt::Look hangerBoard(rt::Rect shelf) {
   }
   add(out, coat({rail.x + 2 * u, rail.y + rail.h + 12 * u, 96 * u, 210 * u}, 0x6B7A5A));
   add(out, coat({rail.x + rail.w - 100 * u, rail.y + rail.h + 12 * u, 96 * u, 190 * u}, 0x9C6A3E));
+  sideLight(out, 0, shelf.x, shelf.x + shelf.w, kLightRight.x, 0.25f);
   return out;
 }
 
@@ -234,7 +243,11 @@ rt::Look flowerPot(rt::Rect r) {
 }
 
 // The sofa with its two pillows where the screen has them down.
-rt::Look sofaBody(rt::Rect s) { return sofa(s, roomPalette()); }
+rt::Look sofaBody(rt::Rect s) {
+  rt::Look out = sofa(s, roomPalette());
+  sideLight(out, 0, s.x, s.x + s.w, kLightRight.x);
+  return out;
+}
 
 rt::Look paperNote(rt::Rect r) {
   const Palette& p = roomPalette();
@@ -306,6 +319,7 @@ rt::Look tankStand(rt::Rect r) {
   rect(out, r, p.wood, p.woodDark, 2);
   rect(out, {r.x + r.w * 0.06f, r.y + r.h * 0.18f, r.w * 0.4f, r.h * 0.7f}, mix(p.wood, p.woodDark, 0.2f), p.woodDark, 1);
   rect(out, {r.x + r.w * 0.54f, r.y + r.h * 0.18f, r.w * 0.4f, r.h * 0.7f}, mix(p.wood, p.woodDark, 0.2f), p.woodDark, 1);
+  sideLight(out, 0, r.x, r.x + r.w, kLightX);
   return out;
 }
 
@@ -315,6 +329,7 @@ rt::Look tvBody(rt::Rect r) {
   rt::Look out;
   rect(out, {r.x + r.w * 0.42f, r.y + r.h, r.w * 0.16f, r.h * 0.06f}, 0x2B2F35);
   roundRect(out, r, r.h * 0.06f, 0x24272C, kBlack, 2);
+  horizontalFill(out, 0x3A3F46, 0x1E2024);
   rect(out, tvScreen(r), kScreenOff);
   ellipse(out, {r.x + r.w * 0.9f, r.y + r.h * 0.89f, r.h * 0.05f, r.h * 0.05f}, 0xD9342B);
   return out;
@@ -326,6 +341,7 @@ rt::Look speakerCabinet(rt::Rect r, bool grille) {
   const Palette& p = roomPalette();
   rt::Look out;
   roundRect(out, r, r.w * 0.05f, 0x3A3030, kBlack, 2);
+  horizontalFill(out, 0x4A3E3E, 0x2A2222);
   const rt::Rect g = grilleOf(r);
   if (grille) {
     roundRect(out, g, r.w * 0.04f, 0x54575E, 0x2A2C30, 1.5f);
@@ -380,6 +396,7 @@ rt::Look dresser(rt::Rect r) {
   rt::Look out;
   rect(out, r, p.wood, p.woodDark, 2);
   rect(out, {r.x - 6, r.y - 8, r.w + 12, 10}, mix(p.wood, p.woodDark, 0.3f), p.woodDark, 1.5f);
+  sideLight(out, 0, r.x, r.x + r.w, kLightX);
   return out;
 }
 
@@ -388,6 +405,8 @@ rt::Look drawerFace(rt::Rect d, bool keyhole) {
   rt::Look out;
   rect(out, d, mix(p.wood, p.paper, 0.12f), p.woodDark, 2);
   rect(out, inset(d, d.h * 0.1f), mix(p.wood, p.paper, 0.06f), mix(p.wood, p.woodDark, 0.5f), 1);
+  grain(out, inset(d, d.h * 0.1f), p.woodDark, false);
+  sideLight(out, 0, d.x, d.x + d.w, kLightX, 0.2f);
   roundRect(out, {d.x + d.w * 0.4f, d.y + d.h * 0.42f, d.w * 0.2f, d.h * 0.14f}, d.h * 0.06f, kBrass, mix(kBrass, kBlack, 0.4f), 1);
   if (keyhole) {
     const rt::Point c{d.x + d.w / 2, d.y + d.h * 0.24f};
@@ -412,10 +431,29 @@ rt::Look closetBody(rt::Rect r, bool open) {
   rt::Look out;
   rect(out, {r.x - 6, r.y - 6, r.w + 12, 12}, mix(p.wood, p.woodDark, 0.3f), p.woodDark, 1.5f);
   rect(out, r, p.wood, p.woodDark, 2);
+  sideLight(out, 0, r.x, r.x + r.w, kLightX);
   if (open) {
     const rt::Rect in = inset(r, r.w * 0.05f);
     rect(out, in, mix(p.woodDark, kBlack, 0.15f));
+    verticalFill(out, mix(p.woodDark, kBlack, 0.5f), mix(p.woodDark, kBlack, 0.1f));
     rect(out, {in.x, r.y + (kClosetShelfY - kCloset.y) * r.h / kCloset.h, in.w, r.h * 0.02f}, p.wood, p.woodDark, 1);
+  }
+  return out;
+}
+
+// The lock plate by the closet door's handle, showing `digits` (blank when too small to read, or
+// when none are given).
+rt::Rect closetPlateRect(rt::Rect d) { return {d.x + d.w * 0.2f, d.y + d.h * 0.45f, d.w * 0.6f, std::max(10.0f, d.h * 0.08f)}; }
+rt::Look closetPlate(rt::Rect d, std::string_view digits) {
+  rt::Look out;
+  const rt::Rect plate = closetPlateRect(d);
+  roundRect(out, plate, 4, 0x3A3F45, kBlack, 1);
+  const float cell = plate.w / 4;
+  for (int i = 0; i < 4; ++i) {
+    const rt::Rect c{plate.x + static_cast<float>(i) * cell + cell * 0.15f, plate.y + plate.h * 0.15f, cell * 0.7f, plate.h * 0.7f};
+    rect(out, c, 0xF2EEE4);
+    if (plate.h >= 20 && digits.size() == 4)
+      text(out, c, std::string(1, digits[static_cast<std::size_t>(i)]), c.h * 0.8f, roomPalette().ink, rt::Align::Centre, true);
   }
   return out;
 }
@@ -428,15 +466,9 @@ rt::Look closetDoor(rt::Rect d, std::string_view digits) {
   rect(out, d, mix(p.wood, p.paper, 0.1f), p.woodDark, 2);
   rect(out, {d.x + d.w * 0.1f, d.y + d.h * 0.05f, d.w * 0.8f, d.h * 0.38f}, mix(p.wood, p.paper, 0.05f), p.woodDark, 1);
   rect(out, {d.x + d.w * 0.1f, d.y + d.h * 0.55f, d.w * 0.8f, d.h * 0.4f}, mix(p.wood, p.paper, 0.05f), p.woodDark, 1);
-  // The lock plate by the handle.
-  const rt::Rect plate{d.x + d.w * 0.2f, d.y + d.h * 0.45f, d.w * 0.6f, std::max(10.0f, d.h * 0.08f)};
-  roundRect(out, plate, 4, 0x3A3F45, kBlack, 1);
-  const float cell = plate.w / 4;
-  for (int i = 0; i < 4; ++i) {
-    const rt::Rect c{plate.x + static_cast<float>(i) * cell + cell * 0.15f, plate.y + plate.h * 0.15f, cell * 0.7f, plate.h * 0.7f};
-    rect(out, c, 0xF2EEE4);
-    if (plate.h >= 20 && digits.size() == 4) text(out, c, std::string(1, digits[static_cast<std::size_t>(i)]), c.h * 0.8f, p.ink, rt::Align::Centre, true);
-  }
+  grain(out, d, p.woodDark);
+  sideLight(out, 0, d.x, d.x + d.w, kLightX, 0.22f);
+  add(out, closetPlate(d, digits));
   roundRect(out, {d.x + d.w * 0.84f, d.y + d.h * 0.44f, d.w * 0.05f, d.h * 0.12f}, 3, kBrass, mix(kBrass, kBlack, 0.4f), 1);
   return out;
 }
@@ -464,11 +496,23 @@ rt::Look boxTiles(rt::Rect front, const Room10Content* solved) {
   return out;
 }
 
+rt::Rect boxTilesRect(rt::Rect r) {
+  const rt::Rect f = chestFront(r);
+  return {f.x + f.w * 0.12f, f.y + f.h * 0.3f, f.w * 0.76f, f.h * 0.5f};
+}
 rt::Look box(rt::Rect r, bool open, const Room10Content* solved) {
   rt::Look out = chest(r, open, roomPalette());
-  const rt::Rect f = chestFront(r);
-  add(out, boxTiles({f.x + f.w * 0.12f, f.y + f.h * 0.3f, f.w * 0.76f, f.h * 0.5f}, solved));
+  sideLight(out, 0, r.x, r.x + r.w, kLightX, 0.25f);
+  add(out, boxTiles(boxTilesRect(r), solved));
   return out;
+}
+
+// The closet's lock plate at its combination, laid over the door once the lock is open: the
+// entry of each screen that draws the door shows it while the lock stands solved.
+rt::NodeDef solvedClosetPlate(rt::Rect door, const Room10Content& c) {
+  rt::NodeDef d = rt::picture("closetsolved_10", closetPlateRect(door), closetPlate(door, c.lockCombination));
+  d.visible = false;
+  return d;
 }
 
 // A small picture of the closet's lock, for the clue papers.
@@ -547,11 +591,15 @@ rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look
 
 void mainView(rt::Stage& stage) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY);
+  rt::Look bg = roomWalls(kMainFloorY, kMainWindow.centre());
+  glow(bg, inset(kMainWindow, -70), 0xFFF6DA, 0.5f);
   add(bg, window(kMainWindow, p));
+  floorShadow(bg, {kMainSofa.x + 6, kMainSofa.y + kMainSofa.h - 8, kMainSofa.w - 12, 12});
+  floorShadow(bg, {kMainAquarium.x + 4, kMainAquarium.y + kMainAquarium.h - 6, kMainAquarium.w - 8, 10});
+  floorShadow(bg, {kMainRack.x, kMainRack.y + kMainRack.h - 6, kMainRack.w, 10});
   add(bg, rug({150, 398, 330, 28}, mix(p.accent, p.paper, 0.4f)));
   add(bg, flowerPot(kMainFlower));
-  add(bg, shadow({kMainDoor.x - 4, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 8, 12}));
+  floorShadow(bg, {kMainDoor.x - 4, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 8, 12});
   rt::ScreenDef& s = begin(stage, 240, "Living room", std::move(bg));
 
   rt::Look hanger = hangerBoard({kMainHanger.x + 4, kMainHanger.y + 70, kMainHanger.w - 8, 10});
@@ -569,7 +617,11 @@ void mainView(rt::Stage& stage) {
   s.things = {
       rt::hotspot("rack_10", kMainRack, mainRack(kMainRack)),
       rt::hotspot("hanger_10", kMainHanger, std::move(hanger)),
-      rt::hotspot("door_10", kMainDoor, door(kMainDoor, p)),
+      rt::hotspot("door_10", kMainDoor, [&] {
+        rt::Look d = door(kMainDoor, p);
+        sideLight(d, 0, kMainDoor.x, kMainDoor.x + kMainDoor.w, kLightX, 0.25f);
+        return d;
+      }()),
       rt::hotspot("aquarium_10", kMainAquarium, std::move(aquarium)),
       rt::hotspot("sofa_10", kMainSofa, std::move(sofaLook)),
       rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
@@ -577,17 +629,20 @@ void mainView(rt::Stage& stage) {
 }
 
 void hangerView(rt::Stage& stage, int n, std::string_view caption, bool lifted, bool wireThere) {
-  rt::Look bg = roomWalls(410);
+  rt::Look bg = roomWalls(410, kLightRight);
+  floorShadow(bg, {560, 398, 110, 14});
   add(bg, pottedPlant({560, 250, 110, 160}, roomPalette()));
   add(bg, hangerBoard(kShelf));
+  contactShadow(bg, {kShelf.x + 10, kShelf.y + kShelf.h, kShelf.w - 20, 30}, 0.25f);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn27"));
   if (!lifted) {
     s.things.push_back(rt::hotspot("hat1_10", kHatDown, hat(kHatDown)));
     return;
   }
-  if (wireThere) s.things.push_back(rt::hotspot("getwire_10", kWire, icon(kWire, ItemIcon::WireCoil, kCopper)));
-  rt::Look up = shadow({kHatDown.x + 20, kShelf.y - 8, kHatDown.w - 40, 12}, 0.15f);
+  if (wireThere) s.things.push_back(rt::hotspot("getwire_10", kWire, item(kWire, "Magnet10b")));
+  rt::Look up;
+  floorShadow(up, {kHatDown.x + 20, kShelf.y - 8, kHatDown.w - 40, 12}, 0.15f);
   add(up, hat(kHatUp));
   s.things.push_back(rt::hotspot("hat2_10", kHatUp, std::move(up)));
 }
@@ -604,9 +659,11 @@ void sofaView(rt::Stage& stage, int n, std::string_view caption, Up up, bool not
               std::string_view leftName, std::string_view rightName, std::string_view noteName,
               std::string_view magnetName) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
+  rt::Look bg = roomWalls(400, kSofaWindow.centre());
+  glow(bg, inset(kSofaWindow, -60), 0xFFF6DA, 0.45f);
   add(bg, window(kSofaWindow, p));
-  add(bg, shadow({kSofa.x + 10, kSofa.y + kSofa.h - 14, kSofa.w - 20, 22}));
+  floorShadow(bg, {kFlower.x + 10, kFlower.y + kFlower.h - 10, kFlower.w - 20, 14});
+  floorShadow(bg, {kSofa.x + 10, kSofa.y + kSofa.h - 14, kSofa.w - 20, 22});
   add(bg, sofaBody(kSofa));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn27"));
@@ -614,14 +671,14 @@ void sofaView(rt::Stage& stage, int n, std::string_view caption, Up up, bool not
 
   // Where a raised pillow sat: the dent it left.
   for (auto [side, seat] : {std::pair{Up::Left, kPillowL}, std::pair{Up::Right, kPillowR}})
-    if (up == side) add(s.background, shadow({seat.x + 10, seat.y + seat.h - 40, seat.w - 20, 46}, 0.25f));
+    if (up == side) floorShadow(s.background, {seat.x + 10, seat.y + seat.h - 40, seat.w - 20, 46}, 0.25f);
   if (up == Up::Right && magnetThere)
-    s.things.push_back(rt::hotspot(magnetName, kMagnet, icon(kMagnet, ItemIcon::Magnet, kMagnetRed)));
+    s.things.push_back(rt::hotspot(magnetName, kMagnet, item(kMagnet, "Magnet10a")));
 
   auto pillowThing = [&](std::string_view name, rt::Rect seat, rt::Rgb colour, bool isUp) {
     const rt::Rect r = isUp ? raised(seat) : seat;
     rt::Look look;
-    if (isUp) look = shadow({r.x + 8, r.y + r.h - 10, r.w - 16, 18}, 0.15f);
+    if (isUp) floorShadow(look, {r.x + 8, r.y + r.h - 10, r.w - 16, 18}, 0.15f);
     add(look, pillow(r, colour));
     s.things.push_back(rt::hotspot(name, r, std::move(look)));
   };
@@ -632,8 +689,11 @@ void sofaView(rt::Stage& stage, int n, std::string_view caption, Up up, bool not
 
 void windowView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(410);
+  rt::Look bg = roomWalls(410, kWindow.centre());
+  glow(bg, inset(kWindow, -90), 0xFFF6DA, 0.5f);
   add(bg, window(kWindow, p));
+  floorShadow(bg, {60, 396, 100, 14});
+  floorShadow(bg, {580, 396, 90, 14});
   add(bg, pottedPlant({60, 240, 100, 170}, p));
   add(bg, flowerPot({580, 250, 90, 160}));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
@@ -644,13 +704,13 @@ void windowView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
   }
   rect(s.background, kCover, 0x3A3F45, kSteelDark, 2);
   rect(s.background, inset(kCover, 8), 0x2A2E33);
-  if (keyThere) s.things.push_back(rt::hotspot("getkey1_10", kKey1, key(kKey1, kBrass)));
+  if (keyThere) s.things.push_back(rt::hotspot("getkey1_10", kKey1, key(kKey1, itemLook("Key110").colour)));
   s.things.push_back(rt::hotspot("closewindow_10", kCoverOpen, coverSwung(kCoverOpen)));
 }
 
 void aquariumView(rt::Stage& stage, int n, std::string_view caption, bool fishing) {
   rt::Look bg = roomWalls(420);
-  add(bg, shadow({kTankStand.x - 10, kTankStand.y + kTankStand.h - 8, kTankStand.w + 20, 16}));
+  floorShadow(bg, {kTankStand.x - 10, kTankStand.y + kTankStand.h - 8, kTankStand.w + 20, 16});
   add(bg, tankStand(kTankStand));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn27"));
@@ -664,8 +724,8 @@ void aquariumView(rt::Stage& stage, int n, std::string_view caption, bool fishin
   line(s.background, {cx, 0}, {cx, kFished.y + 14}, kCopper, 3);
   rt::Look fished;
   faint(fished, rt::PrimKind::Ellipse, kFished, kWhite, 0.25f);
-  add(fished, icon({kFished.x + 12, kFished.y, kFished.w - 24, 60}, ItemIcon::Magnet, kMagnetRed));
-  add(fished, icon({kFished.x + 22, kFished.y + 52, kFished.w - 44, 60}, ItemIcon::Screw, 0xC07A3A));
+  add(fished, item({kFished.x + 12, kFished.y, kFished.w - 24, 60}, "Magnet10a"));
+  add(fished, item({kFished.x + 22, kFished.y + 52, kFished.w - 44, 60}, "Screw10b"));
   s.things.push_back(rt::hotspot("getscrew2_10", kFished, std::move(fished)));
 }
 
@@ -677,9 +737,12 @@ void rackView(rt::Stage& stage, int n, std::string_view caption, Player player, 
               const Room10Content& c) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(410);
-  add(bg, shadow({kCabinet.x - 8, kCabinet.y + kCabinet.h - 8, kCabinet.w + 16, 14}));
+  floorShadow(bg, {kCabinet.x - 8, kCabinet.y + kCabinet.h - 8, kCabinet.w + 16, 14});
   rect(bg, kCabinet, p.wood, p.woodDark, 2);
+  sideLight(bg, bg.size() - 1, kCabinet.x, kCabinet.x + kCabinet.w, kLightX);
   rect(bg, {kCabinet.x + 10, kCabinet.y + 6, kCabinet.w - 20, 90}, mix(p.woodDark, kBlack, 0.2f));
+  floorShadow(bg, {kSpeakerTower.x, kSpeakerTower.y + kSpeakerTower.h - 8, kSpeakerTower.w, 14});
+  floorShadow(bg, {kRackCloset.x, kRackCloset.y + kRackCloset.h - 8, kRackCloset.w, 14});
   add(bg, dresser(kDrawersSpot));
   add(bg, drawerFace({kDrawersSpot.x + 8, kDrawersSpot.y + 6, kDrawersSpot.w - 16, 48}, true));
   add(bg, drawerFace({kDrawersSpot.x + 8, kDrawersSpot.y + 60, kDrawersSpot.w - 16, 48}, false));
@@ -691,6 +754,7 @@ void rackView(rt::Stage& stage, int n, std::string_view caption, Player player, 
   rt::Look closet = closetBody(kRackCloset, false);
   add(closet, closetDoor(inset(kRackCloset, 8), c.lockStart));
   s.things.push_back(rt::hotspot("closet_10", kRackCloset, std::move(closet)));
+  s.things.push_back(solvedClosetPlate(inset(kRackCloset, 8), c));
   if (tvClass) s.things.push_back(rt::widgetNode("tv10_mc", kTv, *tvClass, tvBody(kTv)));
   if (player == Player::Closed) {
     s.things.push_back(rt::hotspot("opencdplayer_10", kCdPlayer, cdPlayer(kCdPlayer)));
@@ -706,7 +770,7 @@ void rackView(rt::Stage& stage, int n, std::string_view caption, Player player, 
 
 void speakerView(rt::Stage& stage, int n, std::string_view caption, bool open, bool screwThere) {
   rt::Look bg = roomWalls(420);
-  add(bg, shadow({kSpeaker.x - 8, kSpeaker.y + kSpeaker.h - 8, kSpeaker.w + 16, 14}));
+  floorShadow(bg, {kSpeaker.x - 8, kSpeaker.y + kSpeaker.h - 8, kSpeaker.w + 16, 14});
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn29"));
   if (!open) {
@@ -716,14 +780,14 @@ void speakerView(rt::Stage& stage, int n, std::string_view caption, bool open, b
   }
   add(s.background, speakerCabinet(kSpeaker, false));
   s.things.push_back(rt::hotspot("closespeaker_10", kGrilleOpen, grilleLeaning(kGrilleOpen)));
-  if (screwThere) s.things.push_back(rt::hotspot("getscrew1_10", kScrew1, icon(kScrew1, ItemIcon::Screw, 0xD0D6DC)));
+  if (screwThere) s.things.push_back(rt::hotspot("getscrew1_10", kScrew1, item(kScrew1, "Screw10a")));
 }
 
 enum class Drawer { None, First, Second };
 
 void drawersView(rt::Stage& stage, int n, std::string_view caption, Drawer open, bool notebookThere) {
   rt::Look bg = roomWalls(420);
-  add(bg, shadow({kDresser.x - 10, kDresser.y + kDresser.h - 8, kDresser.w + 20, 16}));
+  floorShadow(bg, {kDresser.x - 10, kDresser.y + kDresser.h - 8, kDresser.w + 20, 16});
   add(bg, dresser(kDresser));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn29"));
@@ -735,7 +799,7 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, Drawer open,
   if (open == Drawer::First) {
     add(s.background, drawerFace(kDrawer2, false));
     add(s.background, drawerHollow(kDrawer1));
-    if (notebookThere) s.things.push_back(rt::hotspot("getnb_10", kNotebook, icon(kNotebook, ItemIcon::Notebook, 0x5B7DB1)));
+    if (notebookThere) s.things.push_back(rt::hotspot("getnb_10", kNotebook, item(kNotebook, "Notebook10")));
     s.things.push_back(rt::hotspot("closedrwr_10", kDrawer1Front, drawerFace(kDrawer1Front, true)));
     return;
   }
@@ -758,39 +822,53 @@ struct ClosetScreen {
 
 void closetView(rt::Stage& stage, const ClosetScreen& c, const Room10Content& content) {
   rt::Look bg = roomWalls(420);
-  add(bg, shadow({kCloset.x - 10, kCloset.y + kCloset.h - 8, kCloset.w + 20, 16}));
+  floorShadow(bg, {kCloset.x - 10, kCloset.y + kCloset.h - 8, kCloset.w + 20, 16});
   add(bg, closetBody(kCloset, c.open));
   rt::ScreenDef& s = begin(stage, c.n, c.caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn29"));
   if (!c.open) {
     s.things.push_back(rt::hotspot("opencloset_10", kClosetDoor, closetDoor(kClosetDoor, content.lockStart)));
+    s.things.push_back(solvedClosetPlate(kClosetDoor, content));
     return;
   }
   s.things.push_back(rt::hotspot("closecloset_10", kClosetDoorOpen, closetDoorSwung(kClosetDoorOpen)));
   if (!c.boxOpen) {
     s.things.push_back(rt::hotspot(c.box, kBox, box(kBox, false, nullptr)));
+    // Once the tiles are set, the shut box keeps showing them.
+    const rt::Rect tiles = boxTilesRect(kBox);
+    rt::NodeDef solved = rt::picture("boxsolved_10", tiles, boxTiles(tiles, &content));
+    solved.visible = false;
+    s.things.push_back(std::move(solved));
   } else {
     add(s.background, box(kBox, true, &content));
     s.things.push_back(rt::hotspot(c.box, chestLid(kBox), chestLidLook(kBox, roomPalette())));
-    if (!c.key.empty()) s.things.push_back(rt::hotspot(c.key, kKey2, key(kKey2, kSteel)));
+    if (!c.key.empty()) s.things.push_back(rt::hotspot(c.key, kKey2, key(kKey2, itemLook("Key210").colour)));
   }
   if (!c.cd.empty()) s.things.push_back(rt::hotspot(c.cd, kCd, compactDisc(kCd)));
 }
 
+// The box's front, close: oak planks lit from the closet's open door at the left, the lock's
+// panel with a socket for each tile. Every part of a tile takes its tint, so a tinted tile is
+// its colour all over, and the eighth tap's black is black.
 void colourLockView(rt::Stage& stage) {
   const Palette& p = roomPalette();
   rt::Look bg;
-  rect(bg, rt::kStage, p.wood);
-  for (float y = 20; y < 480; y += 36) line(bg, {0, y}, {800, y + 6}, mix(p.wood, p.woodDark, 0.2f), 2);
+  rect(bg, rt::kBledStage, p.wood);
+  horizontalFill(bg, mix(p.wood, kWhite, 0.14f), mix(p.wood, kBlack, 0.3f));
+  for (float y = 20; y < 480; y += 36) line(bg, {-160, y}, {960, y + 6}, mix(p.wood, p.woodDark, 0.35f), 2);
+  grain(bg, rt::kBledStage, p.woodDark, false);
   rect(bg, {70, 70, 590, 200}, mix(p.woodDark, kBlack, 0.1f), kBrass, 3);
+  softShadow(bg, 12, 5, 7, 0.4f);
   text(bg, {70, 74, 590, 34}, "Box lock: tap a tile to change its colour", 22, p.paper, rt::Align::Centre, true);
   for (int k = 1; k <= 4; ++k) {
     const rt::Rect t = colourTile(k);
+    roundRect(bg, inset(t, -7), 16, 0x6B625A, kBrass, 2);
     text(bg, {t.x, t.y + t.h + 4, t.w, 30}, std::to_string(k), 26, p.paper, rt::Align::Centre, true);
   }
   // The cycle, named, so a player who cannot tell the colours apart can count taps.
   const rt::Rect legend{60, 280, 610, 144};
   roundRect(bg, legend, 10, p.paper, p.woodDark, 2);
+  softShadow(bg, 10, 4, 6, 0.35f);
   text(bg, {legend.x, legend.y + 4, legend.w, 26}, "Each tap: the next colour, then round again", 20, p.ink, rt::Align::Centre, true);
   for (std::size_t i = 0; i < kTints.size(); ++i) {
     const std::size_t step = (i + 1) % kTints.size();  // an untinted tile steps to red first
@@ -804,26 +882,29 @@ void colourLockView(rt::Stage& stage) {
   for (int k = 1; k <= 4; ++k) {
     const rt::Rect t = colourTile(k);
     rt::Look look;
-    roundRect(look, inset(t, -6), 14, 0x2B2B2B);
-    rt::Prim face;
-    face.kind = rt::PrimKind::RoundRect;
-    face.box = t;
-    face.radius = 12;
-    face.fill = kTileBlank;
-    face.tintable = true;  // the tile's tint is its colour
-    look.push(face);
+    roundRect(look, t, 12, kTileBlank);
+    look.back().tintable = true;
     faint(look, rt::PrimKind::RoundRect, {t.x + 10, t.y + 8, t.w - 20, t.h * 0.25f}, kWhite, 0.22f, 8);
+    look.back().tintable = true;
     s.things.push_back(rt::picture("boxbtn" + std::to_string(k) + "_mc", t, std::move(look)));
   }
 }
 
+// The closet's door, close: its oak leaf with grain and panel, lit from the left, the handle,
+// and the lock plate screwed on.
 void digitLockView(rt::Stage& stage, const Room10Content& c) {
   const Palette& p = roomPalette();
   rt::Look bg;
-  rect(bg, rt::kStage, mix(p.wood, p.paper, 0.1f));
+  rect(bg, rt::kBledStage, mix(p.wood, p.paper, 0.1f));
+  horizontalFill(bg, mix(p.wood, kWhite, 0.2f), mix(p.wood, kBlack, 0.25f));
+  grain(bg, rt::kBledStage, p.woodDark);
   rect(bg, {40, 30, 650, 390}, p.wood, p.woodDark, 3);
+  horizontalFill(bg, mix(p.wood, kWhite, 0.1f), mix(p.wood, kBlack, 0.3f));
+  grain(bg, {40, 30, 650, 390}, p.woodDark);
+  roundRect(bg, {700, 170, 18, 130}, 8, kBrass, mix(kBrass, kBlack, 0.4f), 1.5f);
   const rt::Rect plate{wheelRect(1).x - 30, kWheelTop - 50, wheelRect(4).x + kWheelW + 30 - (wheelRect(1).x - 30), kWheelH + 84};
   roundRect(bg, plate, 18, 0x3A3F45, kBlack, 3);
+  softShadow(bg, 12, 6, 8, 0.45f);
   text(bg, {plate.x, plate.y + 8, plate.w, 30}, "Closet lock", 22, 0xF2EEE4, rt::Align::Centre, true);
   rt::ScreenDef& s = begin(stage, 275, "Closet lock", std::move(bg));
   s.things.push_back(backHotspot("back_btn31"));
@@ -832,6 +913,7 @@ void digitLockView(rt::Stage& stage, const Room10Content& c) {
     const rt::Rect w = wheelRect(k);
     rt::Look wheel;
     roundRect(wheel, w, 14, kSteel, kSteelDark, 2);
+    horizontalFill(wheel, mix(kSteel, kWhite, 0.3f), kSteelDark);
     roundRect(wheel, {w.x + 10, w.y + 40, w.w - 20, w.h - 80}, 10, 0xF2EEE4, kSteelDark, 2);
     // The step arrow: each tap turns the wheel one digit on.
     polygon(wheel, {{w.x + w.w / 2, w.y + 8}, {w.x + w.w / 2 + 18, w.y + 30}, {w.x + w.w / 2 - 18, w.y + 30}}, 0x3A3F45);
@@ -843,32 +925,39 @@ void digitLockView(rt::Stage& stage, const Room10Content& c) {
   }
 }
 
+// The way out: the room's own door, its frosted pane cool with the aquarium's blue, and open, the
+// hall beyond, the sign hung on two chains.
 void doorView(rt::Stage& stage, int n, std::string_view caption, bool open) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(400);
   add(bg, flowerPot({560, 250, 100, 160}));
+  floorShadow(bg, {560, 396, 100, 14});
   add(bg, pictureFrame({60, 90, 120, 150}, 0xCFE6F2, p));
-  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
+  add(bg, tank({78, 108, 84, 64}));
+  floorShadow(bg, {kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16});
+  const std::size_t doorAt = bg.size();
   add(bg, door(kDoor, p));
+  sideLight(bg, doorAt, kDoor.x, kDoor.x + kDoor.w, kLightX, 0.25f);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn27"));
   const rt::Rect way = doorLeaf(kDoor);
   if (!open) {
     rt::Look leaf = doorLeafLook(kDoor, p);
+    const rt::Rect pane{way.x + way.w * 0.2f, way.y + way.h * 0.08f, way.w * 0.6f, way.h * 0.3f};
+    roundRect(leaf, pane, 6, 0xBFE2EA, p.woodDark, 3);
+    verticalFill(leaf, 0xE4F4F6, 0x8FC3D0);
+    line(leaf, {pane.x + pane.w / 2, pane.y}, {pane.x + pane.w / 2, pane.y + pane.h}, p.woodDark, 3);
+    sideLight(leaf, 0, way.x, way.x + way.w, kLightX, 0.2f);
     const rt::Point c{way.x + way.w * 0.86f, way.y + way.h * 0.56f};
     roundRect(leaf, {c.x - 6, c.y - 10, 12, 22}, 4, kSteel, kSteelDark, 1);
     ellipse(leaf, {c.x - 3, c.y - 6, 6, 6}, kBlack);
     s.things.push_back(rt::hotspot("opendoor_10", way, std::move(leaf)));
     return;
   }
-  rect(s.background, way, p.woodDark);
-  // The leaf swung into the room on its hinges at the left.
-  const float nearX = way.x - 90;
-  polygon(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
-          mix(p.wood, p.woodDark, 0.55f), 2);
+  swungLeaf(s.background, kDoor, way, p);
   rt::Look beyond;
-  rect(beyond, way, 0xFFF1CF);
-  faint(beyond, rt::PrimKind::Ellipse, inset(way, 20), kWhite, 0.35f);
+  corridorBeyond(beyond, way, 0xE2ECEE, p.floor, 0xFFF4DC);
+  for (float x : {way.x + 40, way.x + way.w - 40}) line(beyond, {x, way.y}, {x, way.y + way.h * 0.3f}, kSteelDark, 3);
   nextLevelSign(beyond, way, p);
   s.things.push_back(rt::hotspot("endlevel_10", way, std::move(beyond)));
 }

@@ -22,9 +22,7 @@ constexpr rt::Rgb kBlack = 0x000000;
 constexpr rt::Rgb kKeyBrass = 0xE2B13C;
 constexpr rt::Rgb kKeySteel = 0xB8C2CC;
 constexpr rt::Rgb kHammerGrey = 0x8A939C;
-constexpr rt::Rgb kPaperCream = 0xFFF8E7;
 constexpr rt::Rgb kInkBlue = 0x2F3F8F;
-constexpr rt::Rgb kToyOrange = 0xE58E3A;
 constexpr rt::Rgb kCoinGold = 0xE2B13C;
 
 constexpr rt::Rgb kSnow = 0xFAFCFF;
@@ -91,7 +89,6 @@ constexpr float kDrawerDrop = 66;
 
 // Closet.
 constexpr rt::Rect kCloset{220, 26, 320, 394};
-constexpr rt::Rect kClosetLockPlate{340, 188, 80, 40};
 constexpr rt::Rect kGiftW{256, 262, 116, 104};
 constexpr rt::Rect kGiftR{388, 262, 116, 104};
 constexpr rt::Rect kClosetDoorR{540, 26, 74, 394};
@@ -128,22 +125,32 @@ rt::Rect part(rt::Rect r, float fx, float fy, float fw, float fh) {
   return {r.x + r.w * fx, r.y + r.h * fy, r.w * fw, r.h * fh};
 }
 
-// Every view of the room: the wall with a garland along its top, the wooden floor.
-rt::Look roomWalls(float floorY) {
+// The room's light is its window, snow-bright: every nearer view has it at the side the main
+// view puts it, left of the drawers, the door and the toys, right of the closet and the tree.
+constexpr rt::Point kLight{-60, 60};
+constexpr rt::Point kLightRight{860, 60};
+
+// Every view of the room: the wall with a garland along its top, the wooden floor, over the
+// bled stage, lit from `light`.
+rt::Look roomWalls(float floorY, rt::Point light = kLight) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, rt::kStage, p.wall);
-  for (float x = 20; x < rt::kStageWidth; x += 60) faint(out, rt::PrimKind::Rect, {x, 0, 24, floorY}, kWhite, 0.18f);
+  litWalls(out, floorY, p.wall, p.floor, light);
+  for (float x = -160; x < 960; x += 60) faint(out, rt::PrimKind::Rect, {x, 0, 24, floorY}, kWhite, 0.18f);
   // The garland: a green swag with red and gold baubles.
-  for (float x = -40; x < rt::kStageWidth; x += 80) {
+  for (float x = -200; x < 960; x += 80) {
     polygon(out, {{x, 8}, {x + 80, 8}, {x + 60, 26}, {x + 40, 32}, {x + 20, 26}}, kPine);
     ellipse(out, {x + 34, 28, 12, 12}, (static_cast<int>(x) / 80) % 2 ? kGold : kScarf);
   }
-  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
   for (float y = floorY + 28; y < rt::kStageHeight; y += 28)
-    line(out, {0, y}, {rt::kStageWidth, y}, mix(p.floor, p.woodDark, 0.35f), 1.5f);
-  rect(out, {0, floorY - 10, rt::kStageWidth, 10}, p.woodDark);
+    line(out, {-160, y}, {960, y}, mix(p.floor, p.woodDark, 0.35f), 1.5f);
+  rect(out, {-160, floorY - 10, 1120, 10}, p.woodDark);
   return out;
+}
+
+// A soft shadow where a thing stands on a surface, a little wider and deeper than r.
+void floorShadow(rt::Look& out, rt::Rect r, float strength = 0.4f) {
+  contactShadow(out, {r.x - 12, r.y - r.h * 0.4f, r.w + 24, r.h * 1.8f}, strength);
 }
 
 rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look background) {
@@ -165,7 +172,7 @@ rt::NodeDef backHotspot(std::string_view name = "back_btn36") {
 rt::Look snowman(rt::Rect r) {
   rt::Look out;
   const float cx = r.x + r.w / 2;
-  add(out, shadow({r.x - r.w * 0.05f, r.y + r.h * 0.94f, r.w * 1.1f, r.h * 0.08f}));
+  floorShadow(out, {r.x - r.w * 0.05f, r.y + r.h * 0.94f, r.w * 1.1f, r.h * 0.08f});
   const rt::Rect base{cx - r.w * 0.5f, r.y + r.h * 0.56f, r.w, r.h * 0.42f};
   const rt::Rect body{cx - r.w * 0.36f, r.y + r.h * 0.32f, r.w * 0.72f, r.h * 0.32f};
   const rt::Rect head{cx - r.w * 0.26f, r.y + r.h * 0.12f, r.w * 0.52f, r.h * 0.24f};
@@ -194,6 +201,7 @@ rt::Look snowman(rt::Rect r) {
   rect(out, {cx - r.w * 0.3f, head.y + head.h * 0.02f, r.w * 0.6f, r.h * 0.025f}, 0x1E1E1E);
   rect(out, {cx - r.w * 0.19f, r.y, r.w * 0.38f, head.y - r.y + head.h * 0.04f}, 0x1E1E1E);
   rect(out, {cx - r.w * 0.19f, head.y - r.h * 0.03f, r.w * 0.38f, r.h * 0.02f}, kScarf);
+  sideLight(out, 0, r.x, r.x + r.w, kLightRight.x, 0.18f);
   return out;
 }
 
@@ -201,7 +209,7 @@ rt::Look snowman(rt::Rect r) {
 rt::Look christmasTree(rt::Rect r) {
   rt::Look out;
   const float cx = r.x + r.w / 2;
-  add(out, shadow({r.x + r.w * 0.1f, r.y + r.h * 0.94f, r.w * 0.8f, r.h * 0.07f}));
+  floorShadow(out, {r.x + r.w * 0.1f, r.y + r.h * 0.94f, r.w * 0.8f, r.h * 0.07f});
   rect(out, {cx - r.w * 0.06f, r.y + r.h * 0.82f, r.w * 0.12f, r.h * 0.1f}, 0x6B4423);
   rect(out, {cx - r.w * 0.2f, r.y + r.h * 0.9f, r.w * 0.4f, r.h * 0.08f}, kScarf, mix(kScarf, kBlack, 0.3f), 1.5f);
   const float tiers[3][3] = {{0.08f, 0.4f, 0.3f}, {0.28f, 0.62f, 0.4f}, {0.48f, 0.84f, 0.5f}};
@@ -217,8 +225,10 @@ rt::Look christmasTree(rt::Rect r) {
     const rt::Rgb c = (i++ % 3 == 0) ? kScarf : (i % 3 == 1 ? kGold : kRibbonBlue);
     ellipse(out, {r.x + r.w * q.x - b / 2, r.y + r.h * q.y - b / 2, b, b}, c, mix(c, kBlack, 0.3f), 1);
   }
+  sideLight(out, 0, r.x, r.x + r.w, kLightRight.x, 0.3f);
   const float s = r.w * 0.2f;
   add(out, star({cx - s / 2, r.y - s * 0.25f, s, s}, true));
+  glow(out, {r.x - r.w * 0.2f, r.y + r.h * 0.1f, r.w * 1.4f, r.h * 0.9f}, 0xFFD98A, 0.22f);
   return out;
 }
 
@@ -226,7 +236,7 @@ rt::Look christmasTree(rt::Rect r) {
 rt::Look toyBox(rt::Rect r) {
   const Palette& p = roomPalette();
   rt::Look out;
-  add(out, shadow({r.x - 8, r.y + r.h - 10, r.w + 16, 20}));
+  floorShadow(out, {r.x - 8, r.y + r.h - 10, r.w + 16, 20});
   const float rimH = r.h * 0.16f;
   ellipse(out, part(r, 0.06f, -0.22f, 0.3f, 0.42f), 0x4F7FC0, 0x2F4F80, 2);  // ball
   rect(out, part(r, 0.42f, -0.12f, 0.14f, 0.22f), kGold, mix(kGold, kBlack, 0.3f), 1.5f);
@@ -238,6 +248,7 @@ rt::Look toyBox(rt::Rect r) {
   ellipse(out, {teddy.x + teddy.w * 0.3f, teddy.y + teddy.h * 0.45f, teddy.w * 0.4f, teddy.h * 0.3f}, 0xE2C49A);
   rect(out, {r.x, r.y, r.w, r.h}, p.wood, p.woodDark, 2);
   rect(out, {r.x - 4, r.y, r.w + 8, rimH}, mix(p.wood, p.woodDark, 0.3f), p.woodDark, 2);
+  sideLight(out, 0, r.x, r.x + r.w, kLight.x, 0.25f);
   // Painted letters on the front.
   const char* letters[] = {"A", "B", "C"};
   const rt::Rgb colours[] = {kScarf, kGold, kRibbonBlue};
@@ -263,7 +274,7 @@ rt::Look hammerHead(rt::Rect r) {
 rt::Look hammerHandle(rt::Rect r) {
   rt::Look out;
   const float h = std::min(28.0f, r.h * 0.4f), y = r.y + (r.h - h) / 2;
-  add(out, shadow({r.x + 8, y + h * 0.7f, r.w - 16, h * 0.6f}));
+  floorShadow(out, {r.x + 8, y + h * 0.7f, r.w - 16, h * 0.6f});
   roundRect(out, {r.x + 8, y, r.w - 16, h}, h / 2, 0x9C6B3C, 0x2B2B2B, 2);
   roundRect(out, {r.x + r.w * 0.62f, y - 2, r.w * 0.3f, h + 4}, h / 2, 0x3A3F44);
   return out;
@@ -290,6 +301,8 @@ rt::Look drawerFrontLook(rt::Rect f, bool keyhole) {
   rt::Look out;
   rect(out, f, p.wood, p.woodDark, 2);
   rect(out, inset(f, std::max(3.0f, f.h * 0.1f)), mix(p.wood, kWhite, 0.08f), mix(p.wood, p.woodDark, 0.5f), 1.5f);
+  grain(out, inset(f, f.h * 0.15f), p.woodDark, false);
+  sideLight(out, 0, f.x, f.x + f.w, kLight.x, 0.2f);
   const float kw = f.w * 0.22f, kh = std::max(4.0f, f.h * 0.12f);
   roundRect(out, {f.x + (f.w - kw) / 2, f.y + f.h * 0.3f, kw, kh}, kh / 2, kKeyBrass, mix(kKeyBrass, kBlack, 0.35f), 1);
   if (keyhole) {
@@ -305,11 +318,12 @@ rt::Look drawerFrontLook(rt::Rect f, bool keyhole) {
 rt::Look drawersBody(rt::Rect body) {
   const Palette& p = roomPalette();
   rt::Look out;
-  add(out, shadow({body.x - 10, body.y + body.h - 8, body.w + 20, 18}));
+  floorShadow(out, {body.x - 10, body.y + body.h - 8, body.w + 20, 18});
   rect(out, {body.x + body.w * 0.05f, body.y + body.h * 0.96f, body.w * 0.08f, body.h * 0.04f}, p.woodDark);
   rect(out, {body.x + body.w * 0.87f, body.y + body.h * 0.96f, body.w * 0.08f, body.h * 0.04f}, p.woodDark);
   rect(out, {body.x, body.y, body.w, body.h * 0.96f}, mix(p.wood, p.woodDark, 0.3f), p.woodDark, 2);
   rect(out, {body.x - 6, body.y - 6, body.w + 12, 10}, p.wood, p.woodDark, 2);
+  sideLight(out, 0, body.x, body.x + body.w, kLight.x);
   return out;
 }
 
@@ -325,11 +339,12 @@ rt::Look drawersClosed(rt::Rect body) {
 rt::Look wardrobeBody(rt::Rect r) {
   const Palette& p = roomPalette();
   rt::Look out;
-  add(out, shadow({r.x - 8, r.y + r.h - 8, r.w + 16, 18}));
+  floorShadow(out, {r.x - 8, r.y + r.h - 8, r.w + 16, 18});
   rect(out, {r.x - 6, r.y, r.w + 12, r.h * 0.05f}, p.woodDark);
   rect(out, {r.x, r.y + r.h * 0.05f, r.w, r.h * 0.92f}, p.wood, p.woodDark, 2);
   rect(out, {r.x + r.w * 0.05f, r.y + r.h * 0.97f, r.w * 0.1f, r.h * 0.03f}, p.woodDark);
   rect(out, {r.x + r.w * 0.85f, r.y + r.h * 0.97f, r.w * 0.1f, r.h * 0.03f}, p.woodDark);
+  sideLight(out, 0, r.x, r.x + r.w, kLightRight.x);
   return out;
 }
 rt::Rect wardrobeDoors(rt::Rect r) { return {r.x + r.w * 0.05f, r.y + r.h * 0.08f, r.w * 0.9f, r.h * 0.86f}; }
@@ -348,6 +363,20 @@ rt::Look smallLock(rt::Rect r, rt::Rgb plate, std::string_view digits) {
   return out;
 }
 
+rt::Rect wardrobeLockRect(rt::Rect r) {
+  const rt::Rect d = wardrobeDoors(r);
+  const float lw = d.w * 0.26f, lh = lw * 0.5f;
+  return {d.x + d.w / 2 - lw / 2, d.y + d.h * 0.44f - lh / 2, lw, lh};
+}
+
+// A lock's plate at its combination, laid over the lock once it is open: the entry of the
+// screen shows it while the lock stands solved.
+rt::NodeDef solvedLock(std::string_view name, rt::Rect r, std::string_view combination) {
+  rt::NodeDef d = rt::picture(name, r, smallLock(r, 0x4A5058, combination));
+  d.visible = false;
+  return d;
+}
+
 rt::Look wardrobeDoorsLook(rt::Rect r, std::string_view placed) {
   const Palette& p = roomPalette();
   rt::Look out;
@@ -361,21 +390,23 @@ rt::Look wardrobeDoorsLook(rt::Rect r, std::string_view placed) {
     rect(out, {leaf.x + leaf.w * 0.14f, leaf.y + leaf.h * 0.54f, leaf.w * 0.72f, leaf.h * 0.4f}, mix(p.wood, p.woodDark, 0.2f),
          mix(p.wood, p.woodDark, 0.55f), 1.5f);
   }
+  grain(out, d, p.woodDark);
+  sideLight(out, 0, d.x, d.x + d.w, kLightRight.x, 0.22f);
   const float hw = std::max(3.0f, d.w * 0.02f);
   rect(out, {d.x + half - hw * 2.5f, d.y + d.h * 0.36f, hw, d.h * 0.16f}, kKeyBrass);
   rect(out, {d.x + half + hw * 1.5f, d.y + d.h * 0.36f, hw, d.h * 0.16f}, kKeyBrass);
   // The lock across both handles.
-  const float lw = d.w * 0.26f, lh = lw * 0.5f;
-  add(out, smallLock({d.x + half - lw / 2, d.y + d.h * 0.44f - lh / 2, lw, lh}, 0x4A5058, placed));
+  add(out, smallLock(wardrobeLockRect(r), 0x4A5058, placed));
   return out;
 }
 
 // A gift: a box wrapped in `paper`, tied with a ribbon; its lid drawn apart by the screen.
 rt::Look giftBody(rt::Rect r, rt::Rgb paper, rt::Rgb ribbon) {
   rt::Look out;
-  add(out, shadow({r.x - 8, r.y + r.h - 8, r.w + 16, 16}));
+  floorShadow(out, {r.x - 8, r.y + r.h - 8, r.w + 16, 16});
   rect(out, r, paper, mix(paper, kBlack, 0.3f), 2);
   rect(out, {r.x + r.w * 0.44f, r.y, r.w * 0.12f, r.h}, ribbon);
+  sideLight(out, 1, r.x, r.x + r.w, kLightRight.x, 0.18f);
   // Dots on the paper.
   for (float y = r.y + r.h * 0.2f; y < r.y + r.h - 8; y += r.h * 0.3f)
     for (float x = r.x + r.w * 0.12f; x < r.x + r.w - 8; x += r.w * 0.22f)
@@ -409,6 +440,8 @@ rt::Look giftOpen(rt::Rect box, rt::Rgb paper, rt::Rgb ribbon) {
   return out;
 }
 
+rt::Rect lockBoxLockRect(rt::Rect r) { return {r.x + r.w * 0.14f, r.y + r.h * 0.5f, r.w * 0.72f, r.h * 0.36f}; }
+
 // A small lockable box with its name painted on and four digit windows on its front.
 rt::Look lockBox(rt::Rect r, rt::Rgb colour, std::string_view name, std::string_view placed) {
   rt::Look out;
@@ -418,7 +451,7 @@ rt::Look lockBox(rt::Rect r, rt::Rgb colour, std::string_view name, std::string_
   rect(out, {r.x, r.y + r.h * 0.22f, r.w, r.h * 0.78f}, colour, edge, 2);
   rect(out, {r.x - 4, r.y, r.w + 8, r.h * 0.24f}, mix(colour, kWhite, 0.1f), edge, 2);
   text(out, {r.x, r.y + r.h * 0.26f, r.w, 26}, name, 20, colour == kGiftWhite ? kNavy : kWhite, rt::Align::Centre, true);
-  add(out, smallLock({r.x + r.w * 0.14f, r.y + r.h * 0.5f, r.w * 0.72f, r.h * 0.36f}, 0x4A5058, placed));
+  add(out, smallLock(lockBoxLockRect(r), 0x4A5058, placed));
   return out;
 }
 
@@ -452,10 +485,21 @@ void digitRow(rt::Look& out, rt::Rect row, std::string_view digits, rt::Rgb cell
 
 // ---- the screens ---------------------------------------------------------------------------
 
+// A wreath of fir with three red berries, hung high on a door leaf.
+void wreath(rt::Look& out, rt::Rect leaf) {
+  const rt::Rect w{leaf.x + leaf.w * 0.3f, leaf.y + leaf.h * 0.08f, leaf.w * 0.4f, leaf.w * 0.4f};
+  outline(out, w, kPine, 12, w.w / 2);
+  outline(out, inset(w, 5), kPineDark, 3, w.w / 2 - 5);
+  for (float f : {0.1f, 0.5f, 0.85f}) ellipse(out, {w.x + w.w * f - 5, w.y + w.h * (f < 0.3f ? 0.7f : f) - 5, 10, 10}, kScarf);
+}
+
 void mainView(rt::Stage& stage, const Room11Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY);
+  rt::Look bg = roomWalls(kMainFloorY, kMainWindow.centre());
+  glow(bg, inset(kMainWindow, -80), 0xFFF8E6, 0.55f);
   add(bg, window(kMainWindow, p));
+  for (const rt::Rect& r : {kMainCloset, kMainSofa, kMainDrawers, kMainDoor})
+    floorShadow(bg, {r.x + 4, r.y + r.h - 6, r.w - 8, 10});
   add(bg, rug({300, 350, 260, 60}, 0x8E3B46));
   rt::ScreenDef& s = begin(stage, 315, "Living room", std::move(bg));
 
@@ -465,15 +509,8 @@ void mainView(rt::Stage& stage, const Room11Content& c) {
   add(sofaLook, pillow(sofaCushion(kMainSofa, 0), kScarf));
   add(sofaLook, pillow(sofaCushion(kMainSofa, 2), kGold));
   rt::Look doorLook = door(kMainDoor, p);
-  // A wreath on the door.
-  const rt::Rect leaf = doorLeaf(kMainDoor);
-  rt::Prim wreath;
-  wreath.kind = rt::PrimKind::Ellipse;
-  wreath.box = {leaf.x + leaf.w * 0.3f, leaf.y + leaf.h * 0.1f, leaf.w * 0.4f, leaf.w * 0.4f};
-  wreath.filled = false;
-  wreath.stroke = kPine;
-  wreath.strokeWidth = 7;
-  doorLook.push(wreath);
+  sideLight(doorLook, 0, kMainDoor.x, kMainDoor.x + kMainDoor.w, kLight.x, 0.25f);
+  wreath(doorLook, doorLeaf(kMainDoor));
   s.things = {
       rt::hotspot("closet_11", kMainCloset, std::move(closet)),
       rt::hotspot("tree_11", kMainTree, christmasTree(kMainTree)),
@@ -487,20 +524,25 @@ void mainView(rt::Stage& stage, const Room11Content& c) {
 }
 
 void snowmanView(rt::Stage& stage, int n, std::string_view caption, bool paperThere) {
-  rt::Look bg = roomWalls(380);
-  add(bg, window({50, 70, 150, 120}, roomPalette()));
+  constexpr rt::Rect kWin{600, 60, 120, 110};
+  rt::Look bg = roomWalls(380, kWin.centre());
+  glow(bg, inset(kWin, -70), 0xFFF8E6, 0.5f);
+  add(bg, window(kWin, roomPalette()));
   add(bg, snowman(kSnowman));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  if (paperThere) s.things.push_back(rt::hotspot("gethint_11", kSnowmanPaper, itemIcon(kSnowmanPaper, ItemIcon::Paper, kPaperCream)));
+  if (paperThere) s.things.push_back(rt::hotspot("gethint_11", kSnowmanPaper, item(kSnowmanPaper, "Hint11")));
 }
 
 enum class Pillow : std::uint8_t { Down, Raised };
 
 void sofaView(rt::Stage& stage, int n, std::string_view caption, Pillow left, Pillow right, bool pieceThere) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(360);
+  rt::Look bg = roomWalls(360, {400, -60});
+  floorShadow(bg, {kSofa.x + 10, kSofa.y + kSofa.h - 12, kSofa.w - 20, 16});
+  const std::size_t at = bg.size();
   add(bg, sofa(kSofa, p));
+  sideLight(bg, at, kSofa.x, kSofa.x + kSofa.w, 390, 0.2f);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
   const rt::Rect l = sofaCushion(kSofa, 0), r = sofaCushion(kSofa, 2);
@@ -521,11 +563,11 @@ void toysView(rt::Stage& stage, int n, std::string_view caption, bool keyThere) 
   add(bg, toyBox(kToyBox));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  if (keyThere) s.things.push_back(rt::hotspot("getkey1_11", kToysKey, key(inset(kToysKey, 4), kKeyBrass)));
+  if (keyThere) s.things.push_back(rt::hotspot("getkey1_11", kToysKey, key(inset(kToysKey, 4), itemLook("Key111").colour)));
 }
 
 void treeView(rt::Stage& stage, int n, std::string_view caption, bool pieceThere) {
-  rt::Look bg = roomWalls(380);
+  rt::Look bg = roomWalls(380, kLightRight);
   add(bg, christmasTree(kTree));
   // Presents under the tree that belong to no one.
   add(bg, giftClosed({150, 350, 80, 56}, {146, 340, 88, 14}, 0x4F7FC0, kRibbonGold));
@@ -540,14 +582,14 @@ void treeView(rt::Stage& stage, int n, std::string_view caption, bool pieceThere
 // be pulled from here; `item` lies in the open drawer.
 struct DrawerItem {
   std::string_view hotspot;
-  ItemIcon icon;
-  rt::Rgb colour;
+  std::string_view prefix;  // the item's stage, drawn as the bar draws it
 };
 
 void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, std::initializer_list<int> reachable,
                  const DrawerItem* item) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(360);
+  floorShadow(bg, {610, 358, 90, 14});
   add(bg, pottedPlant({600, 200, 110, 170}, p));
   add(bg, drawersBody(kDrawers));
   for (int k = 1; k <= 3; ++k)
@@ -569,23 +611,25 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, st
   if (item) {
     const rt::Rect in = drawerInside(kDrawers, open);
     const rt::Rect r{in.x + in.w / 2 - 55, in.y + 4, 110, in.h - 6};
-    s.things.push_back(rt::hotspot(item->hotspot, r, itemIcon(r, item->icon, item->colour)));
+    s.things.push_back(rt::hotspot(item->hotspot, r, art::item(r, item->prefix)));
   }
 }
 
 void closetClosedView(rt::Stage& stage, const Room11Content& c) {
-  rt::Look bg = roomWalls(400);
+  rt::Look bg = roomWalls(400, kLightRight);
   add(bg, wardrobeBody(kCloset));
   rt::ScreenDef& s = begin(stage, 332, "Closet", std::move(bg));
-  s.things = {backHotspot(), rt::hotspot("opencloset_11", wardrobeDoors(kCloset), wardrobeDoorsLook(kCloset, c.closetPlaced))};
+  s.things = {backHotspot(), rt::hotspot("opencloset_11", wardrobeDoors(kCloset), wardrobeDoorsLook(kCloset, c.closetPlaced)),
+              solvedLock("closetsolved_11", wardrobeLockRect(kCloset), c.closetCombination)};
 }
 
 void closetOpenView(rt::Stage& stage) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
+  rt::Look bg = roomWalls(400, kLightRight);
   add(bg, wardrobeBody(kCloset));
   const rt::Rect d = wardrobeDoors(kCloset);
   rect(bg, d, 0x4A2E16, p.woodDark, 2);
+  verticalFill(bg, 0x2E1C0C, 0x5A3A1E);
   // Two shelves: folded jumpers above, the gifts below.
   for (float y : {d.y + d.h * 0.32f, d.y + d.h * 0.9f}) rect(bg, {d.x, y, d.w, 8}, p.wood, p.woodDark, 1.5f);
   const rt::Rgb jumpers[] = {0x4F7FC0, 0xC8453C, 0x3F8F5A};
@@ -622,7 +666,7 @@ struct LockNames {
 
 void lockView(rt::Stage& stage, int n, std::string_view caption, std::string_view title, rt::Rgb plate, rt::Rgb titleInk,
               std::string_view backName, const LockNames& names, std::string_view placed, rt::Look right) {
-  rt::Look bg = roomWalls(400);
+  rt::Look bg = roomWalls(400, kLightRight);
   add(bg, right);
   roundRect(bg, {kLockPlate.x + 5, kLockPlate.y + 6, kLockPlate.w, kLockPlate.h}, 16, kBlack);
   bg.back().alpha = 0.25f;
@@ -655,7 +699,7 @@ void lockView(rt::Stage& stage, int n, std::string_view caption, std::string_vie
 
 void giftClosedView(rt::Stage& stage, int n, std::string_view caption, std::string_view hotspot, rt::Rgb paper,
                     rt::Rgb ribbon, std::string_view colourName) {
-  rt::Look bg = roomWalls(360);
+  rt::Look bg = roomWalls(360, kLightRight);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   const rt::Rect all{kGiftLid.x, kGiftLid.y - 50, kGiftLid.w, kGift.y + kGift.h - kGiftLid.y + 50};
   s.things = {backHotspot("back_btn38"), rt::hotspot(hotspot, all, giftClosed(kGift, kGiftLid, paper, ribbon))};
@@ -665,8 +709,8 @@ void giftClosedView(rt::Stage& stage, int n, std::string_view caption, std::stri
 
 void giftOpenView(rt::Stage& stage, int n, std::string_view caption, std::string_view closeHotspot,
                   std::string_view boxHotspot, rt::Rgb paper, rt::Rgb ribbon, std::string_view boxName,
-                  std::string_view placed) {
-  rt::Look bg = roomWalls(360);
+                  std::string_view placed, std::string_view solvedAs) {
+  rt::Look bg = roomWalls(360, kLightRight);
   add(bg, giftOpen(kGift, paper, ribbon));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things = {
@@ -675,6 +719,7 @@ void giftOpenView(rt::Stage& stage, int n, std::string_view caption, std::string
       rt::hotspot(closeHotspot, kGiftLidDown, giftLid({kGiftLidDown.x, kGiftLidDown.y + 8, kGiftLidDown.w, kGiftLidDown.h - 8},
                                                       paper, ribbon, false)),
   };
+  if (!solvedAs.empty()) s.things.push_back(solvedLock("boxsolved_11", lockBoxLockRect(kInnerBox), solvedAs));
 }
 
 void redBoxOpenView(rt::Stage& stage, int n, std::string_view caption, bool keyThere) {
@@ -682,25 +727,42 @@ void redBoxOpenView(rt::Stage& stage, int n, std::string_view caption, bool keyT
   red.wood = kGiftRed;
   red.woodDark = mix(kGiftRed, kBlack, 0.5f);
   red.metal = kGold;
-  rt::Look bg = roomWalls(360);
+  rt::Look bg = roomWalls(360, kLightRight);
+  const std::size_t at = bg.size();
   add(bg, chest(kRedBox, true, red));
+  sideLight(bg, at, kRedBox.x, kRedBox.x + kRedBox.w, kLightRight.x, 0.25f);
   // The red gift's wrapping, opened out flat on the floor around the box.
   add(bg, giftLid({580, 372, 140, 22}, kGiftRed, kRibbonGold, false));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn38"));
   s.things.push_back(rt::hotspot("closebox_11", chestLid(kRedBox), chestLidLook(kRedBox, red)));
-  if (keyThere) s.things.push_back(rt::hotspot("getkey2_11", kRedKey, key(inset(kRedKey, 4), kKeySteel)));
+  if (keyThere) s.things.push_back(rt::hotspot("getkey2_11", kRedKey, key(inset(kRedKey, 4), itemLook("Key211").colour)));
+}
+
+// The door's wall: the tree beside it and the door in its frame, a wreath on the leaf.
+rt::Look doorWall(bool open) {
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(400);
+  floorShadow(bg, {kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16});
+  floorShadow(bg, {580, 384, 90, 14});
+  add(bg, christmasTree({560, 170, 130, 220}));
+  const std::size_t at = bg.size();
+  add(bg, door(kDoor, p));
+  if (open) {
+    const rt::Rect way = doorLeaf(kDoor);
+    swungLeaf(bg, kDoor, way, p);
+  }
+  sideLight(bg, at, kDoor.x - 90, kDoor.x + kDoor.w, kLight.x, 0.25f);
+  return bg;
 }
 
 void doorClosedView(rt::Stage& stage) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
-  add(bg, door(kDoor, p));
-  add(bg, christmasTree({560, 170, 130, 220}));
-  rt::ScreenDef& s = begin(stage, 343, "Door", std::move(bg));
+  rt::ScreenDef& s = begin(stage, 343, "Door", doorWall(false));
   rt::Look leaf = doorLeafLook(kDoor, p);
   const rt::Rect l = doorLeaf(kDoor);
+  sideLight(leaf, 0, l.x, l.x + l.w, kLight.x, 0.2f);
+  wreath(leaf, l);
   const float k = std::max(4.0f, l.w * 0.09f);
   add(leaf, keyhole({l.x + l.w - l.w * 0.07f - k * 0.25f, l.y + l.h * 0.52f + k * 2.2f}, k * 1.1f, kKeySteel, p.woodDark));
   s.things = {backHotspot(), rt::hotspot("opendoor_11", l, std::move(leaf))};
@@ -708,25 +770,29 @@ void doorClosedView(rt::Stage& stage) {
 
 void doorOpenView(rt::Stage& stage) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, christmasTree({560, 170, 130, 220}));
-  rect(bg, kDoor, p.woodDark);
   const rt::Rect way = doorLeaf(kDoor);
-  const float nearX = way.x - 90;
-  polygon(bg, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
-          mix(p.wood, p.woodDark, 0.55f), 2);
-  rt::ScreenDef& s = begin(stage, 344, "Door (open)", std::move(bg));
-  // Beyond the door: a snowy night, with the way on marked.
+  rt::ScreenDef& s = begin(stage, 344, "Door (open)", doorWall(true));
+  // Beyond the door: a snowy night under the moon, firs in the snow, the porch light on it,
+  // and the way on marked by a sign with snow on its top.
   rt::Look beyond;
   rect(beyond, way, 0x23395B);
+  verticalFill(beyond, 0x0F1C33, 0x3A5A86);
+  glow(beyond, {way.x + way.w * 0.5f, way.y + 4, way.w * 0.5f, way.w * 0.5f}, 0xFFF6D8, 0.6f);
+  for (float f : {0.12f, 0.78f})
+    polygon(beyond, {{way.x + way.w * f, way.y + way.h * 0.5f}, {way.x + way.w * (f + 0.14f), way.y + way.h * 0.74f},
+                     {way.x + way.w * (f - 0.14f), way.y + way.h * 0.74f}},
+            0x1B3A2E);
   polygon(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.68f}, {way.x + way.w, way.y + way.h},
                    {way.x, way.y + way.h}},
           kSnow);
+  verticalFill(beyond, 0xB9C9DE, kSnow);
+  glow(beyond, {way.x - 20, way.y + way.h * 0.6f, way.w + 40, way.h * 0.6f}, 0xFFE2A8, 0.45f);
   for (int i = 0; i < 14; ++i)
     ellipse(beyond, {way.x + 10 + static_cast<float>((i * 53) % static_cast<int>(way.w - 20)), way.y + 12 + static_cast<float>(i * 19),
                      5, 5},
             kWhite);
   nextLevelSign(beyond, way, p);
+  roundRect(beyond, {way.x + 10, way.y + way.h * 0.3f - 6, way.w - 20, 16}, 8, kSnow);
   s.things = {backHotspot(), rt::hotspot("golevel12_11", way, std::move(beyond))};
 }
 
@@ -805,8 +871,8 @@ void room11(rt::Stage& stage, const Room11Content& c) {
   later(stage, 323, [&] { toysView(stage, 323, "Toys", false); });
   later(stage, 324, [&] { treeView(stage, 324, "Tree (hammer head)", true); });
   later(stage, 325, [&] { treeView(stage, 325, "Tree", false); });
-  const DrawerItem toy{"gettoy_11", ItemIcon::Toy, kToyOrange};
-  const DrawerItem ink{"getink_11", ItemIcon::Ink, kInkBlue};
+  const DrawerItem toy{"gettoy_11", "Toy11"};
+  const DrawerItem ink{"getink_11", "Ink11"};
   later(stage, 326, [&] { drawersView(stage, 326, "Drawers", 0, {2, 3, 1}, nullptr); });
   later(stage, 327, [&] { drawersView(stage, 327, "Drawers (1 open)", 1, {3}, nullptr); });
   later(stage, 328, [&, toy] { drawersView(stage, 328, "Drawers (2 open, toy)", 2, {1}, &toy); });
@@ -830,7 +896,7 @@ void room11(rt::Stage& stage, const Room11Content& c) {
         [&] { giftClosedView(stage, 335, "White gift", "opengiftw_11", kGiftWhite, kRibbonBlue, "white"); });
   later(stage, 336, [&] {
     giftOpenView(stage, 336, "White gift (open)", "closegiftw_11", "openboxw_11", kGiftWhite, kRibbonBlue, "white box",
-                 c.whiteBoxPlaced);
+                 c.whiteBoxPlaced, "");
   });
   later(stage, 337, [&] {
     lockView(stage, 337, "White box lock", "White box", kGiftWhite, kNavy, "back_btn39",
@@ -840,7 +906,7 @@ void room11(rt::Stage& stage, const Room11Content& c) {
   later(stage, 338, [&] { giftClosedView(stage, 338, "Red gift", "opengift_11", kGiftRed, kRibbonGold, "red"); });
   later(stage, 339, [&] {
     giftOpenView(stage, 339, "Red gift (open)", "closegift_11", "openbox_11", kGiftRed, kRibbonGold, "red box",
-                 c.redBoxPlaced);
+                 c.redBoxPlaced, c.redBoxCombination);
   });
   later(stage, 340, [&] {
     lockView(stage, 340, "Red box lock", "Red box", kGiftRed, kWhite, "back_btn40",

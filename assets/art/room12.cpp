@@ -21,9 +21,6 @@ constexpr rt::Rgb kBlack = 0x000000;
 constexpr rt::Rgb kHandInk = 0x1F1F24;
 constexpr rt::Rgb kScreenOff = 0x15191E;
 constexpr rt::Rgb kScreenBlue = 0x1E3A52;
-constexpr rt::Rgb kKey1Brass = 0xE2B13C;
-constexpr rt::Rgb kKey2Steel = 0xB8C2CC;
-constexpr rt::Rgb kSprayRed = 0xD2453A;
 constexpr rt::Rgb kEraserPink = 0xE88AA6;
 constexpr rt::Rgb kBookBlue = 0x2F5E8E;
 
@@ -97,7 +94,7 @@ constexpr float kWheelW = 92, kWheelH = 190, kWheelGap = 20;
 constexpr rt::Rect kClockCase{130, 16, 460, 404};
 constexpr rt::Point kHourPivot{255, 146};
 constexpr rt::Point kMinutePivot{465, 146};
-constexpr float kDialR = 98;
+constexpr float kDialR = 104;
 constexpr rt::Rect kClockDoor{196, 292, 328, 118};
 constexpr rt::Rect kCdInClock{300, 306, 120, 92};
 
@@ -139,19 +136,28 @@ rt::Point clockPoint(rt::Point c, float angle, float r) {
   return {c.x + r * static_cast<float>(std::sin(a)), c.y - r * static_cast<float>(std::cos(a))};
 }
 
-// The walls every view of the room stands in: plain paint above a white skirting, oak boards.
-rt::Look roomWalls(float floorY) {
+// The office's light is its window, left of everything else in the main view: every nearer
+// view has it on the left.
+constexpr rt::Point kLight{-60, 60};
+constexpr float kLightX = kLight.x;
+
+// The walls every view of the room stands in: striped paint above a white skirting, oak
+// boards, over the bled stage, lit from `light`.
+rt::Look roomWalls(float floorY, rt::Point light = kLight) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, rt::kStage, p.wall);
-  const rt::Rgb stripe = mix(p.wall, p.accent, 0.08f);
-  for (float x = 0; x < rt::kStageWidth; x += 64) rect(out, {x, 0, 32, floorY}, stripe);
-  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
+  litWalls(out, floorY, p.wall, p.floor, light);
+  for (float x = -128; x < 960; x += 64) faint(out, rt::PrimKind::Rect, {x, 0, 32, floorY}, p.accent, 0.08f);
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.35f);
   for (float y = floorY + 14; y < rt::kStageHeight; y += 18 + (y - floorY) * 0.25f)
-    line(out, {0, y}, {rt::kStageWidth, y}, seam, 1.5f);
-  rect(out, {0, floorY - 12, rt::kStageWidth, 12}, 0xF2F2EE);
+    line(out, {-160, y}, {960, y}, seam, 1.5f);
+  rect(out, {-160, floorY - 12, 1120, 12}, 0xF2F2EE);
   return out;
+}
+
+// A soft shadow where a thing stands on a surface, a little wider and deeper than r.
+void floorShadow(rt::Look& out, rt::Rect r, float strength = 0.4f) {
+  contactShadow(out, {r.x - 12, r.y - r.h * 0.4f, r.w + 24, r.h * 1.8f}, strength);
 }
 
 rt::NodeDef backHotspot(std::string_view name) { return rt::hotspot(name, kBackButton, backButton(kBackButton)); }
@@ -387,7 +393,8 @@ rt::Look townCell(rt::Rect r, int n) {
 // A wire waste bin, wider at the top.
 rt::Look binLook(rt::Rect r) {
   const rt::Rgb metal = 0x7C8790, dark = 0x4D565E;
-  rt::Look out = shadow({r.x + r.w * 0.05f, r.y + r.h * 0.9f, r.w * 0.9f, r.h * 0.14f}, 0.25f);
+  rt::Look out;
+  floorShadow(out, {r.x + r.w * 0.05f, r.y + r.h * 0.9f, r.w * 0.9f, r.h * 0.14f}, 0.25f);
   polygon(out, {{r.x, r.y + r.h * 0.08f}, {r.x + r.w, r.y + r.h * 0.08f}, {r.x + r.w * 0.86f, r.y + r.h}, {r.x + r.w * 0.14f, r.y + r.h}},
        metal, dark, 2);
   for (int i = 1; i < 8; ++i) {
@@ -395,6 +402,7 @@ rt::Look binLook(rt::Rect r) {
     line(out, {r.x + r.w * t, r.y + r.h * 0.1f}, {r.x + r.w * (0.14f + 0.72f * t), r.y + r.h * 0.98f}, dark, 1.5f);
   }
   ellipse(out, {r.x, r.y, r.w, r.h * 0.16f}, mix(metal, kBlack, 0.45f), dark, 2);
+  sideLight(out, 0, r.x, r.x + r.w, kLightX);
   return out;
 }
 
@@ -412,7 +420,8 @@ rt::Look crumpledPaper(rt::Rect r) {
 
 // A clock hand lying flat across r, tip to the right.
 rt::Look looseHand(rt::Rect r, bool minute) {
-  rt::Look out = shadow({r.x + 4, r.y + r.h * 0.6f, r.w - 8, r.h * 0.4f}, 0.18f);
+  rt::Look out;
+  floorShadow(out, {r.x + 4, r.y + r.h * 0.6f, r.w - 8, r.h * 0.4f}, 0.18f);
   const float cy = r.y + r.h / 2;
   const float tip = minute ? r.x + r.w - 4 : r.x + r.w * 0.82f;
   polygon(out, bar({r.x + 16, cy}, {tip - 18, cy}, minute ? 7 : 11), kHandInk);
@@ -437,6 +446,7 @@ rt::Look corkBoard(rt::Rect r, bool detailed) {
   const float f = std::max(5.0f, r.w * 0.03f);
   const rt::Rect cork{r.x + f, r.y + f, r.w - 2 * f, r.h - 2 * f};
   rect(out, cork, 0xC89B63);
+  sideLight(out, 0, r.x, r.x + r.w, kLightX, 0.2f);
   for (int i = 0; i < 40; ++i) {
     const float x = cork.x + cork.w * static_cast<float>((i * 37) % 100) / 100.0f;
     const float y = cork.y + cork.h * static_cast<float>((i * 61) % 100) / 100.0f;
@@ -487,10 +497,11 @@ rt::Look dial(rt::Point c, float r, bool hours, bool labels) {
   ellipse(out, {c.x - r, c.y - r, 2 * r, 2 * r}, 0xFBF6E8, 0x3A2A1A, std::max(1.5f, r * 0.04f));
   for (int k = 0; k < 12; ++k) {
     const float a = 30.0f * static_cast<float>(k);
-    line(out, clockPoint(c, a, r * 0.84f), clockPoint(c, a, r * 0.95f), 0x3A3A3A, std::max(1.0f, r * 0.035f));
+    line(out, clockPoint(c, a, r * 0.9f), clockPoint(c, a, r * 0.97f), 0x3A3A3A, std::max(1.0f, r * 0.035f));
     if (!labels) continue;
     const std::string number = hours ? std::to_string(k == 0 ? 12 : k) : (k == 0 ? std::string("00") : std::to_string(5 * k));
-    const rt::Point q = clockPoint(c, a, r * 0.68f);
+    // Inside the marks, far enough round that "11" keeps clear of "12".
+    const rt::Point q = clockPoint(c, a, r * 0.7f);
     text(out, {q.x - 22, q.y - 13, 44, 26}, number, hours ? 24 : 20, 0x2A2A2A, rt::Align::Centre, true);
   }
   return out;
@@ -499,9 +510,12 @@ rt::Look dial(rt::Point c, float r, bool hours, bool labels) {
 rt::Look clockCase(rt::Rect r, bool labels) {
   const Palette& p = roomPalette();
   const ClockGeometry g = clockIn(r);
-  rt::Look out = shadow({r.x + 8, r.y + r.h - 6, r.w - 16, 12}, 0.2f);
+  rt::Look out;
+  floorShadow(out, {r.x + 8, r.y + r.h - 6, r.w - 16, 12}, 0.2f);
   roundRect(out, r, std::max(6.0f, r.w * 0.04f), p.wood, p.woodDark, 3);
   roundRect(out, inset(r, r.w * 0.025f), std::max(4.0f, r.w * 0.03f), mix(p.wood, kWhite, 0.08f), mix(p.wood, p.woodDark, 0.5f), 2);
+  grain(out, inset(r, r.w * 0.04f), p.woodDark);
+  sideLight(out, 0, r.x, r.x + r.w, kLightX);
   add(out, dial(g.hour, g.dialR, true, labels));
   add(out, dial(g.minute, g.dialR, false, labels));
   if (labels) {
@@ -553,19 +567,26 @@ rt::Look drawerKeyhole(rt::Point c) {
   return out;
 }
 
-// A small four-wheel lock on a drawer front.
-rt::Look smallLock(rt::Rect plate) {
+// A small four-wheel lock on a drawer front, its windows showing `digits` (dark when none).
+rt::Look smallLock(rt::Rect plate, std::string_view digits) {
   const Palette& p = roomPalette();
   rt::Look out;
   roundRect(out, plate, 5, p.metal, mix(p.metal, kBlack, 0.4f), 1.5f);
   const float ww = plate.w * 0.18f;
-  for (int i = 0; i < 4; ++i) {
-    const rt::Rect w{plate.x + plate.w * 0.06f + static_cast<float>(i) * (ww + plate.w * 0.053f), plate.y + plate.h * 0.18f, ww, plate.h * 0.64f};
-    rect(out, w, 0x2B2B2B);
-    line(out, {w.x + 2, w.y + w.h / 2}, {w.x + w.w - 2, w.y + w.h / 2}, 0x777777, 1.5f);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const rt::Rect w{plate.x + plate.w * 0.06f + static_cast<float>(i) * (ww + plate.w * 0.053f), plate.y + plate.h * 0.12f, ww, plate.h * 0.76f};
+    if (digits.size() != 4) {
+      rect(out, w, 0x2B2B2B);
+      line(out, {w.x + 2, w.y + w.h / 2}, {w.x + w.w - 2, w.y + w.h / 2}, 0x777777, 1.5f);
+      continue;
+    }
+    rect(out, w, 0xF4EEDD, 0x1E1E1E, 1);
+    // As tall as the window allows while the widest digit still fits across it.
+    text(out, w, std::string(1, digits[i]), std::min(w.h * 0.85f, w.w * 1.3f), 0x1E1E1E, rt::Align::Centre, true);
   }
   return out;
 }
+rt::Rect smallLockRect(rt::Rect f) { return {f.x + f.w / 2 - 44, f.y + f.h * 0.12f, 88, 38}; }
 
 // The sideboard: two drawers side by side (1 left with a keyhole, 2 right with its lock).
 rt::Rect drawerSlot(int k) {
@@ -584,18 +605,20 @@ rt::Rect drawerInside(int k) {
   return {s.x, s.y, s.w, kDrawerPull};
 }
 
-rt::Look drawerFrontLook(int k, bool open) {
+rt::Look drawerFrontLook(int k, bool open, std::string_view lockShows) {
   const Palette& p = roomPalette();
   rt::Look out;
   const rt::Rect f = drawerFrontRect(k, open);
   rect(out, f, mix(p.wood, kWhite, 0.08f), mix(p.wood, p.woodDark, 0.6f), 2);
   outline(out, inset(f, 8), mix(p.wood, p.woodDark, 0.25f), 2);
+  grain(out, inset(f, 10), p.woodDark, false);
+  sideLight(out, 0, f.x, f.x + f.w, kLightX, 0.2f);
   roundRect(out, {f.x + f.w / 2 - 40, f.y + f.h * 0.62f, 80, 12}, 6, p.metal, mix(p.metal, kBlack, 0.4f), 1.5f);
   const rt::Rect label{f.x + 16, f.y + 14, 32, 28};
   roundRect(out, label, 3, mix(p.metal, kWhite, 0.3f), mix(p.metal, kBlack, 0.4f), 1);
   text(out, label, std::to_string(k), 22, p.woodDark, rt::Align::Centre, true);
   if (k == 1) add(out, drawerKeyhole({f.x + f.w / 2, f.y + f.h * 0.3f}));
-  if (k == 2) add(out, smallLock({f.x + f.w / 2 - 44, f.y + f.h * 0.14f, 88, 34}));
+  if (k == 2) add(out, smallLock(smallLockRect(f), lockShows));
   return out;
 }
 
@@ -612,11 +635,13 @@ rt::Look drawerInsideLook(int k) {
 
 rt::Look sideboardBody(rt::Rect r) {
   const Palette& p = roomPalette();
-  rt::Look out = shadow({r.x - 8, r.y + r.h - 10, r.w + 16, 20});
+  rt::Look out;
+  floorShadow(out, {r.x - 8, r.y + r.h - 10, r.w + 16, 20});
   const float legH = r.h * 0.14f;
   for (float lx : {r.x + r.w * 0.04f, r.x + r.w * 0.92f}) rect(out, {lx, r.y + r.h - legH, r.w * 0.04f, legH}, p.woodDark);
   rect(out, {r.x, r.y, r.w, r.h - legH}, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
   roundRect(out, {r.x - r.w * 0.02f, r.y - r.h * 0.04f, r.w * 1.04f, r.h * 0.06f}, 3, p.woodDark);
+  sideLight(out, 0, r.x, r.x + r.w, kLightX);
   return out;
 }
 
@@ -635,7 +660,8 @@ rt::Look sideboardSmall(rt::Rect r) {
 // An office chair seen from the front: backrest, seat, a column and a five-star base.
 rt::Look chairLook(rt::Rect r) {
   const Palette& p = roomPalette();
-  rt::Look out = shadow({r.x + r.w * 0.05f, r.y + r.h * 0.9f, r.w * 0.9f, r.h * 0.1f}, 0.25f);
+  rt::Look out;
+  floorShadow(out, {r.x + r.w * 0.05f, r.y + r.h * 0.9f, r.w * 0.9f, r.h * 0.1f}, 0.25f);
   const rt::Rgb frame = 0x333840;
   rect(out, {r.x + r.w * 0.46f, r.y + r.h * 0.6f, r.w * 0.08f, r.h * 0.26f}, frame);
   line(out, {r.x + r.w * 0.5f, r.y + r.h * 0.86f}, {r.x + r.w * 0.08f, r.y + r.h * 0.95f}, frame, 6);
@@ -645,12 +671,14 @@ rt::Look chairLook(rt::Rect r) {
   roundRect(out, {r.x + r.w * 0.12f, r.y, r.w * 0.76f, r.h * 0.5f}, 18, p.fabric, mix(p.fabric, kBlack, 0.4f), 2);
   roundRect(out, {r.x + r.w * 0.2f, r.y + r.h * 0.06f, r.w * 0.6f, r.h * 0.36f}, 14, mix(p.fabric, kWhite, 0.12f));
   roundRect(out, {r.x, r.y + r.h * 0.5f, r.w, r.h * 0.13f}, 10, mix(p.fabric, kBlack, 0.15f), mix(p.fabric, kBlack, 0.45f), 2);
+  sideLight(out, 0, r.x, r.x + r.w, kLightX);
   return out;
 }
 
 // The eraser lying on the floor: a pink block in its blue paper sleeve, seen a little from above.
 rt::Look eraserLook(rt::Rect r) {
-  rt::Look out = shadow({r.x + 6, r.y + r.h * 0.62f, r.w - 12, r.h * 0.36f}, 0.3f);
+  rt::Look out;
+  floorShadow(out, {r.x + 6, r.y + r.h * 0.62f, r.w - 12, r.h * 0.36f}, 0.3f);
   const rt::Rect top{r.x + 10, r.y + r.h * 0.22f, r.w - 20, r.h * 0.38f}, front{r.x + 10, r.y + r.h * 0.6f, r.w - 20, r.h * 0.22f};
   roundRect(out, top, 5, kEraserPink, mix(kEraserPink, kBlack, 0.35f), 1.5f);
   roundRect(out, front, 4, mix(kEraserPink, kBlack, 0.2f), mix(kEraserPink, kBlack, 0.4f), 1.5f);
@@ -668,6 +696,7 @@ rt::Look deskLook(rt::Rect top, float floorY) {
   rect(out, {top.x + 40, top.y + top.h, top.w - 80, (floorY - top.y) * 0.45f}, mix(p.wood, p.woodDark, 0.15f), edge, 1.5f);
   polygon(out, {{top.x + 24, top.y}, {top.x + top.w - 24, top.y}, {top.x + top.w, top.y + top.h}, {top.x, top.y + top.h}}, p.wood, edge, 2);
   rect(out, {top.x, top.y + top.h, top.w, 10}, edge);
+  sideLight(out, 0, top.x, top.x + top.w, kLightX);
   return out;
 }
 
@@ -679,11 +708,13 @@ rt::Look book(rt::Rect r) {
   roundRect(out, {r.x, r.y, r.w * 0.95f, r.h * 0.95f}, 4, kBookBlue, dark, 2);
   rect(out, {r.x, r.y, r.w * 0.1f, r.h * 0.95f}, dark);
   outline(out, inset({r.x + r.w * 0.1f, r.y, r.w * 0.85f, r.h * 0.95f}, std::min(r.w, r.h) * 0.08f), 0xE8C36A, 2);
+  sideLight(out, 0, r.x, r.x + r.w, kLightX, 0.25f);
   return out;
 }
 
 rt::Look openBookLook(rt::Rect r) {
-  rt::Look out = shadow({r.x, r.y + r.h * 0.86f, r.w, r.h * 0.2f}, 0.25f);
+  rt::Look out;
+  floorShadow(out, {r.x, r.y + r.h * 0.86f, r.w, r.h * 0.2f}, 0.25f);
   roundRect(out, r, 8, kBookBlue, mix(kBookBlue, kBlack, 0.4f), 2);
   const rt::Rgb page = 0xFBF3DE, edge = 0xC9B994;
   const float m = r.w * 0.03f;
@@ -723,7 +754,7 @@ rt::Look scribbleLook(rt::Rect r) {
 }
 
 rt::Look tapedKey(rt::Rect r) {
-  rt::Look out = key(inset(r, 6), kKey1Brass);
+  rt::Look out = key(inset(r, 6), itemLook("Key112").colour);
   faint(out, rt::PrimKind::Rect, {r.x + r.w * 0.15f, r.y, r.w * 0.16f, r.h}, 0xFFF6D8, 0.7f);
   faint(out, rt::PrimKind::Rect, {r.x + r.w * 0.68f, r.y, r.w * 0.16f, r.h}, 0xFFF6D8, 0.7f);
   return out;
@@ -753,12 +784,16 @@ rt::Look deskSmall(rt::Rect r) {
 
 void mainView(rt::Stage& stage) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY);
+  rt::Look bg = roomWalls(kMainFloorY, kMainWindow.centre());
+  glow(bg, inset(kMainWindow, -80), 0xFFF6DA, 0.5f);
   add(bg, rug({220, 360, 300, 60}, mix(p.accent, p.paper, 0.5f)));
+  for (const rt::Rect& r : {kMainDesk, kMainSideboard})
+    floorShadow(bg, {r.x + 6, r.y + r.h - 10, r.w - 12, 12});
   add(bg, pottedPlant({150, 250, 60, 90}, p));
-  add(bg, shadow({kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14}));
+  floorShadow(bg, {kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14});
   rt::ScreenDef& s = begin(stage, 345, "Office", std::move(bg));
   rt::Look door = art::door(kMainDoor, p);
+  sideLight(door, 0, kMainDoor.x, kMainDoor.x + kMainDoor.w, kLightX, 0.25f);
   add(door, doorKeyhole(kMainDoor));
   s.things = {
       rt::hotspot("bin_12", kMainBin, [] {
@@ -805,7 +840,8 @@ void boardView(rt::Stage& stage, int n, std::string_view caption, bool handThere
 // The desk; the chair in front of it or pushed aside, the eraser on the floor beneath.
 void deskView(rt::Stage& stage, int n, std::string_view caption, bool chairMoved, bool eraserThere) {
   rt::Look bg = roomWalls(400);
-  add(bg, shadow({40, 392, 660, 20}));
+  glow(bg, {520, 20, 240, 300}, 0xFFE9A8, 0.35f);
+  floorShadow(bg, {40, 392, 660, 20});
   add(bg, deskLook(kDeskTop, 404));
   add(bg, tableLamp({600, 70, 80, 152}, true, roomPalette()));
   add(bg, pottedPlant({20, 100, 70, 122}, roomPalette()));
@@ -821,18 +857,19 @@ void deskView(rt::Stage& stage, int n, std::string_view caption, bool chairMoved
 rt::Look deskCloseUp(float y) {
   const Palette& p = roomPalette();
   rt::Look out = roomWalls(y);
-  rect(out, {0, y, rt::kStageWidth, rt::kStageHeight - y}, mix(p.wood, p.woodDark, 0.1f));
+  rect(out, {-160, y, 1120, rt::kStageHeight - y}, mix(p.wood, p.woodDark, 0.1f));
+  linearFill(out, {0, y}, mix(p.wood, p.woodDark, 0.45f), {0, rt::kStageHeight}, mix(p.wood, kWhite, 0.08f));
   for (int i = 1; i <= 7; ++i) {
     const float t = static_cast<float>(i) / 8.0f;
     line(out, {40 + 720 * t, y}, {rt::kStageWidth * (t * 1.4f - 0.2f), rt::kStageHeight}, mix(p.wood, p.woodDark, 0.4f), 1.5f);
   }
-  rect(out, {0, y, rt::kStageWidth, 6}, p.woodDark);
+  rect(out, {-160, y, 1120, 6}, p.woodDark);
   return out;
 }
 
 void closedBookView(rt::Stage& stage) {
   rt::ScreenDef& s = begin(stage, 353, "Book", deskCloseUp(90));
-  add(s.background, shadow({kClosedBook.x + 10, kClosedBook.y + kClosedBook.h - 8, kClosedBook.w, 22}, 0.25f));
+  floorShadow(s.background, {kClosedBook.x + 10, kClosedBook.y + kClosedBook.h - 8, kClosedBook.w, 22}, 0.25f);
   s.things = {backHotspot("back_btn42"), rt::hotspot("openbook_12", kClosedBook, book(kClosedBook))};
 }
 
@@ -866,7 +903,8 @@ void laptopScreenView(rt::Stage& stage, const rt::WidgetClass& puzzle) {
 
 // The window: `step` 0 scribbled over, 1 the scribble gone and key 1 taped there, 2 clean.
 void windowView(rt::Stage& stage, int n, std::string_view caption, int step) {
-  rt::Look bg = roomWalls(440);
+  rt::Look bg = roomWalls(440, kWindow.centre());
+  glow(bg, inset(kWindow, -100), 0xFFF6DA, 0.5f);
   add(bg, window(kWindow, roomPalette()));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn41"));
@@ -875,22 +913,31 @@ void windowView(rt::Stage& stage, int n, std::string_view caption, int step) {
 }
 
 // The sideboard with drawer `open` pulled out (0: none) and what lies in it.
-void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bool thingThere) {
+void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bool thingThere, const Room12Content& c) {
   rt::Look bg = roomWalls(400);
+  floorShadow(bg, {kSideboard.x, kSideboard.y + kSideboard.h - 10, kSideboard.w, 16});
   add(bg, sideboardBody(kSideboard));
   add(bg, pottedPlant({kSideboard.x + 30, kSideboard.y - 116, 80, 110}, roomPalette()));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn41"));
   for (int k = 1; k <= 2; ++k)
-    if (k != open) s.things.push_back(rt::hotspot("opendrwr" + std::to_string(k) + "_12", drawerFrontRect(k, false), drawerFrontLook(k, false)));
+    if (k != open)
+      s.things.push_back(rt::hotspot("opendrwr" + std::to_string(k) + "_12", drawerFrontRect(k, false), drawerFrontLook(k, false, c.drawerStart)));
+  if (open != 2) {
+    // Once the lock is open, the shut drawer's wheels stay at its combination.
+    const rt::Rect at = smallLockRect(drawerFrontRect(2, false));
+    rt::NodeDef solved = rt::picture("locksolved_12", at, smallLock(at, c.drawerCombination));
+    solved.visible = false;
+    s.things.push_back(std::move(solved));
+  }
   if (open == 0) return;
   add(s.background, drawerInsideLook(open));
-  s.things.push_back(rt::hotspot("closedrwr_12", drawerFrontRect(open, true), drawerFrontLook(open, true)));
+  s.things.push_back(rt::hotspot("closedrwr_12", drawerFrontRect(open, true), drawerFrontLook(open, true, c.drawerCombination)));
   if (!thingThere) return;
   const rt::Rect in = drawerInside(open);
   const rt::Rect spot{in.x + in.w / 2 - 64, in.y + 6, 128, in.h - 8};
-  if (open == 1) s.things.push_back(rt::hotspot("getspray_12", spot, itemIcon(spot, ItemIcon::Spray, kSprayRed)));
-  if (open == 2) s.things.push_back(rt::hotspot("getkey2_12", spot, key(inset(spot, 6), kKey2Steel)));
+  if (open == 1) s.things.push_back(rt::hotspot("getspray_12", spot, item(spot, "Spray12")));
+  if (open == 2) s.things.push_back(rt::hotspot("getkey2_12", spot, key(inset(spot, 6), itemLook("Key212").colour)));
 }
 
 rt::Rect wheelRect(int k) {
@@ -904,8 +951,12 @@ rt::Look wheelLook(int k) { return lockWheel(wheelRect(k)); }
 void lockView(rt::Stage& stage, const Room12Content& c) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(440);
+  const std::size_t at = bg.size();
   rect(bg, {110, 30, 520, 380}, mix(p.wood, kWhite, 0.08f), mix(p.wood, p.woodDark, 0.6f), 3);
+  sideLight(bg, at, 110, 630, kLightX);
+  grain(bg, {110, 30, 520, 380}, p.woodDark, false);
   roundRect(bg, kLockPlate, 18, p.metal, mix(p.metal, kBlack, 0.45f), 3);
+  softShadow(bg, 12, 6, 8, 0.4f);
   text(bg, {kLockPlate.x, kLockPlate.y + 10, kLockPlate.w, 40}, "Drawer 2", 28, p.woodDark, rt::Align::Centre, true);
   for (int k = 1; k <= 4; ++k) rect(bg, digitWindow(k), 0xF4EEDD, 0x1E1E1E, 2);
   rt::ScreenDef& s = begin(stage, 366, "Drawer 2 lock", std::move(bg));
@@ -978,32 +1029,40 @@ void clockWithoutHandsView(rt::Stage& stage) {
   s.things = {backHotspot("back_btn41"), rt::hotspot("useclock_12", faceRect, std::move(face))};
 }
 
-void doorClosedView(rt::Stage& stage) {
+// The office door, its wall with the plant; open, the corridor beyond under its ceiling light,
+// and the way on marked by a brass plate, as offices mark their doors.
+rt::Look doorWall(bool open) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(400);
+  floorShadow(bg, {570, 416, 90, 14});
   add(bg, pottedPlant({560, 260, 110, 170}, p));
-  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
+  floorShadow(bg, {kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16});
+  const std::size_t at = bg.size();
   add(bg, art::door(kDoor, p));
-  rt::ScreenDef& s = begin(stage, 371, "Door", std::move(bg));
+  if (open) swungLeaf(bg, kDoor, doorLeaf(kDoor), p);
+  sideLight(bg, at, kDoor.x - 90, kDoor.x + kDoor.w, kLightX, 0.25f);
+  return bg;
+}
+
+void doorClosedView(rt::Stage& stage) {
+  const Palette& p = roomPalette();
+  rt::ScreenDef& s = begin(stage, 371, "Door", doorWall(false));
   rt::Look leaf = doorLeafLook(kDoor, p);
+  sideLight(leaf, 0, doorLeaf(kDoor).x, doorLeaf(kDoor).x + doorLeaf(kDoor).w, kLightX, 0.2f);
   add(leaf, doorKeyhole(kDoor));
   s.things = {backHotspot("back_btn41"), rt::hotspot("opendoor_12", doorLeaf(kDoor), std::move(leaf))};
 }
 
 void doorOpenView(rt::Stage& stage) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, pottedPlant({560, 260, 110, 170}, p));
-  rect(bg, kDoor, p.woodDark);
+  Palette brass = roomPalette();
+  brass.accent = brass.metal;
+  brass.paper = brass.woodDark;
   const rt::Rect way = doorLeaf(kDoor);
-  rt::ScreenDef& s = begin(stage, 372, "Door (open)", std::move(bg));
+  rt::ScreenDef& s = begin(stage, 372, "Door (open)", doorWall(true));
   rt::Look beyond;
-  rect(beyond, way, 0xFFF1CF);
-  polygon(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h}, {way.x, way.y + way.h}}, 0xE9CFA0);
-  faint(beyond, rt::PrimKind::Ellipse, inset(way, 8), kWhite, 0.3f);
-  nextLevelSign(beyond, way, p);
-  const float nearX = way.x - 90;
-  polygon(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood, mix(p.wood, p.woodDark, 0.55f), 2);
+  corridorBeyond(beyond, way, 0xE4E9EC, 0x8C8F94, 0xFFFFF0);
+  nextLevelSign(beyond, way, brass);
+  for (float f : {0.14f, 0.86f}) ellipse(beyond, {way.x + way.w * f - 4, way.y + way.h * 0.3f + 51, 8, 8}, brass.woodDark);
   s.things = {backHotspot("back_btn41"), rt::hotspot("endlevel_12", way, std::move(beyond))};
 }
 
@@ -1040,7 +1099,7 @@ void startState(rt::StateDef& st) {
     line(look, {mini.x, y}, {mini.x + mini.w, y}, 0x10202A, 1.5f);
   }
   text(look, {mini.x + mini.w + 8, b.y + 40, b.w - mini.w - 30, 40}, "Start", 30, kWhite, rt::Align::Left, true);
-  text(look, {b.x + 10, b.y + 114, b.w - 20, 30}, "Turn every piece upright", 20, 0xCFE3F0, rt::Align::Centre);
+  text(look, {b.x + 6, b.y + 114, b.w - 12, 30}, "Turn every piece upright", 18, 0xCFE3F0, rt::Align::Centre);
   st.parts = {rt::hotspot("openpuz_12", b, std::move(look))};
 }
 
@@ -1072,7 +1131,7 @@ void solvedState(rt::StateDef& st, const Room12Content& c) {
   const rt::Rect drawer{rx + 8, s.y + 36, rw - 16, 60};
   rect(look, drawer, roomPalette().wood, roomPalette().woodDark, 2);
   text(look, {drawer.x + 4, drawer.y + 10, 34, 40}, "2", 30, 0xFFF1CF, rt::Align::Centre, true);
-  add(look, smallLock({drawer.x + 40, drawer.y + 14, drawer.w - 48, 32}));
+  add(look, smallLock({drawer.x + 40, drawer.y + 14, drawer.w - 48, 32}, ""));
   text(look, {rx, s.y + 104, rw, 30}, "Drawer 2", 24, kWhite, rt::Align::Centre, true);
   const float cell = 34, gap = 5, total = 4 * cell + 3 * gap;
   for (int i = 0; i < 4; ++i) {
@@ -1142,11 +1201,11 @@ void room12(rt::Stage& stage, const Room12Content& content, const rt::WidgetClas
   later(stage, 358, [&] { windowView(stage, 358, "Window", 0); });
   later(stage, 359, [&] { windowView(stage, 359, "Window (key)", 1); });
   later(stage, 360, [&] { windowView(stage, 360, "Window (clean)", 2); });
-  later(stage, 361, [&] { drawersView(stage, 361, "Sideboard", 0, false); });
-  later(stage, 362, [&] { drawersView(stage, 362, "Drawer 1 (open, spray)", 1, true); });
-  later(stage, 363, [&] { drawersView(stage, 363, "Drawer 1 (open)", 1, false); });
-  later(stage, 364, [&] { drawersView(stage, 364, "Drawer 2 (open, key)", 2, true); });
-  later(stage, 365, [&] { drawersView(stage, 365, "Drawer 2 (open)", 2, false); });
+  later(stage, 361, [&] { drawersView(stage, 361, "Sideboard", 0, false, content); });
+  later(stage, 362, [&] { drawersView(stage, 362, "Drawer 1 (open, spray)", 1, true, content); });
+  later(stage, 363, [&] { drawersView(stage, 363, "Drawer 1 (open)", 1, false, content); });
+  later(stage, 364, [&] { drawersView(stage, 364, "Drawer 2 (open, key)", 2, true, content); });
+  later(stage, 365, [&] { drawersView(stage, 365, "Drawer 2 (open)", 2, false, content); });
   later(stage, 366, [&] { lockView(stage, content); });
   later(stage, 367, [&] { handsView(stage, content); });
   later(stage, 368, [&] { clockClosedView(stage, content); });

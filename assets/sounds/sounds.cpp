@@ -7,7 +7,7 @@
 namespace assets {
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kRate = kSoundRate;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Every layer fades out over its last couple of milliseconds so no layer ends on a click.
 constexpr double kEndFade = 0.002;
@@ -278,6 +278,13 @@ void renderLayer(const Layer& layer, int first, NoiseSource& noise, std::vector<
     }
 }
 
+int lengthOf(const Recipe& recipe) {
+    int length = 0;
+    for (const Layer& l : recipe.layers)
+        length = std::max(length, toSamples(l.start + (l.repeat - 1) * l.every) + toSamples(l.dur));
+    return length;
+}
+
 const Recipe* findRecipe(std::string_view name) {
     const auto& table = recipes();
     const auto it = std::find_if(table.begin(), table.end(),
@@ -311,10 +318,7 @@ Pcm synthesize(std::string_view assetName) {
     const Recipe* recipe = findRecipe(assetName);
     if (!recipe) return pcm;
 
-    int length = 0;
-    for (const Layer& l : recipe->layers)
-        length = std::max(length, toSamples(l.start + (l.repeat - 1) * l.every) + toSamples(l.dur));
-    std::vector<double> mix(static_cast<std::size_t>(length), 0.0);
+    std::vector<double> mix(static_cast<std::size_t>(lengthOf(*recipe)), 0.0);
 
     NoiseSource noise;
     for (const Layer& l : recipe->layers)
@@ -325,6 +329,11 @@ Pcm synthesize(std::string_view assetName) {
     for (double v : mix)
         pcm.samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0)));
     return pcm;
+}
+
+std::size_t soundLength(std::string_view assetName) {
+    const Recipe* recipe = findRecipe(assetName);
+    return recipe ? static_cast<std::size_t>(lengthOf(*recipe)) : 0;
 }
 
 void writeWav(std::ostream& out, const Pcm& pcm) {

@@ -74,7 +74,7 @@ RecordingPlatform::RecordingPlatform(platform::StoreService& store)
 RecordingPlatform::~RecordingPlatform() = default;
 
 platform::EffectId RecordingPlatform::createEffect(const platform::SoundAsset& asset) {
-  record("sound.create " + std::string(asset.name) + " " + std::to_string(asset.samples.size()) + " samples");
+  record("sound.create " + std::string(asset.name) + " " + std::to_string(asset.sampleCount) + " samples");
   effects_.push_back(asset);
   return static_cast<platform::EffectId>(effects_.size() - 1);
 }

@@ -391,7 +391,13 @@ var FR = (function () {
   }
 
   var draws = 0;
-  var timing = { menu: null, tap: null, draw: null };
+  // What the browser tests print: when the main menu was first drawn, the last tap from press
+  // to redraw and the last redraw alone (ms); then the sound's own costs, paid after a draw,
+  // never before one: making the audio context, the slowest effect and the longest idle slice
+  // made ready, when all were.
+  var timing = {
+    menu: null, tap: null, draw: null, audio: null, soundEffect: 0, soundSlice: 0, soundsReady: null,
+  };
 
   function draw() {
     draws++;
@@ -447,7 +453,7 @@ var FR = (function () {
     framePending = false;
     var stopped = game(_fr_frame);
     refresh();
-    if (stopped === 0) wantFrames();
+    if (stopped === 0) wantFrames(); else prepareSounds();  // drawn and waiting for the player
   }
   function wantFrames() {
     if (framePending || fault) return;
@@ -459,8 +465,7 @@ var FR = (function () {
     layout();
     game(_fr_start);
     refresh();
-    if (game(_fr_stopped) === 0) wantFrames();
-    setTimeout(prepareSounds, 0);
+    if (game(_fr_stopped) === 0) wantFrames(); else prepareSounds();
   }
 
   // ---- the finger ------------------------------------------------------------------------------
@@ -481,7 +486,6 @@ var FR = (function () {
     if (finger !== null || e.button !== 0 || fault || advertShown) return;
     finger = e.pointerId;
     try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* lifts are still seen */ }
-    unlockAudio();
     var p = toStage(e);
     game(function () { _fr_pointer_down(p.x, p.y); });
     afterInput(since, false);
@@ -490,10 +494,11 @@ var FR = (function () {
     var since = performance.now();
     if (e.pointerId !== finger) return;
     finger = null;
-    unlockAudio();
     var p = toStage(e);
     game(function () { _fr_pointer_up(p.x, p.y); });
     afterInput(since, true);
+    // The lift of a finger is what lets a page start sound (for a mouse, its press was).
+    wantAudio();
   });
   // The system took the finger (a scroll, a call): no tap comes of it.
   function cancelFinger() {
@@ -509,63 +514,115 @@ var FR = (function () {
   });
 
   // ---- sound -------------------------------------------------------------------------------------
-  var effects = [];   // {name, ptr, count, rate, buffer}
+  var effects = [];   // {id, name, count, rate, ptr, buffer}
   var audio = null, gain = null, volume = 1;
-  var sounds = { count: 0, last: [] };
+  var audioAsked = false;  // a context is on its way, made right after the touch that asked
+  var waiting = [];        // effects played before there was a context, started once there is one
+  var sounds = { count: 0, last: [], started: 0 };
+  var SLICE_MS = 1.5;  // a slice starts no further effect after this long: a touch waits little
 
-  // The PCM made into an AudioBuffer, once per effect. Buffers need no context, so they are
-  // made while the player looks at the menu, and the first touch only has to start the sound.
+  // The effect's PCM (synthesised by the game when first asked for) made into an AudioBuffer,
+  // once. Buffers need no context, so they are made while the player looks at the menu.
   function makeBuffer(e) {
     if (e.buffer || !e.count) return;
+    if (!e.ptr) e.ptr = game(function () { return _fr_sound_samples(e.id); }) || 0;
+    if (!e.ptr) return;
     try {
       e.buffer = audio ? audio.createBuffer(1, e.count, e.rate)
         : new AudioBuffer({ length: e.count, sampleRate: e.rate, numberOfChannels: 1 });
     } catch (err) {
       return;  // an old browser without the constructor: made when the context is
     }
+    // Read the heap only now: synthesis may have grown it and renewed its views.
     var out = e.buffer.getChannelData(0), pcm = HEAP16.subarray(e.ptr >> 1, (e.ptr >> 1) + e.count);
     for (var k = 0; k < e.count; k++) out[k] = pcm[k] / 32768;
   }
-  function prepareSounds() { effects.forEach(makeBuffer); }
 
-  // Browsers keep sound off until a touch: the context is made on the first one and resumed
-  // on any touch that finds it suspended (a phone call or a locked screen suspends it too).
-  function unlockAudio() {
-    if (!audio) {
-      var Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return;
-      try {
-        audio = new Context();
-        gain = audio.createGain();
-        gain.gain.value = volume;
-        gain.connect(audio.destination);
-      } catch (err) {
-        audio = null;
-        return;
-      }
-      prepareSounds();
+  // Every effect made ready a few at a time when the page has nothing else to do, from the
+  // moment the main menu is drawn: no slice holds a touch up for long, and by the time the
+  // player reaches a room the first play of each effect finds its buffer made.
+  var prepared = 0, preparing = false;
+  function whenIdle(fn) {
+    if (window.requestIdleCallback) window.requestIdleCallback(fn, { timeout: 1000 });
+    else setTimeout(fn, 0);
+  }
+  function prepareSome(deadline) {
+    if (fault) return;
+    var sliceFrom = performance.now();
+    for (var made = 0; prepared < effects.length; made++) {
+      var since = performance.now();
+      // At least one per slice, even when the browser ran the slice late with no time left.
+      if (made > 0 && (since - sliceFrom > SLICE_MS || (deadline && deadline.timeRemaining() < SLICE_MS))) break;
+      makeBuffer(effects[prepared++]);
+      timing.soundEffect = Math.max(timing.soundEffect, performance.now() - since);
     }
-    if (audio.state !== 'running') audio.resume().catch(function () {});
+    timing.soundSlice = Math.max(timing.soundSlice, performance.now() - sliceFrom);
+    if (prepared < effects.length) whenIdle(prepareSome); else timing.soundsReady = performance.now();
+  }
+  function prepareSounds() {
+    if (preparing) return;
+    preparing = true;
+    whenIdle(prepareSome);
   }
 
-  function soundCreate(ptr, count, rate, name) {
-    effects.push({ name: name, ptr: ptr, count: count, rate: rate, buffer: null });
-    return effects.length - 1;
-  }
-
-  function soundPlay(id) {
-    var e = effects[id];
-    if (!e) return;
-    sounds.count++;
-    sounds.last.push(e.name);
-    if (sounds.last.length > SOUNDS_KEPT) sounds.last.shift();
-    if (!audio) return;
+  function startVoice(e) {
     makeBuffer(e);
     if (!e.buffer) return;
     var voice = audio.createBufferSource();
     voice.buffer = e.buffer;
     voice.connect(gain);
     voice.start();
+    sounds.started++;
+  }
+
+  // Browsers keep sound off until a touch, and making the context takes tens of milliseconds:
+  // so the first touch is answered and drawn first, and the context is made in a task of its
+  // own that the touch queues. That task still runs within the touch's user activation, which
+  // is what lets the context start. A touch that finds the context suspended (a phone call or
+  // a locked screen suspends it too) resumes it.
+  function wantAudio() {
+    if (audio) {
+      if (audio.state !== 'running') audio.resume().catch(function () {});
+      return;
+    }
+    if (audioAsked) return;
+    audioAsked = true;
+    setTimeout(makeAudio, 0);
+  }
+  function makeAudio() {
+    var since = performance.now();
+    var Context = window.AudioContext || window.webkitAudioContext;
+    try {
+      audio = new Context();
+      gain = audio.createGain();
+      gain.gain.value = volume;
+      gain.connect(audio.destination);
+    } catch (err) {
+      audio = null;  // no sound in this browser; the game plays on without it
+      waiting = [];
+      return;
+    }
+    if (audio.state !== 'running') audio.resume().catch(function () {});
+    timing.audio = performance.now() - since;
+    var played = waiting;
+    waiting = [];
+    played.forEach(startVoice);
+  }
+
+  function soundCreate(count, rate, name) {
+    effects.push({ id: effects.length, name: name, ptr: 0, count: count, rate: rate, buffer: null });
+    return effects.length - 1;
+  }
+
+  function soundPlay(id, ptr) {
+    var e = effects[id];
+    if (!e) return;
+    if (!e.ptr) e.ptr = ptr;
+    sounds.count++;
+    sounds.last.push(e.name);
+    if (sounds.last.length > SOUNDS_KEPT) sounds.last.shift();
+    if (audio) startVoice(e);
+    else if (waiting.length < SOUNDS_KEPT) waiting.push(e);  // started a moment late, not lost
   }
 
   function soundVolume(v) {
@@ -727,6 +784,7 @@ var FR = (function () {
       };
     },
     sounds: sounds,
+    audio: function () { return audio ? audio.state : null; },
     volume: function () { return gain ? gain.gain.value : volume; },
     pages: pages,
     store: function () { var s = storage(); try { return s ? s.getItem('myStuff') : null; } catch (err) { return null; } },

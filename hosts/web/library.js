@@ -2,10 +2,8 @@
 // the host in host.js, which shares this file's scope in the built script.
 mergeInto(LibraryManager.library, {
   frjs_configure: function (host, hostLen) { FR.configure(FR.str(host, hostLen)); },
-  frjs_sound_create: function (samples, count, rate, name, nameLen) {
-    return FR.soundCreate(samples, count, rate, FR.str(name, nameLen));
-  },
-  frjs_sound_play: function (effect) { FR.soundPlay(effect); },
+  frjs_sound_create: function (count, rate, name, nameLen) { return FR.soundCreate(count, rate, FR.str(name, nameLen)); },
+  frjs_sound_play: function (effect, samples) { FR.soundPlay(effect, samples); },
   frjs_sound_volume: function (volume) { FR.soundVolume(volume); },
   frjs_store_open: function (name, nameLen) { return FR.storeOpen(FR.str(name, nameLen)); },
   frjs_store_size: function (store) { return FR.storeSize(store); },

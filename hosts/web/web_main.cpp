@@ -21,8 +21,8 @@
 extern "C" {
 // ---- library.js ------------------------------------------------------------------------------
 void frjs_configure(const char* videoHost, int videoHostLen);
-int frjs_sound_create(const std::int16_t* samples, int count, int sampleRate, const char* name, int nameLen);
-void frjs_sound_play(int effect);
+int frjs_sound_create(int count, int sampleRate, const char* name, int nameLen);
+void frjs_sound_play(int effect, const std::int16_t* samples);
 void frjs_sound_volume(double volume);
 int frjs_store_open(const char* name, int nameLen);
 int frjs_store_size(int store);
@@ -70,11 +70,18 @@ class WebPlatform : public platform::SoundService,
  public:
   platform::Platform& platform() { return platform_; }
 
+  // JavaScript numbers the effects in the order made, as this list does.
   platform::EffectId createEffect(const platform::SoundAsset& a) override {
-    return frjs_sound_create(a.samples.data(), static_cast<int>(a.samples.size()), a.sampleRate, a.name.data(),
-                             len(a.name));
+    sounds_.push_back(a);
+    return frjs_sound_create(static_cast<int>(a.sampleCount), a.sampleRate, a.name.data(), len(a.name));
   }
-  void play(platform::EffectId effect) override { frjs_sound_play(effect); }
+  // The samples go along with the play: the first play of an effect that JavaScript has not
+  // yet asked for synthesises it here, before JavaScript reads the heap.
+  void play(platform::EffectId effect) override { frjs_sound_play(effect, samples(effect)); }
+  const std::int16_t* samples(platform::EffectId effect) {
+    const auto i = static_cast<std::size_t>(effect);
+    return i < sounds_.size() ? sounds_[i].samples().data() : nullptr;
+  }
   void setVolume(double volume) override { frjs_sound_volume(volume); }
 
   std::unique_ptr<platform::KeyValueStore> open(std::string_view name) override {
@@ -104,6 +111,7 @@ class WebPlatform : public platform::SoundService,
 
  private:
   platform::Platform platform_{*this, *this, *this, *this, *this, *this};
+  std::vector<platform::SoundAsset> sounds_;
 };
 
 // Words of a record under construction; addresses are 32-bit in wasm32.
@@ -189,6 +197,10 @@ EMSCRIPTEN_KEEPALIVE void fr_show_thing_state(int i, int k) {
   if (k < 1 || k > fr_thing_states(i)) return;
   host->root->stage().showState(const_cast<rt::Node&>(*host->scene.things[static_cast<std::size_t>(i)].node), k);
 }
+
+// An effect's samples (as many as its creation said), synthesised now if nobody asked before:
+// JavaScript makes its sound buffers from them in idle time after the main menu is drawn.
+EMSCRIPTEN_KEEPALIVE const std::int16_t* fr_sound_samples(int effect) { return host->platform.samples(effect); }
 
 // The scene, or null when nothing changed since the last one sent.
 //   screen, caption (address, length), background look's address, thing count, then per thing:

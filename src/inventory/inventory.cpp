@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "assets/art/layout.h"
 #include "assets/art/props.h"
 #include "inventory/looks.h"
 #include "inventory/tables.h"
@@ -220,7 +221,7 @@ rt::NodeDef tileButton(std::string name, rt::Rect slot, std::string_view prefix,
 }
 
 void buildItem(GameRoot& root, const RoomTable& room, const ItemRow& row, int slot) {
-  const rt::Rect r = slotRect(slot);
+  const rt::Rect r = slotRect(slot, static_cast<int>(room.items.size()));
   rt::WidgetClass& cls = root.widgetClass(std::string(row.cls), stateCountOf(row));
   if (isOpensOnly(row)) {
     const StageRow& st = row.stages[0];
@@ -247,7 +248,7 @@ void buildItem(GameRoot& root, const RoomTable& room, const ItemRow& row, int sl
     rt::Look badge;
     art::ellipse(badge, coinCountRect(r), 0xFFFFFF, 0x8A6D1F, 1.5f);
     cls.common.push_back(rt::textDisplay(kCoinsText, coinCountRect(r), "0",
-                                         rt::TextStyle{.fontSize = 13, .ink = 0x5A4100, .bold = true}, badge));
+                                         rt::TextStyle{.fontSize = 14, .ink = 0x5A4100, .bold = true}, badge));
   }
   rt::NodeDef def = rt::widgetNode(itemName(row.item), r, cls);
   def.visible = false;  // nothing is in the bar until it is picked up
@@ -327,13 +328,17 @@ void buildOverlay(GameRoot& root, const OverlayTable& t) {
           rt::picture(name + "_clue", *slot, rt::LookSource::later([r = *slot] { return art::emptyClueSlot(r); })));
   }
   std::set<std::string_view> handlers;
+  const rt::Rect label = markRect(t.overlay);
   for (const auto& h : t.hotspots) {
     rt::StateDef& st = cls.states[static_cast<std::size_t>(h.state - 1)];
     const rt::Rect r = spotRect(t.overlay, spotOf(h.action));
-    const bool close = std::holds_alternative<Close>(h.action);
     const std::string_view mark = markOf(h.action);
-    st.parts.push_back(rt::hotspot(h.hotspot, r, rt::LookSource::later([r, close, mark] {
-                                     return close ? art::closeButton(r) : art::actionMark(r, mark);
+    // The tablet's power button is drawn as a button of its own; the other marks name their
+    // action beside the thing, so that nothing of it is hidden.
+    const bool power = std::holds_alternative<Power>(h.action);
+    st.parts.push_back(rt::hotspot(h.hotspot, r, rt::LookSource::later([r, label, mark, power] {
+                                     if (mark.empty()) return art::closeButton(r);
+                                     return art::actionMark(r, power ? r : label, mark);
                                    })));
     st.bindings.push_back(shell::on(h.hotspot, std::string(h.handler)));
     // One handler may serve the same button in several states (closeipad2, closecube8).
@@ -343,12 +348,19 @@ void buildOverlay(GameRoot& root, const OverlayTable& t) {
       root.handler(std::string(h.handler), [run, action](rt::Node&) { std::visit(run, *action); });
     }
   }
-  rt::NodeDef def = rt::widgetNode(name, look.rect, cls,
-                                   rt::LookSource::later([&look] { return art::overlayPanel(look.rect, look.title); }));
+  rt::NodeDef def = rt::widgetNode(name, look.rect, cls, rt::LookSource::later([&look] {
+                                     return art::overlayPanel(look.rect, look.title, look.kind);
+                                   }));
   def.visible = false;
   def.blocksTaps = true;  // a tap on the backdrop must not reach the room beneath
   root.registerOverlay(root.stage().addPersistent(def));
 }
+
+constexpr std::string_view kBarFrame = "itembar";
+
+// A screen of a level, where the bar stands even when it holds nothing: everything from the
+// first main view on but the rate prompt and the end screen between and after the levels.
+bool isLevelScreen(int screen) { return screen >= shell::kMainViews[0] && screen != 113 && screen != 310; }
 
 }  // namespace
 
@@ -397,6 +409,11 @@ std::optional<Flag> usedFlag(Item i) { return rowOf(i).used; }
 
 void build(GameRoot& root) {
   checkTables();
+  // The bar's frame first, so that the items stand on it.
+  rt::NodeDef frame =
+      rt::picture(kBarFrame, art::kItemBar, rt::LookSource::later([] { return art::itemBarFrame(art::kItemBar); }));
+  frame.visible = false;
+  root.stage().addPersistent(frame);
   // Registered in the order of the item list, so that item() finds each by its number.
   for (std::size_t i = 0; i < kItemCount; ++i) {
     const Where& w = where()[i];
@@ -407,6 +424,28 @@ void build(GameRoot& root) {
     buildOverlay(root, t);
   }
   if (root.overlays().size() != kOverlayCount) throw std::logic_error("a close-up has no table");
+  root.stage().onSettle([&root] { layOut(root); });
+}
+
+void layOut(GameRoot& root) {
+  rt::Stage& stage = root.stage();
+  const int screen = stage.currentScreen();
+  // Each item held takes the next slot, of its room's size, in bar order: a used-up item
+  // leaves no gap.
+  float y = art::kItemBarTop;
+  bool held = false;
+  for (std::size_t i = 0; i < kItemCount && i < root.items().size(); ++i) {
+    const Where& w = where()[i];
+    rt::Node& n = *root.items()[i];
+    const int count = static_cast<int>(w.room->items.size());
+    n.offset = {};
+    if (!n.visible) continue;
+    held = true;
+    n.offset.y = y - slotRect(w.slot, count).y;
+    y += slotRect(1, count).y - slotRect(0, count).y;
+  }
+  if (rt::Node* frame = stage.find(kBarFrame)) frame->visible = held || isLevelScreen(screen);
+  for (std::size_t o = 0; o < root.overlays().size(); ++o) root.overlays()[o]->offset = shiftOn(static_cast<Overlay>(o), screen);
 }
 
 // ---- the widgets -----------------------------------------------------------------------------
@@ -441,14 +480,23 @@ void showStage(GameRoot& root, Item i, int stage) {
 void showPickedUp(GameRoot& root, Item i) {
   const ItemRow& row = rowOf(i);
   item(root, i).visible = true;
+  layOut(root);
   if (row.stages.size() < 2 || row.found.size() < 2) return;
   const StageRule* rule = ruleOf(i);
   if (rule->pickUpOnlyWhenComplete && firstHolding(root, *rule) != &rule->tests.front()) return;
   if (auto s = stageOf(root, i)) showStage(root, i, *s);
 }
 
-void showItem(GameRoot& root, Item i) { item(root, i).visible = true; }
-void hideItem(GameRoot& root, Item i) { item(root, i).visible = false; }
+// The bar closes up at once, not only when the tap that did this is done: so does a caller
+// that is no tap (a test, a tool).
+void showItem(GameRoot& root, Item i) {
+  item(root, i).visible = true;
+  layOut(root);
+}
+void hideItem(GameRoot& root, Item i) {
+  item(root, i).visible = false;
+  layOut(root);
+}
 
 void hideLevelItems(GameRoot& root, int level) {
   for (Item i : itemsOfRoom(roomOfLevel(level))) hideItem(root, i);
@@ -466,6 +514,7 @@ void showOverlay(GameRoot& root, Overlay o, std::optional<int> state) {
   rt::Node& ov = overlay(root, o);
   if (state) root.stage().showState(ov, *state);
   ov.visible = true;
+  layOut(root);
 }
 
 void hideOverlay(GameRoot& root, Overlay o) { overlay(root, o).visible = false; }
@@ -473,7 +522,8 @@ void hideOverlay(GameRoot& root, Overlay o) { overlay(root, o).visible = false; 
 std::optional<rt::Rect> clueSlot(Overlay o, int state) {
   if (state < 1 || state > kOverlayStates[index(o)] || !overlayLook(o).clue[state - 1]) return std::nullopt;
   const rt::Rect v = viewRect(o);
-  return rt::Rect{v.x + v.w * 0.15f, v.y + v.h * 0.15f, v.w * 0.7f, v.h * 0.7f};
+  const float f = overlayLook(o).clueInset;
+  return rt::Rect{v.x + v.w * f, v.y + v.h * f, v.w * (1 - 2 * f), v.h * (1 - 2 * f)};
 }
 
 rt::StateDef& overlayState(GameRoot& root, Overlay o, int state) {

@@ -72,6 +72,11 @@ std::optional<shell::Flag> usedFlag(Item item);
 // and resetGame act on them) with all their buttons, hotspots and handlers.
 void build(shell::GameRoot& root);
 
+// Lays the bar out for what it holds (each item held in the next slot, in bar order) and puts
+// each close-up where the screen shown wants it. The stage runs it whenever the game settles
+// after a tap or a refresh; the item and close-up calls below run it too.
+void layOut(shell::GameRoot& root);
+
 // ---- the widgets -----------------------------------------------------------------------------
 
 rt::Node& item(shell::GameRoot& root, Item item);

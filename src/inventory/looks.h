@@ -11,8 +11,8 @@
 
 namespace inventory {
 
-// The slot of the item in position `index` (0-based) of its room's bar.
-rt::Rect slotRect(int index);
+// The slot in position `index` (0-based) of the bar of a room of `count` items.
+rt::Rect slotRect(int index, int count);
 
 using StageLook = art::ItemLook;
 // The look of a stage, by its button prefix; throws for a prefix without one.
@@ -33,10 +33,17 @@ struct OverlayLook {
   std::string_view title;
   art::CloseUp states[4];
   bool clue[4];  // which states hold a room's clue
+  art::PanelKind kind = art::PanelKind::Titled;
+  float clueInset = 0.15f;  // the clue's place inside the view, as a share of it on each side
 };
 const OverlayLook& overlayLook(Overlay o);
 // The close-up's picture inside the panel.
 rt::Rect viewRect(Overlay o);
 rt::Rect spotRect(Overlay o, Spot spot);
+// Where a close-up's action is named (the "use here" of a use), clear of the thing itself.
+rt::Rect markRect(Overlay o);
+// How far a close-up stands from its place on a screen where that place would hide the puzzle
+// it is the clue for (room 10's notebook on the closet lock); nothing elsewhere.
+rt::Point shiftOn(Overlay o, int screen);
 
 }  // namespace inventory

@@ -12,11 +12,20 @@
 
 namespace platform {
 
-// Mono 16-bit PCM, made by the game from a sound recipe once at start-up.
+// Mono 16-bit PCM that the game makes from a sound recipe. How long it is, is known at once;
+// the samples themselves are synthesised only when first asked for (at most a couple of
+// milliseconds for any one effect), so creating every effect at start-up costs next to nothing.
 struct SoundAsset {
   std::string_view name;
   int sampleRate = 22050;
-  std::span<const std::int16_t> samples;
+  std::size_t sampleCount = 0;
+  // Gives the samples of the asset named; the game keeps what it made, so only the first call
+  // for an asset synthesises, and every call gives the same samples, alive for the whole run.
+  std::span<const std::int16_t> (*render)(std::string_view name) = nullptr;
+
+  [[nodiscard]] std::span<const std::int16_t> samples() const {
+    return render ? render(name) : std::span<const std::int16_t>{};
+  }
 };
 
 using EffectId = int;
@@ -24,7 +33,8 @@ using EffectId = int;
 class SoundService {
  public:
   virtual ~SoundService() = default;
-  // The asset's samples stay alive for the whole run.
+  // The platform asks for the asset's samples when it needs them: when the effect is first
+  // played, or earlier when it has time to spare.
   virtual EffectId createEffect(const SoundAsset& asset) = 0;
   // A new playback from the start, overlapping whatever is still playing.
   virtual void play(EffectId effect) = 0;

@@ -70,13 +70,15 @@ void buildRoom10(GameRoot& root) {
   r.screen(254, {on("back_btn28", "back28"), on("closewindow_10", "closewindow10")});
   r.screen(255, {on("back_btn27", "back27"), on("usemag_10", "usemag10")});
   r.screen(256, {on("back_btn27", "back27"), on("getscrew2_10", "getscrew210")});
+  const auto closetSolved = showsWhenSolved(root, "closetsolved_10", ilock_10);
+  const auto boxSolved = showsWhenSolved(root, "boxsolved_10", icode_10);
   r.screen(257, {on("back_btn27", "back27"), on("speaker_10", "speaker10"), on("drwrs_10", "drwrs10"),
-                 on("closet_10", "closet10"), on("opencdplayer_10", "opencdplayer10")});
+                 on("closet_10", "closet10"), on("opencdplayer_10", "opencdplayer10")}, closetSolved);
   r.screen(258, {on("back_btn27", "back27"), on("drwrs_10", "drwrs10"), on("closet_10", "closet10"),
                  on("speaker_10", "speaker10"), on("closecdplayer_10", "closecdplayer10"),
-                 on("insertcd_10", "insertcd10")});
+                 on("insertcd_10", "insertcd10")}, closetSolved);
   r.screen(259, {on("back_btn27", "back27"), on("drwrs_10", "drwrs10"), on("closet_10", "closet10"),
-                 on("speaker_10", "speaker10"), on("closecdplayer_10", "closecdplayer10")});
+                 on("speaker_10", "speaker10"), on("closecdplayer_10", "closecdplayer10")}, closetSolved);
   r.screen(260, {on("back_btn29", "back29"), on("openspeaker_10", "openspeaker10")});
   r.screen(261, {on("back_btn29", "back29"), on("closespeaker_10", "closespeaker10"), on("getscrew1_10", "getscrew110")});
   r.screen(262, {on("back_btn29", "back29"), on("closespeaker_10", "closespeaker10")});
@@ -84,9 +86,9 @@ void buildRoom10(GameRoot& root) {
   r.screen(264, {on("back_btn29", "back29"), on("closedrwr_10", "closedrwr10"), on("getnb_10", "getnb10")});
   r.screen(265, {on("back_btn29", "back29"), on("closedrwr_10", "closedrwr10")});
   r.screen(266, {on("back_btn29", "back29"), on("opendrwr1_10", "opendrwr110"), on("closedrwr_10", "closedrwr10")});
-  r.screen(267, {on("back_btn29", "back29"), on("opencloset_10", "opencloset10")});
+  r.screen(267, {on("back_btn29", "back29"), on("opencloset_10", "opencloset10")}, closetSolved);
   r.screen(268, {on("back_btn29", "back29"), on("closecloset_10", "closecloset10"), on("openbox1_10", "openbox110"),
-                 on("getcd1_10", "getcd110")});
+                 on("getcd1_10", "getcd110")}, boxSolved);
   r.screen(269, {on("back_btn29", "back29"), on("closecloset_10", "closecloset10"), on("closebox1_10", "closebox110"),
                  on("getcd2_10", "getcd210"), on("getkey21_10", "getkey2110")});
   r.screen(270, {on("back_btn29", "back29"), on("closecloset_10", "closecloset10"), on("closebox1_10", "closebox110"),
@@ -94,7 +96,8 @@ void buildRoom10(GameRoot& root) {
   r.screen(271, {on("back_btn29", "back29"), on("closecloset_10", "closecloset10"), on("closebox2_10", "closebox210")});
   r.screen(272, {on("back_btn29", "back29"), on("closecloset_10", "closecloset10"), on("closebox2_10", "closebox210"),
                  on("getkey22_10", "getkey2210")});
-  r.screen(273, {on("back_btn29", "back29"), on("closecloset_10", "closecloset10"), on("openbox2_10", "openbox210")});
+  r.screen(273, {on("back_btn29", "back29"), on("closecloset_10", "closecloset10"), on("openbox2_10", "openbox210")},
+           boxSolved);
   r.screen(274, {on("back_btn30", "back30"), on("boxbtn1_mc", "boxbtns"), on("boxbtn2_mc", "boxbtns"),
                  on("boxbtn3_mc", "boxbtns"), on("boxbtn4_mc", "boxbtns")});
   r.screen(275, {on("back_btn31", "back31"), on("lockbtn1_10", "lockbtn110"), on("lockbtn2_10", "lockbtn210"),

@@ -82,7 +82,7 @@ void buildRoom11(GameRoot& root) {
                  on("closedrwr_11", "closedrwr11"), on("getink_11", "getink11")});
   r.screen(331, {back36, on("opendrwr1_11", "opendrwr111"), on("opendrwr2_11", "opendrwr211"),
                  on("closedrwr_11", "closedrwr11")});
-  r.screen(332, {back36, on("opencloset_11", "opencloset11")});
+  r.screen(332, {back36, on("opencloset_11", "opencloset11")}, showsWhenSolved(root, "closetsolved_11", ilock_11));
   r.screen(333, {back36, on("giftw_11", "giftw11"), on("giftr_11", "giftr11"), on("closecloset_11", "closecloset11")});
   {
     std::vector<rt::Binding> lock{on("back_btn37", "back37")};
@@ -97,7 +97,8 @@ void buildRoom11(GameRoot& root) {
     r.screen(337, std::move(lock));
   }
   r.screen(338, {back38, on("opengift_11", "opengift11")});
-  r.screen(339, {back38, on("closegift_11", "closegift11"), on("openbox_11", "openbox11")});
+  r.screen(339, {back38, on("closegift_11", "closegift11"), on("openbox_11", "openbox11")},
+           showsWhenSolved(root, "boxsolved_11", ibox_11));
   {
     std::vector<rt::Binding> lock{on("back_btn40", "back40")};
     for (int k = 1; k <= 4; ++k) lock.push_back(on("lockbtnbox" + n(k) + "b_11", "lockbtnbox" + n(k) + "b11"));

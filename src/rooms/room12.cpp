@@ -81,10 +81,13 @@ void buildRoom12(GameRoot& root) {
   r.screen(358, {on("back_btn41", "back41"), on("useeraser_12", "useeraser12")});
   r.screen(359, {on("back_btn41", "back41"), on("getkey1_12", "getkey112")});
   r.screen(360, {on("back_btn41", "back41")});
-  r.screen(361, {on("back_btn41", "back41"), on("opendrwr1_12", "opendrwr112"), on("opendrwr2_12", "opendrwr212")});
+  const auto lockSolved = showsWhenSolved(root, "locksolved_12", ilock_12);
+  r.screen(361, {on("back_btn41", "back41"), on("opendrwr1_12", "opendrwr112"), on("opendrwr2_12", "opendrwr212")},
+           lockSolved);
   r.screen(362, {on("back_btn41", "back41"), on("opendrwr2_12", "opendrwr212"), on("closedrwr_12", "closedrwr12"),
-                 on("getspray_12", "getspray12")});
-  r.screen(363, {on("back_btn41", "back41"), on("closedrwr_12", "closedrwr12"), on("opendrwr2_12", "opendrwr212")});
+                 on("getspray_12", "getspray12")}, lockSolved);
+  r.screen(363, {on("back_btn41", "back41"), on("closedrwr_12", "closedrwr12"), on("opendrwr2_12", "opendrwr212")},
+           lockSolved);
   r.screen(364, {on("back_btn41", "back41"), on("opendrwr1_12", "opendrwr112"), on("closedrwr_12", "closedrwr12"),
                  on("getkey2_12", "getkey212")});
   r.screen(365, {on("back_btn41", "back41"), on("opendrwr1_12", "opendrwr112"), on("closedrwr_12", "closedrwr12")});

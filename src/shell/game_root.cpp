@@ -34,6 +34,13 @@ constexpr std::array<std::string_view, kSoundCount> kSoundAssets = {
 #undef SOUND
 };
 
+std::span<const std::int16_t> renderSound(std::string_view asset) { return assets::soundBank().pcm(asset).samples; }
+
+// The asset an effect is made from: its length now, its samples when first asked for.
+platform::SoundAsset soundAssetOf(std::string_view asset) {
+  return platform::SoundAsset{asset, assets::kSoundRate, assets::soundLength(asset), &renderSound};
+}
+
 }  // namespace
 
 std::string_view flagName(Flag f) { return kFlagNames[static_cast<std::size_t>(f)]; }
@@ -173,12 +180,7 @@ void GameRoot::startUp() {
   }
   set(Flag::isound);
 
-  const auto& bank = assets::soundBank();
-  for (std::size_t i = 0; i < kSoundCount; ++i) {
-    const assets::Pcm& pcm = bank.pcm(kSoundAssets[i]);
-    effects_[i] = platform_.sound.createEffect(
-        platform::SoundAsset{kSoundAssets[i], pcm.sampleRate, std::span<const std::int16_t>(pcm.samples)});
-  }
+  for (std::size_t i = 0; i < kSoundCount; ++i) effects_[i] = platform_.sound.createEffect(soundAssetOf(kSoundAssets[i]));
   effectsMade_ = true;
 
   savedstuff_ = platform_.store.open("myStuff");

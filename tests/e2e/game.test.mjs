@@ -2,7 +2,7 @@
 // where the thing is drawn, through the page's own pointer handling and the game's hit-testing.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
   centre, launchBrowser, openGame, phone, root, scene, startServer, tap, thing, topmostAt, videoHost, waitScreen,
@@ -89,12 +89,109 @@ describe('start-up', () => {
 
     const timing = () => page.evaluate(() => window.__fourteenRooms.timing);
     t.diagnostic(`main menu drawn ${(await timing()).menu.toFixed(1)} ms after navigation`);
+    await page.waitForFunction(() => window.__fourteenRooms.timing.soundsReady !== null, null, { timeout: 10000 })
+      .catch(() => {});  // a build that makes them otherwise has nothing to say here
+    const ready = await timing();
+    if (ready.soundsReady) {
+      t.diagnostic(`every sound made ready in idle time ${ready.soundsReady.toFixed(0)} ms after navigation: ` +
+        `the slowest effect took ${ready.soundEffect.toFixed(1)} ms, the longest slice ${ready.soundSlice.toFixed(1)} ms`);
+    }
     await tap(page, 'levelselect_btn');
     await waitScreen(page, 6);
-    t.diagnostic(`first tap (it starts the sound too) answered and redrawn in ${(await timing()).tap.toFixed(2)} ms`);
+    await page.waitForFunction(() => window.__fourteenRooms.audio?.() !== null, null, { timeout: 2000 }).catch(() => {});
+    const first = await timing();
+    t.diagnostic(`first tap answered and redrawn in ${first.tap.toFixed(2)} ms` +
+      (first.audio != null ? `; the audio context was made after it, in ${first.audio.toFixed(1)} ms` : ''));
     await tap(page, 'menu2_btn');
     await waitScreen(page, 5);
     t.diagnostic(`a tap that changes screen answered and redrawn in ${(await timing()).tap.toFixed(2)} ms`);
+    await done(p);
+  });
+
+  test('main menu drawn after navigation, median of five loads', async (t) => {
+    const drawn = [];
+    for (let i = 0; i < 5; i++) {
+      const p = await phone(browser);
+      await openGame(p.page, server.url);
+      drawn.push(await p.page.evaluate(() => window.__fourteenRooms.timing.menu));
+      await done(p);
+    }
+    const sorted = [...drawn].sort((a, b) => a - b);
+    t.diagnostic(`main menu drawn ${sorted[2].toFixed(1)} ms after navigation, median of five loads ` +
+      `(${drawn.map((ms) => ms.toFixed(1)).join(', ')})`);
+  });
+});
+
+describe('sound', () => {
+  // Whatever the test runs in the page counts as a gesture of the user, so until the first touch
+  // the page is watched only through what it writes to its console.
+  async function watchedGame() {
+    const p = await phone(browser);
+    const log = [];
+    p.page.on('console', (m) => log.push(m.text()));
+    await p.context.addInitScript(() => {
+      const Context = window.AudioContext;
+      window.AudioContext = class extends Context {
+        constructor(...args) {
+          super(...args);
+          console.log(`audio made on screen ${window.__fourteenRooms.scene().screen}`);
+          this.addEventListener('statechange', () => console.log(`audio ${this.state}`));
+        }
+      };
+      const drawn = setInterval(() => {
+        if (!window.__fourteenRooms?.timing.menu) return;
+        clearInterval(drawn);
+        // What a context would be now, without a touch: this browser holds sound back until one.
+        const control = new Context();
+        console.log(`control ${control.state}`);
+        control.close();
+        console.log('menu drawn');
+      }, 5);
+    });
+    const seen = async (line, timeout = 5000) => {
+      for (const until = Date.now() + timeout; !log.includes(line);) {
+        if (Date.now() > until) throw new Error(`the page never wrote '${line}': ${log.join(' | ')}`);
+        await new Promise((r) => setTimeout(r, 5));
+      }
+    };
+    return { ...p, log, seen };
+  }
+
+  test('the first touch is drawn first, then starts the audio, and the next sound is heard', async () => {
+    const where = await game();  // the same phone, read freely: where the play button is drawn
+    const play = centre(await thing(where.page, 'play_btn'));
+    await done(where);
+
+    const p = await watchedGame();
+    await p.page.goto(server.url);
+    await p.seen('menu drawn');
+    assert.ok(p.log.includes('control suspended'), `sound is not held back here: ${p.log.join(' | ')}`);
+    assert.ok(!p.log.some((l) => l.startsWith('audio')), 'an audio context was made before any touch');
+
+    await p.page.touchscreen.tap(play.x, play.y);
+    await p.seen('audio running');
+    assert.ok(p.log.includes('audio made on screen 10'), `made before the touch was answered: ${p.log.join(' | ')}`);
+
+    assert.equal(await p.page.evaluate(() => window.__fourteenRooms.audio()), 'running');
+    await tap(p.page, 'sofabtn_1');
+    await waitScreen(p.page, 12);
+    await tap(p.page, 'pillow2btn_1');
+    await waitScreen(p.page, 15);
+    const sounds = await p.page.evaluate(() => window.__fourteenRooms.sounds);
+    assert.deepEqual([sounds.last, sounds.started], [['sndmoveball'], 1]);
+    await done(p);
+  });
+
+  test('a sound played before there is an audio context starts once there is one', async () => {
+    const p = await game();
+    const { page } = p;
+    await page.evaluate(() => window.__fourteenRooms.showScreen(12));  // no touch yet: no context
+    assert.equal(await page.evaluate(() => window.__fourteenRooms.audio()), null);
+    await tap(page, 'pillow2btn_1');
+    await waitScreen(page, 15);
+    await page.waitForFunction(() => window.__fourteenRooms.sounds.started === 1);
+    assert.deepEqual(await page.evaluate(() => window.__fourteenRooms.sounds.last), ['sndmoveball']);
+    assert.equal(await page.evaluate(() => window.__fourteenRooms.audio()), 'running');
     await done(p);
   });
 });
@@ -269,13 +366,7 @@ describe('walkthroughs by touch', () => {
 // background does) and the text. The art still has to be fixed for these; each must come off the
 // list once it fits, and the check says so.
 const KNOWN_TOO_WIDE = new Set([
-  'Magnet10c_foc: magnet+wire',
-  'Magnet10c_dis: magnet+wire',
-  'Cloth3b_dis: clean cloth',
-  'Pointers112_dis: clock hand',
-  'Hint14_dis: blank paper',
   'screen 33: YELLOW',
-  'openpuz_12: Turn every piece upright',
 ]);
 
 describe('text fits', () => {
@@ -412,6 +503,36 @@ function firstScreen(level) {
   return screen ? Number(screen.args[1]) : null;
 }
 
+describe('the item bar', () => {
+  test("every item's name fits its tile, measured in the canvas's own font", async () => {
+    // The names as the item art lists them, broken into lines as a tile breaks them: a name of
+    // more than nine letters with a space in it takes two lines, at the space nearest its middle.
+    const art = readFileSync(path.join(root, 'assets/art/items.cpp'), 'utf8');
+    const names = [...art.matchAll(/Entry\{"(\w+)", \{ItemIcon::\w+, [^,]+, "([^"]+)"\}\}/g)].map((m) => m[2]);
+    assert.ok(names.length >= 100, `only ${names.length} names found in the item art`);
+    const lines = names.flatMap((name) => {
+      const spaces = [...name].flatMap((ch, i) => (ch === ' ' ? [i] : []));
+      if (name.length <= 9 || !spaces.length) return [name];
+      const cut = spaces.reduce((a, b) => (Math.abs(2 * b - name.length) < Math.abs(2 * a - name.length) ? b : a));
+      return [name.slice(0, cut), name.slice(cut + 1)];
+    });
+    const font = readFileSync(path.join(root, 'hosts/web/host.js'), 'utf8').match(/var FONT = '([^']+)'/)[1];
+    const p = await game();
+    // 14 stage units: 11 CSS pixels on this phone; a tile is the bar's 70 units wide.
+    const widths = await p.page.evaluate(([ls, f]) => {
+      const ctx = document.createElement('canvas').getContext('2d');
+      ctx.font = `14px ${f}`;
+      return ls.map((l) => ctx.measureText(l).width);
+    }, [lines, font]);
+    const over = lines.map((l, i) => [l, widths[i]]).filter(([, w]) => w > 70).map(([l, w]) => `${l} (${w.toFixed(1)})`);
+    assert.deepEqual(over, [], 'names wider than their tile');
+    await done(p);
+  });
+});
+
+// The slowest tap of each level, for the figure printed once all have been played.
+const slowestTaps = new Map();
+
 describe('every level by touch', { concurrency: 5 }, () => {
   test('a walkthrough for each of the fourteen levels', () => {
     assert.deepEqual(levels, Array.from({ length: 14 }, (_, i) => `level${String(i + 1).padStart(2, '0')}.txt`));
@@ -429,6 +550,10 @@ describe('every level by touch', { concurrency: 5 }, () => {
       t.diagnostic(`${moves.length} moves played in ${((performance.now() - started) / 1000).toFixed(1)} s, ` +
         `${player.advertsClosed} adverts closed; ` +
         `${player.unseen} expectations on what only the game holds left to the headless player`);
+      if (player.slowestTap) {
+        slowestTaps.set(level, player.slowestTap);
+        t.diagnostic(`slowest tap ${player.slowestTap.ms.toFixed(2)} ms (${player.slowestTap.what})`);
+      }
 
       if (next) {
         // What this level unlocked takes a touch on the level select after a reload: its own
@@ -447,4 +572,15 @@ describe('every level by touch', { concurrency: 5 }, () => {
       await done(p);
     });
   }
+});
+
+describe('figures', () => {
+  test('the slowest tap of all fourteen walkthroughs, first visits of screens included', (t) => {
+    const all = [...slowestTaps].sort((a, b) => b[1].ms - a[1].ms);
+    if (all.length < levels.length) t.diagnostic(`only ${all.length} of ${levels.length} walkthroughs were played to the end`);
+    if (!all.length) return;
+    const [level, { ms, what }] = all[0];
+    t.diagnostic(`slowest tap from press to redraw done: ${ms.toFixed(2)} ms, ${what} in ${level} ` +
+      '(the walkthroughs play five at a time)');
+  });
 });

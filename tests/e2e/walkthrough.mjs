@@ -83,6 +83,7 @@ export class WalkthroughPlayer {
     this.openedFrom = 0;
     this.interstitials = 0; // advert panels shown (and closed) since the last launch
     this.advertsClosed = 0; // ... and in the whole walkthrough
+    this.slowestTap = null; // {ms, what}: the page's own time from press to redraw done
   }
 
   async soundsSinceInput() {
@@ -94,8 +95,8 @@ export class WalkthroughPlayer {
   }
 
   // A touch at a point of the window, answered by the page, with whatever the game then does
-  // by itself played out.
-  async touch(at) {
+  // by itself played out. `what` names it if it turns out the slowest.
+  async touch(at, what) {
     const { page } = this;
     const [lifts, sounds, opened, frames] = await page.evaluate(() => [
       window.__lifts, window.__fourteenRooms.sounds.count, window.__opened.length, window.__framesRun]);
@@ -113,6 +114,8 @@ export class WalkthroughPlayer {
     await page.waitForFunction(
       ([f0, most]) => window.__framesPending === 0 || window.__framesRun - f0 >= most, [frames, MOST_FRAMES],
       { polling: 5 });
+    const ms = await page.evaluate(() => window.__fourteenRooms.timing.tap);
+    if (ms !== null && (!this.slowestTap || ms > this.slowestTap.ms)) this.slowestTap = { ms, what };
     await this.closeAdvert();
   }
 
@@ -137,13 +140,13 @@ export class WalkthroughPlayer {
     const c = centre(t);
     const top = topmostAt(s, c);
     if (top?.name !== name) throw new Error(`a touch on ${name} lands on ${top ? top.name : 'nothing'}`);
-    await this.touch(c);
+    await this.touch(c, `${name} on screen ${s.screen}`);
   }
 
   async tapAt(args) {
     const [x, y] = args.map(Number);
     if (args.length !== 2 || !Number.isFinite(x) || !Number.isFinite(y)) throw new Error('needs two numbers X Y');
-    await this.touch(await stagePointOnScreen(this.page, x, y));
+    await this.touch(await stagePointOnScreen(this.page, x, y), `the stage at ${x},${y}`);
   }
 
   // The store as an earlier visit would have left it; the next restart reads it.
