@@ -124,6 +124,13 @@ constexpr rt::Point kMainLight{500, 118}, kSofaLight{960, 40}, kLampLight{365, 1
 constexpr rt::Rect kMainWindow{440, 62, 120, 112};
 constexpr rt::Rect kBoxWindow{40, 50, 110, 110};
 
+// The window, the daylight round it and its pool on the floorboards below.
+void sunlitWindow(rt::Look& out, rt::Rect w, float floorY) {
+  glowAt(out, w.x - 60, w.y - 50, w.w + 120, w.h + 100, kDaylight, 0.6f);
+  glowAt(out, w.x - w.w * 0.4f, floorY + 8, w.w * 1.8f, 80, kDaylight, 0.5f);
+  add(out, window(w, roomPalette()));
+}
+
 // ---- the clues ---------------------------------------------------------------------------
 
 // Which of the nine places of a 3 x 3 grid hold an object, for a count of 1 to 9: as the
@@ -445,7 +452,7 @@ constexpr std::array<rt::Rect, 4> kMainFeet{{{112, 330, 290, 26}, {16, 330, 100,
 void mainView(rt::Stage& stage, const Room1Content& c) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(kMainFloorY, kMainLight.x, kMainLight.y);
-  add(bg, window(kMainWindow, p));
+  sunlitWindow(bg, kMainWindow, kMainFloorY);
   add(bg, rug({112, 352, 300, 64}, mix(p.accent, p.paper, 0.35f)));
   for (const rt::Rect& r : kMainFeet) contactShadowAt(bg, r.x, r.y, r.w, r.h, 0.4f);
   add(bg, lit(desk(kMainDesk, p), kMainDesk, kMainLight));
@@ -472,12 +479,14 @@ void picturesView(rt::Stage& stage, const Room1Content& c) {
 }
 
 // The sofa with the given cushion raised (-1: none), and key 1 under the left one if it is
-// still there.
+// still there. The window's light falls on it from the right.
 void sofaView(rt::Stage& stage, int n, std::string_view caption, int raised, bool keyThere) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(360, kSofaLight.x, kSofaLight.y);
   add(bg, rug({30, 384, 670, 96}, mix(p.accent, p.paper, 0.35f)));
   contactShadowAt(bg, kSofa.x - 10, kSofa.y + kSofa.h - 26, kSofa.w + 20, 44, 0.5f);
+  // The lamp table at its left, as the room's main view has it, just in view.
+  add(bg, lit(lampAndTable({-190, -12, 180, 220}, {-200, 200, 220, 196}, false), {-200, -12, 220, 408}, kSofaLight));
   add(bg, lit(sofa(kSofa, p), kSofa, kSofaLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
@@ -567,7 +576,7 @@ void laptopSolvedView(rt::Stage& stage) {
 void chestView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, const Room1Content& c) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(300, kBoxLight.x, kBoxLight.y);
-  add(bg, window(kBoxWindow, p));
+  sunlitWindow(bg, kBoxWindow, 300);
   contactShadowAt(bg, 590, 350, 120, 30, 0.4f);
   add(bg, lit(pottedPlant({600, 200, 100, 170}, p), {600, 200, 100, 170}, kBoxLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));

@@ -527,6 +527,8 @@ void mainView(rt::Stage& stage, const Room3Content& c) {
 
 void cartonView(rt::Stage& stage, int n, std::string_view caption, bool wireThere) {
   rt::Look bg = roomWalls(330);
+  // The box stands at its left, as in the room (its lock out of sight).
+  add(bg, lit(chest({-190, 250, 260, 160}, false, chestPalette()), {-190, 250, 260, 160}, kLight));
   add(bg, lit(carton(kCarton), kCarton, kLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
@@ -535,6 +537,9 @@ void cartonView(rt::Stage& stage, int n, std::string_view caption, bool wireTher
 
 void binView(rt::Stage& stage, int n, std::string_view caption, bool clothThere) {
   rt::Look bg = roomWalls(360);
+  // A mop leans on the tiles beside it.
+  line(bg, {560, 90}, {640, 400}, kRadioWood, 8);
+  polygon(bg, {{610, 392}, {674, 392}, {690, 440}, {596, 440}}, 0xE8E2CF, 0x9A9278, 1.5f);
   add(bg, lit(pedalBin(kBin, true), kBin, kLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
@@ -667,6 +672,8 @@ void lockView(rt::Stage& stage, const Room3Content& c) {
 
 void toolboxView(rt::Stage& stage, int n, std::string_view caption, bool screwThere) {
   rt::Look bg = roomWalls(340);
+  // It stands in front of the washing machine.
+  add(bg, lit(washer({210, -40, 340, 380}, false), {210, -40, 340, 380}, kLight));
   rt::Look box = toolbox(kToolbox, true);
   // Tools in the tray: a hammer and a spanner that the room has no use for.
   add(box, itemIcon({200, 214, 120, 60}, ItemIcon::Hammer, 0x8A939C));

@@ -61,7 +61,7 @@ void buildRoom1(GameRoot& root) {
   r.screen(21, {on("back_btn1", "back1")});
   // The box's tile panel stays lit once its pattern has opened it.
   r.screen(22, {on("back_btn1", "back1"), on("openbox_1", "openbox1")},
-           showsWhen(root, "boxsolved_1", ibox_1));
+           showsWhenSolved(root, "boxsolved_1", ibox_1));
   r.screen(23, {on("back_btn1", "back1"), on("closebox_1", "closebox1"), on("getkey2btn_1", "getkey2_1")});
   r.screen(24, {on("back_btn1", "back1"), on("closebox_1", "closebox1")});
   {

@@ -45,7 +45,7 @@ void buildRoom3(GameRoot& root) {
   r.screen(63, {on("back_btn6", "back6"), on("openradio2_3", "openradio23")});
   r.screen(64, {on("back_btn6", "back6"), on("closeradio_3", "closeradio3"), on("getkey_3", "getkey3")});
   r.screen(65, {on("back_btn6", "back6"), on("closeradio_3", "closeradio3")});
-  r.screen(66, {on("back_btn6", "back6"), on("openbox_3", "openbox3")}, showsWhen(root, "platesolved_3", ilock_3));
+  r.screen(66, {on("back_btn6", "back6"), on("openbox_3", "openbox3")}, showsWhenSolved(root, "platesolved_3", ilock_3));
   r.screen(67, {on("back_btn6", "back6"), on("closebox_3", "closebox3"), on("getscrew1_3", "getscrew13")});
   r.screen(68, {on("back_btn6", "back6"), on("closebox_3", "closebox3")});
   r.screen(69,

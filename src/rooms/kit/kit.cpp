@@ -457,9 +457,4 @@ std::vector<rt::Binding> levelEndBindings(int level) {
   return {shell::on(e.hotspot, e.save), shell::on(e.hotspot, e.go)};
 }
 
-std::function<void()> showsWhen(GameRoot& root, std::string_view picture, Flag solved) {
-  const rt::NameId id = rt::intern(picture);
-  return [&root, id, solved] { root.at(id).visible = root.flag(solved); };
-}
-
 }  // namespace kit

@@ -54,7 +54,7 @@ class Room {
 
   // The main view: reached-level flags, the room's bindings in order, then menu_btn -> menu.
   // A room whose main view draws a lock names the picture of its solved look, shown once
-  // `solved` is set (as showsWhen below).
+  // `solved` is set (as showsWhenSolved below).
   rt::ScreenDef& mainView(int n, std::vector<rt::Binding> bindings, std::string_view solvedPicture = {},
                           Flag solved = {});
   // Any other screen of the room: it stops, runs its entry settings, binds in order.
@@ -197,10 +197,5 @@ std::vector<rt::Binding> levelEndBindings(int level);
 // The screen the level's end shows: the next level's main view, the rate prompt after level
 // 4, the end screen after level 14.
 int levelEndScreen(int level);
-
-// ---- solved locks ----------------------------------------------------------------------------
-// The entry setting of a screen that draws a lock: `picture`, the lock's solved look placed
-// hidden over it, shows once `solved` is set, so an opened lock never looks shut again.
-std::function<void()> showsWhen(GameRoot& root, std::string_view picture, Flag solved);
 
 }  // namespace kit
