@@ -9,6 +9,7 @@
 
 #include "game_fixture.h"
 #include "inventory/inventory.h"
+#include "screen_art.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ using testing_support::GameTest;
 using testing_support::DrawnText;
 using testing_support::isOneDigit;
 using testing_support::textsOf;
+using testing_support::digitsDrawn;
+using testing_support::sceneryFillsTheBleed;
 using Sounds = std::vector<std::string>;
 
 constexpr std::array kDialPositions{0, 72, 144, -144, -72};
@@ -160,6 +163,54 @@ TEST_F(Room2, OnceSolvedTheSafeOpensDirectlyAndTheDialsAreNeverShownAgain) {
   tap("closesafe_2");
   EXPECT_EQ(tapped("opensafe_2"), Sounds{"sndOpenbox"});
   EXPECT_EQ(screen(), 47);
+}
+
+TEST_F(Room2, EveryScreensSceneryRunsIntoTheBleed) {
+  for (int n = 31; n <= 51; ++n) {
+    const rt::ScreenDef* def = root().stage().screenDef(n);
+    ASSERT_TRUE(def) << n;
+    EXPECT_TRUE(sceneryFillsTheBleed(def->background)) << "screen " << n;
+  }
+}
+
+// Each lock solved by taps, in the level's order, then every screen that draws it: the inner
+// box's lock shows the digits that opened it, and the shut safe its dials where they opened it
+// (its solved picture over the door).
+TEST_F(Room2, SolvedLocksShowTheirOpenStateOnEveryScreenThatDrawsThem) {
+  struct Visit {
+    std::vector<const char*> taps;
+    int screen;
+  };
+  root().set(testScissors_2);
+  tap("boxzoom_2");
+  tap("openbox2_2");
+  tap("openbox3_2");
+  tap("openboxb1_2");
+  ASSERT_EQ(screen(), 50);
+  for (int k = 1; k <= 4; ++k)
+    for (int n = content.boxCombination[k - 1] - content.boxStart[k - 1]; n > 0; --n) tap(wheel(k));
+  const std::vector<Visit> box{{{}, 42}, {{"openboxb2_2"}, 43}, {{"gettool_2"}, 44}, {{"closeboxb_2"}, 42},
+                               {{"back_btn5", "openbox3_2"}, 42}};
+  for (const Visit& v : box) {
+    for (const char* t : v.taps) tap(t);
+    ASSERT_EQ(screen(), v.screen);
+    EXPECT_EQ(digitsDrawn(root()), content.boxCombination) << "screen " << v.screen;
+  }
+
+  tap("back_btn5");
+  tap("back_btn3");
+  EXPECT_FALSE(thing("safesolved_2").visible) << "the main view shows the dials as placed";
+  toDials();
+  tap("Tool2_foc");
+  for (int k = 1; k <= 4; ++k)
+    for (int n = turnsBetween(content.dialStarts[k - 1], content.dialTargets[k - 1]); n > 0; --n) tap(dial(k));
+  ASSERT_EQ(screen(), 46);
+  const std::vector<Visit> safe{{{"back_btn3"}, 31}, {{"safezoom_2", "opensafe_2", "closesafe_2"}, 45}};
+  for (const Visit& v : safe) {
+    for (const char* t : v.taps) tap(t);
+    ASSERT_EQ(screen(), v.screen);
+    EXPECT_TRUE(thing("safesolved_2").visible) << "screen " << v.screen;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room03.h"
+#include "screen_art.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ using testing_support::GameTest;
 using testing_support::DrawnText;
 using testing_support::isOneDigit;
 using testing_support::textsOf;
+using testing_support::digitsDrawn;
+using testing_support::sceneryFillsTheBleed;
 
 constexpr int kLockScreen = 69;
 
@@ -165,6 +168,37 @@ TEST_F(Room3Test, TheBoxPieceFirstShowsStageOneAndTheToolboxPieceThenCompletesIt
   tap("Screw3c_foc");
   tap("openradio1_3");
   EXPECT_EQ(screen(), 63);
+}
+
+// ---- as drawn ---------------------------------------------------------------------------------
+
+TEST_F(Room3Test, EveryScreensSceneryRunsIntoTheBleed) {
+  for (int n = 55; n <= 73; ++n) {
+    const rt::ScreenDef* def = root().stage().screenDef(n);
+    ASSERT_TRUE(def) << n;
+    EXPECT_TRUE(sceneryFillsTheBleed(def->background)) << "screen " << n;
+  }
+}
+
+// Solved by taps, the lock's plate shows the digits that opened it on every screen that draws
+// it afterwards; before, it shows none.
+TEST_F(Room3Test, TheOpenedLockShowsItsDigitsOnEveryScreenThatDrawsIt) {
+  EXPECT_EQ(digitsDrawn(root()), "");
+  openLock();
+  const std::string comb(rooms::room3Content().combination);
+  for (int w = 1; w <= 3; ++w) turnTo(w, comb[static_cast<std::size_t>(w - 1)]);
+  ASSERT_TRUE(flag(ilock_3));
+  struct Visit {
+    std::vector<const char*> taps;
+    int screen;
+  };
+  const std::vector<Visit> visits{{{}, 67}, {{"getscrew1_3"}, 68}, {{"closebox_3"}, 66}, {{"back_btn6"}, 55},
+                                  {{"boxz_3", "openbox_3"}, 68}};
+  for (const Visit& v : visits) {
+    for (const char* t : v.taps) tap(t);
+    ASSERT_EQ(screen(), v.screen);
+    EXPECT_EQ(digitsDrawn(root()), comb) << "screen " << v.screen;
+  }
 }
 
 }  // namespace

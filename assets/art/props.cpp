@@ -851,6 +851,67 @@ rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag) {
   return {x, y, std::max(frame.x + frame.w, tag.x + tag.w) - x, std::max(frame.y + frame.h, tag.y + tag.h) - y};
 }
 
+// ---- Light on a room's scenery and furniture (first drawn by rooms 1 to 3) ----------------
+
+void sideLightAt(rt::Look& out, std::size_t from, float ax, float ay, float bx, float by) {
+  for (std::size_t i = from; i < out.prims.size(); ++i) {
+    rt::Prim& p = out.prims[i];
+    if (!p.filled || p.gradient || p.tintable || p.alpha < 1 || p.kind == rt::PrimKind::Text ||
+        p.kind == rt::PrimKind::Line)
+      continue;
+    const rt::Gradient g{.kind = rt::GradientKind::Linear, .a = {ax, ay}, .b = {bx, by},
+                         .from = mix(p.fill, kWhite, 0.12f), .to = mix(p.fill, kBlack, 0.26f)};
+    out.gradients.push_back(g);
+    p.gradient = static_cast<std::uint16_t>(out.gradients.size());
+  }
+}
+
+void sideLightOver(rt::Look& out, std::size_t from, float x, float y, float w, float h, float lx, float ly) {
+  const float cx = x + w / 2, cy = y + h / 2;
+  float dx = cx - lx, dy = cy - ly;
+  const float n = std::max(1.0f, std::sqrt(dx * dx + dy * dy));
+  dx /= n;
+  dy /= n;
+  const float e = 0.5f * (std::abs(dx) * w + std::abs(dy) * h) + 1;
+  sideLightAt(out, from, cx - dx * e, cy - dy * e, cx + dx * e, cy + dy * e);
+}
+
+void lightPlaced(std::vector<rt::NodeDef>& things, float lx, float ly, std::size_t from) {
+  for (std::size_t i = from; i < things.size(); ++i) {
+    rt::NodeDef& t = things[i];
+    if (t.kind != rt::NodeKind::Hotspot && t.kind != rt::NodeKind::Picture) continue;
+    // The look is the thing's own, made already: lit where it is kept.
+    sideLightOver(const_cast<rt::Look&>(t.look.get()), 0, t.rect.x, t.rect.y, t.rect.w, t.rect.h, lx, ly);
+  }
+}
+
+void contactShadowAt(rt::Look& out, float x, float y, float w, float h, float strength) {
+  contactShadow(out, {x, y, w, h}, strength);
+}
+
+void glowAt(rt::Look& out, float x, float y, float w, float h, rt::Rgb colour, float alpha) {
+  glow(out, {x, y, w, h}, colour, alpha);
+}
+
+void roomLight(rt::Look& out, float lx, float ly, float rx, float ry, rt::Rgb colour, float glowAlpha, float dark) {
+  rect(out, rt::kBledStage, kBlack);
+  radialFill(out, {lx, ly}, rx, ry, kBlack, kBlack, 0, dark);
+  glowAt(out, lx - rx * 0.7f, ly - ry * 0.7f, rx * 1.4f, ry * 1.4f, colour, glowAlpha);
+}
+
+void doorwayBeyond(rt::Look& out, rt::Rect way, rt::Rgb wall, rt::Rgb floor, float floorAt) {
+  rect(out, way, wall);
+  verticalFill(out, mix(wall, kWhite, 0.25f), mix(wall, kBlack, 0.1f));
+  const float fy = way.y + way.h * floorAt;
+  rect(out, {way.x, fy, way.w, way.y + way.h - fy}, floor);
+  verticalFill(out, mix(floor, kBlack, 0.25f), mix(floor, kWhite, 0.1f));
+}
+
+void jambShade(rt::Look& out, rt::Rect way) {
+  rect(out, way, kBlack);
+  linearFill(out, {way.x, 0}, kBlack, {way.x + way.w * 0.3f, 0}, kBlack, 0.35f, 0);
+}
+
 }  // namespace art
 
 // ---- Room light (rooms 10 to 12) ---------------------------------------------------------------

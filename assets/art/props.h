@@ -224,6 +224,37 @@ rt::Look desk(rt::Rect r, const Palette& p);
 rt::Look wrongMark(rt::Rect display, rt::Rect tag);
 rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag);
 
+// ---- Light on a room's scenery and furniture (first drawn by rooms 1 to 3) ----------------
+// The art calls these often, so rectangles and points go over as plain numbers (see rectAt).
+
+// Lights the primitives of `out` from index `from` on: each plain, opaque fill becomes a
+// gradient from a lighter tone at (ax, ay) to a darker one at (bx, by), so a piece of furniture
+// has a lit and a shaded side and its parts agree. Texts, lines, faint and tinted shapes stay.
+void sideLightAt(rt::Look& out, std::size_t from, float ax, float ay, float bx, float by);
+// The same across the box x, y, w, h of a thing, from its side that faces the light at lx, ly.
+void sideLightOver(rt::Look& out, std::size_t from, float x, float y, float w, float h, float lx, float ly);
+[[gnu::always_inline]] inline rt::Look&& lit(rt::Look&& look, rt::Rect r, rt::Point light) {
+  sideLightOver(look, 0, r.x, r.y, r.w, r.h, light.x, light.y);
+  return std::move(look);
+}
+// Lights every hotspot and picture of a screen from things[from] on, each over its own
+// rectangle.
+void lightPlaced(std::vector<rt::NodeDef>& things, float lx, float ly, std::size_t from);
+// A square of the given side centred on r: where an item lying in a room is drawn as the bar
+// draws it (art::item fits the icon in a square).
+constexpr rt::Rect square(rt::Rect r, float side) { return {r.x + (r.w - side) / 2, r.y + (r.h - side) / 2, side, side}; }
+// A soft dark patch where a thing stands, and a pool of light (as contactShadow and glow).
+void contactShadowAt(rt::Look& out, float x, float y, float w, float h, float strength);
+void glowAt(rt::Look& out, float x, float y, float w, float h, rt::Rgb colour, float alpha);
+// The light of a view over everything drawn so far, across the bled stage: a glow of `colour`
+// round lx, ly, and shade deepening to `dark` at radii rx, ry from it.
+void roomLight(rt::Look& out, float lx, float ly, float rx, float ry, rt::Rgb colour, float glowAlpha, float dark);
+// The room seen through a doorway: its wall, and its floor from `floorAt` of the way's height
+// down, both lit from the near side.
+void doorwayBeyond(rt::Look& out, rt::Rect way, rt::Rgb wall, rt::Rgb floor, float floorAt);
+// The shade the hinge jamb casts inside an opening, over what is drawn there.
+void jambShade(rt::Look& out, rt::Rect way);
+
 }  // namespace art
 
 // ---- Room light (rooms 10 to 12) ---------------------------------------------------------------

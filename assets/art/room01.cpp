@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "assets/art/items.h"
 #include "assets/art/layout.h"
 #include "assets/art/props.h"
 
@@ -18,8 +19,10 @@ constexpr rt::Rgb kAppleRed = 0xD9453B;
 constexpr rt::Rgb kLeafGreen = 0x5E9B5A;
 constexpr rt::Rgb kTileDark = 0x3B2C24;
 constexpr rt::Rgb kTileLit = kLitTileFace;
-constexpr rt::Rgb kTileCore = kLitTileCore;
 constexpr rt::Rgb kScreenBlue = 0x1F3B4D;
+// Daylight through the window, warm.
+constexpr rt::Rgb kDaylight = 0xFFF1CC;
+constexpr float kLeft = -rt::kBleed, kBledW = rt::kStageWidth + 2 * rt::kBleed;
 
 // A warm living room: cream wallpaper, honey floorboards, a teal sofa.
 const Palette& roomPalette() {
@@ -94,20 +97,38 @@ static_assert(kGridTop + 5 * kTile + 4 * kTileGap <= kBannerArea.y && kGridLeft 
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kChest.y + kChest.h <= kBannerArea.y);
 
 // The wall and floor every view of the room stands in: striped paper over a skirting board,
-// floorboards below. floorY is where the wall meets the floor in that view.
-rt::Look roomWalls(float floorY) {
+// floorboards below, darker towards the back, and the window's light falling off from
+// lx, ly (where the window, or the lamp, stands as that view sees it). floorY is where the
+// wall meets the floor in that view.
+rt::Look roomWalls(float floorY, float lx, float ly) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, rt::kStage, p.wall);
-  const rt::Rgb stripe = mix(p.wall, p.accent, 0.08f);
-  for (float x = 12; x < rt::kStageWidth; x += 40) rect(out, {x, 0, 14, floorY}, stripe);
-  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
-  const rt::Rgb seam = mix(p.floor, p.woodDark, 0.3f);
+  rect(out, rt::kBledStage, p.wall);
+  for (float x = kLeft + 12; x < rt::kStageWidth + rt::kBleed; x += 40)
+    faint(out, rt::PrimKind::Rect, {x, 0, 14, floorY}, p.accent, 0.08f);
+  rect(out, {kLeft, floorY, kBledW, rt::kStageHeight - floorY}, p.floor);
+  verticalFill(out, mix(p.floor, p.woodDark, 0.45f), mix(p.floor, p.paper, 0.12f));
+  const rt::Rgb seam = mix(p.floor, p.woodDark, 0.4f);
   for (float y = floorY + 18; y < rt::kStageHeight; y += 22 + (y - floorY) * 0.2f)
-    line(out, {0, y}, {rt::kStageWidth, y}, seam, 1.5f);
-  rect(out, {0, floorY - 12, rt::kStageWidth, 12}, mix(p.paper, p.wood, 0.2f));
-  line(out, {0, floorY}, {rt::kStageWidth, floorY}, p.woodDark, 1.5f);
+    line(out, {kLeft, y}, {rt::kStageWidth + rt::kBleed, y}, seam, 1.5f);
+  rect(out, {kLeft, floorY - 12, kBledW, 12}, mix(p.paper, p.wood, 0.2f));
+  line(out, {kLeft, floorY}, {rt::kStageWidth + rt::kBleed, floorY}, p.woodDark, 1.5f);
+  roomLight(out, lx, ly, 760, 560, kDaylight, 0.3f, 0.34f);
   return out;
+}
+
+// Where the light of each view stands: the window, or the lamp on its own table.
+constexpr rt::Point kMainLight{500, 118}, kSofaLight{960, 40}, kLampLight{365, 110}, kDeskLight{400, -60},
+    kBoxLight{95, 100}, kDoorLight{-200, 120};
+// Where the window stands as the room's main view and the box see it.
+constexpr rt::Rect kMainWindow{440, 62, 120, 112};
+constexpr rt::Rect kBoxWindow{40, 50, 110, 110};
+
+// The window, the daylight round it and its pool on the floorboards below.
+void sunlitWindow(rt::Look& out, rt::Rect w, float floorY) {
+  glowAt(out, w.x - 60, w.y - 50, w.w + 120, w.h + 100, kDaylight, 0.6f);
+  glowAt(out, w.x - w.w * 0.4f, floorY + 8, w.w * 1.8f, 80, kDaylight, 0.5f);
+  add(out, window(w, roomPalette()));
 }
 
 // ---- the clues ---------------------------------------------------------------------------
@@ -304,16 +325,19 @@ rt::Look mug(rt::Rect r) {
   return out;
 }
 
-// The desk top seen close, running off the bottom of the stage.
+// The desk top seen close, running off the bottom of the stage, in the window's light from
+// behind it.
 rt::Look deskTop(float y) {
   const Palette& p = roomPalette();
-  rt::Look out = roomWalls(y);
-  rect(out, {0, y, rt::kStageWidth, rt::kStageHeight - y}, p.wood);
-  for (int i = 1; i <= 6; ++i) {
+  rt::Look out = roomWalls(y, kDeskLight.x, kDeskLight.y);
+  rect(out, {kLeft, y, kBledW, rt::kStageHeight - y}, p.wood);
+  verticalFill(out, mix(p.wood, p.paper, 0.2f), mix(p.wood, p.woodDark, 0.3f));
+  // The grain runs towards the viewer, spreading.
+  for (int i = -3; i <= 10; ++i) {
     const float t = static_cast<float>(i) / 7.0f;
     line(out, {60 + 680 * t, y}, {rt::kStageWidth * (t * 1.3f - 0.15f), rt::kStageHeight}, mix(p.wood, p.woodDark, 0.22f), 1.5f);
   }
-  rect(out, {0, y, rt::kStageWidth, 6}, mix(p.wood, p.woodDark, 0.35f));
+  rect(out, {kLeft, y, kBledW, 6}, mix(p.wood, p.woodDark, 0.35f));
   return out;
 }
 
@@ -327,13 +351,21 @@ rt::Rect tileRect(int k) {
 
 rt::Look tileBoard() {
   const Palette& p = roomPalette();
-  rt::Look out = roomWalls(470);
+  rt::Look out = roomWalls(470, -160, 60);
   const float side = 5 * kTile + 4 * kTileGap;
-  // The chest's front, close up: planks either side of the inset panel.
+  // The chest's front, close up: grained planks either side of the inset panel, lit from the
+  // window at the left.
+  const std::size_t from = out.size();
   rect(out, {90, 0, 560, 480}, p.wood);
-  for (float y = 60; y < 480; y += 120) line(out, {90, y}, {650, y}, mix(p.wood, p.woodDark, 0.55f), 2);
   rect(out, {90, 0, 36, 480}, p.metal, mix(p.metal, kBlack, 0.35f), 1.5f);
   rect(out, {614, 0, 36, 480}, p.metal, mix(p.metal, kBlack, 0.35f), 1.5f);
+  sideLightAt(out, from, 90, 0, 650, 0);
+  for (float y = 60; y < 480; y += 120) {
+    line(out, {126, y}, {614, y}, mix(p.wood, p.woodDark, 0.55f), 2);
+    for (float g = 22; g < 110; g += 26)
+      line(out, {126, y + g}, {614, y + g + 4}, mix(p.wood, p.woodDark, 0.2f), 1);
+  }
+  contactShadowAt(out, kGridLeft - 40, kGridTop - 30, side + 80, side + 80, 0.45f);
   roundRect(out, {kGridLeft - 22, kGridTop - 22, side + 44, side + 44}, 14, p.woodDark, mix(p.woodDark, kBlack, 0.4f), 3);
   roundRect(out, {kGridLeft - 10, kGridTop - 10, side + 20, side + 20}, 8, mix(kTileDark, kBlack, 0.4f));
   for (int k = 1; k <= 25; ++k) {
@@ -404,7 +436,7 @@ void checkContent(const Room1Content& c) {
 
 rt::NodeDef backHotspot(std::string_view name = "back_btn1") { return rt::hotspot(name, kBackButton, backButton(kBackButton)); }
 
-rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look background) {
+rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background) {
   rt::ScreenDef& s = stage.screen(n);
   s.caption = caption;
   s.background = std::move(background);
@@ -414,39 +446,48 @@ rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look
 
 // ---- screens ---------------------------------------------------------------------------
 
+// Where the furniture of the main view stands on the floor.
+constexpr std::array<rt::Rect, 4> kMainFeet{{{112, 330, 290, 26}, {16, 330, 100, 18}, {404, 332, 192, 18}, {600, 326, 130, 20}}};
+
 void mainView(rt::Stage& stage, const Room1Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY);
-  add(bg, window({440, 62, 120, 112}, p));
+  rt::Look bg = roomWalls(kMainFloorY, kMainLight.x, kMainLight.y);
+  sunlitWindow(bg, kMainWindow, kMainFloorY);
   add(bg, rug({112, 352, 300, 64}, mix(p.accent, p.paper, 0.35f)));
-  add(bg, desk(kMainDesk, p));
-  add(bg, shadow({kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14}));
+  for (const rt::Rect& r : kMainFeet) contactShadowAt(bg, r.x, r.y, r.w, r.h, 0.4f);
+  add(bg, lit(desk(kMainDesk, p), kMainDesk, kMainLight));
   rt::ScreenDef& s = begin(stage, 10, "Living room", std::move(bg));
 
+  // The menu button and the pictures first: the pictures are the clue and keep their colours.
   s.things = {
+      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
       rt::hotspot("picsbtn_1", kMainGallery, gallery(kMainGallery, c, false)),
       rt::hotspot("sofabtn_1", kMainSofa, sofaWithPillows(kMainSofa)),
       rt::hotspot("lampbtn_1", kMainLampSpot, lampAndTable(kMainLamp, kMainLampTable, false)),
       rt::hotspot("doorbtn_1", kMainDoor, closedDoor(kMainDoor)),
       rt::hotspot("laptopbtn_1", kMainLaptopSpot, laptopClosed(kMainLaptop, p)),
       rt::hotspot("boxbtn_1", kMainChestSpot, chest(kMainChest, false, p)),
-      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
   };
+  lightPlaced(s.things, kMainLight.x, kMainLight.y, 2);
 }
 
 void picturesView(rt::Stage& stage, const Room1Content& c) {
-  rt::Look bg = roomWalls(450);
+  rt::Look bg = roomWalls(450, kSofaLight.x, kSofaLight.y);
   add(bg, gallery({0, 0, kItemBar.x, 480}, c, true));
   rt::ScreenDef& s = begin(stage, 11, "Pictures", std::move(bg));
   s.things = {backHotspot()};
 }
 
 // The sofa with the given cushion raised (-1: none), and key 1 under the left one if it is
-// still there.
+// still there. The window's light falls on it from the right.
 void sofaView(rt::Stage& stage, int n, std::string_view caption, int raised, bool keyThere) {
-  rt::Look bg = roomWalls(360);
-  add(bg, shadow({kSofa.x + 10, kSofa.y + kSofa.h - 14, kSofa.w - 20, 22}));
-  add(bg, sofa(kSofa, roomPalette()));
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(360, kSofaLight.x, kSofaLight.y);
+  add(bg, rug({30, 384, 670, 96}, mix(p.accent, p.paper, 0.35f)));
+  contactShadowAt(bg, kSofa.x - 10, kSofa.y + kSofa.h - 26, kSofa.w + 20, 44, 0.5f);
+  // The lamp table at its left, as the room's main view has it, just in view.
+  add(bg, lit(lampAndTable({-190, -12, 180, 220}, {-200, 200, 220, 196}, false), {-200, -12, 220, 408}, kSofaLight));
+  add(bg, lit(sofa(kSofa, p), kSofa, kSofaLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
   for (int i = 0; i < 3; ++i) {
@@ -458,55 +499,66 @@ void sofaView(rt::Stage& stage, int n, std::string_view caption, int raised, boo
       continue;
     }
     // Where the cushion sat: the dent it left, and what it hid.
-    add(s.background, shadow({seat.x + 8, seat.y + seat.h - 30, seat.w - 16, 40}, 0.28f));
-    if (i == 0 && keyThere) {
-      const rt::Rect k{seat.x + 8, seat.y + seat.h - 34, seat.w - 16, 50};
-      s.things.push_back(rt::hotspot("getkey1btn_1", k, key(k, roomPalette().metal)));
-    }
+    contactShadowAt(s.background, seat.x, seat.y + seat.h - 36, seat.w, 52, 0.4f);
     const rt::Rect up{seat.x, seat.y - kPillowLift, seat.w, seat.h};
-    rt::Look look = shadow({up.x + 6, up.y + up.h - 10, up.w - 12, 18}, 0.15f);
+    rt::Look look;
+    contactShadowAt(look, up.x + 6, up.y + up.h - 10, up.w - 12, 22, 0.25f);
     add(look, pillow(up, colour));
     s.things.push_back(rt::hotspot(name + "b", up, std::move(look)));
   }
+  lightPlaced(s.things, kSofaLight.x, kSofaLight.y, 1);
+  if (raised == 0 && keyThere) {
+    const rt::Rect seat = sofaCushion(kSofa, 0);
+    const rt::Rect k{seat.x + 8, seat.y + seat.h - 34, seat.w - 16, 50};
+    s.things.push_back(rt::hotspot("getkey1btn_1", k, item(square(k, k.w - 24), "Key1")));
+  }
 }
 
+// Lit from above by its own lamp.
 void lampTableView(rt::Stage& stage, int n, std::string_view caption, bool open, bool cdThere) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(380);
-  add(bg, pottedPlant({568, 250, 110, 180}, p));
+  rt::Look bg = roomWalls(380, kLampLight.x, kLampLight.y);
   add(bg, landscape({60, 70, 110, 90}));
-  add(bg, shadow({kLampTable.x - 10, kLampTable.y + kLampTable.h - 10, kLampTable.w + 20, 20}));
-  add(bg, lampAndTable(kLampOnTable, kLampTable, open));
+  contactShadowAt(bg, kLampTable.x - 20, kLampTable.y + kLampTable.h - 18, kLampTable.w + 40, 36, 0.5f);
+  contactShadowAt(bg, 560, 410, 130, 30, 0.4f);
+  add(bg, lit(pottedPlant({568, 250, 110, 180}, p), {568, 250, 110, 180}, kLampLight));
+  add(bg, lit(lampAndTable(kLampOnTable, kLampTable, open), kLampTable, kLampLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  const rt::Rect front = drawerFront(kLampTable, open);
-  s.things.push_back(rt::hotspot(open ? "closedrwr1btn_1" : "opendrwr1btn_1", front, drawerFrontLook(kLampTable, open, p)));
-  if (cdThere) s.things.push_back(rt::hotspot("getcdbtn_1", kCd, compactDisc(kCd)));
+  s.things.push_back(rt::hotspot(open ? "closedrwr1btn_1" : "opendrwr1btn_1", drawerFront(kLampTable, open),
+                                 lit(drawerFrontLook(kLampTable, open, p), kLampTable, kLampLight)));
+  if (cdThere) s.things.push_back(rt::hotspot("getcdbtn_1", kCd, item(square(kCd, 70), "CD1")));
 }
 
 void laptopClosedView(rt::Stage& stage) {
   // Seen from above, the desk fills most of the view and the laptop lies flat on it.
   rt::Look bg = deskTop(110);
-  add(bg, shadow({598, 312, 80, 24}));
+  contactShadowAt(bg, 594, 306, 96, 32, 0.45f);
   add(bg, mug({604, 250, 70, 80}));
   rt::ScreenDef& s = begin(stage, 20, "Laptop", std::move(bg));
   s.things = {backHotspot(), rt::hotspot("openlap_1", kClosedLaptop, laptopClosed(kClosedLaptop, roomPalette()))};
+  lightPlaced(s.things, kDeskLight.x, kDeskLight.y, 1);
+}
+
+// The open laptop on the desk, with its mug; the keypad and the unlocked screen share it.
+rt::Look openLaptopOnDesk() {
+  rt::Look bg = deskTop(300);
+  contactShadowAt(bg, 610, 310, 96, 32, 0.45f);
+  contactShadowAt(bg, kOpenLaptop.x - 20, kOpenLaptop.y + kOpenLaptop.h - 30, kOpenLaptop.w + 40, 56, 0.5f);
+  add(bg, mug({620, 250, 70, 80}));
+  add(bg, laptopOpen(kOpenLaptop, kScreenBlue, roomPalette()));
+  return bg;
 }
 
 void laptopKeypadView(rt::Stage& stage, const rt::WidgetClass& keypad) {
-  rt::Look bg = deskTop(300);
-  add(bg, mug({620, 250, 70, 80}));
-  add(bg, laptopOpen(kOpenLaptop, kScreenBlue, roomPalette()));
-  rt::ScreenDef& s = begin(stage, 21, "Laptop keypad", std::move(bg));
+  rt::ScreenDef& s = begin(stage, 21, "Laptop keypad", openLaptopOnDesk());
   const rt::Rect screen = laptopScreen(kOpenLaptop);
   s.things = {backHotspot(), rt::widgetNode("laptop_mc", screen, keypad, screenGlow(screen))};
 }
 
 void laptopSolvedView(rt::Stage& stage) {
   const Palette& sp = screenPalette();
-  rt::Look bg = deskTop(300);
-  add(bg, mug({620, 250, 70, 80}));
-  add(bg, laptopOpen(kOpenLaptop, kScreenBlue, roomPalette()));
+  rt::Look bg = openLaptopOnDesk();
   const rt::Rect sc = laptopScreen(kOpenLaptop);
   add(bg, screenGlow(sc));
   // A tick in a green disc over the word, then the hint with a picture of the box.
@@ -523,21 +575,27 @@ void laptopSolvedView(rt::Stage& stage) {
 
 void chestView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, const Room1Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(300);
-  add(bg, window({40, 50, 110, 110}, p));
-  add(bg, pottedPlant({600, 200, 100, 170}, p));
+  rt::Look bg = roomWalls(300, kBoxLight.x, kBoxLight.y);
+  sunlitWindow(bg, kBoxWindow, 300);
+  contactShadowAt(bg, 590, 350, 120, 30, 0.4f);
+  add(bg, lit(pottedPlant({600, 200, 100, 170}, p), {600, 200, 100, 170}, kBoxLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  rt::Look box = chest(kChest, open, p);
-  add(box, chestPanel(chestFront(kChest), c, open));
+  rt::Look box = lit(chest(kChest, open, p), kChest, kBoxLight);
+  const rt::Rect front = chestFront(kChest);
+  add(box, chestPanel(front, c, open));
   if (!open) {
     s.things.push_back(rt::hotspot("openbox_1", kChest, std::move(box)));
+    // Once its tiles have opened the box, the panel stays lit.
+    rt::NodeDef solved = rt::picture("boxsolved_1", front, chestPanel(front, c, true));
+    solved.visible = false;
+    s.things.push_back(std::move(solved));
     return;
   }
   // Open: the chest itself is scenery; the raised lid closes it.
   add(s.background, box);
-  s.things.push_back(rt::hotspot("closebox_1", chestLid(kChest), chestLidLook(kChest, p)));
-  if (keyThere) s.things.push_back(rt::hotspot("getkey2btn_1", kChestKey, key(kChestKey, p.metal)));
+  s.things.push_back(rt::hotspot("closebox_1", chestLid(kChest), lit(chestLidLook(kChest, p), kChest, kBoxLight)));
+  if (keyThere) s.things.push_back(rt::hotspot("getkey2btn_1", kChestKey, item(square(kChestKey, 100), "Key2")));
 }
 
 void tileGridView(rt::Stage& stage) {
@@ -550,35 +608,45 @@ void tileGridView(rt::Stage& stage) {
   }
 }
 
-void doorClosedView(rt::Stage& stage) {
+// The door in its wall, lit from the window at its left; the open door's doorway is drawn
+// over its leaf.
+rt::ScreenDef& doorView(rt::Stage& stage, int n, std::string_view caption) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, pottedPlant({540, 270, 100, 160}, p));
+  rt::Look bg = roomWalls(400, kDoorLight.x, kDoorLight.y);
   add(bg, landscape({36, 90, 120, 150}));
-  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
-  add(bg, door(kDoor, p));
-  rt::ScreenDef& s = begin(stage, 26, "Door", std::move(bg));
-  s.things = {backHotspot(), rt::hotspot("opendoor_1", doorLeaf(kDoor), closedLeaf(kDoor))};
+  contactShadowAt(bg, 530, 410, 120, 30, 0.4f);
+  contactShadowAt(bg, kDoor.x - 30, kDoor.y + kDoor.h - 20, kDoor.w + 60, 40, 0.45f);
+  add(bg, lit(pottedPlant({540, 270, 100, 160}, p), {540, 270, 100, 160}, kDoorLight));
+  add(bg, lit(closedDoor(kDoor), kDoor, kDoorLight));
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  s.things = {backHotspot()};
+  return s;
+}
+
+void doorClosedView(rt::Stage& stage) {
+  rt::ScreenDef& s = doorView(stage, 26, "Door");
+  s.things.push_back(rt::hotspot("opendoor_1", doorLeaf(kDoor), closedLeaf(kDoor)));
+  lightPlaced(s.things, kDoorLight.x, kDoorLight.y, 1);
 }
 
 void doorOpenView(rt::Stage& stage) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, pottedPlant({540, 270, 100, 160}, p));
-  add(bg, landscape({36, 90, 120, 150}));
-  rect(bg, kDoor, p.woodDark);
+  rt::ScreenDef& s = doorView(stage, 28, "Door (open)");
   const rt::Rect way = doorLeaf(kDoor);
-  // Daylight on the floor in front of the doorway.
-  polygon(bg, {{way.x, way.y + way.h}, {way.x + way.w, way.y + way.h}, {way.x + way.w + 60, 480}, {way.x - 60, 480}},
-          0xFFF3C4);
-  bg.back().alpha = 0.5f;
-  rt::ScreenDef& s = begin(stage, 28, "Door (open)", std::move(bg));
+  // The garage's cold strip light, spilling onto the floorboards in front of the doorway.
+  polygon(s.background, {{way.x, way.y + way.h}, {way.x + way.w, way.y + way.h}, {way.x + way.w + 60, 480}, {way.x - 60, 480}},
+          0xF2F6FF);
+  s.background.back().alpha = 0.4f;
 
-  // Beyond the door: a bright hall, with the way on marked.
+  // Beyond the door, the garage of the next level: block wall, concrete floor, its light, and
+  // the way on marked by a dark wooden sign.
   rt::Look beyond;
-  doorwayLight(beyond, way);
-  faint(beyond, rt::PrimKind::Ellipse, inset(way, 30), kWhite, 0.3f);
-  nextLevelSign(beyond, way, p);
+  doorwayBeyond(beyond, way, 0xC9CCC8, 0x8D8F8C, 0.76f);
+  for (float y = way.y + 36; y < way.y + way.h * 0.76f; y += 36) line(beyond, {way.x, y}, {way.x + way.w, y}, 0xAEB2AE, 1.5f);
+  jambShade(beyond, way);
+  Palette sign = p;
+  sign.accent = p.woodDark;
+  nextLevelSign(beyond, way, sign);
 
   // The leaf, swung into the room on its hinges at the left of the frame.
   const float nearX = way.x - 90;
@@ -586,17 +654,15 @@ void doorOpenView(rt::Stage& stage) {
   polygon(leafLook, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
           mix(p.wood, p.woodDark, 0.55f), 2);
   const rt::Rgb panel = mix(p.wood, p.woodDark, 0.25f);
-  polygon(leafLook, {{way.x - 14, way.y + 30}, {way.x - 14, way.y + way.h * 0.48f}, {nearX + 16, way.y + way.h * 0.48f},
-                     {nearX + 16, way.y + 22}},
-          panel);
-  polygon(leafLook, {{way.x - 14, way.y + way.h * 0.56f}, {way.x - 14, way.y + way.h * 0.9f},
-                     {nearX + 16, way.y + way.h * 0.9f}, {nearX + 16, way.y + way.h * 0.56f}},
-          panel);
+  for (float f : {0.0f, 0.52f})
+    polygon(leafLook, {{way.x - 14, way.y + 30 + way.h * f}, {way.x - 14, way.y + way.h * (0.48f + f * 0.8f)},
+                       {nearX + 16, way.y + way.h * (0.48f + f * 0.8f)}, {nearX + 16, way.y + 22 + way.h * f}},
+            panel);
   ellipse(leafLook, {nearX + 6, way.y + way.h * 0.5f, 14, 14}, p.metal, mix(p.metal, kBlack, 0.35f), 1);
   const rt::Rect leafRect{nearX, kDoor.y + 4, way.x - nearX, way.y + way.h - kDoor.y - 4};
-
-  s.things = {backHotspot(), rt::hotspot("golevel2_1", way, std::move(beyond)),
-              rt::hotspot("closedoor_1", leafRect, std::move(leafLook))};
+  s.things.push_back(rt::hotspot("closedoor_1", leafRect, std::move(leafLook)));
+  lightPlaced(s.things, kDoorLight.x, kDoorLight.y, 1);
+  s.things.push_back(rt::hotspot("golevel2_1", way, std::move(beyond)));
 }
 
 }  // namespace

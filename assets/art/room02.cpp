@@ -32,11 +32,12 @@ constexpr rt::Rgb kSafe = 0x4E5A63;
 constexpr rt::Rgb kExtinguisher = 0xD23A30;
 constexpr rt::Rgb kChalk = 0xF4F1E6;
 constexpr rt::Rgb kLockFace = 0xF2EEE0;
+constexpr rt::Rgb kDoorPaint = 0x5F7F99;
+constexpr rt::Rgb kDoorFrame = 0x646C73;
+// The strip light's cold white.
+constexpr rt::Rgb kTubeLight = 0xF2F7FF;
+constexpr float kLeft = -rt::kBleed, kRight = rt::kStageWidth + rt::kBleed, kBledW = kRight - kLeft;
 
-// The colours of the item bar's icons, so what lies in the room looks like what is taken.
-constexpr rt::Rgb kScissorsRed = 0xC94C4C;
-constexpr rt::Rgb kToolOrange = 0xE58E3A;
-constexpr rt::Rgb kKeyBrass = 0xE2B13C;
 
 // A garage: grey block walls, a concrete floor, wood and metal for the fittings.
 const Palette& roomPalette() {
@@ -116,15 +117,6 @@ void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
   out.push(p);
 }
 
-void faint(rt::Look& out, rt::Rect r, rt::Rgb fill, float alpha) {
-  rt::Prim p;
-  p.kind = rt::PrimKind::Rect;
-  p.box = r;
-  p.fill = fill;
-  p.alpha = alpha;
-  out.push(p);
-}
-
 // The point at `radius` from c in the direction `degrees` clockwise from straight up.
 rt::Point towards(rt::Point c, float radius, float degrees) {
   const float a = degrees * std::numbers::pi_v<float> / 180.0f;
@@ -133,21 +125,29 @@ rt::Point towards(rt::Point c, float radius, float degrees) {
 
 rt::Rect around(rt::Point c, float radius) { return {c.x - radius, c.y - radius, 2 * radius, 2 * radius}; }
 
-// The block wall and concrete floor every view of the garage stands in.
+// The strip light on the ceiling, above the middle of every view: things are lit from above.
+constexpr float kTubeX = 370;
+constexpr rt::Point kLight{kTubeX, -80};
+
+// The block wall and concrete floor every view of the garage stands in, the floor darker at
+// the back, lit by the strip light and falling off from it.
 rt::Look garageWalls(float floorY) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, rt::kStage, p.wall);
+  rect(out, rt::kBledStage, p.wall);
   const rt::Rgb joint = mix(p.wall, p.ink, 0.14f);
   int row = 0;
   for (float y = 36; y < floorY; y += 36, ++row) {
-    line(out, {0, y}, {rt::kStageWidth, y}, joint, 1.5f);
-    for (float x = (row % 2 ? 40.0f : 0.0f); x < rt::kStageWidth; x += 80) line(out, {x, y - 36}, {x, y}, joint, 1.5f);
+    line(out, {kLeft, y}, {kRight, y}, joint, 1.5f);
+    for (float x = (row % 2 ? -120.0f : -160.0f); x < kRight; x += 80) line(out, {x, y - 36}, {x, y}, joint, 1.5f);
   }
-  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {kLeft, floorY, kBledW, rt::kStageHeight - floorY}, p.floor);
+  verticalFill(out, mix(p.floor, p.ink, 0.4f), mix(p.floor, kWhite, 0.08f));
   const rt::Rgb crack = mix(p.floor, p.ink, 0.18f);
-  for (float x = -200; x < rt::kStageWidth; x += 220) line(out, {x + 200, floorY}, {x, rt::kStageHeight}, crack, 1.5f);
-  rect(out, {0, floorY - 8, rt::kStageWidth, 8}, mix(p.wall, p.ink, 0.3f));
+  for (float x = -420; x < kRight; x += 220) line(out, {x + 200, floorY}, {x, rt::kStageHeight}, crack, 1.5f);
+  rect(out, {kLeft, floorY - 8, kBledW, 8}, mix(p.wall, p.ink, 0.3f));
+  roomLight(out, kTubeX, 0, 700, 520, kTubeLight, 0.4f, 0.4f);
+  roundRect(out, {kTubeX - 120, 0, 240, 9}, 4, 0xFBFCF4, mix(p.ink, kWhite, 0.4f), 1);
   return out;
 }
 
@@ -155,7 +155,7 @@ rt::NodeDef backHotspot(std::string_view name = "back_btn3") {
   return rt::hotspot(name, kBackButton, backButton(kBackButton));
 }
 
-rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look background) {
+rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background) {
   rt::ScreenDef& s = stage.screen(n);
   s.caption = caption;
   s.background = std::move(background);
@@ -215,7 +215,7 @@ rt::Look extinguisher(rt::Rect r) {
 rt::Look carRear(rt::Rect r) {
   const Palette& p = roomPalette();
   rt::Look out;
-  add(out, shadow({r.x - 6, r.y + r.h - 18, r.w + 12, 26}, 0.3f));
+  contactShadowAt(out, r.x - 12, r.y + r.h - 24, r.w + 24, 40, 0.5f);
   rect(out, {r.x + r.w * 0.06f, r.y + r.h * 0.78f, r.w * 0.18f, r.h * 0.22f}, kRubber);
   rect(out, {r.x + r.w * 0.76f, r.y + r.h * 0.78f, r.w * 0.18f, r.h * 0.22f}, kRubber);
   polygon(out,
@@ -240,7 +240,7 @@ rt::Look carRear(rt::Rect r) {
 // A car seen from its side, facing right, with the back seat showing through the windows.
 rt::Look carSide(rt::Rect r) {
   rt::Look out;
-  add(out, shadow({r.x, r.y + r.h - 16, r.w, 28}, 0.3f));
+  contactShadowAt(out, r.x - 6, r.y + r.h - 22, r.w + 12, 40, 0.5f);
   polygon(out,
        {{r.x + r.w * 0.22f, r.y + r.h * 0.36f},
         {r.x + r.w * 0.32f, r.y},
@@ -442,7 +442,7 @@ rt::Rect safeOpenDoor(rt::Rect r) {
 
 rt::Look safeBody(rt::Rect r, bool open) {
   rt::Look out;
-  add(out, shadow({r.x - 6, r.y + r.h - 10, r.w + 12, 20}, 0.3f));
+  contactShadowAt(out, r.x - 12, r.y + r.h - 14, r.w + 24, 28, 0.5f);
   rect(out, {r.x + r.w * 0.06f, r.y + r.h * 0.94f, r.w * 0.14f, r.h * 0.06f}, kRubber);
   rect(out, {r.x + r.w * 0.8f, r.y + r.h * 0.94f, r.w * 0.14f, r.h * 0.06f}, kRubber);
   roundRect(out, {r.x, r.y, r.w, r.h * 0.94f}, 8, kSafe, mix(kSafe, kBlack, 0.45f), 2);
@@ -469,7 +469,7 @@ rt::Look dialPointer(rt::Point c, float R, float degrees) {
   return out;
 }
 
-// The door as it stands closed, its dials at their placed rotations.
+// The door as it stands closed, its dials at the given rotations.
 rt::Look safeDoorLook(rt::Rect r, const std::array<int, 4>& dials) {
   rt::Look out;
   const rt::Rect d = safeDoor(r);
@@ -481,6 +481,14 @@ rt::Look safeDoorLook(rt::Rect r, const std::array<int, 4>& dials) {
   }
   rect(out, {d.x + d.w * 0.42f, d.y + d.h * 0.6f, d.w * 0.16f, d.h * 0.16f}, mix(kSafe, kBlack, 0.3f));
   return out;
+}
+
+// Once the dials have opened the safe they stand where they opened it whenever the shut safe
+// is seen again: this picture of the door shows over it (an entry setting of the room).
+rt::NodeDef solvedDials(rt::Rect r, const Room2Content& c) {
+  rt::NodeDef d = rt::picture("safesolved_2", safeDoor(r), safeDoorLook(r, c.dialTargets));
+  d.visible = false;
+  return d;
 }
 
 rt::Look safeOpenDoorLook(rt::Rect r) {
@@ -550,34 +558,46 @@ rt::Look dialCard(rt::Rect card, const Room2Content& c, std::initializer_list<in
   return out;
 }
 
-// The tool: a screwdriver lying on its side, handle on the left, drawn to fill r.
-rt::Look screwdriver(rt::Rect r) {
+// The garage's door in its steel frame: a leaf painted blue-grey, with a glass pane,
+// a kick plate, a lever handle and the keyhole the key opens.
+rt::Look garageLeaf(rt::Rect frame) {
+  const rt::Rect l = doorLeaf(frame);
+  const rt::Rgb edge = mix(kDoorPaint, kBlack, 0.45f);
   rt::Look out;
-  const rt::Rgb edge = mix(kToolOrange, kBlack, 0.45f);
-  roundRect(out, {r.x, r.y + r.h * 0.2f, r.w * 0.38f, r.h * 0.6f}, r.h * 0.25f, kToolOrange, edge, 1.5f);
-  for (float f : {0.1f, 0.18f, 0.26f})
-    line(out, {r.x + r.w * f, r.y + r.h * 0.3f}, {r.x + r.w * f, r.y + r.h * 0.7f}, edge, 2);
-  rect(out, {r.x + r.w * 0.38f, r.y + r.h * 0.42f, r.w * 0.54f, r.h * 0.16f}, kChrome, mix(kChrome, kBlack, 0.4f), 1);
-  polygon(out,
-       {{r.x + r.w * 0.92f, r.y + r.h * 0.4f},
-        {r.x + r.w, r.y + r.h * 0.45f},
-        {r.x + r.w, r.y + r.h * 0.55f},
-        {r.x + r.w * 0.92f, r.y + r.h * 0.6f}},
-       mix(kChrome, kBlack, 0.3f));
+  rect(out, l, kDoorPaint, edge, 2);
+  const rt::Rect pane{l.x + l.w * 0.24f, l.y + l.h * 0.08f, l.w * 0.52f, l.h * 0.22f};
+  rect(out, pane, kGlass, edge, 3);
+  rect(out, {l.x + 3, l.y + l.h * 0.85f, l.w - 6, l.h * 0.12f}, kChrome, edge, 1);
+  roundRect(out, {l.x + l.w * 0.62f, l.y + l.h * 0.5f, l.w * 0.3f, l.h * 0.035f}, 3, kChrome, edge, 1);
+  add(out, keyhole({l.x + l.w * 0.8f, l.y + l.h * 0.6f}, l.w * 0.1f, kChrome, 0x23282C));
   return out;
 }
 
-rt::Look itemPicture(rt::Rect r, ItemIcon icon, rt::Rgb colour) { return itemIcon(r, icon, colour); }
+// A shelf on the wall at x, y with two tins of paint on it: what stands round the safe and the box.
+void tinShelf(rt::Look& out, float x, float y) {
+  const std::size_t from = out.size();
+  contactShadowAt(out, x - 6, y + 4, 172, 18, 0.35f);
+  rect(out, {x, y, 160, 10}, roomPalette().wood, roomPalette().woodDark, 1.5f);
+  roundRect(out, {x + 14, y - 54, 48, 54}, 5, kCarBody, mix(kCarBody, kBlack, 0.45f), 1.5f);
+  roundRect(out, {x + 84, y - 40, 44, 40}, 5, kExtinguisher, mix(kExtinguisher, kBlack, 0.45f), 1.5f);
+  sideLightOver(out, from, x, y - 54, 160, 64, kLight.x, kLight.y);
+}
+
+rt::Look garageDoor(rt::Rect frame) {
+  rt::Look out;
+  rect(out, frame, kDoorFrame);
+  add(out, garageLeaf(frame));
+  return out;
+}
 
 // ---- screens ---------------------------------------------------------------------------
 
+// Where the things of the main view stand on the floor: tyre, box, safe, door.
+constexpr std::array<rt::Rect, 4> kMainFeet{{{10, 404, 150, 26}, {458, 406, 170, 26}, {470, 290, 130, 22}, {604, 310, 128, 20}}};
+
 void mainView(rt::Stage& stage, const Room2Content& c) {
-  const Palette& p = roomPalette();
   rt::Look bg = garageWalls(kMainFloorY);
-  // A workbench along the back wall and a strip light above the car.
-  rect(bg, {150, 30, 320, 10}, 0xF4F4E8, mix(p.ink, kWhite, 0.4f), 1);
-  faint(bg, {150, 40, 320, 60}, 0xFFFFF0, 0.15f);
-  add(bg, shadow({kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14}));
+  for (const rt::Rect& r : kMainFeet) contactShadowAt(bg, r.x, r.y, r.w, r.h, 0.45f);
   rt::ScreenDef& s = begin(stage, 31, "Garage", std::move(bg));
 
   rt::Look safe = safeBody(kMainSafe, false);
@@ -585,21 +605,27 @@ void mainView(rt::Stage& stage, const Room2Content& c) {
   rt::Look box = boxFrontLook(inset(kMainBox, 8));
   add(box, boxTopLook(inset(kMainBox, 8), BoxState::Taped));
   s.things = {
+      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
       rt::hotspot("tire_2", kMainTyre, tyre(kMainTyre, false)),
       rt::hotspot("firex_2", kMainExtinguisher, extinguisher(inset(kMainExtinguisher, 4))),
       rt::hotspot("carzoom_2", kMainCar, carRear(kMainCar)),
       rt::hotspot("carplate_2", kMainPlate, plate({kMainPlate.x, kMainPlate.y + 8, kMainPlate.w, 28}, {}, 16)),
       rt::hotspot("boxzoom_2", kMainBox, std::move(box)),
       rt::hotspot("safezoom_2", kMainSafe, std::move(safe)),
-      rt::hotspot("doorzoom_2", kMainDoor, door(kMainDoor, p)),
-      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
+      rt::hotspot("doorzoom_2", kMainDoor, garageDoor(kMainDoor)),
+      solvedDials(kMainSafe, c),
   };
+  lightPlaced(s.things, kLight.x, kLight.y, 1);
 }
 
 void tyreView(rt::Stage& stage, const Room2Content& c) {
   rt::Look bg = garageWalls(390);
-  add(bg, shadow({kTyreBig.x + 10, kTyreBig.y + kTyreBig.h - 20, kTyreBig.w - 20, 30}, 0.3f));
+  contactShadowAt(bg, kTyreBig.x - 10, kTyreBig.y + kTyreBig.h - 24, kTyreBig.w + 20, 44, 0.55f);
+  // An oil stain on the concrete beside it.
+  contactShadowAt(bg, 430, 410, 220, 40, 0.3f);
+  const std::size_t from = bg.size();
   add(bg, tyre(kTyreBig, false));
+  sideLightOver(bg, from, kTyreBig.x, kTyreBig.y, kTyreBig.w, kTyreBig.h, kLight.x, kLight.y);
   // The tag hangs from the tyre on a string.
   line(bg, {kTyreBig.x + kTyreBig.w * 0.85f, kTyreBig.y + kTyreBig.h * 0.25f}, {kTyreTag.x + 30, kTyreTag.y + 10},
        0x8A7A5A, 3);
@@ -610,9 +636,12 @@ void tyreView(rt::Stage& stage, const Room2Content& c) {
 
 void extinguisherView(rt::Stage& stage, const Room2Content& c) {
   rt::Look bg = garageWalls(416);
-  // A wall bracket holds it.
+  // A wall bracket holds it; it casts its shadow on the blocks.
+  contactShadowAt(bg, kExtBody.x + 10, kExtBody.y + 40, kExtBody.w + 20, kExtBody.h, 0.35f);
+  const std::size_t from = bg.size();
   rect(bg, {kExtBody.x + kExtBody.w * 0.3f, kExtBody.y + 30, kExtBody.w * 0.4f, 22}, 0x3A3A3A);
   add(bg, extinguisher(kExtBody));
+  sideLightOver(bg, from, kExtBody.x, kExtBody.y, kExtBody.w, kExtBody.h, kLight.x, kLight.y);
   const rt::Rect label = extinguisherLabel(kExtBody);
   add(bg, dialCard(label, c, {2, 3}, "SAFE DIALS"));
   rt::ScreenDef& s = begin(stage, 33, "Extinguisher", std::move(bg));
@@ -621,26 +650,28 @@ void extinguisherView(rt::Stage& stage, const Room2Content& c) {
 
 void carView(rt::Stage& stage, int n, std::string_view caption, bool scissorsThere) {
   rt::Look bg = garageWalls(300);
+  const std::size_t from = bg.size();
   add(bg, carSide(kCarSide));
   add(bg, tyre(kCarFrontWheel, true));
+  sideLightAt(bg, from, 0, kCarSide.y, 0, kCarSide.y + kCarSide.h);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
   s.things.push_back(rt::hotspot("wheel_2", kCarRearWheel, tyre(kCarRearWheel, true)));
-  if (scissorsThere)
-    s.things.push_back(
-        rt::hotspot("getscissors_2", kScissors, itemPicture(kScissors, ItemIcon::Scissors, kScissorsRed)));
+  lightPlaced(s.things, kLight.x, kLight.y, 1);
+  if (scissorsThere) s.things.push_back(rt::hotspot("getscissors_2", kScissors, item(kScissors, "Scissors2")));
 }
 
 void wheelView(rt::Stage& stage) {
   rt::Look bg = garageWalls(400);
   // The wheel arch of the car's body around the wheel, and a sticker on it.
-  rect(bg, {0, 0, kItemBar.x, 220}, kCarBody);
+  rect(bg, {kLeft, 0, kBledW, 220}, kCarBody);
+  verticalFill(bg, mix(kCarBody, kWhite, 0.15f), mix(kCarBody, kBlack, 0.25f));
   ellipse(bg, inset(kWheelBig, -26), mix(kCarBody, kBlack, 0.55f));
-  rect(bg, {0, 216, kItemBar.x, 8}, mix(kCarBody, kBlack, 0.3f));
+  rect(bg, {kLeft, 216, kBledW, 8}, mix(kCarBody, kBlack, 0.3f));
   add(bg, tyre(kWheelBig, true));
   const rt::Rect sticker{540, 50, 170, 150};
   roundRect(bg, sticker, 12, kChalk, mix(kChalk, kBlack, 0.4f), 2);
-  add(bg, itemPicture({sticker.x + 10, sticker.y + 10, 80, 60}, ItemIcon::Screwdriver, kToolOrange));
+  add(bg, item({sticker.x + 10, sticker.y + 10, 80, 60}, "Tool2"));
   add(bg, dialKnob({sticker.x + 104, sticker.y + 14, 52, 52}, kDials[0].colour));
   text(bg, {sticker.x, sticker.y + 78, sticker.w, 28}, "TURN DIALS", 24, kBlack, rt::Align::Centre, true);
   text(bg, {sticker.x, sticker.y + 110, sticker.w, 28}, "WITH TOOL", 24, kBlack, rt::Align::Centre, true);
@@ -651,10 +682,11 @@ void wheelView(rt::Stage& stage) {
 void plateView(rt::Stage& stage, const Room2Content& c) {
   rt::Look bg = garageWalls(420);
   // The car's back seen close: body, lights at the edges, bumper below the plate.
-  roundRect(bg, {-20, 40, kItemBar.x + 40, 330}, 30, kCarBody, mix(kCarBody, kBlack, 0.4f), 2);
+  roundRect(bg, {kLeft - 20, 40, kBledW + 40, 330}, 30, kCarBody, mix(kCarBody, kBlack, 0.4f), 2);
+  verticalFill(bg, mix(kCarBody, kWhite, 0.15f), mix(kCarBody, kBlack, 0.25f));
   roundRect(bg, {20, 80, 120, 50}, 8, 0xE23B2E);
   roundRect(bg, {kItemBar.x - 140, 80, 120, 50}, 8, 0xE23B2E);
-  roundRect(bg, {-10, 340, kItemBar.x + 20, 50}, 14, mix(roomPalette().ink, kChrome, 0.3f));
+  roundRect(bg, {kLeft - 10, 340, kBledW + 20, 50}, 14, mix(roomPalette().ink, kChrome, 0.3f));
   rect(bg, inset(kPlateBig, -10), mix(kCarBody, kBlack, 0.35f));
   add(bg, plate(kPlateBig, c.boxCombination, 88));
   rt::ScreenDef& s = begin(stage, 37, "Number plate", std::move(bg));
@@ -663,8 +695,9 @@ void plateView(rt::Stage& stage, const Room2Content& c) {
 
 void boxView(rt::Stage& stage, int n, std::string_view caption, BoxState state) {
   rt::Look bg = garageWalls(300);
-  add(bg, shadow({kBox.x - 10, kBox.y + kBox.h - 14, kBox.w + 20, 26}, 0.3f));
-  add(bg, boxFrontLook(kBox));
+  tinShelf(bg, 570, 150);
+  contactShadowAt(bg, kBox.x - 20, kBox.y + kBox.h - 22, kBox.w + 40, 44, 0.5f);
+  add(bg, lit(boxFrontLook(kBox), kBox, kLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
   rt::Look top = boxTopLook(kBox, state);
@@ -682,7 +715,7 @@ void boxView(rt::Stage& stage, int n, std::string_view caption, BoxState state) 
       break;
     }
     case BoxState::Open: {
-      add(s.background, top);
+      add(s.background, lit(std::move(top), kBox, kLight));
       const rt::Rect inner = innerBoxInBox(kBox);
       rt::Look look = innerBody(inner, false);
       add(look, innerLidLook(inner));
@@ -690,6 +723,7 @@ void boxView(rt::Stage& stage, int n, std::string_view caption, BoxState state) 
       break;
     }
   }
+  lightPlaced(s.things, kLight.x, kLight.y, 1);
 }
 
 // The inner box: locked (lock closed, the lock takes the tap), unlocked (lock open, the lid
@@ -701,9 +735,11 @@ void innerView(rt::Stage& stage, int n, std::string_view caption, InnerState sta
   rt::Look bg = garageWalls(330);
   // It stands in the opened cardboard box.
   const bool open = state == InnerState::Open;
+  const std::size_t from = bg.size();
   add(bg, innerBody(kInner, open));
   rect(bg, {kInner.x - 60, kInner.y + kInner.h * 0.8f, kInner.w + 120, 480}, kCardboard, mix(kCardboard, kBlack, 0.45f),
        2);
+  sideLightAt(bg, from, 0, kInner.y, 0, 480);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn5"));
   const rt::Rect lock = innerLock(kInner);
@@ -722,29 +758,30 @@ void innerView(rt::Stage& stage, int n, std::string_view caption, InnerState sta
     case InnerState::Open: {
       add(s.background, innerLockLook(lock, shown, true));
       s.things.push_back(rt::hotspot("closeboxb_2", innerRaisedLid(kInner), innerRaisedLidLook(kInner)));
-      if (toolThere) {
-        const rt::Rect tool{kInner.x + kInner.w * 0.2f, kInner.y + kInner.h * 0.07f, kInner.w * 0.6f, kInner.h * 0.2f};
-        s.things.push_back(rt::hotspot("gettool_2", tool, screwdriver(tool)));
-      }
       break;
     }
+  }
+  lightPlaced(s.things, kLight.x, kLight.y, 1);
+  if (toolThere) {
+    const rt::Rect tool{kInner.x + kInner.w * 0.2f, kInner.y + kInner.h * 0.07f, kInner.w * 0.6f, kInner.h * 0.2f};
+    s.things.push_back(rt::hotspot("gettool_2", tool, item(square(tool, tool.w * 0.66f), "Tool2")));
   }
 }
 
 void safeView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, const Room2Content& c) {
   rt::Look bg = garageWalls(380);
-  add(bg, safeBody(kSafeBig, open));
+  tinShelf(bg, 556, 170);
+  add(bg, lit(safeBody(kSafeBig, open), kSafeBig, kLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  if (!open) {
-    s.things.push_back(rt::hotspot("opensafe_2", safeDoor(kSafeBig), safeDoorLook(kSafeBig, c.dialStarts)));
-    return;
-  }
-  s.things.push_back(rt::hotspot("closesafe_2", safeOpenDoor(kSafeBig), safeOpenDoorLook(kSafeBig)));
+  s.things.push_back(open ? rt::hotspot("closesafe_2", safeOpenDoor(kSafeBig), safeOpenDoorLook(kSafeBig))
+                          : rt::hotspot("opensafe_2", safeDoor(kSafeBig), safeDoorLook(kSafeBig, c.dialStarts)));
+  if (!open) s.things.push_back(solvedDials(kSafeBig, c));
+  lightPlaced(s.things, kLight.x, kLight.y, 1);
   if (keyThere) {
     const rt::Rect d = safeDoor(kSafeBig);
     const rt::Rect k{d.x + d.w * 0.2f, d.y + d.h * 0.55f - 60, d.w * 0.6f, 60};
-    s.things.push_back(rt::hotspot("getkey_2", k, key(k, kKeyBrass)));
+    s.things.push_back(rt::hotspot("getkey_2", k, item(square(k, k.w - 20), "Key2g")));
   }
 }
 
@@ -754,8 +791,10 @@ void dialsView(rt::Stage& stage, const Room2Content& c) {
   rt::Look bg = garageWalls(450);
   // The safe's door fills the view.
   const rt::Rect panel{30, 40, 680, 370};
+  const std::size_t from = bg.size();
   rect(bg, panel, mix(kSafe, kWhite, 0.1f), mix(kSafe, kBlack, 0.5f), 3);
   rect(bg, inset(panel, 14), kSafe);
+  sideLightAt(bg, from, 0, 40, 0, 410);
   for (int k = 0; k < 4; ++k) {
     const rt::Rect r = dialRect(k);
     const rt::Point ctr = r.centre();
@@ -779,11 +818,15 @@ rt::Rect wheelRect(int k) { return {kWheelLeft + static_cast<float>(k) * kWheelP
 
 void lockView(rt::Stage& stage, const Room2Content& c) {
   rt::Look bg = garageWalls(450);
-  // The inner box's lock seen close: a brass body with four wheels.
+  // The inner box's lock seen close, on the box's steel front: a brass body with four wheels.
   const rt::Rect body{kWheelLeft - 40, kWheelTop - 60, 3 * kWheelPitch + kWheelW + 80, kWheelH + 120};
   const rt::Rgb brass = 0xC9A13B;
+  const std::size_t from = bg.size();
+  rect(bg, {kLeft, 40, kBledW, 440}, kSteel, mix(kSteel, kBlack, 0.45f), 3);
   ring(bg, {body.x + body.w * 0.25f, body.y - 80, body.w * 0.5f, 200}, kChrome, 22);
+  contactShadowAt(bg, body.x - 20, body.y, body.w + 40, body.h + 30, 0.5f);
   roundRect(bg, body, 24, brass, mix(brass, kBlack, 0.45f), 3);
+  sideLightAt(bg, from, 0, 40, 0, 480);
   rt::ScreenDef& s = begin(stage, 50, "Box lock", std::move(bg));
   s.things.push_back(backHotspot());
   const rt::TextStyle digits{.fontSize = 72, .ink = kBlack, .align = rt::Align::Centre, .bold = true};
@@ -806,40 +849,39 @@ void lockView(rt::Stage& stage, const Room2Content& c) {
 }
 
 void doorClosedView(rt::Stage& stage) {
-  const Palette& p = roomPalette();
   rt::Look bg = garageWalls(420);
-  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
-  add(bg, door(kDoor, p));
+  contactShadowAt(bg, kDoor.x - 30, kDoor.y + kDoor.h - 20, kDoor.w + 60, 40, 0.45f);
+  rect(bg, kDoor, kDoorFrame);
   rt::ScreenDef& s = begin(stage, 49, "Door", std::move(bg));
-  rt::Look leaf = doorLeafLook(kDoor, p);
-  const rt::Rect l = doorLeaf(kDoor);
-  // The keyhole under the knob, which the key opens.
-  ellipse(leaf, {l.x + l.w - 30, l.y + l.h * 0.6f, 14, 14}, p.ink);
-  rect(leaf, {l.x + l.w - 26, l.y + l.h * 0.6f + 10, 6, 16}, p.ink);
-  s.things = {backHotspot(), rt::hotspot("opendoor_2", l, std::move(leaf))};
+  s.things = {backHotspot(), rt::hotspot("opendoor_2", doorLeaf(kDoor), garageLeaf(kDoor))};
+  lightPlaced(s.things, kLight.x, kLight.y, 1);
 }
 
 void doorOpenView(rt::Stage& stage) {
   const Palette& p = roomPalette();
   rt::Look bg = garageWalls(420);
-  rect(bg, kDoor, p.woodDark);
+  rect(bg, kDoor, kDoorFrame);
   const rt::Rect way = doorLeaf(kDoor);
-  rt::ScreenDef& s = begin(stage, 51, "Door (open)", std::move(bg));
-
-  rt::Look beyond;
-  rect(beyond, way, 0xFFF1CF);
-  polygon(beyond,
-       {{way.x, way.y + way.h * 0.72f},
-        {way.x + way.w, way.y + way.h * 0.72f},
-        {way.x + way.w, way.y + way.h},
-        {way.x, way.y + way.h}},
-       0xE9CFA0);
-  nextLevelSign(beyond, way, p);
-
   // The leaf, swung into the garage on its hinges at the left of the frame.
   const float nearX = way.x - 90;
-  polygon(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h + 8}, {nearX, kDoor.y - 6}}, p.wood,
-       mix(p.wood, p.woodDark, 0.55f), 2);
+  polygon(bg, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h + 8}, {nearX, kDoor.y - 6}}, kDoorPaint,
+          mix(kDoorPaint, kBlack, 0.45f), 2);
+  sideLightAt(bg, bg.size() - 1, nearX, 0, way.x, 0);
+  rt::ScreenDef& s = begin(stage, 51, "Door (open)", std::move(bg));
+
+  // Beyond, the laundry room of the next level: pale wall over white tiles, a grey floor, and
+  // the way on marked by an enamel sign.
+  rt::Look beyond;
+  doorwayBeyond(beyond, way, 0xD6E3E8, 0x9AA6AE, 0.76f);
+  const float fy = way.y + way.h * 0.76f;
+  rect(beyond, {way.x, fy - 90, way.w, 90}, 0xF3F6F7);
+  for (float y = fy - 90; y < fy; y += 30) line(beyond, {way.x, y}, {way.x + way.w, y}, 0xC9D3D8, 1.5f);
+  jambShade(beyond, way);
+  Palette sign = p;
+  sign.accent = kPlateBand;
+  sign.paper = kWhite;
+  nextLevelSign(beyond, way, sign);
+  outline(beyond, {way.x + 19, way.y + way.h * 0.3f + 5, way.w - 38, 100}, kWhite, 2, 10);
   s.things = {backHotspot(), rt::hotspot("golevel3_2", way, std::move(beyond))};
 }
 

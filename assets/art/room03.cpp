@@ -16,10 +16,8 @@ namespace {
 constexpr rt::Rgb kWhite = 0xFFFFFF;
 constexpr rt::Rgb kBlack = 0x000000;
 
-// The items as the bar draws them, so what lies in the room is what arrives in the bar.
+// The wire as the bar draws it, where it runs from the machine; the key's brass for its keyhole.
 constexpr rt::Rgb kWireCopper = 0xB87333;
-constexpr rt::Rgb kClothDirty = 0x8C7A5B;
-constexpr rt::Rgb kScrewGrey = 0x8A939C;
 constexpr rt::Rgb kKeyBrass = 0xE2B13C;
 
 constexpr rt::Rgb kCardboard = 0xC9A16B;
@@ -31,6 +29,8 @@ constexpr rt::Rgb kEnamel = 0xF4F6F7;
 constexpr rt::Rgb kWater = 0x6FB7E8;
 constexpr rt::Rgb kLitGreen = 0x4CC26A;
 constexpr rt::Rgb kNavy = 0x1F3550;
+constexpr rt::Rgb kDaylight = 0xFFF8E6;
+constexpr float kLeft = -rt::kBleed, kRight = rt::kStageWidth + rt::kBleed, kBledW = kRight - kLeft;
 
 // A laundry room: pale blue walls over white tiles, a grey tiled floor.
 const Palette& roomPalette() {
@@ -129,26 +129,31 @@ void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
   out.push(p);
 }
 
-// Every view of the room: the wall, a band of white tiles above the floor, the floor tiles.
-rt::Look roomWalls(float floorY) {
+// Every view of the room: the wall, a band of white tiles above the floor, the floor tiles
+// darker at the back, all in the daylight of the window, which stands at lx, 80 as the view
+// sees it (to the left of every close-up).
+constexpr float kLightX = -120;
+constexpr rt::Point kLight{kLightX, 80};
+rt::Look roomWalls(float floorY, float lx = kLightX) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, rt::kStage, p.wall);
+  rect(out, rt::kBledStage, p.wall);
   const float tilesTop = std::max(0.0f, floorY - 120);
-  rect(out, {0, tilesTop, rt::kStageWidth, floorY - tilesTop}, 0xF3F6F7);
+  rect(out, {kLeft, tilesTop, kBledW, floorY - tilesTop}, 0xF3F6F7);
   const rt::Rgb grout = 0xC9D3D8;
-  for (float y = tilesTop; y < floorY; y += 30) line(out, {0, y}, {rt::kStageWidth, y}, grout, 1.5f);
-  for (float x = 0; x < rt::kStageWidth; x += 30) line(out, {x, tilesTop}, {x, floorY}, grout, 1.5f);
-  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
-  const rt::Rgb dark = mix(p.floor, p.ink, 0.12f);
+  for (float y = tilesTop; y < floorY; y += 30) line(out, {kLeft, y}, {kRight, y}, grout, 1.5f);
+  for (float x = kLeft; x < kRight; x += 30) line(out, {x, tilesTop}, {x, floorY}, grout, 1.5f);
+  rect(out, {kLeft, floorY, kBledW, rt::kStageHeight - floorY}, p.floor);
+  verticalFill(out, mix(p.floor, p.ink, 0.35f), mix(p.floor, kWhite, 0.1f));
   int row = 0;
   for (float y = floorY; y < rt::kStageHeight; y += 40, ++row)
-    for (float x = (row % 2) ? 0.0f : 40.0f; x < rt::kStageWidth; x += 80) rect(out, {x, y, 40, 40}, dark);
-  line(out, {0, floorY}, {rt::kStageWidth, floorY}, mix(p.floor, p.ink, 0.4f), 2);
+    for (float x = (row % 2) ? kLeft : kLeft + 40; x < kRight; x += 80) faint(out, rt::PrimKind::Rect, {x, y, 40, 40}, p.ink, 0.1f);
+  line(out, {kLeft, floorY}, {kRight, floorY}, mix(p.floor, p.ink, 0.4f), 2);
+  roomLight(out, lx, 80, 760, 560, kDaylight, 0.35f, 0.36f);
   return out;
 }
 
-rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look background) {
+rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background) {
   rt::ScreenDef& s = stage.screen(n);
   s.caption = caption;
   s.background = std::move(background);
@@ -165,7 +170,7 @@ rt::Look carton(rt::Rect r) {
   rt::Look out;
   const rt::Rgb edge = mix(kCardboard, kBlack, 0.4f);
   const float mouth = r.h * 0.22f;
-  add(out, shadow({r.x - 10, r.y + r.h - 12, r.w + 20, 24}));
+  contactShadowAt(out, r.x - 14, r.y + r.h - 16, r.w + 28, 32, 0.45f);
   // The back flap, the dark inside, the side flaps.
   polygon(out, {{r.x + r.w * 0.08f, r.y}, {r.x + r.w * 0.92f, r.y}, {r.x + r.w * 0.86f, r.y - r.h * 0.18f},
                 {r.x + r.w * 0.14f, r.y - r.h * 0.18f}},
@@ -189,27 +194,12 @@ rt::Look carton(rt::Rect r) {
   return out;
 }
 
-// A coil of copper wire with a plug at its end: the wire the washing machine lacks.
-rt::Look wireCoil(rt::Rect r) {
-  rt::Look out;
-  const float w = std::max(2.5f, r.h * 0.08f);
-  for (int i = 0; i < 3; ++i) {
-    const float d = static_cast<float>(i) * r.w * 0.08f;
-    ring(out, {r.x + d, r.y + r.h * 0.12f + d * 0.3f, r.w * 0.62f, r.h * 0.76f}, kWireCopper, w);
-  }
-  line(out, {r.x + r.w * 0.7f, r.y + r.h * 0.5f}, {r.x + r.w * 0.84f, r.y + r.h * 0.5f}, kWireCopper, w);
-  roundRect(out, {r.x + r.w * 0.82f, r.y + r.h * 0.32f, r.w * 0.14f, r.h * 0.36f}, 3, 0x3A3F44);
-  line(out, {r.x + r.w * 0.96f, r.y + r.h * 0.4f}, {r.x + r.w, r.y + r.h * 0.4f}, kScrewGrey, 3);
-  line(out, {r.x + r.w * 0.96f, r.y + r.h * 0.6f}, {r.x + r.w, r.y + r.h * 0.6f}, kScrewGrey, 3);
-  return out;
-}
-
 // A pedal bin; `open`: the lid stands up and the mouth shows.
 rt::Look pedalBin(rt::Rect r, bool open) {
   rt::Look out;
   const rt::Rgb edge = mix(kBinGreen, kBlack, 0.45f);
   const float rim = r.h * 0.12f;
-  add(out, shadow({r.x - r.w * 0.05f, r.y + r.h - r.h * 0.05f, r.w * 1.1f, r.h * 0.1f}));
+  contactShadowAt(out, r.x - r.w * 0.1f, r.y + r.h * 0.93f, r.w * 1.2f, r.h * 0.14f, 0.45f);
   if (open) {
     polygon(out, {{r.x + r.w * 0.02f, r.y + rim * 0.5f}, {r.x + r.w * 0.98f, r.y + rim * 0.5f},
                   {r.x + r.w * 0.9f, r.y - r.h * 0.3f}, {r.x + r.w * 0.1f, r.y - r.h * 0.3f}},
@@ -236,7 +226,7 @@ rt::Look pedalBin(rt::Rect r, bool open) {
 rt::Look washer(rt::Rect r, bool powered) {
   rt::Look out;
   const rt::Rgb edge = 0x8A949C;
-  add(out, shadow({r.x - 8, r.y + r.h - 10, r.w + 16, 20}));
+  contactShadowAt(out, r.x - 12, r.y + r.h - 14, r.w + 24, 28, 0.45f);
   roundRect(out, r, std::max(4.0f, r.w * 0.04f), kEnamel, edge, 2);
   const float panelH = r.h * 0.18f;
   rect(out, {r.x + 2, r.y + panelH, r.w - 4, 2}, edge);
@@ -295,7 +285,7 @@ enum class Cover : std::uint8_t { Screwed, Loose, Open };
 rt::Look radioCabinet(rt::Rect r, rt::Rect cover, bool showInside) {
   rt::Look out;
   const rt::Rgb edge = mix(kRadioWood, kBlack, 0.5f);
-  add(out, shadow({r.x - 6, r.y + r.h - 8, r.w + 12, 18}));
+  contactShadowAt(out, r.x - 10, r.y + r.h - 12, r.w + 20, 26, 0.45f);
   roundRect(out, r, std::max(6.0f, r.h * 0.08f), kRadioWood, edge, 2);
   roundRect(out, inset(r, std::max(3.0f, r.h * 0.03f)), std::max(4.0f, r.h * 0.06f), mix(kRadioWood, kWhite, 0.08f));
   // Tuning scale and knobs, right of the cover.
@@ -370,15 +360,18 @@ rt::Look radioCover(rt::Rect cover, Cover state) {
   return out;
 }
 
-// The box's digit lock as a small brass plate with four windows (the main view, the closed box).
-rt::Look lockPlate(rt::Rect plate) {
+// The box's digit lock as a small brass plate with four windows (the main view, the box), and
+// in them the digits that opened it, once it has been opened.
+rt::Look lockPlate(rt::Rect plate, std::string_view digits = {}) {
   rt::Look out;
   const Palette& p = chestPalette();
   roundRect(out, plate, std::max(3.0f, plate.h * 0.12f), p.metal, mix(p.metal, kBlack, 0.4f), 1.5f);
   const float gap = plate.w * 0.04f, w = (plate.w - 5 * gap) / 4;
-  for (int i = 0; i < 4; ++i)
-    rect(out, {plate.x + gap + static_cast<float>(i) * (w + gap), plate.y + plate.h * 0.22f, w, plate.h * 0.56f}, 0xF3E6C4,
-         mix(p.metal, kBlack, 0.5f), 1);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const rt::Rect win{plate.x + gap + static_cast<float>(i) * (w + gap), plate.y + plate.h * 0.22f, w, plate.h * 0.56f};
+    rect(out, win, 0xF3E6C4, mix(p.metal, kBlack, 0.5f), 1);
+    if (!digits.empty()) text(out, win, digits.substr(i, 1), win.h, kNavy, rt::Align::Centre, true);
+  }
   return out;
 }
 
@@ -393,11 +386,44 @@ rt::Look lockedChest(rt::Rect r) {
   return out;
 }
 
+// The plate as it stands once opened, over the shut box's plate: shown by the room's entry
+// settings once the lock is solved.
+rt::NodeDef solvedPlate(rt::Rect chestRect, const Room3Content& c) {
+  const rt::Rect plate = plateOn(chestRect);
+  rt::NodeDef d = rt::picture("platesolved_3", plate, lockPlate(plate, c.combination));
+  d.visible = false;
+  return d;
+}
+
+// The laundry's door: a leaf painted white like the machines, with a round frosted window, a
+// chrome handle and the keyhole the key opens.
+rt::Look laundryLeaf(rt::Rect frame) {
+  const rt::Rect l = doorLeaf(frame);
+  const rt::Rgb edge = 0x8A949C;
+  rt::Look out;
+  rect(out, l, kEnamel, edge, 2);
+  const float d = l.w * 0.5f;
+  const rt::Rect port{l.x + (l.w - d) / 2, l.y + l.h * 0.1f, d, d};
+  ellipse(out, port, 0xC9D0D5, edge, 2);
+  ellipse(out, inset(port, d * 0.12f), 0xDCEAF1, edge, 1);
+  rect(out, {l.x + l.w * 0.14f, l.y + l.h * 0.56f, l.w * 0.72f, l.h * 0.34f}, 0xE9EDEF, edge, 1);
+  roundRect(out, {l.x + l.w * 0.62f, l.y + l.h * 0.47f, l.w * 0.3f, l.h * 0.035f}, 3, 0xC9CED3, edge, 1);
+  add(out, keyhole({l.x + l.w * 0.8f, l.y + l.h * 0.53f + l.w * 0.1f}, l.w * 0.09f, kKeyBrass, 0x2A1E14));
+  return out;
+}
+
+rt::Look laundryDoor(rt::Rect frame) {
+  rt::Look out;
+  rect(out, frame, roomPalette().metal);
+  add(out, laundryLeaf(frame));
+  return out;
+}
+
 // A red metal toolbox; `open`: its lid stands up behind and the tray shows.
 rt::Look toolbox(rt::Rect r, bool open) {
   rt::Look out;
   const rt::Rgb edge = mix(kToolboxRed, kBlack, 0.45f);
-  add(out, shadow({r.x - 8, r.y + r.h - 8, r.w + 16, 18}));
+  contactShadowAt(out, r.x - 12, r.y + r.h - 12, r.w + 24, 26, 0.45f);
   const float top = r.h * 0.3f;
   if (open) {
     polygon(out, {{r.x + r.w * 0.04f, r.y}, {r.x + r.w * 0.96f, r.y}, {r.x + r.w * 0.92f, r.y - r.h * 0.45f},
@@ -428,22 +454,6 @@ rt::Look wrench(rt::Rect r) {
   ellipse(out, {r.x + r.h * 0.3f, r.y + r.h * 0.3f, r.h * 0.4f, r.h * 0.4f}, 0x4A4F54);
   ellipse(out, {r.x + r.w - r.h, r.y, r.h, r.h}, 0x9AA4AB);
   rect(out, {r.x + r.w - r.h * 0.6f, r.y + r.h * 0.35f, r.h * 0.6f, r.h * 0.3f}, 0x4A4F54);
-  return out;
-}
-
-// A screw piece, lying on its side: a slotted head, the threaded shank, the point.
-rt::Look screwPiece(rt::Rect r) {
-  rt::Look out;
-  const rt::Rgb steel = mix(kScrewGrey, kWhite, 0.35f), edge = mix(kScrewGrey, kBlack, 0.45f);
-  const float h = r.h * 0.7f, cy = r.y + r.h / 2, shank = h * 0.36f;
-  add(out, shadow({r.x + 4, cy + h * 0.3f, r.w - 8, h * 0.3f}, 0.18f));
-  const float x0 = r.x + h * 0.6f, x1 = r.x + r.w - h * 0.5f;
-  rect(out, {x0, cy - shank / 2, x1 - x0, shank}, steel, edge, 1.5f);
-  polygon(out, {{x1, cy - shank / 2}, {r.x + r.w, cy}, {x1, cy + shank / 2}}, steel, edge, 1.5f);
-  for (float x = x0 + shank * 0.5f; x < x1; x += shank * 0.6f)
-    line(out, {x, cy - shank / 2}, {x + shank * 0.3f, cy + shank / 2}, edge, 1.5f);
-  ellipse(out, {r.x, cy - h / 2, h * 0.7f, h}, steel, edge, 2);
-  line(out, {r.x + h * 0.35f, cy - h * 0.32f}, {r.x + h * 0.35f, cy + h * 0.32f}, edge, std::max(2.0f, h * 0.1f));
   return out;
 }
 
@@ -486,46 +496,54 @@ rt::Look chestIcon(rt::Rect r) {
 
 // ---- screens -------------------------------------------------------------------------------
 
-void mainView(rt::Stage& stage) {
+// Where the things of the main view stand on the floor: box, carton, bin, washer, toolbox, door.
+constexpr std::array<rt::Rect, 3> kMainFeet{{{20, 338, 180, 26}, {440, 326, 170, 22}, {600, 326, 134, 20}}};
+
+void mainView(rt::Stage& stage, const Room3Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY);
+  constexpr rt::Point light{kMainWindow.x + kMainWindow.w / 2, 100};
+  rt::Look bg = roomWalls(kMainFloorY, light.x);
   add(bg, window(kMainWindow, p));
   add(bg, clothesLine(250, 420, 18));
   add(bg, shelf(kMainShelf));
-  add(bg, shadow({kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14}));
+  for (const rt::Rect& r : kMainFeet) contactShadowAt(bg, r.x, r.y, r.w, r.h, 0.4f);
   rt::ScreenDef& s = begin(stage, 55, "Laundry room", std::move(bg));
 
   rt::Look radio = radioCabinet(kMainRadio, {kMainRadio.x + 10, kMainRadio.y + 8, 80, kMainRadio.h - 16}, false);
   add(radio, radioCover({kMainRadio.x + 10, kMainRadio.y + 8, 80, kMainRadio.h - 16}, Cover::Screwed));
-  rt::Look doorLook = door(kMainDoor, p);
   s.things = {
+      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
       rt::hotspot("toolbox_3", kMainToolbox, toolbox({kMainToolbox.x, kMainToolbox.y + 10, kMainToolbox.w, kMainToolbox.h - 10}, false)),
       rt::hotspot("cardboard_3", kMainCarton, carton({kMainCarton.x + 10, kMainCarton.y + 18, kMainCarton.w - 20, kMainCarton.h - 18})),
-      rt::hotspot("door_3", kMainDoor, std::move(doorLook)),
+      rt::hotspot("door_3", kMainDoor, laundryDoor(kMainDoor)),
       rt::hotspot("bin_3", kMainBin, pedalBin({kMainBin.x + 4, kMainBin.y + 8, kMainBin.w - 8, kMainBin.h - 8}, false)),
       rt::hotspot("radio_3", kMainRadioSpot, std::move(radio)),
       rt::hotspot("boxz_3", kMainChestSpot, lockedChest(kMainChest)),
       rt::hotspot("washer_3", kMainWasher, washer(kMainWasher, false)),
-      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
+      solvedPlate(kMainChest, c),
   };
+  lightPlaced(s.things, light.x, light.y, 1);
 }
 
 void cartonView(rt::Stage& stage, int n, std::string_view caption, bool wireThere) {
   rt::Look bg = roomWalls(330);
-  add(bg, carton(kCarton));
+  // The box stands at its left, as in the room (its lock out of sight).
+  add(bg, lit(chest({-190, 250, 260, 160}, false, chestPalette()), {-190, 250, 260, 160}, kLight));
+  add(bg, lit(carton(kCarton), kCarton, kLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  if (wireThere)
-    s.things.push_back(rt::hotspot("getwire_3", kCartonWire, wireCoil(inset(kCartonWire, 8))));
+  if (wireThere) s.things.push_back(rt::hotspot("getwire_3", kCartonWire, item(square(kCartonWire, 90), "Wire3")));
 }
 
 void binView(rt::Stage& stage, int n, std::string_view caption, bool clothThere) {
   rt::Look bg = roomWalls(360);
-  add(bg, pedalBin(kBin, true));
+  // A mop leans on the tiles beside it.
+  line(bg, {560, 90}, {640, 400}, kRadioWood, 8);
+  polygon(bg, {{610, 392}, {674, 392}, {690, 440}, {596, 440}}, 0xE8E2CF, 0x9A9278, 1.5f);
+  add(bg, lit(pedalBin(kBin, true), kBin, kLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  if (clothThere)
-    s.things.push_back(rt::hotspot("getcloth_3", kBinCloth, itemIcon(kBinCloth, ItemIcon::Cloth, kClothDirty)));
+  if (clothThere) s.things.push_back(rt::hotspot("getcloth_3", kBinCloth, item(kBinCloth, "Cloth3")));
 }
 
 void washerView(rt::Stage& stage, int n, std::string_view caption, bool powered) {
@@ -539,6 +557,7 @@ void washerView(rt::Stage& stage, int n, std::string_view caption, bool powered)
   rt::Look machine = washer(kWasher, powered);
   // The inlet for the power wire, low on the machine's side.
   roundRect(machine, {kWasher.x + kWasher.w - 8, inletY - 12, 18, 24}, 3, 0x3A3F44);
+  sideLightOver(machine, 0, kWasher.x, kWasher.y, kWasher.w, kWasher.h, kLight.x, kLight.y);
   if (!powered) {
     add(s.background, machine);
     // A dotted line from the machine's inlet to the socket: a wire belongs there.
@@ -566,7 +585,7 @@ void washerView(rt::Stage& stage, int n, std::string_view caption, bool powered)
 void radioView(rt::Stage& stage, int n, std::string_view caption, Cover cover, bool keyThere) {
   rt::Look bg = roomWalls(420);
   add(bg, shelf({120, 386, 510, 14}));
-  add(bg, radioCabinet(kRadio, kRadioCover, cover == Cover::Open));
+  add(bg, lit(radioCabinet(kRadio, kRadioCover, cover == Cover::Open), kRadio, kLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
   switch (cover) {
@@ -574,38 +593,47 @@ void radioView(rt::Stage& stage, int n, std::string_view caption, Cover cover, b
     case Cover::Loose: s.things.push_back(rt::hotspot("openradio2_3", kRadioCover, radioCover(kRadioCover, cover))); break;
     case Cover::Open:
       s.things.push_back(rt::hotspot("closeradio_3", kRadioCoverOpen, radioCover(kRadioCoverOpen, cover)));
-      if (keyThere) s.things.push_back(rt::hotspot("getkey_3", kRadioKey, key(kRadioKey, kKeyBrass)));
       break;
   }
+  lightPlaced(s.things, kLight.x, kLight.y, 1);
+  if (keyThere) s.things.push_back(rt::hotspot("getkey_3", kRadioKey, item(square(kRadioKey, 110), "Key3")));
 }
 
-void chestView(rt::Stage& stage, int n, std::string_view caption, bool open, bool screwThere) {
+void chestView(rt::Stage& stage, int n, std::string_view caption, bool open, bool screwThere, const Room3Content& c) {
   const Palette& cp = chestPalette();
   rt::Look bg = roomWalls(330);
   add(bg, shelf({470, 150, 220, 12}));
   add(bg, bottle({500, 100, 30, 50}, 0x5B8DB8));
   add(bg, bottle({545, 112, 26, 38}, 0xE07A3F));
-  add(bg, pottedPlant({560, 200, 110, 180}, roomPalette()));
+  add(bg, lit(pottedPlant({560, 200, 110, 180}, roomPalette()), {560, 200, 110, 180}, kLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
   if (!open) {
     s.things.push_back(rt::hotspot("openbox_3", kChest, lockedChest(kChest)));
+    s.things.push_back(solvedPlate(kChest, c));
+    lightPlaced(s.things, kLight.x, kLight.y, 1);
     return;
   }
+  // Open, it is only ever seen solved: the plate keeps the digits that opened it.
   rt::Look box = chest(kChest, true, cp);
-  add(box, lockPlate(plateOn(kChest)));
-  add(s.background, box);
+  add(box, lockPlate(plateOn(kChest), c.combination));
+  add(s.background, lit(std::move(box), kChest, kLight));
   s.things.push_back(rt::hotspot("closebox_3", chestLid(kChest), chestLidLook(kChest, cp)));
-  if (screwThere) s.things.push_back(rt::hotspot("getscrew1_3", kChestScrew, screwPiece(kChestScrew)));
+  lightPlaced(s.things, kLight.x, kLight.y, 1);
+  if (screwThere) s.things.push_back(rt::hotspot("getscrew1_3", kChestScrew, item(square(kChestScrew, 90), "Screw3b")));
 }
 
 void lockView(rt::Stage& stage, const Room3Content& c) {
   const Palette& cp = chestPalette();
   // The chest's front seen close: planks across the whole view, the brass lock plate on it.
   rt::Look bg;
-  rect(bg, rt::kStage, cp.wood);
-  for (float y = 40; y < rt::kStageHeight; y += 80) line(bg, {0, y}, {rt::kStageWidth, y}, mix(cp.wood, cp.woodDark, 0.6f), 3);
-  rect(bg, {0, 0, rt::kStageWidth, 30}, mix(cp.wood, cp.woodDark, 0.3f));
+  rect(bg, rt::kBledStage, cp.wood);
+  horizontalFill(bg, mix(cp.wood, kWhite, 0.12f), mix(cp.wood, kBlack, 0.3f));
+  for (float y = 40; y < rt::kStageHeight; y += 80) {
+    line(bg, {kLeft, y}, {kRight, y}, mix(cp.wood, cp.woodDark, 0.6f), 3);
+    for (float g = 18; g < 70; g += 17) line(bg, {kLeft, y + g}, {kRight, y + g + 5}, mix(cp.wood, cp.woodDark, 0.25f), 1);
+  }
+  rect(bg, {kLeft, 0, kBledW, 30}, mix(cp.wood, cp.woodDark, 0.3f));
   roundRect(bg, {kLockPlate.x + 5, kLockPlate.y + 6, kLockPlate.w, kLockPlate.h}, 16, kBlack);
   bg.back().alpha = 0.25f;
   roundRect(bg, kLockPlate, 16, cp.metal, mix(cp.metal, kBlack, 0.45f), 3);
@@ -644,47 +672,54 @@ void lockView(rt::Stage& stage, const Room3Content& c) {
 
 void toolboxView(rt::Stage& stage, int n, std::string_view caption, bool screwThere) {
   rt::Look bg = roomWalls(340);
+  // It stands in front of the washing machine.
+  add(bg, lit(washer({210, -40, 340, 380}, false), {210, -40, 340, 380}, kLight));
   rt::Look box = toolbox(kToolbox, true);
   // Tools in the tray: a hammer and a spanner that the room has no use for.
   add(box, itemIcon({200, 214, 120, 60}, ItemIcon::Hammer, 0x8A939C));
   add(box, wrench({470, 236, 100, 22}));
-  add(bg, box);
+  add(bg, lit(std::move(box), kToolbox, kLight));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  if (screwThere) s.things.push_back(rt::hotspot("getscrew2_3", kToolboxScrew, screwPiece(kToolboxScrew)));
+  if (screwThere) s.things.push_back(rt::hotspot("getscrew2_3", kToolboxScrew, item(square(kToolboxScrew, 90), "Screw3")));
+}
+
+rt::Look doorWall() {
+  rt::Look bg = roomWalls(400);
+  add(bg, clothesLine(40, 200, 80));
+  contactShadowAt(bg, kDoor.x - 30, kDoor.y + kDoor.h - 20, kDoor.w + 60, 40, 0.45f);
+  rect(bg, kDoor, roomPalette().metal);
+  return bg;
 }
 
 void doorClosedView(rt::Stage& stage) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, clothesLine(40, 200, 80));
-  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
-  add(bg, door(kDoor, p));
-  rt::ScreenDef& s = begin(stage, 72, "Door", std::move(bg));
-  rt::Look leaf = doorLeafLook(kDoor, p);
-  const rt::Rect l = doorLeaf(kDoor);
-  const float k = std::max(4.0f, l.w * 0.09f);
-  add(leaf, keyhole({l.x + l.w - l.w * 0.07f - k * 0.25f, l.y + l.h * 0.52f + k * 2.2f}, k * 1.1f, kKeyBrass, p.woodDark));
-  s.things = {backHotspot(), rt::hotspot("opendoor_3", l, std::move(leaf))};
+  rt::ScreenDef& s = begin(stage, 72, "Door", doorWall());
+  s.things = {backHotspot(), rt::hotspot("opendoor_3", doorLeaf(kDoor), laundryLeaf(kDoor))};
+  lightPlaced(s.things, kLight.x, kLight.y, 1);
 }
 
 void doorOpenView(rt::Stage& stage) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, clothesLine(40, 200, 80));
-  rect(bg, kDoor, p.woodDark);
+  rt::Look bg = doorWall();
   const rt::Rect way = doorLeaf(kDoor);
   // The leaf swung into the room on its hinges at the left of the frame.
   const float nearX = way.x - 90;
-  polygon(bg, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
-          mix(p.wood, p.woodDark, 0.55f), 2);
-  ellipse(bg, {nearX + 6, way.y + way.h * 0.5f, 14, 14}, p.metal, mix(p.metal, kBlack, 0.35f), 1);
+  polygon(bg, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, kEnamel, 0x8A949C, 2);
+  sideLightAt(bg, bg.size() - 1, nearX, 0, way.x, 0);
   rt::ScreenDef& s = begin(stage, 73, "Door (open)", std::move(bg));
 
-  // Beyond the door: a bright hall, with the way on marked.
+  // Beyond, the child's bedroom of the next level: sky-blue paper, honey floorboards, and the
+  // way on marked by a sign like a laundry label, stitched in blue.
   rt::Look beyond;
-  doorwayLight(beyond, way);
-  nextLevelSign(beyond, way, p);
+  doorwayBeyond(beyond, way, 0xCFE1EC, 0xBF8F5F, 0.76f);
+  for (float y = way.y + way.h * 0.82f; y < way.y + way.h; y += 22) line(beyond, {way.x, y}, {way.x + way.w, y}, 0x8F6540, 1.5f);
+  jambShade(beyond, way);
+  Palette label = p;
+  label.accent = 0xFFFDF6;
+  label.woodDark = 0x5B7DB1;
+  label.paper = kNavy;
+  nextLevelSign(beyond, way, label);
+  outline(beyond, {way.x + 20, way.y + way.h * 0.3f + 6, way.w - 40, 98}, 0x5B7DB1, 1.5f, 10);
   s.things = {backHotspot(), rt::hotspot("golevel4_3", way, std::move(beyond))};
 }
 
@@ -733,7 +768,7 @@ rt::Look clothClue(rt::Rect slot, const Room3Content& c) {
 
 void room3(rt::Stage& stage, const Room3Content& content) {
   checkRoom3Content(content);
-  later(stage, 55, [&] { mainView(stage); });
+  later(stage, 55, [&] { mainView(stage, content); });
   later(stage, 56, [&] { cartonView(stage, 56, "Cardboard box (wire)", true); });
   later(stage, 57, [&] { cartonView(stage, 57, "Cardboard box", false); });
   later(stage, 58, [&] { binView(stage, 58, "Bin (cloth)", true); });
@@ -744,9 +779,9 @@ void room3(rt::Stage& stage, const Room3Content& content) {
   later(stage, 63, [&] { radioView(stage, 63, "Radio (unscrewed)", Cover::Loose, false); });
   later(stage, 64, [&] { radioView(stage, 64, "Radio (open, key)", Cover::Open, true); });
   later(stage, 65, [&] { radioView(stage, 65, "Radio (open)", Cover::Open, false); });
-  later(stage, 66, [&] { chestView(stage, 66, "Box", false, false); });
-  later(stage, 67, [&] { chestView(stage, 67, "Box (open, screw)", true, true); });
-  later(stage, 68, [&] { chestView(stage, 68, "Box (open)", true, false); });
+  later(stage, 66, [&] { chestView(stage, 66, "Box", false, false, content); });
+  later(stage, 67, [&] { chestView(stage, 67, "Box (open, screw)", true, true, content); });
+  later(stage, 68, [&] { chestView(stage, 68, "Box (open)", true, false, content); });
   later(stage, 69, [&] { lockView(stage, content); });
   later(stage, 70, [&] { toolboxView(stage, 70, "Toolbox (screw)", true); });
   later(stage, 71, [&] { toolboxView(stage, 71, "Toolbox", false); });

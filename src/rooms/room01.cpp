@@ -59,7 +59,9 @@ void buildRoom1(GameRoot& root) {
   r.screen(19, {on("back_btn1", "back1"), on("closedrwr1btn_1", "closedrwr1_1")});
   r.screen(20, {on("back_btn1", "back1"), on("openlap_1", "openlap1")});
   r.screen(21, {on("back_btn1", "back1")});
-  r.screen(22, {on("back_btn1", "back1"), on("openbox_1", "openbox1")});
+  // The box's tile panel stays lit once its pattern has opened it.
+  r.screen(22, {on("back_btn1", "back1"), on("openbox_1", "openbox1")},
+           showsWhenSolved(root, "boxsolved_1", ibox_1));
   r.screen(23, {on("back_btn1", "back1"), on("closebox_1", "closebox1"), on("getkey2btn_1", "getkey2_1")});
   r.screen(24, {on("back_btn1", "back1"), on("closebox_1", "closebox1")});
   {

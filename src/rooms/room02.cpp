@@ -59,9 +59,11 @@ void buildRoom2(GameRoot& root) {
   art::room2(root.stage(), kRoom2);
 
   // ---- screens --------------------------------------------------------------------------
+  // The shut safe shows its dials where they opened it, once they have.
   r.mainView(
       31, {on("tire_2", "tire2"), on("firex_2", "firex2"), on("carzoom_2", "carzoom2"), on("carplate_2", "carplate2"),
-           on("boxzoom_2", "boxzoom2"), on("safezoom_2", "safezoom2"), on("doorzoom_2", "doorzoom2")});
+           on("boxzoom_2", "boxzoom2"), on("safezoom_2", "safezoom2"), on("doorzoom_2", "doorzoom2")},
+      "safesolved_2", testTool_2);
   r.screen(32, {on("back_btn3", "back3")});
   r.screen(33, {on("back_btn3", "back3")});
   r.screen(34, {on("back_btn3", "back3"), on("getscissors_2", "getscissors2"), on("wheel_2", "wheel2")});
@@ -75,7 +77,7 @@ void buildRoom2(GameRoot& root) {
   r.screen(42, {on("back_btn5", "back5"), on("openboxb2_2", "openboxb22")});
   r.screen(43, {on("back_btn5", "back5"), on("closeboxb_2", "closeboxb2"), on("gettool_2", "gettool2")});
   r.screen(44, {on("back_btn5", "back5"), on("closeboxb_2", "closeboxb2")});
-  r.screen(45, {on("back_btn3", "back3"), on("opensafe_2", "opensafe2")});
+  r.screen(45, {on("back_btn3", "back3"), on("opensafe_2", "opensafe2")}, showsWhenSolved(root, "safesolved_2", testTool_2));
   r.screen(46, {on("back_btn3", "back3"), on("closesafe_2", "closesafe2"), on("getkey_2", "getkey2")});
   r.screen(47, {on("back_btn3", "back3"), on("closesafe_2", "closesafe2")});
   r.screen(48, {on("back_btn3", "back3"), on(dial(1), "saferot2"), on(dial(2), "saferot2"), on(dial(3), "saferot2"),

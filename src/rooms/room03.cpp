@@ -30,8 +30,11 @@ void buildRoom3(GameRoot& root) {
         .parts.push_back(rt::picture("clothclue_3", *slot, rt::LookSource::later([r = *slot] { return art::clothClue(r, kRoom3); })));
 
   // ---- screens --------------------------------------------------------------------------
-  r.mainView(55, {on("toolbox_3", "toolbox3"), on("cardboard_3", "cardboard3"), on("door_3", "door3"),
-                  on("bin_3", "bin3"), on("radio_3", "radio3"), on("boxz_3", "boxz3"), on("washer_3", "washer3")});
+  // The shut box's plate shows the digits that opened it, once they have.
+  r.mainView(55,
+             {on("toolbox_3", "toolbox3"), on("cardboard_3", "cardboard3"), on("door_3", "door3"), on("bin_3", "bin3"),
+              on("radio_3", "radio3"), on("boxz_3", "boxz3"), on("washer_3", "washer3")},
+             "platesolved_3", ilock_3);
   r.screen(56, {on("back_btn6", "back6"), on("getwire_3", "getwire3")});
   r.screen(57, {on("back_btn6", "back6")});
   r.screen(58, {on("back_btn6", "back6"), on("getcloth_3", "getcloth3")});
@@ -42,7 +45,7 @@ void buildRoom3(GameRoot& root) {
   r.screen(63, {on("back_btn6", "back6"), on("openradio2_3", "openradio23")});
   r.screen(64, {on("back_btn6", "back6"), on("closeradio_3", "closeradio3"), on("getkey_3", "getkey3")});
   r.screen(65, {on("back_btn6", "back6"), on("closeradio_3", "closeradio3")});
-  r.screen(66, {on("back_btn6", "back6"), on("openbox_3", "openbox3")});
+  r.screen(66, {on("back_btn6", "back6"), on("openbox_3", "openbox3")}, showsWhenSolved(root, "platesolved_3", ilock_3));
   r.screen(67, {on("back_btn6", "back6"), on("closebox_3", "closebox3"), on("getscrew1_3", "getscrew13")});
   r.screen(68, {on("back_btn6", "back6"), on("closebox_3", "closebox3")});
   r.screen(69,

@@ -53,7 +53,10 @@ class Room {
   [[nodiscard]] int level() const { return level_; }
 
   // The main view: reached-level flags, the room's bindings in order, then menu_btn -> menu.
-  rt::ScreenDef& mainView(int n, std::vector<rt::Binding> bindings);
+  // A room whose main view draws a lock names the picture of its solved look, shown once
+  // `solved` is set (as showsWhenSolved below).
+  rt::ScreenDef& mainView(int n, std::vector<rt::Binding> bindings, std::string_view solvedPicture = {},
+                          Flag solved = {});
   // Any other screen of the room: it stops, runs its entry settings, binds in order.
   rt::ScreenDef& screen(int n, std::vector<rt::Binding> bindings, std::function<void()> entry = {});
   void handler(std::string_view name, Form form);
