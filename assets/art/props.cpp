@@ -852,4 +852,32 @@ rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag) {
   return {x, y, std::max(frame.x + frame.w, tag.x + tag.w) - x, std::max(frame.y + frame.h, tag.y + tag.h) - y};
 }
 
+// ---- Light on furniture (rooms 13 and 14) ---------------------------------------------------
+
+void litBody(rt::Look& out, std::size_t from, rt::Rect box, rt::Point light) {
+  const rt::Point c = box.centre();
+  float dx = c.x - light.x, dy = c.y - light.y;
+  const float n = std::max(1.0f, std::hypot(dx, dy));
+  dx /= n;
+  dy /= n;
+  // Half the box's extent along the light's direction: the gradient spans the whole body.
+  const float e = 0.5f * (std::abs(dx) * box.w + std::abs(dy) * box.h) + 1;
+  for (std::size_t i = from; i < out.prims.size(); ++i) {
+    rt::Prim& p = out.prims[i];
+    if (!p.filled || p.gradient || p.tintable || p.alpha < 1 || p.kind == rt::PrimKind::Text ||
+        p.kind == rt::PrimKind::Line)
+      continue;
+    out.gradients.push_back({.kind = rt::GradientKind::Linear, .a = {c.x - dx * e, c.y - dy * e},
+                             .b = {c.x + dx * e, c.y + dy * e}, .from = mix(p.fill, kWhite, 0.16f),
+                             .to = mix(p.fill, kBlack, 0.3f)});
+    p.gradient = static_cast<std::uint16_t>(out.gradients.size());
+  }
+}
+
+void litThing(rt::NodeDef& thing, rt::Point light) {
+  rt::Look look = thing.look.get();
+  litBody(look, 0, thing.rect, light);
+  thing.look = std::move(look);
+}
+
 }  // namespace art

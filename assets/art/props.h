@@ -212,4 +212,13 @@ rt::Look desk(rt::Rect r, const Palette& p);
 rt::Look wrongMark(rt::Rect display, rt::Rect tag);
 rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag);
 
+// ---- Light on furniture (rooms 13 and 14) ---------------------------------------------------
+// Lights the plain filled shapes of `out` from primitive `from` on as one body standing in
+// `box`: lighter on the side that faces the light at `light`, darker on the far side. Texts,
+// lines, tinted parts and shapes with a gradient or an opacity of their own keep their colours,
+// so a clue drawn on a lit body reads as it did.
+void litBody(rt::Look& out, std::size_t from, rt::Rect box, rt::Point light);
+// The same over a placed thing's look, across the thing's rectangle.
+void litThing(rt::NodeDef& thing, rt::Point light);
+
 }  // namespace art
