@@ -880,4 +880,11 @@ void litThing(rt::NodeDef& thing, rt::Point light) {
   thing.look = std::move(look);
 }
 
+void lightThings(rt::ScreenDef& s, rt::Point light) {
+  for (rt::NodeDef& t : s.things)
+    if (t.kind == rt::NodeKind::Hotspot && t.opacity > 0 && !t.name.starts_with("back_btn") && t.name != "menu_btn" &&
+        !t.name.starts_with("lockbtn") && !t.name.starts_with("get"))
+      litThing(t, light);
+}
+
 }  // namespace art

@@ -220,5 +220,8 @@ rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag);
 void litBody(rt::Look& out, std::size_t from, rt::Rect box, rt::Point light);
 // The same over a placed thing's look, across the thing's rectangle.
 void litThing(rt::NodeDef& thing, rt::Point light);
+// Lights the furniture placed on a screen from `light`; buttons, lock wheels, things to pick up
+// (drawn as the bar draws them) and hidden tiles keep their own colours.
+void lightThings(rt::ScreenDef& s, rt::Point light);
 
 }  // namespace art

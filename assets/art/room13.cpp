@@ -200,16 +200,6 @@ void grain(rt::Look& out, rt::Rect r, rt::Rgb wood) {
   }
 }
 
-// Lights the furniture placed on a screen as the lamp at `light` lights it; buttons, the lock's
-// wheels, things to pick up (drawn as the bar draws them) and the grid's hidden tiles keep
-// their own colours.
-void lightThings(rt::ScreenDef& s, rt::Point light) {
-  for (rt::NodeDef& t : s.things)
-    if (t.kind == rt::NodeKind::Hotspot && t.opacity > 0 && !t.name.starts_with("back_btn") && t.name != "menu_btn" &&
-        !t.name.starts_with("lockbtn") && !t.name.starts_with("get"))
-      litThing(t, light);
-}
-
 // Inside the wardrobe, where its closet stands: walnut back boards, the hems of the clothes
 // hanging above, the floor board; the light comes in through the open doors at the left.
 rt::Look wardrobeInside() {
