@@ -1,5 +1,7 @@
 #include "assets/art/props.h"
 
+#include "assets/art/layout.h"
+
 #include <algorithm>
 #include <iterator>
 #include <array>
@@ -854,7 +856,9 @@ rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag) {
 
 // ---- Light on furniture (rooms 13 and 14) ---------------------------------------------------
 
-void litBody(rt::Look& out, std::size_t from, rt::Rect box, rt::Point light) {
+namespace {
+
+void lightAcross(rt::Look& out, std::size_t from, rt::Rect box, rt::Point light) {
   const rt::Point c = box.centre();
   float dx = c.x - light.x, dy = c.y - light.y;
   const float n = std::max(1.0f, std::hypot(dx, dy));
@@ -874,9 +878,32 @@ void litBody(rt::Look& out, std::size_t from, rt::Rect box, rt::Point light) {
   }
 }
 
+}  // namespace
+
+void litBody(rt::Look& out, std::size_t from, rt::Point light) {
+  // The body's box: the shapes it is drawn with, together.
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  auto take = [&](float x, float y) {
+    x0 = std::min(x0, x);
+    y0 = std::min(y0, y);
+    x1 = std::max(x1, x);
+    y1 = std::max(y1, y);
+  };
+  for (std::size_t i = from; i < out.prims.size(); ++i) {
+    const rt::Prim& p = out.prims[i];
+    if (p.kind == rt::PrimKind::Polygon) {
+      for (std::uint32_t k = 0; k < p.count; ++k) take(out.points[p.first + k].x, out.points[p.first + k].y);
+    } else if (p.kind != rt::PrimKind::Text) {
+      take(p.box.x, p.box.y);
+      take(p.box.x + p.box.w, p.box.y + p.box.h);
+    }
+  }
+  if (x1 > x0) lightAcross(out, from, {x0, y0, x1 - x0, y1 - y0}, light);
+}
+
 void litThing(rt::NodeDef& thing, rt::Point light) {
   rt::Look look = thing.look.get();
-  litBody(look, 0, thing.rect, light);
+  lightAcross(look, 0, thing.rect, light);
   thing.look = std::move(look);
 }
 
@@ -885,6 +912,23 @@ void lightThings(rt::ScreenDef& s, rt::Point light) {
     if (t.kind == rt::NodeKind::Hotspot && t.opacity > 0 && !t.name.starts_with("back_btn") && t.name != "menu_btn" &&
         !t.name.starts_with("lockbtn") && !t.name.starts_with("get"))
       litThing(t, light);
+}
+
+// ---- Placing things (rooms 13 and 14) -------------------------------------------------------
+
+rt::NodeDef& place(rt::ScreenDef& s, std::string_view name, const rt::Rect& r, rt::Look&& look, bool picture) {
+  s.things.push_back(rt::placedAt(picture ? rt::NodeKind::Picture : rt::NodeKind::Hotspot, name.data(), name.size(), r.x, r.y,
+                                  r.w, r.h, std::move(look)));
+  return s.things.back();
+}
+
+rt::ScreenDef& beginScreen(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background, std::string_view back) {
+  rt::ScreenDef& s = stage.screen(n);
+  s.caption = caption;
+  s.background = std::move(background);
+  s.things.clear();
+  if (!back.empty()) place(s, back, kBackButton, backButton(kBackButton));
+  return s;
 }
 
 }  // namespace art

@@ -521,7 +521,7 @@ rt::Look lampRoom(int lights, int lit) {
   rect(out, {120, kShelfY, 500, 150}, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
   rect(out, {110, kShelfY, 520, 16}, mix(p.wood, p.woodDark, 0.35f));
   grain(out, {120, kShelfY + 20, 500, 130}, p.wood);
-  litBody(out, top, {110, kShelfY, 520, 150}, kLampRoomLight);
+  litBody(out, top, kLampRoomLight);
   line(out, {kLampBase.x + kLampBase.w, kLampBase.y + kLampBase.h - 8}, {kSwitchPlate.x + 20, kSwitchPlate.y + kSwitchPlate.h}, kSteelDark, 3);
   add(out, switchPlate(lights));
   add(out, plateLights(lights, lit));
@@ -734,11 +734,9 @@ void landingSign(rt::Look& out, rt::Rect way) {
 
 // The commode lock once opened: its small wheels at the combination, over drawer 2's front
 // f, shown by the screen's entry while the lock stands solved.
-rt::NodeDef solvedLock(rt::Rect f, std::string_view combination) {
+void solvedLock(rt::ScreenDef& s, rt::Rect f, std::string_view combination) {
   const rt::Rect r = miniLockRect(f);
-  rt::NodeDef n = rt::picture("locksolved_13", r, miniLock(r, combination));
-  n.visible = false;
-  return n;
+  place(s, "locksolved_13", r, miniLock(r, combination), true).visible = false;
 }
 
 rt::Look closedDoor(rt::Rect r) {
@@ -846,16 +844,6 @@ void checkRoom13Content(const Room13Content& c) {
 
 namespace {
 
-rt::NodeDef backHotspot(std::string_view name = "back_btn44") { return rt::hotspot(name, kBackButton, backButton(kBackButton)); }
-
-rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look background) {
-  rt::ScreenDef& s = stage.screen(n);
-  s.caption = caption;
-  s.background = std::move(background);
-  s.things.clear();
-  return s;
-}
-
 // ---- screens ---------------------------------------------------------------------------
 
 void mainView(rt::Stage& stage, const Room13Content& c) {
@@ -865,23 +853,22 @@ void mainView(rt::Stage& stage, const Room13Content& c) {
   add(bg, rug({150, 352, 300, 60}, mix(p.accent, p.paper, 0.4f)));
   for (const rt::Rect& r : {kMainBed, kMainMirror, kMainCommode, kMainWardrobe}) standsOn(bg, {r.x - 4, r.y + r.h - 14, r.w + 8, 24});
   standsOn(bg, {kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 8, kMainDoor.w + 12, 16});
-  rt::ScreenDef& s = begin(stage, 375, "Bedroom", std::move(bg));
+  rt::ScreenDef& s = beginScreen(stage, 375, "Bedroom", std::move(bg), {});
 
   const rt::Rect wardrobeDoors{kMainWardrobe.x + 8, kMainWardrobe.y + 20, kMainWardrobe.w - 16, kMainWardrobe.h - 36};
   rt::Look lamp = lampBase({kMainLamp.x + 12, kMainLamp.y + kMainLamp.h - 32, kMainLamp.w - 24, 30}, p);
   add(lamp, miniPlate({kMainLamp.x + kMainLamp.w - 26, kMainLamp.y + 8, 24, 30}));
-  s.things = {
-      rt::hotspot("bed_13", kMainBed, bedWithPillows(kMainBed)),
-      rt::hotspot("painting_13", kMainPainting, painting(kMainPainting)),
-      rt::hotspot("mirror_13", kMainMirror, mirrorStand(kMainMirror, false, p)),
-      rt::hotspot("commode_13", kMainCommode, commode(kMainCommode, 0, p)),
-      rt::hotspot("lamp1_13", kMainLamp, std::move(lamp)),
-      rt::hotspot("wardrobe_13", kMainWardrobe, wardrobeClosed(kMainWardrobe, wardrobeDoors, p)),
-      rt::hotspot("door_13", kMainDoor, closedDoor(kMainDoor)),
-      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
-  };
+  place(s, "bed_13", kMainBed, bedWithPillows(kMainBed));
+  place(s, "painting_13", kMainPainting, painting(kMainPainting));
+  place(s, "mirror_13", kMainMirror, mirrorStand(kMainMirror, false, p));
+  place(s, "commode_13", kMainCommode, commode(kMainCommode, 0, p));
+  place(s, "lamp1_13", kMainLamp, std::move(lamp));
+  place(s, "wardrobe_13", kMainWardrobe, wardrobeClosed(kMainWardrobe, wardrobeDoors, p));
+  place(s, "door_13", kMainDoor, closedDoor(kMainDoor));
+  place(s, "menu_btn", kMenuButton, menuButton(kMenuButton));
+
   lightThings(s, kMainLight);
-  s.things.push_back(solvedLock(commodeLayout(kMainCommode).shut[1], c.lockCombination));
+  solvedLock(s, commodeLayout(kMainCommode).shut[1], c.lockCombination);
 }
 
 // The bed with the given pillow raised (-1: none), and what lies under it.
@@ -897,25 +884,24 @@ void bedView(rt::Stage& stage, int n, std::string_view caption, int raised, bool
   const std::size_t bed = bg.prims.size();
   standsOn(bg, {kBed.x - 10, kBed.y + kBed.h - 24, kBed.w + 20, 40});
   add(bg, bedFrame(kBed, p));
-  litBody(bg, bed, kBed, kBedLight);
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
+  litBody(bg, bed, kBedLight);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn44");
   for (int i = 0; i < 2; ++i) {
     const rt::Rect seat = bedPillow(kBed, i);
     const char* name = i == 0 ? "uppillowl_13" : "uppillowr_13";
     if (i != raised) {
-      s.things.push_back(rt::hotspot(name, seat, pillow(seat, kPillowColour)));
+      place(s, name, seat, pillow(seat, kPillowColour));
       continue;
     }
     contactShadow(s.background, {seat.x + 8, seat.y + seat.h - 30, seat.w - 16, 40}, 0.22f);
     if (i == 0 && gripThere)
-      s.things.push_back(rt::hotspot("getcutter2_13", kCutterGrip, iconOver(inset(kCutterGrip, 6), ItemIcon::CutterGrip, kCutterGreen, kGripPart)));
+      place(s, "getcutter2_13", kCutterGrip, iconOver(inset(kCutterGrip, 6), ItemIcon::CutterGrip, kCutterGreen, kGripPart));
     if (i == 1) {
       switch (right) {
-        case UnderRight::Sewn: s.things.push_back(rt::hotspot("usecutter_13", kPocket, pocketLook(kPocket, false))); break;
+        case UnderRight::Sewn: place(s, "usecutter_13", kPocket, pocketLook(kPocket, false)); break;
         case UnderRight::CutWithKey:
           add(s.background, pocketLook(kPocket, true));
-          s.things.push_back(rt::hotspot("getkey1_13", kKey1, iconOver(kKey1, ItemIcon::Key, kKey1Brass, kKeyPart)));
+          place(s, "getkey1_13", kKey1, iconOver(kKey1, ItemIcon::Key, kKey1Brass, kKeyPart));
           break;
         case UnderRight::CutEmpty: add(s.background, pocketLook(kPocket, true)); break;
       }
@@ -924,7 +910,7 @@ void bedView(rt::Stage& stage, int n, std::string_view caption, int raised, bool
     rt::Look look;
     contactShadow(look, {up.x + 6, up.y + up.h - 12, up.w - 12, 22}, 0.2f);
     add(look, pillow(up, kPillowColour));
-    s.things.push_back(rt::hotspot("downpillow_13", up, std::move(look)));
+    place(s, "downpillow_13", up, std::move(look));
   }
   lightThings(s, kBedLight);
 }
@@ -939,22 +925,21 @@ void mirrorView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
   const std::size_t stand = bg.prims.size();
   standsOn(bg, {kMirror.x - 10, kMirror.y + kMirror.h - 14, kMirror.w + 20, 28});
   add(bg, mirrorStand(kMirror, open, p));
-  litBody(bg, stand, kMirror, kMirrorLight);
+  litBody(bg, stand, kMirrorLight);
   add(bg, switchNote(kNote, c));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn44");
   const MirrorLayout m = mirrorLayout(kMirror);
   if (!open) {
-    s.things.push_back(rt::hotspot("opendrwrm_13", m.shut, frontLook(m.shut, false, p)));
+    place(s, "opendrwrm_13", m.shut, frontLook(m.shut, false, p));
   } else {
     // The drawer holding its piece has no close hotspot: its front is scenery there.
     const rt::Look front = frontLook(m.pulled, false, p);
     if (bladeThere) {
       add(s.background, front);
       const rt::Rect at{m.inside.x + 4, m.inside.y + 2, m.inside.w - 8, 46};
-      s.things.push_back(rt::hotspot("getcutter1_13", at, iconOver(inset(at, 4), ItemIcon::CutterBlade, kCutterGreen, kBladePart)));
+      place(s, "getcutter1_13", at, iconOver(inset(at, 4), ItemIcon::CutterBlade, kCutterGreen, kBladePart));
     } else {
-      s.things.push_back(rt::hotspot("closedrwrm_13", m.pulled, front));
+      place(s, "closedrwrm_13", m.pulled, rt::Look(front));
     }
   }
   lightThings(s, kMirrorLight);
@@ -971,33 +956,32 @@ void commodeView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   const std::size_t body = bg.prims.size();
   standsOn(bg, {kCommode.x - 16, kCommode.y + kCommode.h - 6, kCommode.w + 32, 30});
   add(bg, commode(kCommode, open, p));
-  litBody(bg, body, kCommode, kCommodeLight);
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
+  litBody(bg, body, kCommodeLight);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn44");
   rt::Look lamp = lampBase({kCommodeLamp.x + 20, kCommodeLamp.y + kCommodeLamp.h - 56, 100, 56}, p);
   add(lamp, miniPlate({kCommodeLamp.x + kCommodeLamp.w - 34, kCommodeLamp.y + 10, 32, 40}));
-  s.things.push_back(rt::hotspot("lamp2_13", kCommodeLamp, std::move(lamp)));
+  place(s, "lamp2_13", kCommodeLamp, std::move(lamp));
   const CommodeLayout c = commodeLayout(kCommode);
   // Drawer 1 pulled out covers drawer 2's front; drawer 2 out leaves drawer 1 in reach.
-  if (open != 1) s.things.push_back(rt::hotspot("opendrwr1_13", c.shut[0], commodeDrawerFace(c.shut[0], 1, p)));
+  if (open != 1) place(s, "opendrwr1_13", c.shut[0], commodeDrawerFace(c.shut[0], 1, p));
   if (open == 0) {
-    s.things.push_back(rt::hotspot("opendrwr2_13", c.shut[1], commodeDrawerFace(c.shut[1], 2, p)));
+    place(s, "opendrwr2_13", c.shut[1], commodeDrawerFace(c.shut[1], 2, p));
     lightThings(s, kCommodeLight);
-    s.things.push_back(solvedLock(c.shut[1], content.lockCombination));
+    solvedLock(s, c.shut[1], content.lockCombination);
     return;
   }
   const std::size_t i = static_cast<std::size_t>(open - 1);
   // Drawer 2 stands open only once its wheels were set: they show the combination.
-  s.things.push_back(rt::hotspot("closedrwr_13", c.pulled[i],
-                                 commodeDrawerFace(c.pulled[i], open, p, open == 2 ? content.lockCombination : "")));
+  place(s, "closedrwr_13", c.pulled[i],
+                                 commodeDrawerFace(c.pulled[i], open, p, open == 2 ? content.lockCombination : ""));
   lightThings(s, kCommodeLight);
   if (!itemThere) return;
   const rt::Rect at = c.inside[i];
   if (open == 1) {
-    s.things.push_back(rt::hotspot("getlamp_13", at, iconOver(inset(at, 4), ItemIcon::Lamp, kLampOrange, kLampPart)));
+    place(s, "getlamp_13", at, iconOver(inset(at, 4), ItemIcon::Lamp, kLampOrange, kLampPart));
   } else {
     const rt::Rect tool{at.x - 20, at.y + at.h / 2 - 26, at.w + 40, 52};
-    s.things.push_back(rt::hotspot("gettool_13", tool, iconOver(tool, ItemIcon::Screwdriver, kToolBlue, kToolPart)));
+    place(s, "gettool_13", tool, iconOver(tool, ItemIcon::Screwdriver, kToolBlue, kToolPart));
   }
 }
 
@@ -1014,13 +998,12 @@ void lockView(rt::Stage& stage, const Room13Content& c) {
   rect(bg, front, mix(p.wood, kWhite, 0.06f), mix(p.wood, p.woodDark, 0.6f), 3);
   rect(bg, inset(front, 18), mix(p.wood, p.woodDark, 0.12f));
   grain(bg, inset(front, 18), p.wood);
-  litBody(bg, body, {40, -10, 660, 500}, kCommodeLight);
+  litBody(bg, body, kCommodeLight);
   const rt::Rect plate{kWheelLeft - 30, kWheelTop - 60, 4 * kWheelW + 3 * kWheelGap + 60, 300};
   roundRect(bg, plate, 16, p.metal, mix(p.metal, kBlack, 0.4f), 3);
   verticalFill(bg, mix(p.metal, kWhite, 0.25f), mix(p.metal, kBlack, 0.15f));
   text(bg, {plate.x, plate.y + 10, plate.w, 40}, "Drawer 2", 30, p.woodDark, rt::Align::Centre, true);
-  rt::ScreenDef& s = begin(stage, 390, "Drawer 2 lock", std::move(bg));
-  s.things.push_back(backHotspot("back_btn45"));
+  rt::ScreenDef& s = beginScreen(stage, 390, "Drawer 2 lock", std::move(bg), "back_btn45");
   for (int i = 0; i < 4; ++i) {
     const rt::Rect w = wheelRect(i);
     // The wheel's window and the step button under it are one hotspot: a finger on either turns it.
@@ -1031,7 +1014,7 @@ void lockView(rt::Stage& stage, const Room13Content& c) {
     roundRect(look, w, 6, kWhite, mix(kWhite, kBlack, 0.3f), 1.5f);
     add(look, button(btn, ""));
     polygon(look, {{btn.x + btn.w / 2, btn.y + 12}, {btn.x + 18, btn.y + 42}, {btn.x + btn.w - 18, btn.y + 42}}, p.paper);
-    s.things.push_back(rt::hotspot("lockbtn" + std::to_string(i + 1) + "_13", spot, std::move(look)));
+    place(s, "lockbtn" + std::to_string(i + 1) + "_13", spot, std::move(look));
     rt::TextStyle digits{.fontSize = 60, .ink = p.ink, .align = rt::Align::Centre, .bold = true};
     s.things.push_back(rt::textDisplay("locktxt" + std::to_string(i + 1) + "_13", w,
                                        std::string(1, c.lockStart[static_cast<std::size_t>(i)]), digits));
@@ -1042,17 +1025,16 @@ void lampViews(rt::Stage& stage, const Room13Content& c, const rt::WidgetClass& 
   const int taps = static_cast<int>(lampPath(c).size());
   later(stage, 391, [&stage, taps] {
     rt::Look bg = lampRoom(taps, 0);
-    rt::ScreenDef& s = begin(stage, 391, "Lamp (no lamp)", std::move(bg));
-    rt::Look base = lampBase(kLampBase, roomPalette());
-    s.things = {backHotspot(), rt::hotspot("uselamp_13", kLampSpot, std::move(base))};
+    rt::ScreenDef& s = beginScreen(stage, 391, "Lamp (no lamp)", std::move(bg), "back_btn44");
+    place(s, "uselamp_13", kLampSpot, lampBase(kLampBase, roomPalette()));
     lightThings(s, kLampRoomLight);
     for (const auto& sw : {kSwitch1, kSwitch2}) add(s.background, switchLook(sw, false));
   });
   later(stage, 392, [&stage, &switches, taps] {
     rt::Look bg = lampRoom(taps, 0);
     add(bg, lampOnBase(kLamp, roomPalette(), 0));
-    rt::ScreenDef& s = begin(stage, 392, "Lamp", std::move(bg));
-    s.things = {backHotspot(), rt::widgetNode("lampmc_13", kLampWidget, switches)};
+    rt::ScreenDef& s = beginScreen(stage, 392, "Lamp", std::move(bg), "back_btn44");
+    s.things.push_back(rt::widgetNode("lampmc_13", kLampWidget, switches));
   });
   later(stage, 393, [&stage, &c, taps] {
     const Palette& p = roomPalette();
@@ -1061,8 +1043,7 @@ void lampViews(rt::Stage& stage, const Room13Content& c, const rt::WidgetClass& 
     const auto [a, b] = switchesUp(lampPath(c));
     add(bg, switchLook(kSwitch1, a));
     add(bg, switchLook(kSwitch2, b));
-    rt::ScreenDef& s = begin(stage, 393, "Lamp (lit)", std::move(bg));
-    s.things = {backHotspot()};
+    beginScreen(stage, 393, "Lamp (lit)", std::move(bg), "back_btn44");
   });
 }
 
@@ -1074,17 +1055,16 @@ void paintingView(rt::Stage& stage, int n, std::string_view caption, bool moved,
   roundRect(bg, {110, 320, 520, 200}, 20, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
   roundRect(bg, {130, 336, 480, 60}, 10, mix(p.wood, p.woodDark, 0.25f));
   grain(bg, {130, 336, 480, 60}, p.wood);
-  litBody(bg, board, {110, 320, 520, 160}, kPaintingLight);
+  litBody(bg, board, kPaintingLight);
   if (moved) add(bg, niche(kNiche, c));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn44");
   if (!moved) {
-    s.things.push_back(rt::hotspot("movepainting_13", kPainting, painting(kPainting)));
+    place(s, "movepainting_13", kPainting, painting(kPainting));
   } else {
     rt::Look look;
     contactShadow(look, {kPaintingMoved.x - 4, kPaintingMoved.y + kPaintingMoved.h - 10, kPaintingMoved.w + 8, 20}, 0.3f);
     add(look, painting(kPaintingMoved));
-    s.things.push_back(rt::hotspot("backpainting_13", kPaintingMoved, std::move(look)));
+    place(s, "backpainting_13", kPaintingMoved, std::move(look));
   }
   lightThings(s, kPaintingLight);
 }
@@ -1095,14 +1075,13 @@ void wardrobeView(rt::Stage& stage, int n, std::string_view caption, int open, c
   // The commode with the lamp's base at the left, as the wardrobe stands beside it.
   add(bg, commode({-150, 250, 260, 160}, 0, p));
   standsOn(bg, {kWardrobe.x - 14, kWardrobe.y + kWardrobe.h - 16, kWardrobe.w + 28, 30});
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn44");
   rt::Look& b = s.background;
   const std::size_t body = b.prims.size();
   add(b, wardrobeBody(kWardrobe, p));
   if (open == 0) {
-    litBody(b, body, kWardrobe, kWardrobeLight);
-    s.things.push_back(rt::hotspot("openwardrobe_13", kWardrobeDoors, wardrobeDoors(kWardrobeDoors, p)));
+    litBody(b, body, kWardrobeLight);
+    place(s, "openwardrobe_13", kWardrobeDoors, wardrobeDoors(kWardrobeDoors, p));
     lightThings(s, kWardrobeLight);
     return;
   }
@@ -1121,49 +1100,43 @@ void wardrobeView(rt::Stage& stage, int n, std::string_view caption, int open, c
   }
   rect(b, {kWardrobeDoors.x, kInnerCloset.y + kInnerCloset.h, kWardrobeDoors.w, 8}, mix(p.wood, p.woodDark, 0.3f));
   add(b, swungDoor(kWardrobeDoors, kWardrobeDoors.x, kWardrobeDoors.x - 108, p));
-  litBody(b, body, kWardrobe, kWardrobeLight);
+  litBody(b, body, kWardrobeLight);
   add(b, tilePattern(kPatternCard, c, true));
   contactShadow(b, {kInnerCloset.x - 8, kInnerCloset.y + kInnerCloset.h - 10, kInnerCloset.w + 16, 18}, 0.4f);
   const rt::Rect doorOut = kRightDoorOpen;
-  s.things.push_back(rt::hotspot("closewardrobe_13", doorOut,
-                                 swungDoor(kWardrobeDoors, kWardrobeDoors.x + kWardrobeDoors.w, doorOut.x + doorOut.w, p)));
+  place(s, "closewardrobe_13", doorOut,
+                                 swungDoor(kWardrobeDoors, kWardrobeDoors.x + kWardrobeDoors.w, doorOut.x + doorOut.w, p));
   lightThings(s, kWardrobeLight);
   if (open == 1) {
-    s.things.push_back(rt::hotspot("closet_13", kInnerCloset, closetBox(kInnerCloset, Closet::Screwed, c)));
+    place(s, "closet_13", kInnerCloset, closetBox(kInnerCloset, Closet::Screwed, c));
   } else {
-    s.things.push_back(rt::hotspot("closet2_13", kInnerCloset, closetBox(kInnerCloset, Closet::Tiles, c)));
+    place(s, "closet2_13", kInnerCloset, closetBox(kInnerCloset, Closet::Tiles, c));
     // Once the grid has opened, its tiles stay lit wherever the closet is seen.
-    rt::NodeDef solved = rt::picture("closetsolved_13", kInnerCloset, closetBox(kInnerCloset, Closet::Solved, c));
-    solved.visible = false;
-    s.things.push_back(std::move(solved));
+    place(s, "closetsolved_13", kInnerCloset, closetBox(kInnerCloset, Closet::Solved, c), true).visible = false;
   }
 }
 
 void closetView(rt::Stage& stage, const Room13Content& c) {
   rt::Look bg = wardrobeInside();
   contactShadow(bg, {kBox.x - 20, kBox.y + kBox.h - 16, kBox.w + 40, 36}, 0.5f);
-  rt::ScreenDef& s = begin(stage, 399, "Closet (screwed shut)", std::move(bg));
-  s.things = {backHotspot("back_btn46"), rt::hotspot("usetool_13", kBox, closetBox(kBox, Closet::Screwed, c))};
+  rt::ScreenDef& s = beginScreen(stage, 399, "Closet (screwed shut)", std::move(bg), "back_btn46");
+  place(s, "usetool_13", kBox, closetBox(kBox, Closet::Screwed, c));
   lightThings(s, kInsideLight);
 }
 
 void tileGridView(rt::Stage& stage) {
-  rt::ScreenDef& s = begin(stage, 400, "Closet tiles", tileBoard());
-  s.things.push_back(backHotspot("back_btn47"));
+  rt::ScreenDef& s = beginScreen(stage, 400, "Closet tiles", tileBoard(), "back_btn47");
   for (int k = 1; k <= 16; ++k) {
-    rt::NodeDef tile = rt::hotspot("closetb" + std::to_string(k) + "_13", tileRect(k), litTile(tileRect(k), 16));
-    tile.opacity = 0;
-    s.things.push_back(std::move(tile));
+    place(s, "closetb" + std::to_string(k) + "_13", tileRect(k), litTile(tileRect(k), 16)).opacity = 0;
   }
 }
 
 void closetSolvedView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, const Room13Content& c) {
   rt::Look bg = wardrobeInside();
   contactShadow(bg, {kBox.x - 20, kBox.y + kBox.h - 16, kBox.w + 40, 36}, 0.5f);
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn47"));
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn47");
   if (!open) {
-    s.things.push_back(rt::hotspot("opencloset_13", kBox, closetBox(kBox, Closet::Solved, c)));
+    place(s, "opencloset_13", kBox, closetBox(kBox, Closet::Solved, c));
     return;
   }
   rt::Look& b = s.background;
@@ -1172,14 +1145,14 @@ void closetSolvedView(rt::Stage& stage, int n, std::string_view caption, bool op
   rect(b, kBoxFace, mix(kSteelDark, kBlack, 0.4f));
   verticalFill(b, mix(kSteelDark, kBlack, 0.6f), mix(kSteelDark, kBlack, 0.3f));
   rect(b, {kBoxFace.x, kBoxFace.y + kBoxFace.h * 0.7f, kBoxFace.w, 6}, kSteelLight);
-  litBody(b, box, kBox, kInsideLight);
+  litBody(b, box, kInsideLight);
   rt::Look leaf;
   polygon(leaf, {{kBoxDoorOpen.x, kBoxFace.y}, {kBoxDoorOpen.x, kBoxFace.y + kBoxFace.h},
                  {kBoxDoorOpen.x + kBoxDoorOpen.w, kBoxDoorOpen.y + kBoxDoorOpen.h}, {kBoxDoorOpen.x + kBoxDoorOpen.w, kBoxDoorOpen.y}},
           kSteelLight, kSteelDark, 2);
-  s.things.push_back(rt::hotspot("closecloset_13", kBoxDoorOpen, std::move(leaf)));
+  place(s, "closecloset_13", kBoxDoorOpen, std::move(leaf));
   lightThings(s, kInsideLight);
-  if (keyThere) s.things.push_back(rt::hotspot("getkey3_13", kKey3, iconOver(kKey3, ItemIcon::Key, kKey3Copper, kKeyPart)));
+  if (keyThere) place(s, "getkey3_13", kKey3, iconOver(kKey3, ItemIcon::Key, kKey3Copper, kKeyPart));
 }
 
 // The door's surroundings on both door screens: a picture at the left, a plant at the right.
@@ -1190,7 +1163,7 @@ rt::Look doorWall() {
   add(bg, pictureFrame({60, 90, 120, 150}, 0xCFE6F2, p));
   standsOn(bg, {552, 400, 116, 24});
   add(bg, pottedPlant({560, 260, 100, 160}, p));
-  litBody(bg, things, {60, 90, 600, 330}, kDoorLight);
+  litBody(bg, things, kDoorLight);
   standsOn(bg, {kDoor.x - 14, kDoor.y + kDoor.h - 10, kDoor.w + 28, 20});
   return bg;
 }
@@ -1198,8 +1171,8 @@ rt::Look doorWall() {
 void doorClosedView(rt::Stage& stage) {
   rt::Look bg = doorWall();
   add(bg, door(kDoor, roomPalette()));
-  rt::ScreenDef& s = begin(stage, 404, "Door", std::move(bg));
-  s.things = {backHotspot(), rt::hotspot("opendoor_13", doorLeaf(kDoor), closedLeaf(kDoor))};
+  rt::ScreenDef& s = beginScreen(stage, 404, "Door", std::move(bg), "back_btn44");
+  place(s, "opendoor_13", doorLeaf(kDoor), closedLeaf(kDoor));
   lightThings(s, kDoorLight);
 }
 
@@ -1215,11 +1188,11 @@ void doorOpenView(rt::Stage& stage) {
   horizontalFill(bg, mix(p.wood, p.woodDark, 0.45f), p.wood);
   polygon(bg, {{way.x - 30, way.y + 60}, {way.x - 62, way.y + 56}, {way.x - 66, way.y + 300}, {way.x - 26, way.y + 296}},
           mix(p.accent, p.paper, 0.25f), mix(p.accent, kBlack, 0.3f), 1.5f);
-  rt::ScreenDef& s = begin(stage, 405, "Door (open)", std::move(bg));
+  rt::ScreenDef& s = beginScreen(stage, 405, "Door (open)", std::move(bg), "back_btn44");
   rt::Look beyond;
   landing(beyond, way);
   landingSign(beyond, way);
-  s.things = {backHotspot(), rt::hotspot("golevel14_13", way, std::move(beyond))};
+  place(s, "golevel14_13", way, std::move(beyond));
 }
 
 }  // namespace

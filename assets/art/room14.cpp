@@ -409,13 +409,10 @@ rt::Rect padlockRect(rt::Rect d) { return {d.x + d.w * 0.26f, d.y + d.h * 0.08f,
 
 // The padlock of the shut door d as pictures: locked, and hanging open once key 2 has turned
 // it; the screen's entry shows the one that holds.
-void cagePadlocks(std::vector<rt::NodeDef>& things, rt::Rect d) {
+void cagePadlocks(rt::ScreenDef& s, rt::Rect d) {
   const rt::Rect r = padlockRect(d);
-  const rt::Rect open{r.x, r.y - r.h * 0.2f, r.w, r.h * 1.2f};
-  things.push_back(rt::picture("cagelock_14", r, padlockLook(r, false)));
-  rt::NodeDef unlocked = rt::picture("cageunlocked_14", open, padlockLook({open.x, open.y + r.h * 0.2f, r.w, r.h}, true));
-  unlocked.visible = false;
-  things.push_back(std::move(unlocked));
+  place(s, "cagelock_14", r, padlockLook(r, false), true);
+  place(s, "cageunlocked_14", r, padlockLook(r, true), true).visible = false;
 }
 
 // The cage's door, shut in its gap (its padlock is placed apart).
@@ -566,10 +563,8 @@ rt::Look drawerFront(rt::Rect f, int k, std::string_view lockDigits) {
 
 // Drawer 3's lock once opened, at its combination over the lock on drawer 3's front f: the
 // screen's entry shows it while the lock stands solved.
-rt::NodeDef solvedLock(rt::Rect f, std::string_view combination) {
-  rt::NodeDef n = rt::picture("locksolved_14", smallLockRect(f), smallDigitLock(smallLockRect(f), combination));
-  n.visible = false;
-  return n;
+void solvedLock(rt::ScreenDef& s, rt::Rect f, std::string_view combination) {
+  place(s, "locksolved_14", smallLockRect(f), smallDigitLock(smallLockRect(f), combination), true).visible = false;
 }
 
 rt::Look drawerInsideLook(rt::Rect in) {
@@ -705,16 +700,6 @@ rt::Look tileLook(rt::Rect r, rt::Rgb placed) {
   return out;
 }
 
-rt::NodeDef backHotspot(std::string_view name) { return rt::hotspot(name, kBackButton, backButton(kBackButton)); }
-
-rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look background) {
-  rt::ScreenDef& s = stage.screen(n);
-  s.caption = caption;
-  s.background = std::move(background);
-  s.things.clear();
-  return s;
-}
-
 // ---- screens ---------------------------------------------------------------------------
 
 // Where the sun lies for each close-up: high at the left, beyond the glass.
@@ -788,7 +773,7 @@ void mainView(rt::Stage& stage, const Room14Content& c) {
     standsOn(bg, {r.x - 6, r.y + r.h - 12, r.w + 12, 22});
   standsOn(bg, {kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 8, kMainDoor.w + 12, 16});
   standsOn(bg, {kMainPlants.x - 6, kMainPlants.y + kMainPlants.h - 14, kMainPlants.w + 12, 22});
-  rt::ScreenDef& s = begin(stage, 410, "Conservatory", std::move(bg));
+  rt::ScreenDef& s = beginScreen(stage, 410, "Conservatory", std::move(bg), {});
   rt::Look chestLook = mainChest(kMainChest, c.lockStart);
   add(chestLook, chest(kMainBox, false, p));
   rt::Look plants;
@@ -796,20 +781,19 @@ void mainView(rt::Stage& stage, const Room14Content& c) {
   add(plants, pottedPlant({kMainPlants.x + 80, kMainPlants.y - 6, 84, kMainPlants.h + 4}, p));
   add(plants, pottedPlant({kMainPlants.x + 170, kMainPlants.y + 4, 62, kMainPlants.h - 4}, p));
   add(plants, stoneVase({kMainPlants.x - 2, kMainPlants.y + 40, 30, 38}, false, false));
-  s.things = {
-      rt::hotspot("dryer_14", kMainDryer, mainDryer(kMainDryer)),
-      rt::hotspot("cage_14", kMainCage, mainCage(kMainCage)),
-      rt::hotspot("table_14", kMainTable, mainTable(kMainTable)),
-      rt::hotspot("drwrs_14", kMainChest, std::move(chestLook)),
-      rt::hotspot("flowers_14", kMainFlowers, vaseOfFlowers(kMainFlowers)),
-      rt::hotspot("plant1_14", kMainPlant1, pottedPlant(kMainPlant1, p)),
-      rt::hotspot("door_14", kMainDoor, gardenDoor(kMainDoor)),
-      rt::hotspot("plants_14", kMainPlants, std::move(plants)),
-      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
-  };
+  place(s, "dryer_14", kMainDryer, mainDryer(kMainDryer));
+  place(s, "cage_14", kMainCage, mainCage(kMainCage));
+  place(s, "table_14", kMainTable, mainTable(kMainTable));
+  place(s, "drwrs_14", kMainChest, std::move(chestLook));
+  place(s, "flowers_14", kMainFlowers, vaseOfFlowers(kMainFlowers));
+  place(s, "plant1_14", kMainPlant1, pottedPlant(kMainPlant1, p));
+  place(s, "door_14", kMainDoor, gardenDoor(kMainDoor));
+  place(s, "plants_14", kMainPlants, std::move(plants));
+  place(s, "menu_btn", kMenuButton, menuButton(kMenuButton));
+
   lightThings(s, kSun);
-  s.things.push_back(solvedLock(mainDrawer(kMainChest, 3), c.lockCombination));
-  cagePadlocks(s.things, mainCageLayout(kMainCage).door);
+  solvedLock(s, mainDrawer(kMainChest, 3), c.lockCombination);
+  cagePadlocks(s, mainCageLayout(kMainCage).door);
 }
 
 void dryerView(rt::Stage& stage, int n, std::string_view caption, bool stickThere, bool clothThere) {
@@ -819,14 +803,13 @@ void dryerView(rt::Stage& stage, int n, std::string_view caption, bool stickTher
   const std::size_t rack = bg.prims.size();
   standsOn(bg, {kRack.x - 10, kRack.y + kRack.h - 24, kRack.w + 20, 40});
   add(bg, dryingRack(kRack, kRailTop, kRailMid, kRailLow));
-  litBody(bg, rack, kRack, kLeftLight);
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn48"));
-  if (stickThere) s.things.push_back(rt::hotspot("getstick_14", kRackStick, stick(kRackStick)));
+  litBody(bg, rack, kLeftLight);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
+  if (stickThere) place(s, "getstick_14", kRackStick, stick(kRackStick));
   if (clothThere) {
     // The variant with the stick still on the rack offers only the stick: the cloth is scenery.
     if (stickThere) add(s.background, hangingCloth(kRackCloth));
-    else s.things.push_back(rt::hotspot("usescissors2_14", kRackCloth, hangingCloth(kRackCloth)));
+    else place(s, "usescissors2_14", kRackCloth, hangingCloth(kRackCloth));
   }
   lightThings(s, kLeftLight);
 }
@@ -841,35 +824,34 @@ void cageView(rt::Stage& stage, int n, std::string_view caption, CageDoor door, 
   standsOn(bg, {kCage.x + 30, kCage.y + kCage.h + 30, kCage.w - 60, 30});
   const std::size_t stand = bg.prims.size();
   add(bg, cageStand({kCage.x + 60, kCage.y + kCage.h - 8, kCage.w - 120, 60}));
-  litBody(bg, stand, {kCage.x, kCage.y + kCage.h - 8, kCage.w, 60}, kLeftLight);
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn48"));
+  litBody(bg, stand, kLeftLight);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
   // What lies on the cage floor, then the bars in front of it (a picture: a finger goes through).
   const rt::Look pick = icon(kCageUnlocker, ItemIcon::Unlocker, kPickRed);
-  if (keyThere) s.things.push_back(rt::hotspot("getkey1_14", kCageKey, keyOver(kCageKey, kKey1)));
+  if (keyThere) place(s, "getkey1_14", kCageKey, keyOver(kCageKey, kKey1));
   if (pickThere) {
-    if (door == CageDoor::Open) s.things.push_back(rt::hotspot("getunlocker_14", kCageUnlocker, pick));
+    if (door == CageDoor::Open) place(s, "getunlocker_14", kCageUnlocker, rt::Look(pick));
     else add(s.background, pick);
   }
   const rt::Rect gap{kCageDoor.x, kCageDoor.y, kCageDoor.w, kCageDoor.h};
-  s.things.push_back(rt::picture("cagebars_14", kCage, cageBars(kCage, kCageBarsTop, kCageFloor, gap)));
+  place(s, "cagebars_14", kCage, cageBars(kCage, kCageBarsTop, kCageFloor, gap), true);
   if (door == CageDoor::Shut) {
     if (keyThere) {
       // The key is fished out between the bars with the stick; the door is not bound here.
-      s.things.push_back(rt::picture("cagedoor_14", kCageDoor, cageDoorShut(kCageDoor)));
+      place(s, "cagedoor_14", kCageDoor, cageDoorShut(kCageDoor), true);
     } else {
-      s.things.push_back(rt::hotspot(n == 419 ? "opencage2_14" : "opencage_14", kCageDoor, cageDoorShut(kCageDoor)));
+      place(s, n == 419 ? "opencage2_14" : "opencage_14", kCageDoor, cageDoorShut(kCageDoor));
     }
     // Once key 2 has turned the padlock it hangs open, though the door is shut again.
     if (n == 419) {
       const rt::Rect r = padlockRect(kCageDoor);
-      s.things.push_back(rt::picture("cageunlocked_14", r, padlockLook(r, true)));
+      place(s, "cageunlocked_14", r, padlockLook(r, true), true);
     } else {
-      cagePadlocks(s.things, kCageDoor);
+      cagePadlocks(s, kCageDoor);
     }
     return;
   }
-  s.things.push_back(rt::hotspot(n == 417 ? "closecage_14" : "closecage2_14", kCageDoorOpen, cageDoorOpen(kCageDoorOpen)));
+  place(s, n == 417 ? "closecage_14" : "closecage2_14", kCageDoorOpen, cageDoorOpen(kCageDoorOpen));
 }
 
 void tableView(rt::Stage& stage, int n, std::string_view caption, bool cupMoved) {
@@ -882,13 +864,12 @@ void tableView(rt::Stage& stage, int n, std::string_view caption, bool cupMoved)
   standsOn(bg, {kTableTop.x - 10, 410, kTableTop.w + 20, 26});
   add(bg, table(kTableTop, 424));
   grain(bg, {kTableTop.x + 40, kTableTop.y + 4, kTableTop.w - 80, kTableTop.h * 0.62f}, p.wood);
-  litBody(bg, top, {kTableTop.x, kTableTop.y, kTableTop.w, 194}, kLeftLight);
+  litBody(bg, top, kLeftLight);
   if (cupMoved) add(bg, cupNote(kCupNote));
   const rt::Rect at = cupMoved ? kCupMoved : kCup;
   contactShadow(bg, {at.x - 4, at.y + at.h - 14, at.w * 0.86f, 20}, 0.35f);
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn48"));
-  s.things.push_back(rt::hotspot(cupMoved ? "cup2_14" : "cup_14", at, cup(at)));
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
+  place(s, cupMoved ? "cup2_14" : "cup_14", at, cup(at));
   lightThings(s, kLeftLight);
 }
 
@@ -902,18 +883,17 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   const std::size_t body = bg.prims.size();
   standsOn(bg, {kChestBody.x - 20, kChestBody.y + kChestBody.h + 2, kChestBody.w + 40, 26});
   add(bg, chestBody(kChestBody));
-  litBody(bg, body, {kChestBody.x - 8, kChestBody.y - 10, kChestBody.w + 16, kChestBody.h + 28}, kLeftLight);
+  litBody(bg, body, kLeftLight);
   contactShadow(bg, {kChestFlowers.x + 10, kChestFlowers.y + kChestFlowers.h - 12, kChestFlowers.w - 20, 16}, 0.3f);
   contactShadow(bg, {kChestBox.x - 6, kChestBox.y + kChestBox.h - 10, kChestBox.w + 12, 16}, 0.3f);
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn48"));
-  s.things.push_back(rt::hotspot("flowers2_14", kChestFlowers, vaseOfFlowers(kChestFlowers)));
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
+  place(s, "flowers2_14", kChestFlowers, vaseOfFlowers(kChestFlowers));
   rt::Look box = chest({kChestBox.x, kChestBox.y, kChestBox.w, kChestBox.h}, false, p);
-  s.things.push_back(rt::hotspot("box1_14", kChestBox, std::move(box)));
+  place(s, "box1_14", kChestBox, std::move(box));
   // The fronts left in sight: an open drawer covers the one below it.
   for (int k = 1; k <= 3; ++k) {
     if (open != 0 && (k == open || k == open + 1)) continue;
-    s.things.push_back(rt::hotspot("drwr" + std::to_string(k) + "_14", drawerRect(k), drawerFront(drawerRect(k), k, c.lockStart)));
+    place(s, "drwr" + std::to_string(k) + "_14", drawerRect(k), drawerFront(drawerRect(k), k, c.lockStart));
   }
   if (open != 0) {
     add(s.background, drawerInsideLook(drawerInside(open)));
@@ -922,10 +902,10 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
         rt::hotspot("closedrwr_14", drawerOpenFront(open), drawerFront(drawerOpenFront(open), open, c.lockCombination)));
   }
   lightThings(s, kLeftLight);
-  if (open == 0 || open == 1) s.things.push_back(solvedLock(drawerRect(3), c.lockCombination));
+  if (open == 0 || open == 1) solvedLock(s, drawerRect(3), c.lockCombination);
   if (!itemThere) return;
-  if (open == 2) s.things.push_back(rt::hotspot("getscissors_14", kDrawerScissors, item(kDrawerScissors, "Scissors14")));
-  if (open == 3) s.things.push_back(rt::hotspot("getflower_14", kDrawerFlower, item(kDrawerFlower, "Flower14")));
+  if (open == 2) place(s, "getscissors_14", kDrawerScissors, item(kDrawerScissors, "Scissors14"));
+  if (open == 3) place(s, "getflower_14", kDrawerFlower, item(kDrawerFlower, "Flower14"));
 }
 
 rt::Rect wheelRect(int k) {
@@ -941,13 +921,12 @@ void lockView(rt::Stage& stage, const Room14Content& c) {
   rect(bg, {30, -10, 670, 500}, p.wood, p.woodDark, 3);
   rect(bg, {60, 40, 610, 380}, mix(p.wood, kWhite, 0.12f), p.woodDark, 3);
   grain(bg, {60, 40, 610, 380}, mix(p.wood, kWhite, 0.12f));
-  litBody(bg, front, {30, -10, 670, 500}, kLeftLight);
+  litBody(bg, front, kLeftLight);
   const rt::Rect plate{wheelRect(1).x - 26, kWheelTop - 40, wheelRect(3).x + kWheelW + 26 - (wheelRect(1).x - 26), kWheelH + 70};
   roundRect(bg, plate, 18, 0x3A3F45, kBlack, 3);
   verticalFill(bg, 0x4A5058, 0x2E3237);
   text(bg, {plate.x, plate.y + 4, plate.w, 30}, "Drawer 3", 22, kEnamel, rt::Align::Centre, true);
-  rt::ScreenDef& s = begin(stage, 428, "Drawer 3 lock", std::move(bg));
-  s.things.push_back(backHotspot("back_btn49"));
+  rt::ScreenDef& s = beginScreen(stage, 428, "Drawer 3 lock", std::move(bg), "back_btn49");
   const rt::TextStyle digits{.fontSize = 72, .ink = 0x222222, .align = rt::Align::Centre, .bold = true};
   for (int k = 1; k <= 3; ++k) {
     const rt::Rect w = wheelRect(k);
@@ -957,7 +936,7 @@ void lockView(rt::Stage& stage, const Room14Content& c) {
     // The step arrow: each tap turns the wheel one digit on.
     polygon(wheel, {{w.x + w.w / 2, w.y + 8}, {w.x + w.w / 2 + 18, w.y + 30}, {w.x + w.w / 2 - 18, w.y + 30}}, 0x3A3F45);
     for (float dy : {w.h - 30.0f, w.h - 22.0f, w.h - 14.0f}) line(wheel, {w.x + 24, w.y + dy}, {w.x + w.w - 24, w.y + dy}, kSteelDark, 2);
-    s.things.push_back(rt::hotspot("lockbtn" + std::to_string(k) + "_14", w, std::move(wheel)));
+    place(s, "lockbtn" + std::to_string(k) + "_14", w, std::move(wheel));
     // Over the wheel, so it shows; a display takes no tap of its own, so the wheel gets it.
     s.things.push_back(rt::textDisplay("locktxt" + std::to_string(k) + "_14", {w.x + 12, w.y + 40, w.w - 24, w.h - 80},
                                        std::string(1, c.lockStart[static_cast<std::size_t>(k - 1)]), digits));
@@ -984,14 +963,13 @@ void flowersView(rt::Stage& stage, int n, std::string_view caption, bool moved) 
     glow(bg, {kCandle.x - 130, kCandle.y - 110, kCandle.w + 260, kCandle.h + 200}, kFlame, 0.35f);
     contactShadow(bg, {kCandle.x - 10, kCandle.y + kCandle.h - 14, kCandle.w + 20, 20}, 0.35f);
   }
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn48"));
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
   if (!moved) {
-    s.things.push_back(rt::hotspot("moveflowers_14", kVase, vaseOfFlowers(kVase)));
+    place(s, "moveflowers_14", kVase, vaseOfFlowers(kVase));
     return;
   }
-  s.things.push_back(rt::hotspot("moveflowers2_14", kVaseMoved, vaseOfFlowers(kVaseMoved)));
-  s.things.push_back(rt::hotspot("usehint_14", kCandle, candle(kCandle)));
+  place(s, "moveflowers2_14", kVaseMoved, vaseOfFlowers(kVaseMoved));
+  place(s, "usehint_14", kCandle, candle(kCandle));
 }
 
 void plant1View(rt::Stage& stage, int n, std::string_view caption, bool paperThere) {
@@ -1004,10 +982,9 @@ void plant1View(rt::Stage& stage, int n, std::string_view caption, bool paperThe
   const std::size_t plant = bg.prims.size();
   standsOn(bg, {kPlant1.x + 20, kPlant1.y + kPlant1.h - 22, kPlant1.w - 40, 30});
   add(bg, pottedPlant(kPlant1, p));
-  litBody(bg, plant, kPlant1, kFarLeftLight);
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn48"));
-  if (paperThere) s.things.push_back(rt::hotspot("gethint_14", kPlant1Paper, blankPaper(kPlant1Paper)));
+  litBody(bg, plant, kFarLeftLight);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
+  if (paperThere) place(s, "gethint_14", kPlant1Paper, blankPaper(kPlant1Paper));
 }
 
 // The label stuck in the middle plant's pot: the plant, then the same plant under a cloth with
@@ -1042,7 +1019,7 @@ rt::Look plantGroup() {
   add(out, pottedPlant(kPlantLeft, p));
   add(out, pottedPlant(kPlantRight, p));
   add(out, pottedPlant(kPlantMiddle, p));
-  litBody(out, plants, {kPlantLeft.x, kPlantMiddle.y, kPlantRight.x + kPlantRight.w - kPlantLeft.x, kPlantMiddle.h}, kLeftLight);
+  litBody(out, plants, kLeftLight);
   shadeLabel(out);
   return out;
 }
@@ -1053,12 +1030,11 @@ void plantsView(rt::Stage& stage, int n, std::string_view caption, Plants what, 
   rt::Look bg = roomWalls(kPlantsFloorY, kLeftLight);
   add(bg, plantGroup());
   standsOn(bg, {kEmptyVase.x - 6, kEmptyVase.y + kEmptyVase.h - 12, kEmptyVase.w + 12, 20});
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn48"));
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
   switch (what) {
     case Plants::Bare:
-      s.things.push_back(rt::hotspot("useflower_14", kEmptyVase, stoneVase(kEmptyVase, false, false)));
-      s.things.push_back(rt::hotspot("usecloth_14", kPlantLeaves));
+      place(s, "useflower_14", kEmptyVase, stoneVase(kEmptyVase, false, false));
+      place(s, "usecloth_14", kPlantLeaves);
       break;
     case Plants::Shaded: {
       add(s.background, stoneVase(kEmptyVase, false, false));
@@ -1076,12 +1052,12 @@ void plantsView(rt::Stage& stage, int n, std::string_view caption, Plants what, 
               0x10141A);
       shade.back().alpha = 0.78f;
       add(shade, glowDigits({kShade.x + 24, kShade.y + 30, kShade.w - 48, kShade.h - 50}, c.lockCombination));
-      s.things.push_back(rt::hotspot("shade_14", kShade, std::move(shade)));
+      place(s, "shade_14", kShade, std::move(shade));
       break;
     }
     case Plants::Flower:
       add(s.background, stoneVase(kEmptyVase, true, true));
-      s.things.push_back(rt::hotspot("getkey2_14", kVaseKey, keyOver(kVaseKey, kKey2)));
+      place(s, "getkey2_14", kVaseKey, keyOver(kVaseKey, kKey2));
       break;
   }
   lightThings(s, kLeftLight);
@@ -1104,8 +1080,7 @@ void shadeView(rt::Stage& stage, const Room14Content& c) {
   // the wheels run.
   add(bg, smallDigitLock({pot.x + pot.w / 2 - 60, pot.y + 206, 120, 44}, "   "));
   text(bg, {pot.x, pot.y + 254, pot.w, 28}, "drawer 3", 20, kGlow, rt::Align::Centre, true);
-  rt::ScreenDef& s = begin(stage, 436, "Plants (in the shade)", std::move(bg));
-  s.things.push_back(backHotspot("back_btn50"));
+  beginScreen(stage, 436, "Plants (in the shade)", std::move(bg), "back_btn50");
 }
 
 enum class Box { Locked, Shut, LidOpen, InnerOpen };
@@ -1121,32 +1096,29 @@ void boxView(rt::Stage& stage, int n, std::string_view caption, Box state, bool 
   const std::size_t box = bg.prims.size();
   standsOn(bg, {kBox.x - 14, kBox.y + kBox.h - 20, kBox.w + 28, 34});
   add(bg, chest(kBox, open, p));
-  litBody(bg, box, {kBox.x, kBox.y - (open ? kBox.h / 2 : 0), kBox.w, kBox.h * (open ? 1.5f : 1)}, kHighLight);
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn49"));
+  litBody(bg, box, kHighLight);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn49");
   const rt::Rect top{kBox.x, kBox.y, kBox.w, chestFront(kBox).y - kBox.y};
   switch (state) {
-    case Box::Locked: s.things.push_back(rt::hotspot("useunlocker_14", kBoxLock, boxLock(kBoxLock, false))); break;
+    case Box::Locked: place(s, "useunlocker_14", kBoxLock, boxLock(kBoxLock, false)); break;
     case Box::Shut:
       add(s.background, boxLock(kBoxLock, true));
       // The lid as the background draws it, the lock hanging open.
-      s.things.push_back(rt::hotspot("openbox1_14", top));
+      place(s, "openbox1_14", top);
       break;
     case Box::LidOpen: {
       add(s.background, boxLock(kBoxLock, true));
-      s.things.push_back(rt::hotspot("closebox1_14", chestLid(kBox), chestLidLook(kBox, p)));
-      s.things.push_back(rt::hotspot("openbox2_14", chestInside(kBox), innerLidShut(chestInside(kBox), c.tilesPlaced)));
+      place(s, "closebox1_14", chestLid(kBox), chestLidLook(kBox, p));
+      place(s, "openbox2_14", chestInside(kBox), innerLidShut(chestInside(kBox), c.tilesPlaced));
       // Once the tiles have opened the inner lid, they stay at the colours that opened it.
-      rt::NodeDef solved = rt::picture("boxsolved_14", chestInside(kBox), innerLidShut(chestInside(kBox), c.tilesTarget));
-      solved.visible = false;
-      s.things.push_back(std::move(solved));
+      place(s, "boxsolved_14", chestInside(kBox), innerLidShut(chestInside(kBox), c.tilesTarget), true).visible = false;
       break;
     }
     case Box::InnerOpen:
       add(s.background, boxLock(kBoxLock, true));
-      s.things.push_back(rt::hotspot("closebox1_14", chestLid(kBox), chestLidLook(kBox, p)));
-      s.things.push_back(rt::hotspot("closebox2_14", kInnerLidOpen, innerLidOpen(kInnerLidOpen)));
-      if (keyThere) s.things.push_back(rt::hotspot("getkey3_14", kBoxKey, keyOver(kBoxKey, kKey3)));
+      place(s, "closebox1_14", chestLid(kBox), chestLidLook(kBox, p));
+      place(s, "closebox2_14", kInnerLidOpen, innerLidOpen(kInnerLidOpen));
+      if (keyThere) place(s, "getkey3_14", kBoxKey, keyOver(kBoxKey, kKey3));
       break;
   }
   lightThings(s, kHighLight);
@@ -1184,13 +1156,10 @@ void tilesView(rt::Stage& stage, const Room14Content& c, std::span<const rt::Rgb
        "down each column; after " + std::string(tileColourName(cycle.back())) + " comes " +
            std::string(tileColourName(cycle.front())),
        14, mix(kEnamel, p.wood, 0.3f), rt::Align::Centre);
-  rt::ScreenDef& s = begin(stage, 442, "Box lid tiles", std::move(bg));
-  s.things.push_back(backHotspot("back_btn51"));
+  rt::ScreenDef& s = beginScreen(stage, 442, "Box lid tiles", std::move(bg), "back_btn51");
   for (int k = 1; k <= 4; ++k) {
     const rt::Rgb placed = c.tilesPlaced[static_cast<std::size_t>(k - 1)];
-    rt::NodeDef tile = rt::picture("boxmc14_" + std::to_string(k), tileRect(k), tileLook(tileRect(k), placed));
-    tile.tint = placed;
-    s.things.push_back(std::move(tile));
+    place(s, "boxmc14_" + std::to_string(k), tileRect(k), tileLook(tileRect(k), placed), true).tint = placed;
   }
 }
 
@@ -1201,7 +1170,7 @@ rt::Look doorWall() {
   const std::size_t plant = bg.prims.size();
   standsOn(bg, {540, 404, 100, 22});
   add(bg, pottedPlant({540, 270, 100, 150}, p));
-  litBody(bg, plant, {540, 270, 100, 150}, kFarLeftLight);
+  litBody(bg, plant, kFarLeftLight);
   standsOn(bg, {kDoor.x - 14, kDoor.y + kDoor.h - 10, kDoor.w + 28, 20});
   return bg;
 }
@@ -1209,8 +1178,8 @@ rt::Look doorWall() {
 void doorClosedView(rt::Stage& stage) {
   rt::Look bg = doorWall();
   rect(bg, kDoor, mix(kFrame, roomPalette().ink, 0.2f));
-  rt::ScreenDef& s = begin(stage, 443, "Door", std::move(bg));
-  s.things = {backHotspot("back_btn48"), rt::hotspot("opendoor_14", doorLeaf(kDoor), gardenLeaf(kDoor))};
+  rt::ScreenDef& s = beginScreen(stage, 443, "Door", std::move(bg), "back_btn48");
+  place(s, "opendoor_14", doorLeaf(kDoor), gardenLeaf(kDoor));
   lightThings(s, kFarLeftLight);
 }
 
@@ -1226,10 +1195,10 @@ void doorOpenView(rt::Stage& stage) {
   horizontalFill(bg, mix(kFrame, p.ink, 0.1f), mix(kFrame, p.ink, 0.3f));
   polygon(bg, {{way.x - 8, way.y + 30}, {way.x - 8, way.y + way.h * 0.52f}, {nearX + 12, way.y + way.h * 0.53f}, {nearX + 12, way.y + 22}},
           mix(kSky, kWhite, 0.3f), mix(kFrame, p.ink, 0.35f), 1.5f);
-  rt::ScreenDef& s = begin(stage, 444, "Door (open)", std::move(bg));
+  rt::ScreenDef& s = beginScreen(stage, 444, "Door (open)", std::move(bg), "back_btn48");
   rt::Look beyond;
   garden(beyond, way);
-  s.things = {backHotspot("back_btn48"), rt::hotspot("endlevel_14", way, std::move(beyond))};
+  place(s, "endlevel_14", way, std::move(beyond));
 }
 
 }  // namespace

@@ -40,13 +40,6 @@ std::string switchHandler(int target) { return "lampto" + std::to_string(target)
 
 // A switch of the lamp moves its own widget to a fixed state; no kit form steps a widget by a
 // table without a test.
-// The entry setting of a screen that draws an opened lock's picture: it shows while the lock
-// stands solved, so an opened lock never reads as reset.
-std::function<void()> showsWhenSolved(GameRoot& root, std::string_view picture, shell::Flag solved) {
-  const rt::NameId id = rt::intern(picture);
-  return [&root, id, solved] { root.at(id).visible = root.flag(solved); };
-}
-
 Form lampTo(int target) {
   return [target](GameRoot& root, rt::Node& sw) {
     root.play(sndTurntv);

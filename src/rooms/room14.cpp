@@ -34,13 +34,6 @@ const art::Room14Content& room14Content() { return kRoom14; }
 
 namespace {
 
-// The entry setting of a screen that draws an opened lock's picture: it shows while the lock
-// stands solved, so an opened lock never reads as reset.
-std::function<void()> showsWhenSolved(GameRoot& root, std::string_view picture, Flag solved) {
-  const rt::NameId id = rt::intern(picture);
-  return [&root, id, solved] { root.at(id).visible = root.flag(solved); };
-}
-
 // The cage's padlock hangs open once key 2 has turned it, though the door be shut again.
 std::function<void()> cagePadlock(GameRoot& root) {
   const rt::NameId locked = rt::intern("cagelock_14"), open = rt::intern("cageunlocked_14");

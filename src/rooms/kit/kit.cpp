@@ -262,6 +262,11 @@ std::function<void()> setsDisplay(GameRoot& root, std::string_view display, std:
   return [&root, id, text = std::move(text)] { root.at(id).text = text; };
 }
 
+std::function<void()> showsWhenSolved(GameRoot& root, std::string_view picture, Flag solved) {
+  const rt::NameId id = rt::intern(picture);
+  return [&root, id, solved] { root.at(id).visible = root.flag(solved); };
+}
+
 Form lockGuarded(Flag solved, int lockScreen, Sound open, Target opened) {
   return [=](GameRoot& root, rt::Node&) {
     if (!root.flag(solved)) {

@@ -135,6 +135,9 @@ Form stepLockWheel(const DigitLock& lock, int wheel);
 std::function<void()> setsDisplay(GameRoot& root, std::string_view display, std::string text);
 // The locked container's hotspot: the lock until solved, then the opened variant.
 Form lockGuarded(Flag solved, int lockScreen, Sound open, Target opened);
+// The entry setting of a screen that draws a lock: the picture of the lock at its solution
+// shows while the lock stands solved, so an opened lock never reads as reset.
+std::function<void()> showsWhenSolved(GameRoot& root, std::string_view picture, Flag solved);
 
 // ---- password keypads ------------------------------------------------------------------------
 struct Keypad {
