@@ -880,7 +880,7 @@ void lightAcross(rt::Look& out, std::size_t from, rt::Rect box, rt::Point light)
 
 }  // namespace
 
-void litBody(rt::Look& out, std::size_t from, rt::Point light) {
+void litBody(rt::Look& out, std::size_t from, float lx, float ly) {
   // The body's box: the shapes it is drawn with, together.
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
   auto take = [&](float x, float y) {
@@ -898,7 +898,7 @@ void litBody(rt::Look& out, std::size_t from, rt::Point light) {
       take(p.box.x + p.box.w, p.box.y + p.box.h);
     }
   }
-  if (x1 > x0) lightAcross(out, from, {x0, y0, x1 - x0, y1 - y0}, light);
+  if (x1 > x0) lightAcross(out, from, {x0, y0, x1 - x0, y1 - y0}, {lx, ly});
 }
 
 void litThing(rt::NodeDef& thing, rt::Point light) {
@@ -907,11 +907,11 @@ void litThing(rt::NodeDef& thing, rt::Point light) {
   thing.look = std::move(look);
 }
 
-void lightThings(rt::ScreenDef& s, rt::Point light) {
+void lightThings(rt::ScreenDef& s, float lx, float ly) {
   for (rt::NodeDef& t : s.things)
     if (t.kind == rt::NodeKind::Hotspot && t.opacity > 0 && !t.name.starts_with("back_btn") && t.name != "menu_btn" &&
         !t.name.starts_with("lockbtn") && !t.name.starts_with("get"))
-      litThing(t, light);
+      litThing(t, {lx, ly});
 }
 
 // ---- Placing things (rooms 13 and 14) -------------------------------------------------------

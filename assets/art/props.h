@@ -214,15 +214,15 @@ rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag);
 
 // ---- Light on furniture (rooms 13 and 14) ---------------------------------------------------
 // Lights the plain filled shapes of `out` from primitive `from` on as one body (all of them
-// together): lighter on the side that faces the light at `light`, darker on the far side. Texts,
+// together): lighter on the side that faces the light at (lx, ly), darker on the far side. Texts,
 // lines, tinted parts and shapes with a gradient or an opacity of their own keep their colours,
 // so a clue drawn on a lit body reads as it did.
-void litBody(rt::Look& out, std::size_t from, rt::Point light);
+void litBody(rt::Look& out, std::size_t from, float lx, float ly);
 // The same over a placed thing's look, across the thing's rectangle.
 void litThing(rt::NodeDef& thing, rt::Point light);
-// Lights the furniture placed on a screen from `light`; buttons, lock wheels, things to pick up
+// Lights the furniture placed on a screen from (lx, ly); buttons, lock wheels, things to pick up
 // (drawn as the bar draws them) and hidden tiles keep their own colours.
-void lightThings(rt::ScreenDef& s, rt::Point light);
+void lightThings(rt::ScreenDef& s, float lx, float ly);
 
 // ---- Placing things (rooms 13 and 14) -------------------------------------------------------
 // Places a hotspot (with `picture`, a picture) on the screen being made and gives it back, for

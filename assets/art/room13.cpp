@@ -188,10 +188,13 @@ void ceilingLamp(rt::Look& out, rt::Point bulb) {
 }
 
 // A soft dark patch where a thing stands on the floor.
-void standsOn(rt::Look& out, rt::Rect r) { contactShadow(out, r, 0.38f); }
+void standsOn(rt::Look& out, float x, float y, float w, float h, float strength = 0.38f) {
+  contactShadow(out, {x, y, w, h}, strength);
+}
 
 // Wood grain: a few long, gently wavering lines across a board.
-void grain(rt::Look& out, rt::Rect r, rt::Rgb wood) {
+void grain(rt::Look& out, float x, float y, float w, float h, rt::Rgb wood) {
+  const rt::Rect r{x, y, w, h};
   const rt::Rgb g = mix(wood, kBlack, 0.16f);
   for (float t = 0.18f; t < 0.95f; t += 0.22f) {
     const float y = r.y + r.h * t;
@@ -314,7 +317,8 @@ rt::Look frontLook(rt::Rect f, bool withKeyhole, const Palette& p) {
   const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f);
   rect(out, f, mix(p.wood, kWhite, 0.06f), edge, 2);
   rect(out, inset(f, std::max(3.0f, f.h * 0.1f)), mix(p.wood, p.woodDark, 0.12f));
-  if (f.h > 30) grain(out, inset(f, std::max(3.0f, f.h * 0.1f)), p.wood);
+  const float m = std::max(3.0f, f.h * 0.1f);
+  if (f.h > 30) grain(out, f.x + m, f.y + m, f.w - 2 * m, f.h - 2 * m, p.wood);
   const float hw = f.w * 0.24f, hh = std::max(4.0f, f.h * 0.1f);
   roundRect(out, {f.x + (f.w - hw) / 2, f.y + f.h * 0.22f, hw, hh}, hh / 2, p.metal, mix(p.metal, kBlack, 0.4f), 1);
   if (withKeyhole) add(out, keyhole({f.x + f.w / 2, f.y + f.h * 0.64f}, std::max(5.0f, f.h * 0.2f), p.metal, p.woodDark));
@@ -520,8 +524,8 @@ rt::Look lampRoom(int lights, int lit) {
   const std::size_t top = out.prims.size();
   rect(out, {120, kShelfY, 500, 150}, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
   rect(out, {110, kShelfY, 520, 16}, mix(p.wood, p.woodDark, 0.35f));
-  grain(out, {120, kShelfY + 20, 500, 130}, p.wood);
-  litBody(out, top, kLampRoomLight);
+  grain(out, 120, kShelfY + 20, 500, 130, p.wood);
+  litBody(out, top, kLampRoomLight.x, kLampRoomLight.y);
   line(out, {kLampBase.x + kLampBase.w, kLampBase.y + kLampBase.h - 8}, {kSwitchPlate.x + 20, kSwitchPlate.y + kSwitchPlate.h}, kSteelDark, 3);
   add(out, switchPlate(lights));
   add(out, plateLights(lights, lit));
@@ -851,8 +855,8 @@ void mainView(rt::Stage& stage, const Room13Content& c) {
   rt::Look bg = roomWalls(kMainFloorY, kMainLight);
   ceilingLamp(bg, kMainLight);
   add(bg, rug({150, 352, 300, 60}, mix(p.accent, p.paper, 0.4f)));
-  for (const rt::Rect& r : {kMainBed, kMainMirror, kMainCommode, kMainWardrobe}) standsOn(bg, {r.x - 4, r.y + r.h - 14, r.w + 8, 24});
-  standsOn(bg, {kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 8, kMainDoor.w + 12, 16});
+  for (const rt::Rect& r : {kMainBed, kMainMirror, kMainCommode, kMainWardrobe}) standsOn(bg, r.x - 4, r.y + r.h - 14, r.w + 8, 24);
+  standsOn(bg, kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 8, kMainDoor.w + 12, 16);
   rt::ScreenDef& s = beginScreen(stage, 375, "Bedroom", std::move(bg), {});
 
   const rt::Rect wardrobeDoors{kMainWardrobe.x + 8, kMainWardrobe.y + 20, kMainWardrobe.w - 16, kMainWardrobe.h - 36};
@@ -867,7 +871,7 @@ void mainView(rt::Stage& stage, const Room13Content& c) {
   place(s, "door_13", kMainDoor, closedDoor(kMainDoor));
   place(s, "menu_btn", kMenuButton, menuButton(kMenuButton));
 
-  lightThings(s, kMainLight);
+  lightThings(s, kMainLight.x, kMainLight.y);
   solvedLock(s, commodeLayout(kMainCommode).shut[1], c.lockCombination);
 }
 
@@ -882,9 +886,9 @@ void bedView(rt::Stage& stage, int n, std::string_view caption, int raised, bool
   add(bg, mirrorStand({700, 20, 170, 480}, false, p));
   add(bg, rug({140, 420, 460, 90}, mix(p.accent, p.paper, 0.4f)));
   const std::size_t bed = bg.prims.size();
-  standsOn(bg, {kBed.x - 10, kBed.y + kBed.h - 24, kBed.w + 20, 40});
+  standsOn(bg, kBed.x - 10, kBed.y + kBed.h - 24, kBed.w + 20, 40);
   add(bg, bedFrame(kBed, p));
-  litBody(bg, bed, kBedLight);
+  litBody(bg, bed, kBedLight.x, kBedLight.y);
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn44");
   for (int i = 0; i < 2; ++i) {
     const rt::Rect seat = bedPillow(kBed, i);
@@ -893,7 +897,7 @@ void bedView(rt::Stage& stage, int n, std::string_view caption, int raised, bool
       place(s, name, seat, pillow(seat, kPillowColour));
       continue;
     }
-    contactShadow(s.background, {seat.x + 8, seat.y + seat.h - 30, seat.w - 16, 40}, 0.22f);
+    standsOn(s.background, seat.x + 8, seat.y + seat.h - 30, seat.w - 16, 40, 0.22f);
     if (i == 0 && gripThere)
       place(s, "getcutter2_13", kCutterGrip, iconOver(inset(kCutterGrip, 6), ItemIcon::CutterGrip, kCutterGreen, kGripPart));
     if (i == 1) {
@@ -908,11 +912,11 @@ void bedView(rt::Stage& stage, int n, std::string_view caption, int raised, bool
     }
     const rt::Rect up{seat.x, seat.y - kPillowLift, seat.w, seat.h};
     rt::Look look;
-    contactShadow(look, {up.x + 6, up.y + up.h - 12, up.w - 12, 22}, 0.2f);
+    standsOn(look, up.x + 6, up.y + up.h - 12, up.w - 12, 22, 0.2f);
     add(look, pillow(up, kPillowColour));
     place(s, "downpillow_13", up, std::move(look));
   }
-  lightThings(s, kBedLight);
+  lightThings(s, kBedLight.x, kBedLight.y);
 }
 
 void mirrorView(rt::Stage& stage, int n, std::string_view caption, bool open, bool bladeThere, const Room13Content& c) {
@@ -923,9 +927,9 @@ void mirrorView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
   add(bg, commode({760, 250, 260, 170}, 0, p));
   add(bg, pottedPlant({40, 220, 110, 180}, p));
   const std::size_t stand = bg.prims.size();
-  standsOn(bg, {kMirror.x - 10, kMirror.y + kMirror.h - 14, kMirror.w + 20, 28});
+  standsOn(bg, kMirror.x - 10, kMirror.y + kMirror.h - 14, kMirror.w + 20, 28);
   add(bg, mirrorStand(kMirror, open, p));
-  litBody(bg, stand, kMirrorLight);
+  litBody(bg, stand, kMirrorLight.x, kMirrorLight.y);
   add(bg, switchNote(kNote, c));
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn44");
   const MirrorLayout m = mirrorLayout(kMirror);
@@ -942,7 +946,7 @@ void mirrorView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
       place(s, "closedrwrm_13", m.pulled, rt::Look(front));
     }
   }
-  lightThings(s, kMirrorLight);
+  lightThings(s, kMirrorLight.x, kMirrorLight.y);
 }
 
 // The commode with drawer `open` (0: none) out, and whether its item is still in it.
@@ -954,9 +958,9 @@ void commodeView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   add(bg, wardrobeBody({700, -20, 300, 420}, p));
   add(bg, pictureFrame({590, 70, 110, 90}, 0xCFE6F2, p));
   const std::size_t body = bg.prims.size();
-  standsOn(bg, {kCommode.x - 16, kCommode.y + kCommode.h - 6, kCommode.w + 32, 30});
+  standsOn(bg, kCommode.x - 16, kCommode.y + kCommode.h - 6, kCommode.w + 32, 30);
   add(bg, commode(kCommode, open, p));
-  litBody(bg, body, kCommodeLight);
+  litBody(bg, body, kCommodeLight.x, kCommodeLight.y);
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn44");
   rt::Look lamp = lampBase({kCommodeLamp.x + 20, kCommodeLamp.y + kCommodeLamp.h - 56, 100, 56}, p);
   add(lamp, miniPlate({kCommodeLamp.x + kCommodeLamp.w - 34, kCommodeLamp.y + 10, 32, 40}));
@@ -966,7 +970,7 @@ void commodeView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   if (open != 1) place(s, "opendrwr1_13", c.shut[0], commodeDrawerFace(c.shut[0], 1, p));
   if (open == 0) {
     place(s, "opendrwr2_13", c.shut[1], commodeDrawerFace(c.shut[1], 2, p));
-    lightThings(s, kCommodeLight);
+    lightThings(s, kCommodeLight.x, kCommodeLight.y);
     solvedLock(s, c.shut[1], content.lockCombination);
     return;
   }
@@ -974,7 +978,7 @@ void commodeView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   // Drawer 2 stands open only once its wheels were set: they show the combination.
   place(s, "closedrwr_13", c.pulled[i],
                                  commodeDrawerFace(c.pulled[i], open, p, open == 2 ? content.lockCombination : ""));
-  lightThings(s, kCommodeLight);
+  lightThings(s, kCommodeLight.x, kCommodeLight.y);
   if (!itemThere) return;
   const rt::Rect at = c.inside[i];
   if (open == 1) {
@@ -997,8 +1001,8 @@ void lockView(rt::Stage& stage, const Room13Content& c) {
   const rt::Rect front{90, 40, 560, 370};
   rect(bg, front, mix(p.wood, kWhite, 0.06f), mix(p.wood, p.woodDark, 0.6f), 3);
   rect(bg, inset(front, 18), mix(p.wood, p.woodDark, 0.12f));
-  grain(bg, inset(front, 18), p.wood);
-  litBody(bg, body, kCommodeLight);
+  grain(bg, front.x + 18, front.y + 18, front.w - 36, front.h - 36, p.wood);
+  litBody(bg, body, kCommodeLight.x, kCommodeLight.y);
   const rt::Rect plate{kWheelLeft - 30, kWheelTop - 60, 4 * kWheelW + 3 * kWheelGap + 60, 300};
   roundRect(bg, plate, 16, p.metal, mix(p.metal, kBlack, 0.4f), 3);
   verticalFill(bg, mix(p.metal, kWhite, 0.25f), mix(p.metal, kBlack, 0.15f));
@@ -1027,7 +1031,7 @@ void lampViews(rt::Stage& stage, const Room13Content& c, const rt::WidgetClass& 
     rt::Look bg = lampRoom(taps, 0);
     rt::ScreenDef& s = beginScreen(stage, 391, "Lamp (no lamp)", std::move(bg), "back_btn44");
     place(s, "uselamp_13", kLampSpot, lampBase(kLampBase, roomPalette()));
-    lightThings(s, kLampRoomLight);
+    lightThings(s, kLampRoomLight.x, kLampRoomLight.y);
     for (const auto& sw : {kSwitch1, kSwitch2}) add(s.background, switchLook(sw, false));
   });
   later(stage, 392, [&stage, &switches, taps] {
@@ -1054,19 +1058,19 @@ void paintingView(rt::Stage& stage, int n, std::string_view caption, bool moved,
   const std::size_t board = bg.prims.size();
   roundRect(bg, {110, 320, 520, 200}, 20, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
   roundRect(bg, {130, 336, 480, 60}, 10, mix(p.wood, p.woodDark, 0.25f));
-  grain(bg, {130, 336, 480, 60}, p.wood);
-  litBody(bg, board, kPaintingLight);
+  grain(bg, 130, 336, 480, 60, p.wood);
+  litBody(bg, board, kPaintingLight.x, kPaintingLight.y);
   if (moved) add(bg, niche(kNiche, c));
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn44");
   if (!moved) {
     place(s, "movepainting_13", kPainting, painting(kPainting));
   } else {
     rt::Look look;
-    contactShadow(look, {kPaintingMoved.x - 4, kPaintingMoved.y + kPaintingMoved.h - 10, kPaintingMoved.w + 8, 20}, 0.3f);
+    standsOn(look, kPaintingMoved.x - 4, kPaintingMoved.y + kPaintingMoved.h - 10, kPaintingMoved.w + 8, 20, 0.3f);
     add(look, painting(kPaintingMoved));
     place(s, "backpainting_13", kPaintingMoved, std::move(look));
   }
-  lightThings(s, kPaintingLight);
+  lightThings(s, kPaintingLight.x, kPaintingLight.y);
 }
 
 void wardrobeView(rt::Stage& stage, int n, std::string_view caption, int open, const Room13Content& c) {
@@ -1074,15 +1078,15 @@ void wardrobeView(rt::Stage& stage, int n, std::string_view caption, int open, c
   rt::Look bg = roomWalls(400, kWardrobeLight);
   // The commode with the lamp's base at the left, as the wardrobe stands beside it.
   add(bg, commode({-150, 250, 260, 160}, 0, p));
-  standsOn(bg, {kWardrobe.x - 14, kWardrobe.y + kWardrobe.h - 16, kWardrobe.w + 28, 30});
+  standsOn(bg, kWardrobe.x - 14, kWardrobe.y + kWardrobe.h - 16, kWardrobe.w + 28, 30);
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn44");
   rt::Look& b = s.background;
   const std::size_t body = b.prims.size();
   add(b, wardrobeBody(kWardrobe, p));
   if (open == 0) {
-    litBody(b, body, kWardrobeLight);
+    litBody(b, body, kWardrobeLight.x, kWardrobeLight.y);
     place(s, "openwardrobe_13", kWardrobeDoors, wardrobeDoors(kWardrobeDoors, p));
-    lightThings(s, kWardrobeLight);
+    lightThings(s, kWardrobeLight.x, kWardrobeLight.y);
     return;
   }
   // Open: the inside with a rail of clothes, the left door swung out with the closet's pattern
@@ -1100,13 +1104,13 @@ void wardrobeView(rt::Stage& stage, int n, std::string_view caption, int open, c
   }
   rect(b, {kWardrobeDoors.x, kInnerCloset.y + kInnerCloset.h, kWardrobeDoors.w, 8}, mix(p.wood, p.woodDark, 0.3f));
   add(b, swungDoor(kWardrobeDoors, kWardrobeDoors.x, kWardrobeDoors.x - 108, p));
-  litBody(b, body, kWardrobeLight);
+  litBody(b, body, kWardrobeLight.x, kWardrobeLight.y);
   add(b, tilePattern(kPatternCard, c, true));
-  contactShadow(b, {kInnerCloset.x - 8, kInnerCloset.y + kInnerCloset.h - 10, kInnerCloset.w + 16, 18}, 0.4f);
+  standsOn(b, kInnerCloset.x - 8, kInnerCloset.y + kInnerCloset.h - 10, kInnerCloset.w + 16, 18, 0.4f);
   const rt::Rect doorOut = kRightDoorOpen;
   place(s, "closewardrobe_13", doorOut,
                                  swungDoor(kWardrobeDoors, kWardrobeDoors.x + kWardrobeDoors.w, doorOut.x + doorOut.w, p));
-  lightThings(s, kWardrobeLight);
+  lightThings(s, kWardrobeLight.x, kWardrobeLight.y);
   if (open == 1) {
     place(s, "closet_13", kInnerCloset, closetBox(kInnerCloset, Closet::Screwed, c));
   } else {
@@ -1118,10 +1122,10 @@ void wardrobeView(rt::Stage& stage, int n, std::string_view caption, int open, c
 
 void closetView(rt::Stage& stage, const Room13Content& c) {
   rt::Look bg = wardrobeInside();
-  contactShadow(bg, {kBox.x - 20, kBox.y + kBox.h - 16, kBox.w + 40, 36}, 0.5f);
+  standsOn(bg, kBox.x - 20, kBox.y + kBox.h - 16, kBox.w + 40, 36, 0.5f);
   rt::ScreenDef& s = beginScreen(stage, 399, "Closet (screwed shut)", std::move(bg), "back_btn46");
   place(s, "usetool_13", kBox, closetBox(kBox, Closet::Screwed, c));
-  lightThings(s, kInsideLight);
+  lightThings(s, kInsideLight.x, kInsideLight.y);
 }
 
 void tileGridView(rt::Stage& stage) {
@@ -1133,7 +1137,7 @@ void tileGridView(rt::Stage& stage) {
 
 void closetSolvedView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, const Room13Content& c) {
   rt::Look bg = wardrobeInside();
-  contactShadow(bg, {kBox.x - 20, kBox.y + kBox.h - 16, kBox.w + 40, 36}, 0.5f);
+  standsOn(bg, kBox.x - 20, kBox.y + kBox.h - 16, kBox.w + 40, 36, 0.5f);
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn47");
   if (!open) {
     place(s, "opencloset_13", kBox, closetBox(kBox, Closet::Solved, c));
@@ -1145,13 +1149,13 @@ void closetSolvedView(rt::Stage& stage, int n, std::string_view caption, bool op
   rect(b, kBoxFace, mix(kSteelDark, kBlack, 0.4f));
   verticalFill(b, mix(kSteelDark, kBlack, 0.6f), mix(kSteelDark, kBlack, 0.3f));
   rect(b, {kBoxFace.x, kBoxFace.y + kBoxFace.h * 0.7f, kBoxFace.w, 6}, kSteelLight);
-  litBody(b, box, kInsideLight);
+  litBody(b, box, kInsideLight.x, kInsideLight.y);
   rt::Look leaf;
   polygon(leaf, {{kBoxDoorOpen.x, kBoxFace.y}, {kBoxDoorOpen.x, kBoxFace.y + kBoxFace.h},
                  {kBoxDoorOpen.x + kBoxDoorOpen.w, kBoxDoorOpen.y + kBoxDoorOpen.h}, {kBoxDoorOpen.x + kBoxDoorOpen.w, kBoxDoorOpen.y}},
           kSteelLight, kSteelDark, 2);
   place(s, "closecloset_13", kBoxDoorOpen, std::move(leaf));
-  lightThings(s, kInsideLight);
+  lightThings(s, kInsideLight.x, kInsideLight.y);
   if (keyThere) place(s, "getkey3_13", kKey3, iconOver(kKey3, ItemIcon::Key, kKey3Copper, kKeyPart));
 }
 
@@ -1161,10 +1165,10 @@ rt::Look doorWall() {
   rt::Look bg = roomWalls(400, kDoorLight);
   const std::size_t things = bg.prims.size();
   add(bg, pictureFrame({60, 90, 120, 150}, 0xCFE6F2, p));
-  standsOn(bg, {552, 400, 116, 24});
+  standsOn(bg, 552, 400, 116, 24);
   add(bg, pottedPlant({560, 260, 100, 160}, p));
-  litBody(bg, things, kDoorLight);
-  standsOn(bg, {kDoor.x - 14, kDoor.y + kDoor.h - 10, kDoor.w + 28, 20});
+  litBody(bg, things, kDoorLight.x, kDoorLight.y);
+  standsOn(bg, kDoor.x - 14, kDoor.y + kDoor.h - 10, kDoor.w + 28, 20);
   return bg;
 }
 
@@ -1173,7 +1177,7 @@ void doorClosedView(rt::Stage& stage) {
   add(bg, door(kDoor, roomPalette()));
   rt::ScreenDef& s = beginScreen(stage, 404, "Door", std::move(bg), "back_btn44");
   place(s, "opendoor_13", doorLeaf(kDoor), closedLeaf(kDoor));
-  lightThings(s, kDoorLight);
+  lightThings(s, kDoorLight.x, kDoorLight.y);
 }
 
 void doorOpenView(rt::Stage& stage) {

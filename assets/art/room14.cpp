@@ -192,10 +192,13 @@ rt::Look roomWalls(float floorY, rt::Point light) {
 }
 
 // A soft dark patch where a thing stands.
-void standsOn(rt::Look& out, rt::Rect r) { contactShadow(out, r, 0.36f); }
+void standsOn(rt::Look& out, float x, float y, float w, float h, float strength = 0.36f) {
+  contactShadow(out, {x, y, w, h}, strength);
+}
 
 // Wood grain: a few long, gently wavering lines across a board.
-void grain(rt::Look& out, rt::Rect r, rt::Rgb wood) {
+void grain(rt::Look& out, float x, float y, float w, float h, rt::Rgb wood) {
+  const rt::Rect r{x, y, w, h};
   const rt::Rgb g = mix(wood, kBlack, 0.14f);
   for (float t = 0.18f; t < 0.95f; t += 0.22f) {
     const float y = r.y + r.h * t;
@@ -550,7 +553,7 @@ rt::Look drawerFront(rt::Rect f, int k, std::string_view lockDigits) {
   const Palette& p = roomPalette();
   rt::Look out;
   rect(out, f, mix(p.wood, kWhite, 0.12f), mix(p.wood, p.woodDark, 0.6f), 2);
-  if (f.h > 30) grain(out, inset(f, 6), mix(p.wood, kWhite, 0.12f));
+  if (f.h > 30) grain(out, f.x + 6, f.y + 6, f.w - 12, f.h - 12, mix(p.wood, kWhite, 0.12f));
   rect(out, inset(f, 6), 0, mix(p.wood, p.woodDark, 0.3f), 1.5f);
   out.back().filled = false;
   const float cy = f.y + f.h / 2;
@@ -770,9 +773,9 @@ void mainView(rt::Stage& stage, const Room14Content& c) {
   // Each thing stands on its shadow; a box stands on the chest beside the vase and is reached
   // through the chest.
   for (const rt::Rect& r : {kMainDryer, kMainCage, kMainTable, kMainChest, kMainPlant1})
-    standsOn(bg, {r.x - 6, r.y + r.h - 12, r.w + 12, 22});
-  standsOn(bg, {kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 8, kMainDoor.w + 12, 16});
-  standsOn(bg, {kMainPlants.x - 6, kMainPlants.y + kMainPlants.h - 14, kMainPlants.w + 12, 22});
+    standsOn(bg, r.x - 6, r.y + r.h - 12, r.w + 12, 22);
+  standsOn(bg, kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 8, kMainDoor.w + 12, 16);
+  standsOn(bg, kMainPlants.x - 6, kMainPlants.y + kMainPlants.h - 14, kMainPlants.w + 12, 22);
   rt::ScreenDef& s = beginScreen(stage, 410, "Conservatory", std::move(bg), {});
   rt::Look chestLook = mainChest(kMainChest, c.lockStart);
   add(chestLook, chest(kMainBox, false, p));
@@ -791,7 +794,7 @@ void mainView(rt::Stage& stage, const Room14Content& c) {
   place(s, "plants_14", kMainPlants, std::move(plants));
   place(s, "menu_btn", kMenuButton, menuButton(kMenuButton));
 
-  lightThings(s, kSun);
+  lightThings(s, kSun.x, kSun.y);
   solvedLock(s, mainDrawer(kMainChest, 3), c.lockCombination);
   cagePadlocks(s, mainCageLayout(kMainCage).door);
 }
@@ -801,9 +804,9 @@ void dryerView(rt::Stage& stage, int n, std::string_view caption, bool stickTher
   // The cage on its stand at the right, as the rack stands beside it.
   add(bg, cageBars({650, 40, 300, 300}, 110, 330, {0, 0, 0, 0}));
   const std::size_t rack = bg.prims.size();
-  standsOn(bg, {kRack.x - 10, kRack.y + kRack.h - 24, kRack.w + 20, 40});
+  standsOn(bg, kRack.x - 10, kRack.y + kRack.h - 24, kRack.w + 20, 40);
   add(bg, dryingRack(kRack, kRailTop, kRailMid, kRailLow));
-  litBody(bg, rack, kLeftLight);
+  litBody(bg, rack, kLeftLight.x, kLeftLight.y);
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
   if (stickThere) place(s, "getstick_14", kRackStick, stick(kRackStick));
   if (clothThere) {
@@ -811,7 +814,7 @@ void dryerView(rt::Stage& stage, int n, std::string_view caption, bool stickTher
     if (stickThere) add(s.background, hangingCloth(kRackCloth));
     else place(s, "usescissors2_14", kRackCloth, hangingCloth(kRackCloth));
   }
-  lightThings(s, kLeftLight);
+  lightThings(s, kLeftLight.x, kLeftLight.y);
 }
 
 enum class CageDoor { Shut, Open };
@@ -821,10 +824,10 @@ void cageView(rt::Stage& stage, int n, std::string_view caption, CageDoor door, 
   // The drying rack at the left and the table at the right, the cage between them.
   add(bg, dryingRack({-150, 90, 300, 300}, 150, 230, 310));
   add(bg, table({600, 300, 400, 60}, 420));
-  standsOn(bg, {kCage.x + 30, kCage.y + kCage.h + 30, kCage.w - 60, 30});
+  standsOn(bg, kCage.x + 30, kCage.y + kCage.h + 30, kCage.w - 60, 30);
   const std::size_t stand = bg.prims.size();
   add(bg, cageStand({kCage.x + 60, kCage.y + kCage.h - 8, kCage.w - 120, 60}));
-  litBody(bg, stand, kLeftLight);
+  litBody(bg, stand, kLeftLight.x, kLeftLight.y);
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
   // What lies on the cage floor, then the bars in front of it (a picture: a finger goes through).
   const rt::Look pick = icon(kCageUnlocker, ItemIcon::Unlocker, kPickRed);
@@ -861,16 +864,16 @@ void tableView(rt::Stage& stage, int n, std::string_view caption, bool cupMoved)
   add(bg, cageStand({-60, 60, 160, 370}));
   add(bg, chestBody({690, 170, 300, 260}));
   const std::size_t top = bg.prims.size();
-  standsOn(bg, {kTableTop.x - 10, 410, kTableTop.w + 20, 26});
+  standsOn(bg, kTableTop.x - 10, 410, kTableTop.w + 20, 26);
   add(bg, table(kTableTop, 424));
-  grain(bg, {kTableTop.x + 40, kTableTop.y + 4, kTableTop.w - 80, kTableTop.h * 0.62f}, p.wood);
-  litBody(bg, top, kLeftLight);
+  grain(bg, kTableTop.x + 40, kTableTop.y + 4, kTableTop.w - 80, kTableTop.h * 0.62f, p.wood);
+  litBody(bg, top, kLeftLight.x, kLeftLight.y);
   if (cupMoved) add(bg, cupNote(kCupNote));
   const rt::Rect at = cupMoved ? kCupMoved : kCup;
-  contactShadow(bg, {at.x - 4, at.y + at.h - 14, at.w * 0.86f, 20}, 0.35f);
+  standsOn(bg, at.x - 4, at.y + at.h - 14, at.w * 0.86f, 20, 0.35f);
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
   place(s, cupMoved ? "cup2_14" : "cup_14", at, cup(at));
-  lightThings(s, kLeftLight);
+  lightThings(s, kLeftLight.x, kLeftLight.y);
 }
 
 // The chest close up, drawer `open` (0: none) pulled out, and what lies in it.
@@ -881,11 +884,11 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   add(bg, table({-150, 250, 300, 50}, 380));
   add(bg, pottedPlant({580, 110, 150, 260}, p));
   const std::size_t body = bg.prims.size();
-  standsOn(bg, {kChestBody.x - 20, kChestBody.y + kChestBody.h + 2, kChestBody.w + 40, 26});
+  standsOn(bg, kChestBody.x - 20, kChestBody.y + kChestBody.h + 2, kChestBody.w + 40, 26);
   add(bg, chestBody(kChestBody));
-  litBody(bg, body, kLeftLight);
-  contactShadow(bg, {kChestFlowers.x + 10, kChestFlowers.y + kChestFlowers.h - 12, kChestFlowers.w - 20, 16}, 0.3f);
-  contactShadow(bg, {kChestBox.x - 6, kChestBox.y + kChestBox.h - 10, kChestBox.w + 12, 16}, 0.3f);
+  litBody(bg, body, kLeftLight.x, kLeftLight.y);
+  standsOn(bg, kChestFlowers.x + 10, kChestFlowers.y + kChestFlowers.h - 12, kChestFlowers.w - 20, 16, 0.3f);
+  standsOn(bg, kChestBox.x - 6, kChestBox.y + kChestBox.h - 10, kChestBox.w + 12, 16, 0.3f);
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
   place(s, "flowers2_14", kChestFlowers, vaseOfFlowers(kChestFlowers));
   rt::Look box = chest({kChestBox.x, kChestBox.y, kChestBox.w, kChestBox.h}, false, p);
@@ -901,7 +904,7 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
     s.things.push_back(
         rt::hotspot("closedrwr_14", drawerOpenFront(open), drawerFront(drawerOpenFront(open), open, c.lockCombination)));
   }
-  lightThings(s, kLeftLight);
+  lightThings(s, kLeftLight.x, kLeftLight.y);
   if (open == 0 || open == 1) solvedLock(s, drawerRect(3), c.lockCombination);
   if (!itemThere) return;
   if (open == 2) place(s, "getscissors_14", kDrawerScissors, item(kDrawerScissors, "Scissors14"));
@@ -920,8 +923,8 @@ void lockView(rt::Stage& stage, const Room14Content& c) {
   const std::size_t front = bg.prims.size();
   rect(bg, {30, -10, 670, 500}, p.wood, p.woodDark, 3);
   rect(bg, {60, 40, 610, 380}, mix(p.wood, kWhite, 0.12f), p.woodDark, 3);
-  grain(bg, {60, 40, 610, 380}, mix(p.wood, kWhite, 0.12f));
-  litBody(bg, front, kLeftLight);
+  grain(bg, 60, 40, 610, 380, mix(p.wood, kWhite, 0.12f));
+  litBody(bg, front, kLeftLight.x, kLeftLight.y);
   const rt::Rect plate{wheelRect(1).x - 26, kWheelTop - 40, wheelRect(3).x + kWheelW + 26 - (wheelRect(1).x - 26), kWheelH + 70};
   roundRect(bg, plate, 18, 0x3A3F45, kBlack, 3);
   verticalFill(bg, 0x4A5058, 0x2E3237);
@@ -948,7 +951,7 @@ void chestTop(rt::Look& out, float y) {
   const Palette& p = roomPalette();
   rect(out, {rt::kBledStage.x, y, rt::kBledStage.w, rt::kStageHeight - y}, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
   verticalFill(out, mix(p.wood, p.woodDark, 0.25f), mix(p.wood, kWhite, 0.15f));
-  grain(out, {rt::kBledStage.x, y + 8, rt::kBledStage.w, rt::kStageHeight - y - 8}, p.wood);
+  grain(out, rt::kBledStage.x, y + 8, rt::kBledStage.w, rt::kStageHeight - y - 8, p.wood);
 }
 
 void flowersView(rt::Stage& stage, int n, std::string_view caption, bool moved) {
@@ -957,11 +960,11 @@ void flowersView(rt::Stage& stage, int n, std::string_view caption, bool moved) 
   // The box stands beside the flowers at the right.
   if (!moved) add(bg, chest({560, 300, 220, 100}, false, roomPalette()));
   const rt::Rect vase = moved ? kVaseMoved : kVase;
-  contactShadow(bg, {vase.x + 20, vase.y + vase.h - 16, vase.w - 40, 22}, 0.4f);
+  standsOn(bg, vase.x + 20, vase.y + vase.h - 16, vase.w - 40, 22, 0.4f);
   if (moved) {
     // The candle's own small light on the wall and the chest's top behind it.
     glow(bg, {kCandle.x - 130, kCandle.y - 110, kCandle.w + 260, kCandle.h + 200}, kFlame, 0.35f);
-    contactShadow(bg, {kCandle.x - 10, kCandle.y + kCandle.h - 14, kCandle.w + 20, 20}, 0.35f);
+    standsOn(bg, kCandle.x - 10, kCandle.y + kCandle.h - 14, kCandle.w + 20, 20, 0.35f);
   }
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
   if (!moved) {
@@ -980,9 +983,9 @@ void plant1View(rt::Stage& stage, int n, std::string_view caption, bool paperThe
   rect(bg, {660, 0, 300, 400}, mix(kFrame, p.ink, 0.2f));
   add(bg, gardenLeaf({660, 0, 300, 420}));
   const std::size_t plant = bg.prims.size();
-  standsOn(bg, {kPlant1.x + 20, kPlant1.y + kPlant1.h - 22, kPlant1.w - 40, 30});
+  standsOn(bg, kPlant1.x + 20, kPlant1.y + kPlant1.h - 22, kPlant1.w - 40, 30);
   add(bg, pottedPlant(kPlant1, p));
-  litBody(bg, plant, kFarLeftLight);
+  litBody(bg, plant, kFarLeftLight.x, kFarLeftLight.y);
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
   if (paperThere) place(s, "gethint_14", kPlant1Paper, blankPaper(kPlant1Paper));
 }
@@ -1014,12 +1017,12 @@ rt::Look plantGroup() {
   const Palette& p = roomPalette();
   rt::Look out;
   for (const rt::Rect& r : {kPlantLeft, kPlantMiddle, kPlantRight})
-    standsOn(out, {r.x + 20, r.y + r.h - 16, r.w - 40, 26});
+    standsOn(out, r.x + 20, r.y + r.h - 16, r.w - 40, 26);
   const std::size_t plants = out.prims.size();
   add(out, pottedPlant(kPlantLeft, p));
   add(out, pottedPlant(kPlantRight, p));
   add(out, pottedPlant(kPlantMiddle, p));
-  litBody(out, plants, kLeftLight);
+  litBody(out, plants, kLeftLight.x, kLeftLight.y);
   shadeLabel(out);
   return out;
 }
@@ -1029,7 +1032,7 @@ enum class Plants { Bare, Shaded, Flower };
 void plantsView(rt::Stage& stage, int n, std::string_view caption, Plants what, const Room14Content& c) {
   rt::Look bg = roomWalls(kPlantsFloorY, kLeftLight);
   add(bg, plantGroup());
-  standsOn(bg, {kEmptyVase.x - 6, kEmptyVase.y + kEmptyVase.h - 12, kEmptyVase.w + 12, 20});
+  standsOn(bg, kEmptyVase.x - 6, kEmptyVase.y + kEmptyVase.h - 12, kEmptyVase.w + 12, 20);
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
   switch (what) {
     case Plants::Bare:
@@ -1060,7 +1063,7 @@ void plantsView(rt::Stage& stage, int n, std::string_view caption, Plants what, 
       place(s, "getkey2_14", kVaseKey, keyOver(kVaseKey, kKey2));
       break;
   }
-  lightThings(s, kLeftLight);
+  lightThings(s, kLeftLight.x, kLeftLight.y);
 }
 
 void shadeView(rt::Stage& stage, const Room14Content& c) {
@@ -1090,13 +1093,13 @@ void boxView(rt::Stage& stage, int n, std::string_view caption, Box state, bool 
   rt::Look bg = roomWalls(380, kHighLight);
   chestTop(bg, 360);
   // The flowers stand beside the box at the left.
-  contactShadow(bg, {40, 340, 100, 22}, 0.35f);
+  standsOn(bg, 40, 340, 100, 22, 0.35f);
   add(bg, vaseOfFlowers({20, 60, 130, 296}));
   const bool open = state == Box::LidOpen || state == Box::InnerOpen;
   const std::size_t box = bg.prims.size();
-  standsOn(bg, {kBox.x - 14, kBox.y + kBox.h - 20, kBox.w + 28, 34});
+  standsOn(bg, kBox.x - 14, kBox.y + kBox.h - 20, kBox.w + 28, 34);
   add(bg, chest(kBox, open, p));
-  litBody(bg, box, kHighLight);
+  litBody(bg, box, kHighLight.x, kHighLight.y);
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn49");
   const rt::Rect top{kBox.x, kBox.y, kBox.w, chestFront(kBox).y - kBox.y};
   switch (state) {
@@ -1121,7 +1124,7 @@ void boxView(rt::Stage& stage, int n, std::string_view caption, Box state, bool 
       if (keyThere) place(s, "getkey3_14", kBoxKey, keyOver(kBoxKey, kKey3));
       break;
   }
-  lightThings(s, kHighLight);
+  lightThings(s, kHighLight.x, kHighLight.y);
 }
 
 void tilesView(rt::Stage& stage, const Room14Content& c, std::span<const rt::Rgb> cycle) {
@@ -1130,7 +1133,7 @@ void tilesView(rt::Stage& stage, const Room14Content& c, std::span<const rt::Rgb
   // The inner lid close up: pale oak boards, lit from the glazing above.
   rect(bg, rt::kBledStage, mix(p.wood, kWhite, 0.2f));
   for (float y = 20; y < 480; y += 46) line(bg, {rt::kBledStage.x, y}, {960, y + 8}, mix(p.wood, p.woodDark, 0.18f), 2);
-  grain(bg, {rt::kBledStage.x, 0, rt::kBledStage.w, 480}, mix(p.wood, kWhite, 0.2f));
+  grain(bg, rt::kBledStage.x, 0, rt::kBledStage.w, 480, mix(p.wood, kWhite, 0.2f));
   rect(bg, rt::kBledStage, kBlack);
   radialFill(bg, kHighLight, 900, 700, kBlack, kBlack, 0, 0.3f);
   roundRect(bg, {kTileLeft - 12, 60, 4 * kTile + 3 * kTileGap + 24, 360}, 14, mix(p.woodDark, kBlack, 0.1f));
@@ -1168,10 +1171,10 @@ rt::Look doorWall() {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(400, kFarLeftLight);
   const std::size_t plant = bg.prims.size();
-  standsOn(bg, {540, 404, 100, 22});
+  standsOn(bg, 540, 404, 100, 22);
   add(bg, pottedPlant({540, 270, 100, 150}, p));
-  litBody(bg, plant, kFarLeftLight);
-  standsOn(bg, {kDoor.x - 14, kDoor.y + kDoor.h - 10, kDoor.w + 28, 20});
+  litBody(bg, plant, kFarLeftLight.x, kFarLeftLight.y);
+  standsOn(bg, kDoor.x - 14, kDoor.y + kDoor.h - 10, kDoor.w + 28, 20);
   return bg;
 }
 
@@ -1180,7 +1183,7 @@ void doorClosedView(rt::Stage& stage) {
   rect(bg, kDoor, mix(kFrame, roomPalette().ink, 0.2f));
   rt::ScreenDef& s = beginScreen(stage, 443, "Door", std::move(bg), "back_btn48");
   place(s, "opendoor_14", doorLeaf(kDoor), gardenLeaf(kDoor));
-  lightThings(s, kFarLeftLight);
+  lightThings(s, kFarLeftLight.x, kFarLeftLight.y);
 }
 
 void doorOpenView(rt::Stage& stage) {
