@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -800,6 +799,11 @@ std::pair<bool, bool> switchesUp(const std::vector<int>& taps) {
 
 bool isDigit(char d) { return d >= '0' && d <= '9'; }
 
+// Refuses content the art cannot draw or a player cannot solve.
+void need(bool ok, const char* what) {
+  if (!ok) throw std::invalid_argument(what);
+}
+
 }  // namespace
 
 std::vector<int> lampPath(const Room13Content& content) { return wayTo(lampTree(content), 11); }
@@ -809,41 +813,33 @@ std::string switchHotspot(int which, int target) {
 }
 
 void checkRoom13Content(const Room13Content& c) {
-  const std::string start(c.lockStart), comb(c.lockCombination);
-  if (start.size() != 4 || !std::all_of(start.begin(), start.end(), isDigit))
-    throw std::invalid_argument("room 13's commode lock starts on four digits, not \"" + start + "\"");
-  if (comb.size() != 4 || !std::all_of(comb.begin(), comb.end(), isDigit))
-    throw std::invalid_argument("room 13's commode combination must be four digits, not \"" + comb + "\"");
-  for (std::size_t i = 0; i < 4; ++i)
-    if (comb[i] < start[i])
-      throw std::invalid_argument("room 13's wheel " + std::to_string(i + 1) + " would have to wrap past 9 to reach its digit");
-  if (comb == start) throw std::invalid_argument("room 13's commode lock would stand open before any turn");
+  const std::string_view start = c.lockStart, comb = c.lockCombination;
+  need(start.size() == 4 && std::all_of(start.begin(), start.end(), isDigit), "room 13's commode lock starts on four digits");
+  need(comb.size() == 4 && std::all_of(comb.begin(), comb.end(), isDigit), "room 13's commode combination must be four digits");
+  for (std::size_t i = 0; i < 4; ++i) need(comb[i] >= start[i], "a wheel of room 13's lock would have to wrap past 9");
+  need(comb != start, "room 13's commode lock would stand open before any turn");
   for (std::size_t i = 0; i < c.gridTiles.size(); ++i) {
     const int t = c.gridTiles[i];
-    if (t < 1 || t > 16) throw std::invalid_argument("room 13's closet has tiles 1 to 16, not " + std::to_string(t));
-    for (std::size_t j = 0; j < i; ++j)
-      if (c.gridTiles[j] == t) throw std::invalid_argument("room 13's tile " + std::to_string(t) + " is given twice");
+    need(t >= 1 && t <= 16, "room 13's closet has tiles 1 to 16 only");
+    for (std::size_t j = 0; j < i; ++j) need(c.gridTiles[j] != t, "a tile of room 13's closet is given twice");
   }
 
   std::array<int, 12> reachedBy{};
-  std::set<std::pair<int, int>> hotspots;
+  // One switch hotspot stands for each switch and the state it leads to.
+  std::array<bool, 24> hotspot{};
   for (int s = 1; s <= 10; ++s)
     for (int w = 1; w <= 2; ++w) {
       const int t = c.switchTargets[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(w - 1)];
-      const std::string where = "room 13's lamp state " + std::to_string(s) + ", switch " + std::to_string(w);
-      if (t < 1 || t > 11) throw std::invalid_argument(where + " leads to no state: " + std::to_string(t));
-      if (t == s) throw std::invalid_argument(where + " leads back to its own state");
+      need(t >= 1 && t <= 11, "a switch of room 13's lamp leads to no state");
+      need(t != s, "a switch of room 13's lamp leads back to its own state");
       ++reachedBy[static_cast<std::size_t>(t)];
-      hotspots.insert({w, t});
+      hotspot[static_cast<std::size_t>((w - 1) * 12 + t)] = true;
     }
-  for (int t = 2; t <= 11; ++t)
-    if (reachedBy[static_cast<std::size_t>(t)] == 0)
-      throw std::invalid_argument("room 13's lamp never shows state " + std::to_string(t));
-  if (reachedBy[11] != 1) throw std::invalid_argument("room 13's lamp needs exactly one tap that lights it");
-  if (reachedBy[1] < 2) throw std::invalid_argument("room 13's lamp needs several taps back to its start");
-  if (hotspots.size() != 12)
-    throw std::invalid_argument("room 13's lamp has " + std::to_string(hotspots.size()) + " switch hotspots, not twelve");
-  if (lampTree(c).from[11] == 0) throw std::invalid_argument("room 13's lamp cannot be lit from its start");
+  for (int t = 2; t <= 11; ++t) need(reachedBy[static_cast<std::size_t>(t)] != 0, "room 13's lamp never shows one of its states");
+  need(reachedBy[11] == 1, "room 13's lamp needs exactly one tap that lights it");
+  need(reachedBy[1] >= 2, "room 13's lamp needs several taps back to its start");
+  need(std::count(hotspot.begin(), hotspot.end(), true) == 12, "room 13's lamp needs twelve switch hotspots");
+  need(lampTree(c).from[11] != 0, "room 13's lamp cannot be lit from its start");
 }
 
 namespace {

@@ -670,23 +670,21 @@ rt::Look boxLock(rt::Rect r, bool picked) {
 
 // ---- the clue ----------------------------------------------------------------------------
 
+// Refuses content the art cannot draw or a player cannot solve.
+void need(bool ok, const char* what) {
+  if (!ok) throw std::invalid_argument(what);
+}
+
 void checkContent(const Room14Content& c, std::span<const rt::Rgb> cycle) {
   auto digits = [](std::string_view s) {
     return s.size() == 3 && std::all_of(s.begin(), s.end(), [](char d) { return d >= '0' && d <= '9'; });
   };
-  if (!digits(c.lockStart) || !digits(c.lockCombination))
-    throw std::invalid_argument("room 14's drawer lock has three wheels of digits: start \"" + std::string(c.lockStart) +
-                                "\", combination \"" + std::string(c.lockCombination) + "\"");
-  for (std::size_t i = 0; i < 3; ++i)
-    if (c.lockCombination[i] < c.lockStart[i])
-      throw std::invalid_argument("room 14's wheel " + std::to_string(i + 1) + " would have to wrap past 9 to reach " +
-                                  std::string(1, c.lockCombination[i]));
-  if (c.lockCombination == c.lockStart) throw std::invalid_argument("room 14's drawer lock would stand open as placed");
+  need(digits(c.lockStart) && digits(c.lockCombination), "room 14's drawer lock has three wheels of digits");
+  for (std::size_t i = 0; i < 3; ++i) need(c.lockCombination[i] >= c.lockStart[i], "a wheel of room 14's lock would have to wrap past 9");
+  need(c.lockCombination != c.lockStart, "room 14's drawer lock would stand open as placed");
   auto onCycle = [&](rt::Rgb t) { return std::find(cycle.begin(), cycle.end(), t) != cycle.end(); };
-  for (std::size_t i = 0; i < 4; ++i)
-    if (!onCycle(c.tilesPlaced[i]) || !onCycle(c.tilesTarget[i]))
-      throw std::invalid_argument("room 14's tile " + std::to_string(i + 1) + " has a colour off the tile cycle");
-  if (c.tilesPlaced == c.tilesTarget) throw std::invalid_argument("room 14's box would open on its placed colours");
+  for (std::size_t i = 0; i < 4; ++i) need(onCycle(c.tilesPlaced[i]) && onCycle(c.tilesTarget[i]), "a tile of room 14's box has a colour off the cycle");
+  need(c.tilesPlaced != c.tilesTarget, "room 14's box would open on its placed colours");
   for (rt::Rgb t : cycle) (void)tileColourName(t);
 }
 
@@ -1209,7 +1207,7 @@ void doorOpenView(rt::Stage& stage) {
 std::string_view tileColourName(rt::Rgb colour) {
   for (const auto& n : kColourNames)
     if (n.colour == colour) return n.name;
-  throw std::invalid_argument("no name for the tile colour " + std::to_string(colour));
+  throw std::invalid_argument("a tile colour without a name");
 }
 
 rt::Look hintClue(rt::Rect slot, const Room14Content& c) {
