@@ -687,14 +687,11 @@ rt::Look closedLeaf(rt::Rect r) {
   // A bedroom door: a rose dressing gown hangs on a hook on its inner side.
   const rt::Rgb gown = mix(p.accent, p.paper, 0.25f), fold = mix(p.accent, kBlack, 0.2f);
   const float x0 = leaf.x + leaf.w * 0.1f, x1 = leaf.x + leaf.w * 0.5f, top = leaf.y + leaf.h * 0.12f;
-  ellipse(out, {(x0 + x1) / 2 - k * 0.4f, top - k * 0.6f, k * 0.8f, k * 0.8f}, p.metal);
   polygon(out, {{x0 + leaf.w * 0.06f, top}, {x1 - leaf.w * 0.06f, top}, {x1 + leaf.w * 0.03f, leaf.y + leaf.h * 0.7f},
                 {x0 - leaf.w * 0.03f, leaf.y + leaf.h * 0.7f}},
           gown, fold, 1.5f);
   polygon(out, {{x0 + leaf.w * 0.1f, top}, {(x0 + x1) / 2, top + leaf.h * 0.14f}, {x1 - leaf.w * 0.1f, top}}, fold);
   line(out, {x0, leaf.y + leaf.h * 0.38f}, {x1, leaf.y + leaf.h * 0.38f}, fold, std::max(2.0f, k * 0.4f));
-  line(out, {(x0 + x1) / 2, leaf.y + leaf.h * 0.38f}, {(x0 + x1) / 2 + leaf.w * 0.04f, leaf.y + leaf.h * 0.5f}, fold,
-       std::max(2.0f, k * 0.3f));
   return out;
 }
 
@@ -710,7 +707,6 @@ void landing(rt::Look& out, rt::Rect way) {
   polygon(out, {{way.x + way.w * 0.34f, fy}, {way.x + way.w * 0.6f, fy}, {way.x + way.w * 0.78f, bottom}, {way.x + way.w * 0.14f, bottom}},
           mix(p.accent, kBlack, 0.15f));
   glow(out, {way.x - 20, way.y + 10, 130, 130}, kLampLight, 0.9f);
-  roundRect(out, {way.x + 34, way.y + 56, 26, 34}, 8, 0xFFF6D8, p.metal, 2);
   const rt::Point a{way.x + way.w * 0.58f, fy - 86}, b{way.x + way.w, fy - 40};
   for (float t = 0.1f; t < 1; t += 0.22f) {
     const float x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
@@ -728,7 +724,6 @@ void landingSign(rt::Look& out, rt::Rect way) {
   line(out, {sign.x + sign.w - 24, sign.y + 4}, nail, p.accent, 3);
   roundRect(out, sign, 12, p.wood, p.woodDark, 3);
   verticalFill(out, mix(p.wood, kWhite, 0.15f), mix(p.wood, p.woodDark, 0.4f));
-  softShadow(out, 6, 3, 5, 0.35f);
   text(out, {sign.x, sign.y + 10, sign.w, 36}, "Next level", 26, p.paper, rt::Align::Centre, true);
   const float ay = sign.y + 76, ax = sign.x + sign.w / 2;
   rect(out, {ax - 44, ay - 7, 60, 14}, p.paper);
@@ -877,10 +872,8 @@ enum class UnderRight { Sewn, CutWithKey, CutEmpty };
 void bedView(rt::Stage& stage, int n, std::string_view caption, int raised, bool gripThere, UnderRight right) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(380, kBedLight);
-  // Around the bed: the painting's lower edge above it, the mirror at its right, the rug.
-  add(bg, painting({230, -120, 280, 200}));
+  // The mirror stands at the bed's right, as in the room.
   add(bg, mirrorStand({700, 20, 170, 480}, false, p));
-  add(bg, rug({140, 420, 460, 90}, mix(p.accent, p.paper, 0.4f)));
   const std::size_t bed = bg.prims.size();
   standsOn(bg, kBed.x - 10, kBed.y + kBed.h - 24, kBed.w + 20, 40);
   add(bg, bedFrame(kBed, p));
@@ -918,8 +911,7 @@ void bedView(rt::Stage& stage, int n, std::string_view caption, int raised, bool
 void mirrorView(rt::Stage& stage, int n, std::string_view caption, bool open, bool bladeThere, const Room13Content& c) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(400, kMirrorLight);
-  // The bed's foot at the left and the commode at the right, as the mirror stands between them.
-  add(bg, bedFrame({-420, 200, 520, 260}, p));
+  // The commode at the right, as the mirror stands beside it.
   add(bg, commode({760, 250, 260, 170}, 0, p));
   add(bg, pottedPlant({40, 220, 110, 180}, p));
   const std::size_t stand = bg.prims.size();
@@ -949,9 +941,8 @@ void mirrorView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
 void commodeView(rt::Stage& stage, int n, std::string_view caption, int open, bool itemThere, const Room13Content& content) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(380, kCommodeLight);
-  // The mirror's cabinet at the left and the wardrobe's side at the right, as in the room.
+  // The mirror's cabinet at the left, as in the room.
   add(bg, mirrorStand({-90, 30, 200, 380}, false, p));
-  add(bg, wardrobeBody({700, -20, 300, 420}, p));
   add(bg, pictureFrame({590, 70, 110, 90}, 0xCFE6F2, p));
   const std::size_t body = bg.prims.size();
   standsOn(bg, kCommode.x - 16, kCommode.y + kCommode.h - 6, kCommode.w + 32, 30);

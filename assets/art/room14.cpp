@@ -721,11 +721,9 @@ rt::Look gardenLeaf(rt::Rect r) {
   polygon(out, {{glass.x, glass.y + glass.h * 0.72f}, {glass.x + glass.w * 0.45f, glass.y + glass.h * 0.6f},
                 {glass.x + glass.w, glass.y + glass.h * 0.7f}, {glass.x + glass.w, glass.y + glass.h}, {glass.x, glass.y + glass.h}},
           kHedge);
-  faint(out, rt::PrimKind::Rect, {glass.x + glass.w * 0.1f, glass.y, glass.w * 0.2f, glass.h}, kWhite, 0.25f);
   const float bar = std::max(2.0f, leaf.w * 0.035f);
   line(out, {glass.x + glass.w / 2, glass.y}, {glass.x + glass.w / 2, glass.y + glass.h}, kFrame, bar);
   for (float t : {1.0f / 3, 2.0f / 3}) line(out, {glass.x, glass.y + glass.h * t}, {glass.x + glass.w, glass.y + glass.h * t}, kFrame, bar);
-  outline(out, glass, edge, 1.5f);
   rect(out, {leaf.x + m, glass.y + glass.h + m, leaf.w - 2 * m, leaf.y + leaf.h - glass.y - glass.h - 2 * m}, mix(kFrame, p.ink, 0.06f), edge, 1.5f);
   const float k = std::max(4.0f, leaf.w * 0.09f);
   ellipse(out, {leaf.x + leaf.w - m * 0.5f - k * 0.75f, leaf.y + leaf.h * 0.56f, k, k}, p.metal, mix(p.metal, kBlack, 0.35f), 1);
@@ -747,18 +745,14 @@ void garden(rt::Look& out, rt::Rect way) {
   const float horizon = way.y + way.h * 0.5f, bottom = way.y + way.h;
   rect(out, way, kSky);
   verticalFill(out, mix(kSky, 0x6FA8D8, 0.35f), mix(kSky, kWhite, 0.5f));
-  glow(out, {way.x + way.w * 0.55f, way.y - 10, 110, 110}, kSunlight, 1);
   ellipse(out, {way.x + way.w * 0.62f, way.y + 20, 44, 44}, 0xF7D24A);
   rect(out, {way.x, horizon - 26, way.w, 40}, mix(kHedge, kBlack, 0.15f));
   rect(out, {way.x, horizon, way.w, bottom - horizon}, 0x7DBF6A);
-  verticalFill(out, 0x6AA85A, 0x8ACB74);
   polygon(out, {{way.x + way.w * 0.44f, horizon}, {way.x + way.w * 0.56f, horizon}, {way.x + way.w * 0.84f, bottom}, {way.x + way.w * 0.2f, bottom}},
           0xE3CFA6);
   const rt::Rect sign{way.x + 14, way.y + way.h * 0.3f, way.w - 28, 96};
   rect(out, {sign.x + sign.w / 2 - 5, sign.y + sign.h, 10, horizon + 70 - sign.y - sign.h}, p.woodDark);
   roundRect(out, sign, 10, p.accent, mix(p.accent, p.woodDark, 0.5f), 2);
-  verticalFill(out, mix(p.accent, kWhite, 0.12f), mix(p.accent, p.woodDark, 0.3f));
-  softShadow(out, 6, 3, 5, 0.3f);
   text(out, {sign.x, sign.y + 8, sign.w, 36}, "The way out", 22, p.paper, rt::Align::Centre, true);
   const float ay = sign.y + 68, ax = sign.x + sign.w / 2;
   rect(out, {ax - 44, ay - 7, 60, 14}, p.paper);
@@ -819,8 +813,7 @@ enum class CageDoor { Shut, Open };
 
 void cageView(rt::Stage& stage, int n, std::string_view caption, CageDoor door, bool keyThere, bool pickThere) {
   rt::Look bg = roomWalls(380, kLeftLight);
-  // The drying rack at the left and the table at the right, the cage between them.
-  add(bg, dryingRack({-150, 90, 300, 300}, 150, 230, 310));
+  // The table at the right, as the cage stands beside it.
   add(bg, table({600, 300, 400, 60}, 420));
   standsOn(bg, kCage.x + 30, kCage.y + kCage.h + 30, kCage.w - 60, 30);
   const std::size_t stand = bg.prims.size();
@@ -858,8 +851,7 @@ void cageView(rt::Stage& stage, int n, std::string_view caption, CageDoor door, 
 void tableView(rt::Stage& stage, int n, std::string_view caption, bool cupMoved) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(420, kLeftLight);
-  // The cage's stand at the left and the chest of drawers at the right.
-  add(bg, cageStand({-60, 60, 160, 370}));
+  // The chest of drawers at the right, as in the room.
   add(bg, chestBody({690, 170, 300, 260}));
   const std::size_t top = bg.prims.size();
   standsOn(bg, kTableTop.x - 10, 410, kTableTop.w + 20, 26);
@@ -878,8 +870,7 @@ void tableView(rt::Stage& stage, int n, std::string_view caption, bool cupMoved)
 void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bool itemThere, const Room14Content& c) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(350, kLeftLight);
-  // The table at the left and plant 1 at the right, as the chest stands between them.
-  add(bg, table({-150, 250, 300, 50}, 380));
+  // Plant 1 at the right, as the chest stands beside it.
   add(bg, pottedPlant({580, 110, 150, 260}, p));
   const std::size_t body = bg.prims.size();
   standsOn(bg, kChestBody.x - 20, kChestBody.y + kChestBody.h + 2, kChestBody.w + 40, 26);
@@ -976,8 +967,7 @@ void flowersView(rt::Stage& stage, int n, std::string_view caption, bool moved) 
 void plant1View(rt::Stage& stage, int n, std::string_view caption, bool paperThere) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(400, kFarLeftLight);
-  // The chest of drawers at the left and the garden door's frame at the right.
-  add(bg, chestBody({-200, 170, 320, 240}));
+  // The garden door at the right, as the plant stands beside it.
   rect(bg, {660, 0, 300, 400}, mix(kFrame, p.ink, 0.2f));
   add(bg, gardenLeaf({660, 0, 300, 420}));
   const std::size_t plant = bg.prims.size();
@@ -995,7 +985,6 @@ void shadeLabel(rt::Look& out) {
   const rt::Rect l{436, 128, 184, 96};
   line(out, {l.x + l.w / 2, l.y + l.h}, {l.x + l.w / 2 + 4, 262}, mix(kStickBrown, kBlack, 0.2f), 5);
   roundRect(out, l, 6, p.paper, 0xA59C88, 1.5f);
-  softShadow(out, 5, 2, 4, 0.3f);
   const float base = l.y + 60;
   auto pot = [&](float cx, rt::Rgb colour) {
     polygon(out, {{cx - 20, base - 26}, {cx + 20, base - 26}, {cx + 14, base}, {cx - 14, base}}, colour);

@@ -82,10 +82,7 @@ void buildRoom13(GameRoot& root) {
   rt::ScreenDef& main = r.mainView(375, {on("bed_13", "bed13"), on("painting_13", "painting13"), on("mirror_13", "mirror13"),
                                          on("commode_13", "commode13"), on("lamp1_13", "lamp113"),
                                          on("wardrobe_13", "wardrobe13"), on("door_13", "door13")});
-  main.script = [enter = std::move(main.script), lockSolved] {
-    enter();
-    lockSolved();
-  };
+  alsoOnEntry(main, lockSolved);
   r.screen(376, {back44, pillowL, pillowR});
   r.screen(377, {back44, pillowR, pillowDown, on("getcutter2_13", "getcutter213")});
   r.screen(378, {back44, pillowR, pillowDown});

@@ -59,11 +59,8 @@ void buildRoom14(GameRoot& root) {
   rt::ScreenDef& main = r.mainView(410, {on("dryer_14", "dryer14"), on("cage_14", "cage14"), on("table_14", "table14"),
                                          on("drwrs_14", "drwrs14"), on("flowers_14", "flowers14"),
                                          on("plant1_14", "plant114"), on("door_14", "door14"), on("plants_14", "plants14")});
-  main.script = [enter = std::move(main.script), lockSolved, padlock] {
-    enter();
-    lockSolved();
-    padlock();
-  };
+  alsoOnEntry(main, lockSolved);
+  alsoOnEntry(main, padlock);
   r.screen(411, {on("back_btn48", "back48"), on("getstick_14", "getstick14")});
   r.screen(412, {on("back_btn48", "back48"), on("usescissors2_14", "usescissors214")});
   r.screen(413, {on("back_btn48", "back48")});
