@@ -1010,7 +1010,6 @@ rt::Look plantGroup() {
   add(out, pottedPlant(kPlantRight, p));
   add(out, pottedPlant(kPlantMiddle, p));
   litBody(out, plants, kLeftLight.x, kLeftLight.y);
-  shadeLabel(out);
   return out;
 }
 
@@ -1019,6 +1018,8 @@ enum class Plants { Bare, Shaded, Flower };
 void plantsView(rt::Stage& stage, int n, std::string_view caption, Plants what, const Room14Content& c) {
   rt::Look bg = roomWalls(kPlantsFloorY, kLeftLight);
   add(bg, plantGroup());
+  // Under the cloth the label is hidden with the pot.
+  if (what != Plants::Shaded) shadeLabel(bg);
   standsOn(bg, kEmptyVase.x - 6, kEmptyVase.y + kEmptyVase.h - 12, kEmptyVase.w + 12, 20);
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
   switch (what) {
