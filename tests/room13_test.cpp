@@ -349,6 +349,94 @@ TEST_F(Room13Test, TheLockStartsAgainAsPlacedOnEveryEntry) {
   EXPECT_FALSE(flag(ilock_13));
 }
 
+// The digits the player reads on the current screen, left to right: those of the topmost
+// visible thing that draws any, since a picture laid over a lock is what the eye meets.
+std::string shownDigits(shell::GameRoot& root) {
+  rt::Scene scene;
+  root.stage().buildScene(scene);
+  std::string shown;
+  for (const rt::SceneThing& t : scene.things) {
+    if (!t.visible) continue;
+    std::vector<DrawnText> cells;
+    for (const DrawnText& d : textsOf(t.def->look))
+      if (isOneDigit(d)) cells.push_back(d);
+    if (cells.empty()) continue;
+    std::sort(cells.begin(), cells.end(), [](const DrawnText& a, const DrawnText& b) { return a.box.x < b.box.x; });
+    shown.clear();
+    for (const DrawnText& d : cells) shown += d.text;
+  }
+  return shown;
+}
+
+int litTiles(const rt::Look& look) {
+  return static_cast<int>(std::count_if(look.begin(), look.end(), [](const rt::Prim& p) {
+    return p.kind == rt::PrimKind::RoundRect && p.fill == 0xFFD84A;  // the lit tile face
+  }));
+}
+
+// Every screen that draws drawer 2's wheels or the closet's panel after they were opened
+// shows them opened: the wheels at the combination, the panel's tiles lit; until then the
+// small wheels stay blank and the panel dark. The pictures take no tap from what is beneath.
+TEST_F(Room13Test, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
+  const std::string combination(content().lockCombination);
+  for (int n : {375, 385}) {
+    root().showScreen(n);
+    EXPECT_EQ(shownDigits(root()), "") << "screen " << n << " before";
+  }
+  root().showScreen(385);
+  tap("opendrwr2_13");
+  ASSERT_EQ(screen(), kLockScreen);
+  for (int w = 1; w <= 4; ++w)
+    for (char d = content().lockStart[static_cast<std::size_t>(w - 1)]; d != combination[static_cast<std::size_t>(w - 1)]; ++d)
+      tap("lockbtn" + std::to_string(w) + "_13");
+  ASSERT_TRUE(flag(ilock_13));
+  ASSERT_EQ(screen(), 388);
+  struct Case {
+    int screen;
+    const char* beneath;  // what a finger on the lock reaches
+  };
+  for (const Case c : {Case{375, "commode_13"}, Case{385, "opendrwr2_13"}, Case{388, "closedrwr_13"}, Case{389, "closedrwr_13"}}) {
+    root().showScreen(c.screen);
+    EXPECT_EQ(shownDigits(root()), combination) << "screen " << c.screen;
+    if (c.screen == 375 || c.screen == 385) {
+      const rt::Node& lock = thing("locksolved_13");
+      const rt::Node* hit = root().stage().hitTest(lock.rect().centre().x, lock.rect().centre().y);
+      ASSERT_NE(hit, nullptr);
+      EXPECT_EQ(hit->name(), c.beneath) << "screen " << c.screen;
+    }
+  }
+
+  root().showScreen(398);
+  EXPECT_FALSE(thing("closetsolved_13").visible) << "before";
+  toGrid();
+  for (int k : content().gridTiles) tap(tile(k));
+  ASSERT_TRUE(flag(icloset_13));
+  root().showScreen(398);
+  const rt::Node& panel = thing("closetsolved_13");
+  EXPECT_TRUE(panel.visible);
+  EXPECT_EQ(litTiles(panel.def->look.get()), 8);
+  const rt::Node* hit = root().stage().hitTest(panel.rect().centre().x, panel.rect().centre().y);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->name(), "closet2_13");
+  tap("closet2_13");
+  ASSERT_EQ(screen(), 401);
+  EXPECT_EQ(litTiles(thing("opencloset_13").def->look.get()), 8);
+}
+
+// Every view of the room carries its walls and floor across the whole width a phone shows.
+TEST_F(Room13Test, TheSceneryOfEveryScreenReachesIntoTheBleed) {
+  for (int n = 375; n <= 405; ++n) {
+    const rt::ScreenDef* s = root().stage().screenDef(n);
+    ASSERT_NE(s, nullptr) << n;
+    const auto& bg = s->background;
+    ASSERT_FALSE(bg.empty()) << n;
+    const rt::Rect first = bg.begin()->box;
+    EXPECT_TRUE(bg.begin()->kind == rt::PrimKind::Rect && first.x <= rt::kBledStage.x &&
+                first.x + first.w >= rt::kBledStage.x + rt::kBledStage.w && first.h >= rt::kStageHeight)
+        << "screen " << n;
+  }
+}
+
 // The level end stores level 14 (and flushes) before the go handler unlocks it and moves on.
 TEST_F(Room13Test, TheDoorSavesBeforeItUnlocksAndHidesTheRoomsItems) {
   const rt::ScreenDef* end = root().stage().screenDef(405);

@@ -207,6 +207,130 @@ TEST_F(Room14, AWrongKeyAtAnOpenerLeavesItSelected) {
   }
 }
 
+// ---- opened locks --------------------------------------------------------------------------
+
+// The digits the player reads on the current screen, left to right: those of the topmost
+// visible thing that draws any, since a picture laid over a lock is what the eye meets.
+std::string shownDigits(shell::GameRoot& root) {
+  rt::Scene scene;
+  root.stage().buildScene(scene);
+  std::string shown;
+  for (const rt::SceneThing& t : scene.things) {
+    if (!t.visible) continue;
+    std::vector<DrawnText> cells;
+    for (const DrawnText& d : textsOf(t.def->look))
+      if (isOneDigit(d)) cells.push_back(d);
+    if (cells.empty()) continue;
+    std::sort(cells.begin(), cells.end(), [](const DrawnText& a, const DrawnText& b) { return a.box.x < b.box.x; });
+    shown.clear();
+    for (const DrawnText& d : cells) shown += d.text;
+  }
+  return shown;
+}
+
+// Every screen that draws drawer 3's lock, the inner lid's tiles or the cage's padlock after it
+// was opened shows it opened: the wheels at the combination, the tiles at the colours that
+// opened them, the padlock hanging open. Until then each shows as placed. The pictures take no
+// tap from what lies beneath.
+TEST_F(Room14, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
+  const auto& c = rooms::room14Content();
+  const std::string start(c.lockStart), combination(c.lockCombination);
+  auto beneath = [&](const char* picture) {
+    const rt::Node& p = thing(picture);
+    const rt::Node* hit = root().stage().hitTest(p.rect().centre().x, p.rect().centre().y);
+    return hit ? std::string(hit->name()) : std::string();
+  };
+  for (int n : {410, 422, 423}) {
+    root().showScreen(n);
+    EXPECT_EQ(shownDigits(root()), start) << "screen " << n << " before";
+  }
+  solveLock();
+  ASSERT_TRUE(flag(ilock_14));
+  struct Case {
+    int screen;
+    const char* beneath;
+  };
+  for (const Case k : {Case{410, "drwrs_14"}, Case{422, "drwr3_14"}, Case{423, "drwr3_14"}, Case{426, "closedrwr_14"},
+                       Case{427, "closedrwr_14"}}) {
+    root().showScreen(k.screen);
+    EXPECT_EQ(shownDigits(root()), combination) << "screen " << k.screen;
+    if (k.screen < 426) {
+      EXPECT_EQ(beneath("locksolved_14"), k.beneath) << "screen " << k.screen;
+    }
+  }
+
+  // The inner lid's tiles.
+  root().set(testUnlocker_14);
+  root().showScreen(439);
+  EXPECT_FALSE(thing("boxsolved_14").visible);
+  tap("openbox2_14");
+  ASSERT_EQ(screen(), kTileScreen);
+  for (int k = 1; k <= 4; ++k)
+    while (!flag(ibox_14) && thing(tile(k)).tintRgb() != c.tilesTarget[static_cast<std::size_t>(k - 1)]) tap(tile(k));
+  ASSERT_TRUE(flag(ibox_14));
+  root().showScreen(439);
+  const rt::Node& lid = thing("boxsolved_14");
+  EXPECT_TRUE(lid.visible);
+  std::vector<rt::Rgb> tiles;
+  for (const rt::Prim& p : lid.def->look.get())
+    if (p.kind == rt::PrimKind::RoundRect) tiles.push_back(p.fill);
+  EXPECT_EQ(tiles, std::vector<rt::Rgb>(c.tilesTarget.begin(), c.tilesTarget.end()));
+  EXPECT_EQ(beneath("boxsolved_14"), "openbox2_14");
+
+  // The cage's padlock.
+  for (int n : {410, 416}) {
+    root().showScreen(n);
+    EXPECT_TRUE(thing("cagelock_14").visible) << "screen " << n << " before";
+    EXPECT_FALSE(thing("cageunlocked_14").visible) << "screen " << n << " before";
+  }
+  hold(Key2_14, iKey2_14);
+  tap("Key214_foc");
+  tap("opencage_14");
+  ASSERT_EQ(screen(), 417);
+  EXPECT_TRUE(flag(testKey2_14));
+  for (int n : {410, 416, 419}) {
+    root().showScreen(n);
+    EXPECT_TRUE(thing("cageunlocked_14").visible) << "screen " << n;
+    if (n != 419) {
+      EXPECT_FALSE(thing("cagelock_14").visible) << "screen " << n;
+    }
+  }
+  root().showScreen(416);
+  EXPECT_EQ(beneath("cageunlocked_14"), "opencage_14");
+}
+
+// A colour tile is its tint all over: every part of its look takes the tint, and none has an
+// outline or is a line or a text, which would keep colours of their own.
+TEST_F(Room14, EveryPartOfAColourTileTakesItsTint) {
+  root().set(testUnlocker_14);
+  root().showScreen(kTileScreen);
+  for (int k = 1; k <= 4; ++k) {
+    const rt::Look& look = thing(tile(k)).def->look.get();
+    ASSERT_FALSE(look.empty()) << tile(k);
+    for (const rt::Prim& p : look) {
+      EXPECT_TRUE(p.tintable) << tile(k);
+      EXPECT_EQ(p.strokeWidth, 0) << tile(k);
+      EXPECT_EQ(p.gradient, 0) << tile(k);
+      EXPECT_NE(p.kind, rt::PrimKind::Line) << tile(k);
+      EXPECT_NE(p.kind, rt::PrimKind::Text) << tile(k);
+    }
+  }
+}
+
+// Every view of the room carries its scenery across the whole width a phone shows.
+TEST_F(Room14, TheSceneryOfEveryScreenReachesIntoTheBleed) {
+  for (int n = 410; n <= 444; ++n) {
+    if (n == 414) continue;
+    const rt::ScreenDef* s = root().stage().screenDef(n);
+    ASSERT_NE(s, nullptr) << n;
+    ASSERT_FALSE(s->background.empty()) << n;
+    const rt::Prim& first = *s->background.begin();
+    EXPECT_TRUE(first.kind == rt::PrimKind::Rect && first.box.x <= rt::kBledStage.x &&
+                first.box.x + first.box.w >= rt::kBledStage.x + rt::kBledStage.w && first.box.h >= rt::kStageHeight)
+        << "screen " << n;
+  }
+}
+
 // ---- the screens -----------------------------------------------------------------------------
 
 // Every hotspot a screen binds is what a finger at its centre reaches, off the item bar and the

@@ -1,5 +1,7 @@
 #include "assets/art/props.h"
 
+#include "assets/art/layout.h"
+
 #include <algorithm>
 #include <iterator>
 #include <array>
@@ -960,6 +962,83 @@ void corridorBeyond(rt::Look& out, rt::Rect way, rt::Rgb wall, rt::Rgb floor, rt
   polygon(out, {{way.x, way.y}, {far.x, far.y}, {far.x + far.w, far.y}, {way.x + way.w, way.y}}, mix(wall, 0x000000, 0.4f));
   ellipse(out, {far.x + far.w * 0.3f, far.y - way.h * 0.08f, far.w * 0.4f, way.h * 0.05f}, light);
   glow(out, {way.x - way.w * 0.1f, way.y - way.h * 0.1f, way.w * 1.2f, way.h * 0.7f}, light, 0.35f);
+}
+
+// ---- Light on furniture (rooms 13 and 14) ---------------------------------------------------
+
+namespace {
+
+void lightAcross(rt::Look& out, std::size_t from, rt::Rect box, rt::Point light) {
+  const rt::Point c = box.centre();
+  float dx = c.x - light.x, dy = c.y - light.y;
+  const float n = std::max(1.0f, std::hypot(dx, dy));
+  dx /= n;
+  dy /= n;
+  // Half the box's extent along the light's direction: the gradient spans the whole body.
+  const float e = 0.5f * (std::abs(dx) * box.w + std::abs(dy) * box.h) + 1;
+  for (std::size_t i = from; i < out.prims.size(); ++i) {
+    rt::Prim& p = out.prims[i];
+    if (!p.filled || p.gradient || p.tintable || p.alpha < 1 || p.kind == rt::PrimKind::Text ||
+        p.kind == rt::PrimKind::Line)
+      continue;
+    out.gradients.push_back({.kind = rt::GradientKind::Linear, .a = {c.x - dx * e, c.y - dy * e},
+                             .b = {c.x + dx * e, c.y + dy * e}, .from = mix(p.fill, kWhite, 0.16f),
+                             .to = mix(p.fill, kBlack, 0.3f)});
+    p.gradient = static_cast<std::uint16_t>(out.gradients.size());
+  }
+}
+
+}  // namespace
+
+void litBody(rt::Look& out, std::size_t from, float lx, float ly) {
+  // The body's box: the shapes it is drawn with, together.
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  auto take = [&](float x, float y) {
+    x0 = std::min(x0, x);
+    y0 = std::min(y0, y);
+    x1 = std::max(x1, x);
+    y1 = std::max(y1, y);
+  };
+  for (std::size_t i = from; i < out.prims.size(); ++i) {
+    const rt::Prim& p = out.prims[i];
+    if (p.kind == rt::PrimKind::Polygon) {
+      for (std::uint32_t k = 0; k < p.count; ++k) take(out.points[p.first + k].x, out.points[p.first + k].y);
+    } else if (p.kind != rt::PrimKind::Text) {
+      take(p.box.x, p.box.y);
+      take(p.box.x + p.box.w, p.box.y + p.box.h);
+    }
+  }
+  if (x1 > x0) lightAcross(out, from, {x0, y0, x1 - x0, y1 - y0}, {lx, ly});
+}
+
+void litThing(rt::NodeDef& thing, rt::Point light) {
+  rt::Look look = thing.look.get();
+  lightAcross(look, 0, thing.rect, light);
+  thing.look = std::move(look);
+}
+
+void lightThings(rt::ScreenDef& s, float lx, float ly) {
+  for (rt::NodeDef& t : s.things)
+    if (t.kind == rt::NodeKind::Hotspot && t.opacity > 0 && !t.name.starts_with("back_btn") && t.name != "menu_btn" &&
+        !t.name.starts_with("lockbtn") && !t.name.starts_with("get"))
+      litThing(t, {lx, ly});
+}
+
+// ---- Placing things (rooms 13 and 14) -------------------------------------------------------
+
+rt::NodeDef& place(rt::ScreenDef& s, std::string_view name, const rt::Rect& r, rt::Look&& look, bool picture) {
+  s.things.push_back(rt::placedAt(picture ? rt::NodeKind::Picture : rt::NodeKind::Hotspot, name.data(), name.size(), r.x, r.y,
+                                  r.w, r.h, std::move(look)));
+  return s.things.back();
+}
+
+rt::ScreenDef& beginScreen(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background, std::string_view back) {
+  rt::ScreenDef& s = stage.screen(n);
+  s.caption = caption;
+  s.background = std::move(background);
+  s.things.clear();
+  if (!back.empty()) place(s, back, kBackButton, backButton(kBackButton));
+  return s;
 }
 
 }  // namespace art

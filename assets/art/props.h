@@ -272,4 +272,25 @@ void grain(rt::Look& out, rt::Rect r, rt::Rgb colour, bool vertical = true);
 // What an open doorway shows of the corridor beyond: its far wall, floor, side walls and a
 // ceiling light, in the corridor's own colours.
 void corridorBeyond(rt::Look& out, rt::Rect way, rt::Rgb wall, rt::Rgb floor, rt::Rgb light);
+// ---- Light on furniture (rooms 13 and 14) ---------------------------------------------------
+// Lights the plain filled shapes of `out` from primitive `from` on as one body (all of them
+// together): lighter on the side that faces the light at (lx, ly), darker on the far side. Texts,
+// lines, tinted parts and shapes with a gradient or an opacity of their own keep their colours,
+// so a clue drawn on a lit body reads as it did.
+void litBody(rt::Look& out, std::size_t from, float lx, float ly);
+// The same over a placed thing's look, across the thing's rectangle.
+void litThing(rt::NodeDef& thing, rt::Point light);
+// Lights the furniture placed on a screen from (lx, ly); buttons, lock wheels, things to pick up
+// (drawn as the bar draws them) and hidden tiles keep their own colours.
+void lightThings(rt::ScreenDef& s, float lx, float ly);
+
+// ---- Placing things (rooms 13 and 14) -------------------------------------------------------
+// Places a hotspot (with `picture`, a picture) on the screen being made and gives it back, for
+// its start values. Out of line: a thing made and dropped at each place of the art would bring
+// its own copy of a thing's moves and frees.
+rt::NodeDef& place(rt::ScreenDef& s, std::string_view name, const rt::Rect& r, rt::Look&& look = {}, bool picture = false);
+// Starts screen n of a room: its caption, its background, no things yet but its back button
+// (none when `back` is empty).
+rt::ScreenDef& beginScreen(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background, std::string_view back);
+
 }  // namespace art

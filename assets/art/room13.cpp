@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -143,23 +142,87 @@ constexpr rt::Rect kGripPart{0.5f, 0.35f, 0.42f, 0.22f};
 constexpr rt::Rect kBladePart{0.1f, 0.35f, 0.45f, 0.2f};
 constexpr rt::Rect kToolPart{0.05f, 0.38f, 0.88f, 0.24f};
 constexpr rt::Rect kLampPart{0.25f, 0.12f, 0.5f, 0.76f};
+constexpr rt::Rect kKeyPart{0.05f, 0.3f, 0.87f, 0.43f};
 
-// The walls every view of the room stands in: lavender paper with a small diamond print over
-// a white skirting board, walnut boards below.
-rt::Look roomWalls(float floorY) {
+// The ceiling lamp's bulb in the main view; close-ups are lit from where it lies off them.
+constexpr rt::Point kMainLight{440, 44};
+constexpr rt::Rgb kLampLight = 0xFFE2A8;
+// Where the ceiling lamp lies for each close-up: above and off to the side it hangs on; inside
+// the wardrobe the light comes in through its open doors at the left.
+constexpr rt::Point kBedLight{720, -90}, kMirrorLight{380, -140}, kCommodeLight{110, -110}, kLampRoomLight{60, -120},
+    kPaintingLight{820, -40}, kWardrobeLight{-20, -90}, kDoorLight{840, -60}, kInsideLight{-160, 200};
+
+// The walls every view of the room stands in: lavender paper with a small diamond print over a
+// white skirting board, walnut boards below, darker towards the back, and all of it falling
+// off away from the ceiling lamp at `light`.
+rt::Look roomWalls(float floorY, rt::Point light) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, rt::kStage, p.wall);
+  const float bx = rt::kBledStage.x, bw = rt::kBledStage.w;
+  rect(out, rt::kBledStage, p.wall);
   const rt::Rgb print = mix(p.wall, p.accent, 0.18f);
   for (float y = 22; y < floorY - 30; y += 44)
-    for (float x = 22 + (static_cast<int>(y / 44) % 2) * 22; x < rt::kStageWidth; x += 44)
+    for (float x = bx + 6 + static_cast<float>(static_cast<int>(y / 44) % 2) * 22; x < 960; x += 44)
       polygon(out, {{x, y - 4}, {x + 4, y}, {x, y + 4}, {x - 4, y}}, print);
-  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {bx, floorY, bw, rt::kStageHeight - floorY}, p.floor);
+  verticalFill(out, mix(p.floor, kBlack, 0.25f), mix(p.floor, kWhite, 0.12f));
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.4f);
-  for (float y = floorY + 16; y < rt::kStageHeight; y += 20 + (y - floorY) * 0.2f)
-    line(out, {0, y}, {rt::kStageWidth, y}, seam, 1.5f);
-  rect(out, {0, floorY - 12, rt::kStageWidth, 12}, mix(p.paper, p.wall, 0.3f));
-  line(out, {0, floorY}, {rt::kStageWidth, floorY}, p.woodDark, 2);
+  for (float y = floorY + 16; y < rt::kStageHeight; y += 20 + (y - floorY) * 0.2f) line(out, {bx, y}, {960, y}, seam, 1.5f);
+  rect(out, {bx, floorY - 12, bw, 12}, mix(p.paper, p.wall, 0.3f));
+  line(out, {bx, floorY}, {960, floorY}, p.woodDark, 2);
+  rect(out, rt::kBledStage, kBlack);
+  radialFill(out, light, 820, 600, kBlack, kBlack, 0, 0.34f);
+  glow(out, {light.x - 300, light.y - 220, 600, 440}, kLampLight, 0.3f);
+  return out;
+}
+
+// The fabric shade hanging from the ceiling, its bulb at `bulb`, the room's light.
+void ceilingLamp(rt::Look& out, rt::Point bulb) {
+  glow(out, {bulb.x - 130, bulb.y - 80, 260, 190}, kLampLight, 0.6f);
+  line(out, {bulb.x, 0}, {bulb.x, bulb.y - 20}, roomPalette().ink, 2);
+  polygon(out, {{bulb.x - 16, bulb.y - 24}, {bulb.x + 16, bulb.y - 24}, {bulb.x + 40, bulb.y + 6}, {bulb.x - 40, bulb.y + 6}},
+          0xF4DCC8);
+  horizontalFill(out, 0xFFF0DE, 0xC9A58E);
+  ellipse(out, {bulb.x - 12, bulb.y, 24, 14}, 0xFFF8E0);
+}
+
+// A soft dark patch where a thing stands on the floor.
+void standsOn(rt::Look& out, float x, float y, float w, float h, float strength = 0.38f) {
+  contactShadow(out, {x, y, w, h}, strength);
+}
+
+// Wood grain: a few long, gently wavering lines across a board.
+void grain(rt::Look& out, float x, float y, float w, float h, rt::Rgb wood) {
+  const rt::Rect r{x, y, w, h};
+  const rt::Rgb g = mix(wood, kBlack, 0.16f);
+  for (float t = 0.18f; t < 0.95f; t += 0.22f) {
+    const float y = r.y + r.h * t;
+    line(out, {r.x + 6, y}, {r.x + r.w * 0.45f, y + r.h * 0.03f}, g, 1.2f);
+    line(out, {r.x + r.w * 0.45f, y + r.h * 0.03f}, {r.x + r.w - 6, y - r.h * 0.02f}, g, 1.2f);
+  }
+}
+
+// Inside the wardrobe, where its closet stands: walnut back boards, the hems of the clothes
+// hanging above, the floor board; the light comes in through the open doors at the left.
+rt::Look wardrobeInside() {
+  const Palette& p = roomPalette();
+  rt::Look out;
+  const rt::Rgb back = mix(p.woodDark, p.wood, 0.35f);
+  rect(out, rt::kBledStage, back);
+  for (float x = -140; x < 960; x += 96) {
+    line(out, {x, 0}, {x, 400}, mix(back, kBlack, 0.35f), 2);
+    line(out, {x + 34, 0}, {x + 44, 400}, mix(back, kBlack, 0.15f), 1.2f);
+  }
+  const std::array<rt::Rgb, 5> clothes{0xC65F7A, 0x6E7FB8, 0x5E9B5A, 0xE0C05A, 0xC65F7A};
+  for (std::size_t i = 0; i < clothes.size(); ++i) {
+    const float x = -130 + static_cast<float>(i) * 236, low = 34 + static_cast<float>(i % 2) * 16;
+    polygon(out, {{x, -4}, {x + 170, -4}, {x + 178, low}, {x - 8, low + 6}}, clothes[i], mix(clothes[i], kBlack, 0.35f), 1.5f);
+  }
+  rect(out, {rt::kBledStage.x, 400, rt::kBledStage.w, 80}, mix(p.wood, p.woodDark, 0.3f));
+  verticalFill(out, mix(p.wood, p.woodDark, 0.6f), mix(p.wood, p.woodDark, 0.2f));
+  line(out, {rt::kBledStage.x, 400}, {960, 400}, p.woodDark, 3);
+  rect(out, rt::kBledStage, kBlack);
+  radialFill(out, kInsideLight, 1000, 700, kBlack, kBlack, 0, 0.55f);
   return out;
 }
 
@@ -253,6 +316,8 @@ rt::Look frontLook(rt::Rect f, bool withKeyhole, const Palette& p) {
   const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f);
   rect(out, f, mix(p.wood, kWhite, 0.06f), edge, 2);
   rect(out, inset(f, std::max(3.0f, f.h * 0.1f)), mix(p.wood, p.woodDark, 0.12f));
+  const float m = std::max(3.0f, f.h * 0.1f);
+  if (f.h > 30) grain(out, f.x + m, f.y + m, f.w - 2 * m, f.h - 2 * m, p.wood);
   const float hw = f.w * 0.24f, hh = std::max(4.0f, f.h * 0.1f);
   roundRect(out, {f.x + (f.w - hw) / 2, f.y + f.h * 0.22f, hw, hh}, hh / 2, p.metal, mix(p.metal, kBlack, 0.4f), 1);
   if (withKeyhole) add(out, keyhole({f.x + f.w / 2, f.y + f.h * 0.64f}, std::max(5.0f, f.h * 0.2f), p.metal, p.woodDark));
@@ -332,16 +397,30 @@ CommodeLayout commodeLayout(rt::Rect r) {
   return c;
 }
 
-// Drawer 2's front carries four small digit wheels; drawer 1's a keyhole.
-rt::Look commodeDrawerFace(rt::Rect f, int k, const Palette& p) {
-  rt::Look out = frontLook(f, k == 1, p);
-  if (k == 2) {
-    const float cx = f.x + f.w / 2, cy = f.y + f.h * 0.64f;
-    const float w = std::max(6.0f, f.h * 0.16f), h = w * 1.3f, gap = w * 0.3f;
-    const float left = cx - (4 * w + 3 * gap) / 2;
-    roundRect(out, {left - gap, cy - h / 2 - gap, 4 * w + 5 * gap, h + 2 * gap}, gap, kSteelDark);
-    for (int i = 0; i < 4; ++i) rect(out, {left + static_cast<float>(i) * (w + gap), cy - h / 2, w, h}, kWhite);
+// Where drawer 2's four small digit wheels sit on its front f.
+rt::Rect miniLockRect(rt::Rect f) {
+  const float w = std::max(6.0f, f.h * 0.16f), h = w * 1.3f, gap = w * 0.3f;
+  return {f.x + f.w / 2 - (4 * w + 5 * gap) / 2, f.y + f.h * 0.64f - h / 2 - gap, 4 * w + 5 * gap, h + 2 * gap};
+}
+
+// The small wheels in r, showing `digits` (blank while the lock is as placed: at this size
+// the player reads them on the lock itself).
+rt::Look miniLock(rt::Rect r, std::string_view digits) {
+  rt::Look out;
+  const float gap = r.h * 0.3f / 1.9f, w = (r.w - 5 * gap) / 4;
+  roundRect(out, r, gap, kSteelDark);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const rt::Rect d{r.x + gap + static_cast<float>(i) * (w + gap), r.y + gap, w, r.h - 2 * gap};
+    rect(out, d, kWhite);
+    if (i < digits.size()) text(out, d, std::string(1, digits[i]), d.h * 0.9f, roomPalette().ink, rt::Align::Centre, true);
   }
+  return out;
+}
+
+// Drawer 2's front carries four small digit wheels; drawer 1's a keyhole.
+rt::Look commodeDrawerFace(rt::Rect f, int k, const Palette& p, std::string_view digits = {}) {
+  rt::Look out = frontLook(f, k == 1, p);
+  if (k == 2) add(out, miniLock(miniLockRect(f), digits));
   return out;
 }
 
@@ -440,9 +519,12 @@ rt::Look switchLook(rt::Rect r, bool up) {
 // The lamp close up: the wall, the commode's top and the switch plate.
 rt::Look lampRoom(int lights, int lit) {
   const Palette& p = roomPalette();
-  rt::Look out = roomWalls(470);
+  rt::Look out = roomWalls(470, kLampRoomLight);
+  const std::size_t top = out.prims.size();
   rect(out, {120, kShelfY, 500, 150}, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
   rect(out, {110, kShelfY, 520, 16}, mix(p.wood, p.woodDark, 0.35f));
+  grain(out, 120, kShelfY + 20, 500, 130, p.wood);
+  litBody(out, top, kLampRoomLight.x, kLampRoomLight.y);
   line(out, {kLampBase.x + kLampBase.w, kLampBase.y + kLampBase.h - 8}, {kSwitchPlate.x + 20, kSwitchPlate.y + kSwitchPlate.h}, kSteelDark, 3);
   add(out, switchPlate(lights));
   add(out, plateLights(lights, lit));
@@ -578,7 +660,7 @@ rt::Rect tileRect(int k) {
 
 // The closet's panel up close: steel round a recessed field of sixteen dark tiles.
 rt::Look tileBoard() {
-  rt::Look out = roomWalls(470);
+  rt::Look out = wardrobeInside();
   const float side = 4 * kTile + 3 * kTileGap;
   rect(out, {150, 0, 440, 480}, mix(kSteel, kSteelLight, 0.35f));
   for (float x : {150.0f, 578.0f}) rect(out, {x, 0, 12, 480}, kSteelDark);
@@ -602,7 +684,57 @@ rt::Look closedLeaf(rt::Rect r) {
   const float k = std::max(4.0f, leaf.w * 0.09f);
   add(out, keyhole({leaf.x + leaf.w - leaf.w * 0.07f - k * 0.25f, leaf.y + leaf.h * 0.52f + k * 2.2f}, k * 1.1f, kKey3Copper,
                    p.woodDark));
+  // A bedroom door: a rose dressing gown hangs on a hook on its inner side.
+  const rt::Rgb gown = mix(p.accent, p.paper, 0.25f), fold = mix(p.accent, kBlack, 0.2f);
+  const float x0 = leaf.x + leaf.w * 0.1f, x1 = leaf.x + leaf.w * 0.5f, top = leaf.y + leaf.h * 0.12f;
+  polygon(out, {{x0 + leaf.w * 0.06f, top}, {x1 - leaf.w * 0.06f, top}, {x1 + leaf.w * 0.03f, leaf.y + leaf.h * 0.7f},
+                {x0 - leaf.w * 0.03f, leaf.y + leaf.h * 0.7f}},
+          gown, fold, 1.5f);
+  polygon(out, {{x0 + leaf.w * 0.1f, top}, {(x0 + x1) / 2, top + leaf.h * 0.14f}, {x1 - leaf.w * 0.1f, top}}, fold);
+  line(out, {x0, leaf.y + leaf.h * 0.38f}, {x1, leaf.y + leaf.h * 0.38f}, fold, std::max(2.0f, k * 0.4f));
   return out;
+}
+
+// Beyond the open door: the landing, lit by a wall light, its runner leading off and the
+// banister of the stairs going down.
+void landing(rt::Look& out, rt::Rect way) {
+  const Palette& p = roomPalette();
+  rect(out, way, 0xF3E3C0);
+  verticalFill(out, 0xFBEED2, 0xC9B089);
+  const float fy = way.y + way.h * 0.74f, bottom = way.y + way.h;
+  rect(out, {way.x, fy, way.w, bottom - fy}, p.floor);
+  verticalFill(out, mix(p.floor, kBlack, 0.4f), p.floor);
+  polygon(out, {{way.x + way.w * 0.34f, fy}, {way.x + way.w * 0.6f, fy}, {way.x + way.w * 0.78f, bottom}, {way.x + way.w * 0.14f, bottom}},
+          mix(p.accent, kBlack, 0.15f));
+  glow(out, {way.x - 20, way.y + 10, 130, 130}, kLampLight, 0.9f);
+  const rt::Point a{way.x + way.w * 0.58f, fy - 86}, b{way.x + way.w, fy - 40};
+  for (float t = 0.1f; t < 1; t += 0.22f) {
+    const float x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
+    line(out, {x, y}, {x, y + 56}, p.woodDark, 4);
+  }
+  line(out, a, b, p.woodDark, 7);
+}
+
+// The way on: a walnut plaque hung on a rose ribbon in the doorway.
+void landingSign(rt::Look& out, rt::Rect way) {
+  const Palette& p = roomPalette();
+  const rt::Rect sign{way.x + 18, way.y + way.h * 0.3f, way.w - 36, 106};
+  const rt::Point nail{way.x + way.w / 2, way.y + way.h * 0.3f - 50};
+  line(out, {sign.x + 24, sign.y + 4}, nail, p.accent, 3);
+  line(out, {sign.x + sign.w - 24, sign.y + 4}, nail, p.accent, 3);
+  roundRect(out, sign, 12, p.wood, p.woodDark, 3);
+  verticalFill(out, mix(p.wood, kWhite, 0.15f), mix(p.wood, p.woodDark, 0.4f));
+  text(out, {sign.x, sign.y + 10, sign.w, 36}, "Next level", 26, p.paper, rt::Align::Centre, true);
+  const float ay = sign.y + 76, ax = sign.x + sign.w / 2;
+  rect(out, {ax - 44, ay - 7, 60, 14}, p.paper);
+  polygon(out, {{ax + 44, ay}, {ax + 14, ay - 22}, {ax + 14, ay + 22}}, p.paper);
+}
+
+// The commode lock once opened: its small wheels at the combination, over drawer 2's front
+// f, shown by the screen's entry while the lock stands solved.
+void solvedLock(rt::ScreenDef& s, rt::Rect f, std::string_view combination) {
+  const rt::Rect r = miniLockRect(f);
+  place(s, "locksolved_13", r, miniLock(r, combination), true).visible = false;
 }
 
 rt::Look closedDoor(rt::Rect r) {
@@ -662,6 +794,11 @@ std::pair<bool, bool> switchesUp(const std::vector<int>& taps) {
 
 bool isDigit(char d) { return d >= '0' && d <= '9'; }
 
+// Refuses content the art cannot draw or a player cannot solve.
+void need(bool ok, const char* what) {
+  if (!ok) throw std::invalid_argument(what);
+}
+
 }  // namespace
 
 std::vector<int> lampPath(const Room13Content& content) { return wayTo(lampTree(content), 11); }
@@ -671,170 +808,171 @@ std::string switchHotspot(int which, int target) {
 }
 
 void checkRoom13Content(const Room13Content& c) {
-  const std::string start(c.lockStart), comb(c.lockCombination);
-  if (start.size() != 4 || !std::all_of(start.begin(), start.end(), isDigit))
-    throw std::invalid_argument("room 13's commode lock starts on four digits, not \"" + start + "\"");
-  if (comb.size() != 4 || !std::all_of(comb.begin(), comb.end(), isDigit))
-    throw std::invalid_argument("room 13's commode combination must be four digits, not \"" + comb + "\"");
-  for (std::size_t i = 0; i < 4; ++i)
-    if (comb[i] < start[i])
-      throw std::invalid_argument("room 13's wheel " + std::to_string(i + 1) + " would have to wrap past 9 to reach its digit");
-  if (comb == start) throw std::invalid_argument("room 13's commode lock would stand open before any turn");
+  const std::string_view start = c.lockStart, comb = c.lockCombination;
+  need(start.size() == 4 && std::all_of(start.begin(), start.end(), isDigit), "room 13's commode lock starts on four digits");
+  need(comb.size() == 4 && std::all_of(comb.begin(), comb.end(), isDigit), "room 13's commode combination must be four digits");
+  for (std::size_t i = 0; i < 4; ++i) need(comb[i] >= start[i], "a wheel of room 13's lock would have to wrap past 9");
+  need(comb != start, "room 13's commode lock would stand open before any turn");
   for (std::size_t i = 0; i < c.gridTiles.size(); ++i) {
     const int t = c.gridTiles[i];
-    if (t < 1 || t > 16) throw std::invalid_argument("room 13's closet has tiles 1 to 16, not " + std::to_string(t));
-    for (std::size_t j = 0; j < i; ++j)
-      if (c.gridTiles[j] == t) throw std::invalid_argument("room 13's tile " + std::to_string(t) + " is given twice");
+    need(t >= 1 && t <= 16, "room 13's closet has tiles 1 to 16 only");
+    for (std::size_t j = 0; j < i; ++j) need(c.gridTiles[j] != t, "a tile of room 13's closet is given twice");
   }
 
   std::array<int, 12> reachedBy{};
-  std::set<std::pair<int, int>> hotspots;
+  // One switch hotspot stands for each switch and the state it leads to.
+  std::array<bool, 24> hotspot{};
   for (int s = 1; s <= 10; ++s)
     for (int w = 1; w <= 2; ++w) {
       const int t = c.switchTargets[static_cast<std::size_t>(s - 1)][static_cast<std::size_t>(w - 1)];
-      const std::string where = "room 13's lamp state " + std::to_string(s) + ", switch " + std::to_string(w);
-      if (t < 1 || t > 11) throw std::invalid_argument(where + " leads to no state: " + std::to_string(t));
-      if (t == s) throw std::invalid_argument(where + " leads back to its own state");
+      need(t >= 1 && t <= 11, "a switch of room 13's lamp leads to no state");
+      need(t != s, "a switch of room 13's lamp leads back to its own state");
       ++reachedBy[static_cast<std::size_t>(t)];
-      hotspots.insert({w, t});
+      hotspot[static_cast<std::size_t>((w - 1) * 12 + t)] = true;
     }
-  for (int t = 2; t <= 11; ++t)
-    if (reachedBy[static_cast<std::size_t>(t)] == 0)
-      throw std::invalid_argument("room 13's lamp never shows state " + std::to_string(t));
-  if (reachedBy[11] != 1) throw std::invalid_argument("room 13's lamp needs exactly one tap that lights it");
-  if (reachedBy[1] < 2) throw std::invalid_argument("room 13's lamp needs several taps back to its start");
-  if (hotspots.size() != 12)
-    throw std::invalid_argument("room 13's lamp has " + std::to_string(hotspots.size()) + " switch hotspots, not twelve");
-  if (lampTree(c).from[11] == 0) throw std::invalid_argument("room 13's lamp cannot be lit from its start");
+  for (int t = 2; t <= 11; ++t) need(reachedBy[static_cast<std::size_t>(t)] != 0, "room 13's lamp never shows one of its states");
+  need(reachedBy[11] == 1, "room 13's lamp needs exactly one tap that lights it");
+  need(reachedBy[1] >= 2, "room 13's lamp needs several taps back to its start");
+  need(std::count(hotspot.begin(), hotspot.end(), true) == 12, "room 13's lamp needs twelve switch hotspots");
+  need(lampTree(c).from[11] != 0, "room 13's lamp cannot be lit from its start");
 }
 
 namespace {
 
-rt::NodeDef backHotspot(std::string_view name = "back_btn44") { return rt::hotspot(name, kBackButton, backButton(kBackButton)); }
-
-rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look background) {
-  rt::ScreenDef& s = stage.screen(n);
-  s.caption = caption;
-  s.background = std::move(background);
-  s.things.clear();
-  return s;
-}
-
 // ---- screens ---------------------------------------------------------------------------
 
-void mainView(rt::Stage& stage) {
+void mainView(rt::Stage& stage, const Room13Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY);
+  rt::Look bg = roomWalls(kMainFloorY, kMainLight);
+  ceilingLamp(bg, kMainLight);
   add(bg, rug({150, 352, 300, 60}, mix(p.accent, p.paper, 0.4f)));
-  for (const rt::Rect& r : {kMainBed, kMainMirror, kMainCommode, kMainWardrobe})
-    add(bg, shadow({r.x + 6, r.y + r.h - 10, r.w - 12, 16}));
-  add(bg, shadow({kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14}));
-  rt::ScreenDef& s = begin(stage, 375, "Bedroom", std::move(bg));
+  for (const rt::Rect& r : {kMainBed, kMainMirror, kMainCommode, kMainWardrobe}) standsOn(bg, r.x - 4, r.y + r.h - 14, r.w + 8, 24);
+  standsOn(bg, kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 8, kMainDoor.w + 12, 16);
+  rt::ScreenDef& s = beginScreen(stage, 375, "Bedroom", std::move(bg), {});
 
   const rt::Rect wardrobeDoors{kMainWardrobe.x + 8, kMainWardrobe.y + 20, kMainWardrobe.w - 16, kMainWardrobe.h - 36};
   rt::Look lamp = lampBase({kMainLamp.x + 12, kMainLamp.y + kMainLamp.h - 32, kMainLamp.w - 24, 30}, p);
   add(lamp, miniPlate({kMainLamp.x + kMainLamp.w - 26, kMainLamp.y + 8, 24, 30}));
-  s.things = {
-      rt::hotspot("bed_13", kMainBed, bedWithPillows(kMainBed)),
-      rt::hotspot("painting_13", kMainPainting, painting(kMainPainting)),
-      rt::hotspot("mirror_13", kMainMirror, mirrorStand(kMainMirror, false, p)),
-      rt::hotspot("commode_13", kMainCommode, commode(kMainCommode, 0, p)),
-      rt::hotspot("lamp1_13", kMainLamp, std::move(lamp)),
-      rt::hotspot("wardrobe_13", kMainWardrobe, wardrobeClosed(kMainWardrobe, wardrobeDoors, p)),
-      rt::hotspot("door_13", kMainDoor, closedDoor(kMainDoor)),
-      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
-  };
+  place(s, "bed_13", kMainBed, bedWithPillows(kMainBed));
+  place(s, "painting_13", kMainPainting, painting(kMainPainting));
+  place(s, "mirror_13", kMainMirror, mirrorStand(kMainMirror, false, p));
+  place(s, "commode_13", kMainCommode, commode(kMainCommode, 0, p));
+  place(s, "lamp1_13", kMainLamp, std::move(lamp));
+  place(s, "wardrobe_13", kMainWardrobe, wardrobeClosed(kMainWardrobe, wardrobeDoors, p));
+  place(s, "door_13", kMainDoor, closedDoor(kMainDoor));
+  place(s, "menu_btn", kMenuButton, menuButton(kMenuButton));
+
+  lightThings(s, kMainLight.x, kMainLight.y);
+  solvedLock(s, commodeLayout(kMainCommode).shut[1], c.lockCombination);
 }
 
 // The bed with the given pillow raised (-1: none), and what lies under it.
 enum class UnderRight { Sewn, CutWithKey, CutEmpty };
 
 void bedView(rt::Stage& stage, int n, std::string_view caption, int raised, bool gripThere, UnderRight right) {
-  rt::Look bg = roomWalls(380);
-  add(bg, shadow({kBed.x + 10, kBed.y + kBed.h - 14, kBed.w - 20, 22}));
-  add(bg, bedFrame(kBed, roomPalette()));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(380, kBedLight);
+  // The mirror stands at the bed's right, as in the room.
+  add(bg, mirrorStand({700, 20, 170, 480}, false, p));
+  const std::size_t bed = bg.prims.size();
+  standsOn(bg, kBed.x - 10, kBed.y + kBed.h - 24, kBed.w + 20, 40);
+  add(bg, bedFrame(kBed, p));
+  litBody(bg, bed, kBedLight.x, kBedLight.y);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn44");
   for (int i = 0; i < 2; ++i) {
     const rt::Rect seat = bedPillow(kBed, i);
     const char* name = i == 0 ? "uppillowl_13" : "uppillowr_13";
     if (i != raised) {
-      s.things.push_back(rt::hotspot(name, seat, pillow(seat, kPillowColour)));
+      place(s, name, seat, pillow(seat, kPillowColour));
       continue;
     }
-    add(s.background, shadow({seat.x + 8, seat.y + seat.h - 30, seat.w - 16, 40}, 0.2f));
+    standsOn(s.background, seat.x + 8, seat.y + seat.h - 30, seat.w - 16, 40, 0.22f);
     if (i == 0 && gripThere)
-      s.things.push_back(rt::hotspot("getcutter2_13", kCutterGrip, iconOver(inset(kCutterGrip, 6), ItemIcon::CutterGrip, kCutterGreen, kGripPart)));
+      place(s, "getcutter2_13", kCutterGrip, iconOver(inset(kCutterGrip, 6), ItemIcon::CutterGrip, kCutterGreen, kGripPart));
     if (i == 1) {
       switch (right) {
-        case UnderRight::Sewn: s.things.push_back(rt::hotspot("usecutter_13", kPocket, pocketLook(kPocket, false))); break;
+        case UnderRight::Sewn: place(s, "usecutter_13", kPocket, pocketLook(kPocket, false)); break;
         case UnderRight::CutWithKey:
           add(s.background, pocketLook(kPocket, true));
-          s.things.push_back(rt::hotspot("getkey1_13", kKey1, key(kKey1, kKey1Brass)));
+          place(s, "getkey1_13", kKey1, iconOver(kKey1, ItemIcon::Key, kKey1Brass, kKeyPart));
           break;
         case UnderRight::CutEmpty: add(s.background, pocketLook(kPocket, true)); break;
       }
     }
     const rt::Rect up{seat.x, seat.y - kPillowLift, seat.w, seat.h};
-    rt::Look look = shadow({up.x + 6, up.y + up.h - 10, up.w - 12, 18}, 0.15f);
+    rt::Look look;
+    standsOn(look, up.x + 6, up.y + up.h - 12, up.w - 12, 22, 0.2f);
     add(look, pillow(up, kPillowColour));
-    s.things.push_back(rt::hotspot("downpillow_13", up, std::move(look)));
+    place(s, "downpillow_13", up, std::move(look));
   }
+  lightThings(s, kBedLight.x, kBedLight.y);
 }
 
 void mirrorView(rt::Stage& stage, int n, std::string_view caption, bool open, bool bladeThere, const Room13Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, shadow({kMirror.x, kMirror.y + kMirror.h - 8, kMirror.w, 18}));
-  add(bg, mirrorStand(kMirror, open, p));
-  add(bg, switchNote(kNote, c));
+  rt::Look bg = roomWalls(400, kMirrorLight);
+  // The commode at the right, as the mirror stands beside it.
+  add(bg, commode({760, 250, 260, 170}, 0, p));
   add(bg, pottedPlant({40, 220, 110, 180}, p));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
+  const std::size_t stand = bg.prims.size();
+  standsOn(bg, kMirror.x - 10, kMirror.y + kMirror.h - 14, kMirror.w + 20, 28);
+  add(bg, mirrorStand(kMirror, open, p));
+  litBody(bg, stand, kMirrorLight.x, kMirrorLight.y);
+  add(bg, switchNote(kNote, c));
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn44");
   const MirrorLayout m = mirrorLayout(kMirror);
   if (!open) {
-    s.things.push_back(rt::hotspot("opendrwrm_13", m.shut, frontLook(m.shut, false, p)));
-    return;
-  }
-  // The drawer holding its piece has no close hotspot: its front is scenery there.
-  const rt::Look front = frontLook(m.pulled, false, p);
-  if (bladeThere) {
-    add(s.background, front);
-    const rt::Rect at{m.inside.x + 4, m.inside.y + 2, m.inside.w - 8, 46};
-    s.things.push_back(rt::hotspot("getcutter1_13", at, iconOver(inset(at, 4), ItemIcon::CutterBlade, kCutterGreen, kBladePart)));
+    place(s, "opendrwrm_13", m.shut, frontLook(m.shut, false, p));
   } else {
-    s.things.push_back(rt::hotspot("closedrwrm_13", m.pulled, front));
+    // The drawer holding its piece has no close hotspot: its front is scenery there.
+    const rt::Look front = frontLook(m.pulled, false, p);
+    if (bladeThere) {
+      add(s.background, front);
+      const rt::Rect at{m.inside.x + 4, m.inside.y + 2, m.inside.w - 8, 46};
+      place(s, "getcutter1_13", at, iconOver(inset(at, 4), ItemIcon::CutterBlade, kCutterGreen, kBladePart));
+    } else {
+      place(s, "closedrwrm_13", m.pulled, rt::Look(front));
+    }
   }
+  lightThings(s, kMirrorLight.x, kMirrorLight.y);
 }
 
 // The commode with drawer `open` (0: none) out, and whether its item is still in it.
-void commodeView(rt::Stage& stage, int n, std::string_view caption, int open, bool itemThere) {
+void commodeView(rt::Stage& stage, int n, std::string_view caption, int open, bool itemThere, const Room13Content& content) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(380);
-  add(bg, shadow({kCommode.x, kCommode.y + kCommode.h + 4, kCommode.w, 20}));
-  add(bg, commode(kCommode, open, p));
+  rt::Look bg = roomWalls(380, kCommodeLight);
+  // The mirror's cabinet at the left, as in the room.
+  add(bg, mirrorStand({-90, 30, 200, 380}, false, p));
   add(bg, pictureFrame({590, 70, 110, 90}, 0xCFE6F2, p));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
+  const std::size_t body = bg.prims.size();
+  standsOn(bg, kCommode.x - 16, kCommode.y + kCommode.h - 6, kCommode.w + 32, 30);
+  add(bg, commode(kCommode, open, p));
+  litBody(bg, body, kCommodeLight.x, kCommodeLight.y);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn44");
   rt::Look lamp = lampBase({kCommodeLamp.x + 20, kCommodeLamp.y + kCommodeLamp.h - 56, 100, 56}, p);
   add(lamp, miniPlate({kCommodeLamp.x + kCommodeLamp.w - 34, kCommodeLamp.y + 10, 32, 40}));
-  s.things.push_back(rt::hotspot("lamp2_13", kCommodeLamp, std::move(lamp)));
+  place(s, "lamp2_13", kCommodeLamp, std::move(lamp));
   const CommodeLayout c = commodeLayout(kCommode);
   // Drawer 1 pulled out covers drawer 2's front; drawer 2 out leaves drawer 1 in reach.
-  if (open != 1) s.things.push_back(rt::hotspot("opendrwr1_13", c.shut[0], commodeDrawerFace(c.shut[0], 1, p)));
+  if (open != 1) place(s, "opendrwr1_13", c.shut[0], commodeDrawerFace(c.shut[0], 1, p));
   if (open == 0) {
-    s.things.push_back(rt::hotspot("opendrwr2_13", c.shut[1], commodeDrawerFace(c.shut[1], 2, p)));
+    place(s, "opendrwr2_13", c.shut[1], commodeDrawerFace(c.shut[1], 2, p));
+    lightThings(s, kCommodeLight.x, kCommodeLight.y);
+    solvedLock(s, c.shut[1], content.lockCombination);
     return;
   }
   const std::size_t i = static_cast<std::size_t>(open - 1);
-  s.things.push_back(rt::hotspot("closedrwr_13", c.pulled[i], commodeDrawerFace(c.pulled[i], open, p)));
+  // Drawer 2 stands open only once its wheels were set: they show the combination.
+  place(s, "closedrwr_13", c.pulled[i],
+                                 commodeDrawerFace(c.pulled[i], open, p, open == 2 ? content.lockCombination : ""));
+  lightThings(s, kCommodeLight.x, kCommodeLight.y);
   if (!itemThere) return;
   const rt::Rect at = c.inside[i];
   if (open == 1) {
-    s.things.push_back(rt::hotspot("getlamp_13", at, iconOver(inset(at, 4), ItemIcon::Lamp, kLampOrange, kLampPart)));
+    place(s, "getlamp_13", at, iconOver(inset(at, 4), ItemIcon::Lamp, kLampOrange, kLampPart));
   } else {
     const rt::Rect tool{at.x - 20, at.y + at.h / 2 - 26, at.w + 40, 52};
-    s.things.push_back(rt::hotspot("gettool_13", tool, iconOver(tool, ItemIcon::Screwdriver, kToolBlue, kToolPart)));
+    place(s, "gettool_13", tool, iconOver(tool, ItemIcon::Screwdriver, kToolBlue, kToolPart));
   }
 }
 
@@ -842,16 +980,21 @@ rt::Rect wheelRect(int i) { return {kWheelLeft + static_cast<float>(i) * (kWheel
 
 void lockView(rt::Stage& stage, const Room13Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(470);
-  // Drawer 2's front, close up, with its brass lock plate.
+  rt::Look bg = roomWalls(470, kCommodeLight);
+  // Drawer 2's front, close up, under the commode's top and drawer 1, with its brass plate.
+  const std::size_t body = bg.prims.size();
+  rect(bg, {40, -10, 660, 500}, p.wood, mix(p.wood, p.woodDark, 0.6f), 3);
+  rect(bg, {20, -10, 700, 24}, mix(p.wood, p.woodDark, 0.35f));
   const rt::Rect front{90, 40, 560, 370};
   rect(bg, front, mix(p.wood, kWhite, 0.06f), mix(p.wood, p.woodDark, 0.6f), 3);
   rect(bg, inset(front, 18), mix(p.wood, p.woodDark, 0.12f));
+  grain(bg, front.x + 18, front.y + 18, front.w - 36, front.h - 36, p.wood);
+  litBody(bg, body, kCommodeLight.x, kCommodeLight.y);
   const rt::Rect plate{kWheelLeft - 30, kWheelTop - 60, 4 * kWheelW + 3 * kWheelGap + 60, 300};
   roundRect(bg, plate, 16, p.metal, mix(p.metal, kBlack, 0.4f), 3);
+  verticalFill(bg, mix(p.metal, kWhite, 0.25f), mix(p.metal, kBlack, 0.15f));
   text(bg, {plate.x, plate.y + 10, plate.w, 40}, "Drawer 2", 30, p.woodDark, rt::Align::Centre, true);
-  rt::ScreenDef& s = begin(stage, 390, "Drawer 2 lock", std::move(bg));
-  s.things.push_back(backHotspot("back_btn45"));
+  rt::ScreenDef& s = beginScreen(stage, 390, "Drawer 2 lock", std::move(bg), "back_btn45");
   for (int i = 0; i < 4; ++i) {
     const rt::Rect w = wheelRect(i);
     // The wheel's window and the step button under it are one hotspot: a finger on either turns it.
@@ -862,7 +1005,7 @@ void lockView(rt::Stage& stage, const Room13Content& c) {
     roundRect(look, w, 6, kWhite, mix(kWhite, kBlack, 0.3f), 1.5f);
     add(look, button(btn, ""));
     polygon(look, {{btn.x + btn.w / 2, btn.y + 12}, {btn.x + 18, btn.y + 42}, {btn.x + btn.w - 18, btn.y + 42}}, p.paper);
-    s.things.push_back(rt::hotspot("lockbtn" + std::to_string(i + 1) + "_13", spot, std::move(look)));
+    place(s, "lockbtn" + std::to_string(i + 1) + "_13", spot, std::move(look));
     rt::TextStyle digits{.fontSize = 60, .ink = p.ink, .align = rt::Align::Centre, .bold = true};
     s.things.push_back(rt::textDisplay("locktxt" + std::to_string(i + 1) + "_13", w,
                                        std::string(1, c.lockStart[static_cast<std::size_t>(i)]), digits));
@@ -873,16 +1016,16 @@ void lampViews(rt::Stage& stage, const Room13Content& c, const rt::WidgetClass& 
   const int taps = static_cast<int>(lampPath(c).size());
   later(stage, 391, [&stage, taps] {
     rt::Look bg = lampRoom(taps, 0);
-    rt::ScreenDef& s = begin(stage, 391, "Lamp (no lamp)", std::move(bg));
-    rt::Look base = lampBase(kLampBase, roomPalette());
-    s.things = {backHotspot(), rt::hotspot("uselamp_13", kLampSpot, std::move(base))};
+    rt::ScreenDef& s = beginScreen(stage, 391, "Lamp (no lamp)", std::move(bg), "back_btn44");
+    place(s, "uselamp_13", kLampSpot, lampBase(kLampBase, roomPalette()));
+    lightThings(s, kLampRoomLight.x, kLampRoomLight.y);
     for (const auto& sw : {kSwitch1, kSwitch2}) add(s.background, switchLook(sw, false));
   });
   later(stage, 392, [&stage, &switches, taps] {
     rt::Look bg = lampRoom(taps, 0);
     add(bg, lampOnBase(kLamp, roomPalette(), 0));
-    rt::ScreenDef& s = begin(stage, 392, "Lamp", std::move(bg));
-    s.things = {backHotspot(), rt::widgetNode("lampmc_13", kLampWidget, switches)};
+    rt::ScreenDef& s = beginScreen(stage, 392, "Lamp", std::move(bg), "back_btn44");
+    s.things.push_back(rt::widgetNode("lampmc_13", kLampWidget, switches));
   });
   later(stage, 393, [&stage, &c, taps] {
     const Palette& p = roomPalette();
@@ -891,43 +1034,53 @@ void lampViews(rt::Stage& stage, const Room13Content& c, const rt::WidgetClass& 
     const auto [a, b] = switchesUp(lampPath(c));
     add(bg, switchLook(kSwitch1, a));
     add(bg, switchLook(kSwitch2, b));
-    rt::ScreenDef& s = begin(stage, 393, "Lamp (lit)", std::move(bg));
-    s.things = {backHotspot()};
+    beginScreen(stage, 393, "Lamp (lit)", std::move(bg), "back_btn44");
   });
 }
 
 void paintingView(rt::Stage& stage, int n, std::string_view caption, bool moved, const Room13Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(380);
-  rect(bg, {140, 330, 460, 50}, mix(p.wood, p.woodDark, 0.2f));  // the bed's headboard below
+  rt::Look bg = roomWalls(380, kPaintingLight);
+  // The bed's headboard below, its pillows peeping over it.
+  const std::size_t board = bg.prims.size();
+  roundRect(bg, {110, 320, 520, 200}, 20, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
+  roundRect(bg, {130, 336, 480, 60}, 10, mix(p.wood, p.woodDark, 0.25f));
+  grain(bg, 130, 336, 480, 60, p.wood);
+  litBody(bg, board, kPaintingLight.x, kPaintingLight.y);
   if (moved) add(bg, niche(kNiche, c));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn44");
   if (!moved) {
-    s.things.push_back(rt::hotspot("movepainting_13", kPainting, painting(kPainting)));
-    return;
+    place(s, "movepainting_13", kPainting, painting(kPainting));
+  } else {
+    rt::Look look;
+    standsOn(look, kPaintingMoved.x - 4, kPaintingMoved.y + kPaintingMoved.h - 10, kPaintingMoved.w + 8, 20, 0.3f);
+    add(look, painting(kPaintingMoved));
+    place(s, "backpainting_13", kPaintingMoved, std::move(look));
   }
-  rt::Look look = shadow({kPaintingMoved.x + 4, kPaintingMoved.y + kPaintingMoved.h - 8, kPaintingMoved.w, 16}, 0.2f);
-  add(look, painting(kPaintingMoved));
-  s.things.push_back(rt::hotspot("backpainting_13", kPaintingMoved, std::move(look)));
+  lightThings(s, kPaintingLight.x, kPaintingLight.y);
 }
 
 void wardrobeView(rt::Stage& stage, int n, std::string_view caption, int open, const Room13Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, shadow({kWardrobe.x, kWardrobe.y + kWardrobe.h - 8, kWardrobe.w, 18}));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
+  rt::Look bg = roomWalls(400, kWardrobeLight);
+  // The commode with the lamp's base at the left, as the wardrobe stands beside it.
+  add(bg, commode({-150, 250, 260, 160}, 0, p));
+  standsOn(bg, kWardrobe.x - 14, kWardrobe.y + kWardrobe.h - 16, kWardrobe.w + 28, 30);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn44");
+  rt::Look& b = s.background;
+  const std::size_t body = b.prims.size();
+  add(b, wardrobeBody(kWardrobe, p));
   if (open == 0) {
-    add(s.background, wardrobeBody(kWardrobe, p));
-    s.things.push_back(rt::hotspot("openwardrobe_13", kWardrobeDoors, wardrobeDoors(kWardrobeDoors, p)));
+    litBody(b, body, kWardrobeLight.x, kWardrobeLight.y);
+    place(s, "openwardrobe_13", kWardrobeDoors, wardrobeDoors(kWardrobeDoors, p));
+    lightThings(s, kWardrobeLight.x, kWardrobeLight.y);
     return;
   }
   // Open: the inside with a rail of clothes, the left door swung out with the closet's pattern
   // on its inner face, the right one to close it again.
-  rt::Look& b = s.background;
-  add(b, wardrobeBody(kWardrobe, p));
   rect(b, kWardrobeDoors, mix(p.woodDark, kBlack, 0.35f));
+  linearFill(b, {kWardrobeDoors.x, 0}, mix(p.woodDark, kBlack, 0.1f), {kWardrobeDoors.x + kWardrobeDoors.w, 0},
+             mix(p.woodDark, kBlack, 0.6f));
   line(b, {kWardrobeDoors.x + 6, kWardrobeDoors.y + 30}, {kWardrobeDoors.x + kWardrobeDoors.w - 6, kWardrobeDoors.y + 30}, kSteelLight, 4);
   const std::array<rt::Rgb, 4> clothes{0xC65F7A, 0x5E9B5A, 0xE0C05A, 0x6E7FB8};
   for (std::size_t i = 0; i < clothes.size(); ++i) {
@@ -938,86 +1091,99 @@ void wardrobeView(rt::Stage& stage, int n, std::string_view caption, int open, c
   }
   rect(b, {kWardrobeDoors.x, kInnerCloset.y + kInnerCloset.h, kWardrobeDoors.w, 8}, mix(p.wood, p.woodDark, 0.3f));
   add(b, swungDoor(kWardrobeDoors, kWardrobeDoors.x, kWardrobeDoors.x - 108, p));
+  litBody(b, body, kWardrobeLight.x, kWardrobeLight.y);
   add(b, tilePattern(kPatternCard, c, true));
+  standsOn(b, kInnerCloset.x - 8, kInnerCloset.y + kInnerCloset.h - 10, kInnerCloset.w + 16, 18, 0.4f);
   const rt::Rect doorOut = kRightDoorOpen;
-  s.things.push_back(rt::hotspot("closewardrobe_13", doorOut,
-                                 swungDoor(kWardrobeDoors, kWardrobeDoors.x + kWardrobeDoors.w, doorOut.x + doorOut.w, p)));
-  if (open == 1)
-    s.things.push_back(rt::hotspot("closet_13", kInnerCloset, closetBox(kInnerCloset, Closet::Screwed, c)));
-  else
-    s.things.push_back(rt::hotspot("closet2_13", kInnerCloset, closetBox(kInnerCloset, Closet::Tiles, c)));
-}
-
-rt::Look closetBackground() {
-  const Palette& p = roomPalette();
-  rt::Look out;
-  rect(out, rt::kStage, mix(p.woodDark, kBlack, 0.35f));
-  rect(out, {0, 400, rt::kStageWidth, 80}, mix(p.wood, p.woodDark, 0.3f));
-  line(out, {0, 400}, {rt::kStageWidth, 400}, p.woodDark, 3);
-  return out;
+  place(s, "closewardrobe_13", doorOut,
+                                 swungDoor(kWardrobeDoors, kWardrobeDoors.x + kWardrobeDoors.w, doorOut.x + doorOut.w, p));
+  lightThings(s, kWardrobeLight.x, kWardrobeLight.y);
+  if (open == 1) {
+    place(s, "closet_13", kInnerCloset, closetBox(kInnerCloset, Closet::Screwed, c));
+  } else {
+    place(s, "closet2_13", kInnerCloset, closetBox(kInnerCloset, Closet::Tiles, c));
+    // Once the grid has opened, its tiles stay lit wherever the closet is seen.
+    place(s, "closetsolved_13", kInnerCloset, closetBox(kInnerCloset, Closet::Solved, c), true).visible = false;
+  }
 }
 
 void closetView(rt::Stage& stage, const Room13Content& c) {
-  rt::Look bg = closetBackground();
-  rt::ScreenDef& s = begin(stage, 399, "Closet (screwed shut)", std::move(bg));
-  s.things = {backHotspot("back_btn46"), rt::hotspot("usetool_13", kBox, closetBox(kBox, Closet::Screwed, c))};
+  rt::Look bg = wardrobeInside();
+  standsOn(bg, kBox.x - 20, kBox.y + kBox.h - 16, kBox.w + 40, 36, 0.5f);
+  rt::ScreenDef& s = beginScreen(stage, 399, "Closet (screwed shut)", std::move(bg), "back_btn46");
+  place(s, "usetool_13", kBox, closetBox(kBox, Closet::Screwed, c));
+  lightThings(s, kInsideLight.x, kInsideLight.y);
 }
 
 void tileGridView(rt::Stage& stage) {
-  rt::ScreenDef& s = begin(stage, 400, "Closet tiles", tileBoard());
-  s.things.push_back(backHotspot("back_btn47"));
+  rt::ScreenDef& s = beginScreen(stage, 400, "Closet tiles", tileBoard(), "back_btn47");
   for (int k = 1; k <= 16; ++k) {
-    rt::NodeDef tile = rt::hotspot("closetb" + std::to_string(k) + "_13", tileRect(k), litTile(tileRect(k), 16));
-    tile.opacity = 0;
-    s.things.push_back(std::move(tile));
+    place(s, "closetb" + std::to_string(k) + "_13", tileRect(k), litTile(tileRect(k), 16)).opacity = 0;
   }
 }
 
 void closetSolvedView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, const Room13Content& c) {
-  rt::Look bg = closetBackground();
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn47"));
+  rt::Look bg = wardrobeInside();
+  standsOn(bg, kBox.x - 20, kBox.y + kBox.h - 16, kBox.w + 40, 36, 0.5f);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn47");
   if (!open) {
-    s.things.push_back(rt::hotspot("opencloset_13", kBox, closetBox(kBox, Closet::Solved, c)));
+    place(s, "opencloset_13", kBox, closetBox(kBox, Closet::Solved, c));
     return;
   }
   rt::Look& b = s.background;
+  const std::size_t box = b.prims.size();
   roundRect(b, kBox, kBox.w * 0.04f, kSteel, kSteelDark, 2);
   rect(b, kBoxFace, mix(kSteelDark, kBlack, 0.4f));
+  verticalFill(b, mix(kSteelDark, kBlack, 0.6f), mix(kSteelDark, kBlack, 0.3f));
   rect(b, {kBoxFace.x, kBoxFace.y + kBoxFace.h * 0.7f, kBoxFace.w, 6}, kSteelLight);
+  litBody(b, box, kInsideLight.x, kInsideLight.y);
   rt::Look leaf;
   polygon(leaf, {{kBoxDoorOpen.x, kBoxFace.y}, {kBoxDoorOpen.x, kBoxFace.y + kBoxFace.h},
                  {kBoxDoorOpen.x + kBoxDoorOpen.w, kBoxDoorOpen.y + kBoxDoorOpen.h}, {kBoxDoorOpen.x + kBoxDoorOpen.w, kBoxDoorOpen.y}},
           kSteelLight, kSteelDark, 2);
-  s.things.push_back(rt::hotspot("closecloset_13", kBoxDoorOpen, std::move(leaf)));
-  if (keyThere) s.things.push_back(rt::hotspot("getkey3_13", kKey3, key(kKey3, kKey3Copper)));
+  place(s, "closecloset_13", kBoxDoorOpen, std::move(leaf));
+  lightThings(s, kInsideLight.x, kInsideLight.y);
+  if (keyThere) place(s, "getkey3_13", kKey3, iconOver(kKey3, ItemIcon::Key, kKey3Copper, kKeyPart));
+}
+
+// The door's surroundings on both door screens: a picture at the left, a plant at the right.
+rt::Look doorWall() {
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(400, kDoorLight);
+  const std::size_t things = bg.prims.size();
+  add(bg, pictureFrame({60, 90, 120, 150}, 0xCFE6F2, p));
+  standsOn(bg, 552, 400, 116, 24);
+  add(bg, pottedPlant({560, 260, 100, 160}, p));
+  litBody(bg, things, kDoorLight.x, kDoorLight.y);
+  standsOn(bg, kDoor.x - 14, kDoor.y + kDoor.h - 10, kDoor.w + 28, 20);
+  return bg;
 }
 
 void doorClosedView(rt::Stage& stage) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, pottedPlant({560, 260, 100, 160}, p));
-  add(bg, pictureFrame({60, 90, 120, 150}, 0xCFE6F2, p));
-  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
-  add(bg, door(kDoor, p));
-  rt::ScreenDef& s = begin(stage, 404, "Door", std::move(bg));
-  s.things = {backHotspot(), rt::hotspot("opendoor_13", doorLeaf(kDoor), closedLeaf(kDoor))};
+  rt::Look bg = doorWall();
+  add(bg, door(kDoor, roomPalette()));
+  rt::ScreenDef& s = beginScreen(stage, 404, "Door", std::move(bg), "back_btn44");
+  place(s, "opendoor_13", doorLeaf(kDoor), closedLeaf(kDoor));
+  lightThings(s, kDoorLight.x, kDoorLight.y);
 }
 
 void doorOpenView(rt::Stage& stage) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, pottedPlant({560, 260, 100, 160}, p));
-  add(bg, pictureFrame({60, 90, 120, 150}, 0xCFE6F2, p));
+  rt::Look bg = doorWall();
   rect(bg, kDoor, p.woodDark);
   const rt::Rect way = doorLeaf(kDoor);
-  swungLeaf(bg, kDoor, way, p);
-  rt::ScreenDef& s = begin(stage, 405, "Door (open)", std::move(bg));
-
+  // The leaf swung into the room, the gown still on its hook.
+  const float nearX = way.x - 90;
+  polygon(bg, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h + 8}, {nearX, way.y - 10}}, p.wood,
+          mix(p.wood, p.woodDark, 0.55f), 2);
+  horizontalFill(bg, mix(p.wood, p.woodDark, 0.45f), p.wood);
+  polygon(bg, {{way.x - 30, way.y + 60}, {way.x - 62, way.y + 56}, {way.x - 66, way.y + 300}, {way.x - 26, way.y + 296}},
+          mix(p.accent, p.paper, 0.25f), mix(p.accent, kBlack, 0.3f), 1.5f);
+  rt::ScreenDef& s = beginScreen(stage, 405, "Door (open)", std::move(bg), "back_btn44");
   rt::Look beyond;
-  doorwayLight(beyond, way);
-  nextLevelSign(beyond, way, p);
-  s.things = {backHotspot(), rt::hotspot("golevel14_13", way, std::move(beyond))};
+  landing(beyond, way);
+  landingSign(beyond, way);
+  place(s, "golevel14_13", way, std::move(beyond));
 }
 
 }  // namespace
@@ -1062,7 +1228,7 @@ void lampSwitches(rt::WidgetClass& cls, const Room13Content& c) {
 
 void room13(rt::Stage& stage, const Room13Content& content, const rt::WidgetClass& lampSwitchesClass) {
   checkRoom13Content(content);
-  later(stage, 375, [&] { mainView(stage); });
+  later(stage, 375, [&] { mainView(stage, content); });
   later(stage, 376, [&] { bedView(stage, 376, "Bed", -1, false, UnderRight::Sewn); });
   later(stage, 377, [&] { bedView(stage, 377, "Bed (left pillow up, grip)", 0, true, UnderRight::Sewn); });
   later(stage, 378, [&] { bedView(stage, 378, "Bed (left pillow up)", 0, false, UnderRight::Sewn); });
@@ -1072,11 +1238,11 @@ void room13(rt::Stage& stage, const Room13Content& content, const rt::WidgetClas
   later(stage, 382, [&] { mirrorView(stage, 382, "Mirror", false, false, content); });
   later(stage, 383, [&] { mirrorView(stage, 383, "Mirror drawer (open, blade)", true, true, content); });
   later(stage, 384, [&] { mirrorView(stage, 384, "Mirror drawer (open)", true, false, content); });
-  later(stage, 385, [&] { commodeView(stage, 385, "Commode", 0, false); });
-  later(stage, 386, [&] { commodeView(stage, 386, "Drawer 1 (open, lamp)", 1, true); });
-  later(stage, 387, [&] { commodeView(stage, 387, "Drawer 1 (open)", 1, false); });
-  later(stage, 388, [&] { commodeView(stage, 388, "Drawer 2 (open, tool)", 2, true); });
-  later(stage, 389, [&] { commodeView(stage, 389, "Drawer 2 (open)", 2, false); });
+  later(stage, 385, [&] { commodeView(stage, 385, "Commode", 0, false, content); });
+  later(stage, 386, [&] { commodeView(stage, 386, "Drawer 1 (open, lamp)", 1, true, content); });
+  later(stage, 387, [&] { commodeView(stage, 387, "Drawer 1 (open)", 1, false, content); });
+  later(stage, 388, [&] { commodeView(stage, 388, "Drawer 2 (open, tool)", 2, true, content); });
+  later(stage, 389, [&] { commodeView(stage, 389, "Drawer 2 (open)", 2, false, content); });
   later(stage, 390, [&] { lockView(stage, content); });
   lampViews(stage, content, lampSwitchesClass);
   later(stage, 394, [&] { paintingView(stage, 394, "Painting", false, content); });

@@ -153,24 +153,71 @@ static_assert(kEmptyVase.x + kEmptyVase.w <= kOverlayArea.x && kVaseKey.x + kVas
 // The tiles, their cycle and the key beneath them stay in sight while the hint lies open.
 static_assert(kTileLeft + 4 * kTile + 3 * kTileGap <= kOverlayArea.x && kBoxKey.centre().x < kOverlayArea.x);
 
-// Sage wall with tall glazing bars, terracotta tiles below floorY.
-rt::Look roomWalls(float floorY) {
+// The sun through the glazing at the top left of the main view; close-ups are lit from where it
+// lies off them.
+constexpr rt::Point kSun{96, 44};
+constexpr rt::Rgb kSunlight = 0xFFF1C2, kSky = 0xBFE2F4, kHedge = 0x6FA15E, kFrame = 0xF4F6F0;
+
+// The conservatory's walls: glazing over a sage dwarf wall, the garden's hedge and the sky beyond
+// the glass, terracotta tiles below floorY, darker towards the back; all of it lit by the sun at
+// `light`, shown where it lies in view, and falling off away from it.
+rt::Look roomWalls(float floorY, rt::Point light) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, rt::kStage, p.wall);
-  const rt::Rgb bar = mix(p.wall, p.ink, 0.08f);
-  for (float x = 60; x < rt::kStageWidth; x += 120) rect(out, {x, 0, 6, floorY}, bar);
-  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
+  const float bx = rt::kBledStage.x, bw = rt::kBledStage.w, sill = floorY * 0.44f;
+  rect(out, rt::kBledStage, p.wall);
+  rect(out, {bx, 0, bw, sill}, kSky);
+  verticalFill(out, mix(kSky, 0x6FA8D8, 0.3f), mix(kSky, kWhite, 0.5f));
+  if (light.y > 0) {
+    glow(out, {light.x - 90, light.y - 90, 180, 180}, kSunlight, 1);
+    ellipse(out, {light.x - 22, light.y - 22, 44, 44}, 0xFFF6CF);
+  }
+  int i = 0;
+  for (float x = bx - 30; x < 960; x += 84, ++i)
+    ellipse(out, {x, sill - 30 - static_cast<float>(i % 3) * 8, 120, 80}, i % 2 ? kHedge : mix(kHedge, kBlack, 0.18f));
+  rect(out, {bx, sill, bw, floorY - sill}, p.wall);
+  line(out, {bx, sill + (floorY - sill) * 0.3f}, {960, sill + (floorY - sill) * 0.3f}, mix(p.wall, p.ink, 0.1f), 2);
+  for (float x = bx + 40; x < 960; x += 120) rect(out, {x, 0, 8, sill}, kFrame);
+  rect(out, {bx, sill - 4, bw, 12}, kFrame);
+  rect(out, {bx, floorY, bw, rt::kStageHeight - floorY}, p.floor);
+  verticalFill(out, mix(p.floor, kBlack, 0.3f), mix(p.floor, kWhite, 0.08f));
   const rt::Rgb grout = mix(p.floor, p.paper, 0.35f);
-  for (float y = floorY + 26; y < rt::kStageHeight; y += 30) line(out, {0, y}, {rt::kStageWidth, y}, grout, 1.5f);
-  for (float x = 20; x < rt::kStageWidth; x += 60) line(out, {x, floorY}, {x - 20, rt::kStageHeight}, grout, 1.5f);
-  rect(out, {0, floorY - 10, rt::kStageWidth, 10}, mix(p.wood, p.woodDark, 0.3f));
+  for (float y = floorY + 26; y < rt::kStageHeight; y += 30) line(out, {bx, y}, {960, y}, grout, 1.5f);
+  for (float x = bx + 20; x < 980; x += 60) line(out, {x, floorY}, {x - 20, rt::kStageHeight}, grout, 1.5f);
+  rect(out, {bx, floorY - 10, bw, 10}, mix(p.wood, p.woodDark, 0.3f));
+  rect(out, rt::kBledStage, kBlack);
+  radialFill(out, light, 900, 640, kBlack, kBlack, 0, 0.3f);
+  glow(out, {light.x - 380, light.y - 300, 760, 600}, kSunlight, 0.4f);
   return out;
+}
+
+// A soft dark patch where a thing stands.
+void standsOn(rt::Look& out, float x, float y, float w, float h, float strength = 0.36f) {
+  contactShadow(out, {x, y, w, h}, strength);
+}
+
+// Wood grain: a few long, gently wavering lines across a board.
+void grain(rt::Look& out, float x, float y, float w, float h, rt::Rgb wood) {
+  const rt::Rect r{x, y, w, h};
+  const rt::Rgb g = mix(wood, kBlack, 0.14f);
+  for (float t = 0.18f; t < 0.95f; t += 0.22f) {
+    const float y = r.y + r.h * t;
+    line(out, {r.x + 6, y}, {r.x + r.w * 0.55f, y + r.h * 0.03f}, g, 1.2f);
+    line(out, {r.x + r.w * 0.55f, y + r.h * 0.03f}, {r.x + r.w - 6, y - r.h * 0.02f}, g, 1.2f);
+  }
 }
 
 rt::Look icon(rt::Rect r, ItemIcon what, rt::Rgb colour) {
   const float s = std::min(r.w, r.h);
   return itemIcon({r.x + (r.w - s) / 2, r.y + (r.h - s) / 2, s, s}, what, colour);
+}
+
+// A key as the bar draws it, scaled so that the key itself (not its square) covers r.
+rt::Look keyOver(rt::Rect r, rt::Rgb colour) {
+  constexpr rt::Rect part{0.05f, 0.3f, 0.87f, 0.43f};
+  const float s = std::min(r.w / part.w, r.h / part.h);
+  return itemIcon({r.x + (r.w - part.w * s) / 2 - part.x * s, r.y + (r.h - part.h * s) / 2 - part.y * s, s, s}, ItemIcon::Key,
+                  colour);
 }
 
 // ---- small things ------------------------------------------------------------------------
@@ -360,7 +407,18 @@ rt::Look cageBars(rt::Rect r, float barsTop, float floorY, rt::Rect doorGap) {
   return out;
 }
 
-// The cage's door, shut in its gap with a padlock on it.
+// Where the padlock hangs on the cage's shut door d.
+rt::Rect padlockRect(rt::Rect d) { return {d.x + d.w * 0.26f, d.y + d.h * 0.08f, d.w * 0.48f, d.h * 0.4f}; }
+
+// The padlock of the shut door d as pictures: locked, and hanging open once key 2 has turned
+// it; the screen's entry shows the one that holds.
+void cagePadlocks(rt::ScreenDef& s, rt::Rect d) {
+  const rt::Rect r = padlockRect(d);
+  place(s, "cagelock_14", r, padlockLook(r, false), true);
+  place(s, "cageunlocked_14", r, padlockLook(r, true), true).visible = false;
+}
+
+// The cage's door, shut in its gap (its padlock is placed apart).
 rt::Look cageDoorShut(rt::Rect d) {
   rt::Look out;
   const rt::Rgb gold = mix(kCageGold, kWhite, 0.1f);
@@ -370,7 +428,6 @@ rt::Look cageDoorShut(rt::Rect d) {
     const float x = d.x + d.w * static_cast<float>(i) / 4;
     line(out, {x, d.y}, {x, d.y + d.h}, gold, 3);
   }
-  add(out, padlockLook({d.x + d.w * 0.26f, d.y + d.h * 0.08f, d.w * 0.48f, d.h * 0.4f}, false));
   return out;
 }
 
@@ -397,13 +454,27 @@ rt::Look cageStand(rt::Rect r) {
   return out;
 }
 
+// The main view's small cage in r: its bars and the door in them.
+struct MainCage {
+  rt::Rect cage, door;
+  float barsTop, floorY;
+};
+MainCage mainCageLayout(rt::Rect r) {
+  MainCage m;
+  m.cage = {r.x + r.w * 0.05f, r.y, r.w * 0.9f, r.h * 0.52f};
+  m.barsTop = m.cage.y + m.cage.h * 0.25f;
+  m.floorY = m.cage.y + m.cage.h * 0.92f;
+  m.door = {m.cage.x + m.cage.w * 0.56f, m.barsTop + 10, m.cage.w * 0.3f, (m.floorY - m.barsTop) * 0.7f};
+  return m;
+}
+
 rt::Look mainCage(rt::Rect r) {
   rt::Look out = cageStand({r.x, r.y + r.h * 0.5f, r.w, r.h * 0.5f});
-  const rt::Rect c{r.x + r.w * 0.05f, r.y, r.w * 0.9f, r.h * 0.52f};
-  const float barsTop = c.y + c.h * 0.25f, floorY = c.y + c.h * 0.92f;
-  add(out, icon({c.x + c.w * 0.55f, floorY - c.h * 0.22f, c.w * 0.3f, c.h * 0.2f}, ItemIcon::Unlocker, kPickRed));
-  const rt::Rect door{c.x + c.w * 0.56f, barsTop + 10, c.w * 0.3f, (floorY - barsTop) * 0.7f};
-  add(out, cageBars(c, barsTop, floorY, door));
+  const MainCage m = mainCageLayout(r);
+  const rt::Rect& c = m.cage;
+  const rt::Rect& door = m.door;
+  add(out, icon({c.x + c.w * 0.55f, m.floorY - c.h * 0.22f, c.w * 0.3f, c.h * 0.2f}, ItemIcon::Unlocker, kPickRed));
+  add(out, cageBars(c, m.barsTop, m.floorY, door));
   add(out, cageDoorShut(door));
   return out;
 }
@@ -471,22 +542,32 @@ rt::Look chestBody(rt::Rect b) {
   return out;
 }
 
+// Where the little three-wheel lock sits on drawer 3's front f.
+rt::Rect smallLockRect(rt::Rect f) {
+  const float w = std::min(80.0f, f.w * 0.34f), h = std::min(34.0f, f.h * 0.6f);
+  return {f.x + (f.w - w) / 2, f.y + f.h / 2 - h / 2, w, h};
+}
+
 // A drawer's front: drawer 2 carries a keyhole, drawer 3 the little three-wheel lock.
 rt::Look drawerFront(rt::Rect f, int k, std::string_view lockDigits) {
   const Palette& p = roomPalette();
   rt::Look out;
   rect(out, f, mix(p.wood, kWhite, 0.12f), mix(p.wood, p.woodDark, 0.6f), 2);
+  if (f.h > 30) grain(out, f.x + 6, f.y + 6, f.w - 12, f.h - 12, mix(p.wood, kWhite, 0.12f));
   rect(out, inset(f, 6), 0, mix(p.wood, p.woodDark, 0.3f), 1.5f);
   out.back().filled = false;
   const float cy = f.y + f.h / 2;
   roundRect(out, {f.x + f.w * 0.12f, cy - 5, f.w * 0.14f, 10}, 5, p.woodDark);
   roundRect(out, {f.x + f.w * 0.74f, cy - 5, f.w * 0.14f, 10}, 5, p.woodDark);
   if (k == 2) add(out, keyhole({f.x + f.w / 2, cy}, f.h * 0.34f, p.metal, p.woodDark));
-  if (k == 3) {
-    const float w = std::min(80.0f, f.w * 0.34f), h = std::min(34.0f, f.h * 0.6f);
-    add(out, smallDigitLock({f.x + (f.w - w) / 2, cy - h / 2, w, h}, lockDigits));
-  }
+  if (k == 3) add(out, smallDigitLock(smallLockRect(f), lockDigits));
   return out;
+}
+
+// Drawer 3's lock once opened, at its combination over the lock on drawer 3's front f: the
+// screen's entry shows it while the lock stands solved.
+void solvedLock(rt::ScreenDef& s, rt::Rect f, std::string_view combination) {
+  place(s, "locksolved_14", smallLockRect(f), smallDigitLock(smallLockRect(f), combination), true).visible = false;
 }
 
 rt::Look drawerInsideLook(rt::Rect in) {
@@ -498,12 +579,15 @@ rt::Look drawerInsideLook(rt::Rect in) {
   return out;
 }
 
+// Drawer k's front on the main view's chest in r.
+rt::Rect mainDrawer(rt::Rect r, int k) {
+  const float h = (r.h - 40) / 3;
+  return {r.x + 8, r.y + 16 + static_cast<float>(k - 1) * (h + 4), r.w - 16, h};
+}
+
 rt::Look mainChest(rt::Rect r, std::string_view lockDigits) {
   rt::Look out = chestBody({r.x, r.y + 8, r.w, r.h - 20});
-  for (int k = 1; k <= 3; ++k) {
-    const float h = (r.h - 40) / 3;
-    add(out, drawerFront({r.x + 8, r.y + 16 + static_cast<float>(k - 1) * (h + 4), r.w - 16, h}, k, lockDigits));
-  }
+  for (int k = 1; k <= 3; ++k) add(out, drawerFront(mainDrawer(r, k), k, lockDigits));
   return out;
 }
 
@@ -548,14 +632,14 @@ rt::Look stoneVase(rt::Rect r, bool withFlower, bool drawerOut) {
 // ---- the box -----------------------------------------------------------------------------
 
 // The inner lid lying in the box's opening, its four tiles in their placed colours.
-rt::Look innerLidShut(rt::Rect in, const Room14Content& c) {
+rt::Look innerLidShut(rt::Rect in, const std::array<rt::Rgb, 4>& tiles) {
   const Palette& p = roomPalette();
   rt::Look out;
   rect(out, in, mix(p.wood, kWhite, 0.2f), mix(p.wood, p.woodDark, 0.6f), 2);
   const float s = std::min(in.h - 16, (in.w - 60) / 4);
   const float left = in.x + (in.w - (4 * s + 3 * 12)) / 2;
   for (std::size_t i = 0; i < 4; ++i)
-    roundRect(out, {left + static_cast<float>(i) * (s + 12), in.y + (in.h - s) / 2, s, s}, 4, c.tilesPlaced[i], 0x3A2A14, 1.5f);
+    roundRect(out, {left + static_cast<float>(i) * (s + 12), in.y + (in.h - s) / 2, s, s}, 4, tiles[i], 0x3A2A14, 1.5f);
   return out;
 }
 
@@ -586,23 +670,21 @@ rt::Look boxLock(rt::Rect r, bool picked) {
 
 // ---- the clue ----------------------------------------------------------------------------
 
+// Refuses content the art cannot draw or a player cannot solve.
+void need(bool ok, const char* what) {
+  if (!ok) throw std::invalid_argument(what);
+}
+
 void checkContent(const Room14Content& c, std::span<const rt::Rgb> cycle) {
   auto digits = [](std::string_view s) {
     return s.size() == 3 && std::all_of(s.begin(), s.end(), [](char d) { return d >= '0' && d <= '9'; });
   };
-  if (!digits(c.lockStart) || !digits(c.lockCombination))
-    throw std::invalid_argument("room 14's drawer lock has three wheels of digits: start \"" + std::string(c.lockStart) +
-                                "\", combination \"" + std::string(c.lockCombination) + "\"");
-  for (std::size_t i = 0; i < 3; ++i)
-    if (c.lockCombination[i] < c.lockStart[i])
-      throw std::invalid_argument("room 14's wheel " + std::to_string(i + 1) + " would have to wrap past 9 to reach " +
-                                  std::string(1, c.lockCombination[i]));
-  if (c.lockCombination == c.lockStart) throw std::invalid_argument("room 14's drawer lock would stand open as placed");
+  need(digits(c.lockStart) && digits(c.lockCombination), "room 14's drawer lock has three wheels of digits");
+  for (std::size_t i = 0; i < 3; ++i) need(c.lockCombination[i] >= c.lockStart[i], "a wheel of room 14's lock would have to wrap past 9");
+  need(c.lockCombination != c.lockStart, "room 14's drawer lock would stand open as placed");
   auto onCycle = [&](rt::Rgb t) { return std::find(cycle.begin(), cycle.end(), t) != cycle.end(); };
-  for (std::size_t i = 0; i < 4; ++i)
-    if (!onCycle(c.tilesPlaced[i]) || !onCycle(c.tilesTarget[i]))
-      throw std::invalid_argument("room 14's tile " + std::to_string(i + 1) + " has a colour off the tile cycle");
-  if (c.tilesPlaced == c.tilesTarget) throw std::invalid_argument("room 14's box would open on its placed colours");
+  for (std::size_t i = 0; i < 4; ++i) need(onCycle(c.tilesPlaced[i]) && onCycle(c.tilesTarget[i]), "a tile of room 14's box has a colour off the cycle");
+  need(c.tilesPlaced != c.tilesTarget, "room 14's box would open on its placed colours");
   for (rt::Rgb t : cycle) (void)tileColourName(t);
 }
 
@@ -610,40 +692,83 @@ rt::Rect tileRect(int k) {
   return {kTileLeft + static_cast<float>(k - 1) * (kTile + kTileGap), kTileTop, kTile, kTile};
 }
 
-// A tile of the box: a dark frame, and a face that takes the tile's colour.
+// A tile of the box: its face alone, every part in the tile's colour (the slot it sits in is
+// the lid's, drawn beneath), so a black tile is black and each colour reads as it is.
 rt::Look tileLook(rt::Rect r, rt::Rgb placed) {
   rt::Look out;
-  roundRect(out, r, 10, 0x3A2A14);
-  rt::Prim face;
-  face.kind = rt::PrimKind::RoundRect;
-  face.box = inset(r, 6);
-  face.radius = 7;
-  face.fill = placed;
-  face.stroke = 0x8A7A60;
-  face.strokeWidth = 1.5f;
-  face.tintable = true;
-  out.push(face);
+  roundRect(out, r, 8, placed);
+  out.back().tintable = true;
   return out;
-}
-
-rt::NodeDef backHotspot(std::string_view name) { return rt::hotspot(name, kBackButton, backButton(kBackButton)); }
-
-rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look background) {
-  rt::ScreenDef& s = stage.screen(n);
-  s.caption = caption;
-  s.background = std::move(background);
-  s.things.clear();
-  return s;
 }
 
 // ---- screens ---------------------------------------------------------------------------
 
+// Where the sun lies for each close-up: high at the left, beyond the glass.
+constexpr rt::Point kLeftLight{-140, -90}, kFarLeftLight{-360, -60}, kHighLight{200, -160};
+
+// The garden door: a white leaf glazed above, the garden seen through its panes, a panel below
+// with the knob and the brass keyhole key 3 opens.
+rt::Look gardenLeaf(rt::Rect r) {
+  const Palette& p = roomPalette();
+  rt::Look out;
+  const rt::Rect leaf = doorLeaf(r);
+  const rt::Rgb edge = mix(kFrame, p.ink, 0.3f);
+  rect(out, leaf, kFrame, edge, 1.5f);
+  const float m = leaf.w * 0.12f;
+  const rt::Rect glass{leaf.x + m, leaf.y + m, leaf.w - 2 * m, leaf.h * 0.5f};
+  rect(out, glass, kSky);
+  verticalFill(out, mix(kSky, 0x6FA8D8, 0.3f), mix(kSky, kWhite, 0.4f));
+  polygon(out, {{glass.x, glass.y + glass.h * 0.72f}, {glass.x + glass.w * 0.45f, glass.y + glass.h * 0.6f},
+                {glass.x + glass.w, glass.y + glass.h * 0.7f}, {glass.x + glass.w, glass.y + glass.h}, {glass.x, glass.y + glass.h}},
+          kHedge);
+  const float bar = std::max(2.0f, leaf.w * 0.035f);
+  line(out, {glass.x + glass.w / 2, glass.y}, {glass.x + glass.w / 2, glass.y + glass.h}, kFrame, bar);
+  for (float t : {1.0f / 3, 2.0f / 3}) line(out, {glass.x, glass.y + glass.h * t}, {glass.x + glass.w, glass.y + glass.h * t}, kFrame, bar);
+  rect(out, {leaf.x + m, glass.y + glass.h + m, leaf.w - 2 * m, leaf.y + leaf.h - glass.y - glass.h - 2 * m}, mix(kFrame, p.ink, 0.06f), edge, 1.5f);
+  const float k = std::max(4.0f, leaf.w * 0.09f);
+  ellipse(out, {leaf.x + leaf.w - m * 0.5f - k * 0.75f, leaf.y + leaf.h * 0.56f, k, k}, p.metal, mix(p.metal, kBlack, 0.35f), 1);
+  add(out, keyhole({leaf.x + leaf.w * 0.86f, leaf.y + leaf.h * 0.62f}, std::max(4.0f, leaf.w * 0.05f), p.metal, p.woodDark));
+  return out;
+}
+
+rt::Look gardenDoor(rt::Rect r) {
+  rt::Look out;
+  rect(out, r, mix(kFrame, roomPalette().ink, 0.2f));
+  add(out, gardenLeaf(r));
+  return out;
+}
+
+// Beyond the open garden door: a path over the lawn to the hedge, in sunshine, and the post
+// that points the way out.
+void garden(rt::Look& out, rt::Rect way) {
+  const Palette& p = roomPalette();
+  const float horizon = way.y + way.h * 0.5f, bottom = way.y + way.h;
+  rect(out, way, kSky);
+  verticalFill(out, mix(kSky, 0x6FA8D8, 0.35f), mix(kSky, kWhite, 0.5f));
+  ellipse(out, {way.x + way.w * 0.62f, way.y + 20, 44, 44}, 0xF7D24A);
+  rect(out, {way.x, horizon - 26, way.w, 40}, mix(kHedge, kBlack, 0.15f));
+  rect(out, {way.x, horizon, way.w, bottom - horizon}, 0x7DBF6A);
+  polygon(out, {{way.x + way.w * 0.44f, horizon}, {way.x + way.w * 0.56f, horizon}, {way.x + way.w * 0.84f, bottom}, {way.x + way.w * 0.2f, bottom}},
+          0xE3CFA6);
+  const rt::Rect sign{way.x + 14, way.y + way.h * 0.3f, way.w - 28, 96};
+  rect(out, {sign.x + sign.w / 2 - 5, sign.y + sign.h, 10, horizon + 70 - sign.y - sign.h}, p.woodDark);
+  roundRect(out, sign, 10, p.accent, mix(p.accent, p.woodDark, 0.5f), 2);
+  text(out, {sign.x, sign.y + 8, sign.w, 36}, "The way out", 22, p.paper, rt::Align::Centre, true);
+  const float ay = sign.y + 68, ax = sign.x + sign.w / 2;
+  rect(out, {ax - 44, ay - 7, 60, 14}, p.paper);
+  polygon(out, {{ax + 44, ay}, {ax + 14, ay - 20}, {ax + 14, ay + 20}}, p.paper);
+}
+
 void mainView(rt::Stage& stage, const Room14Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY);
-  // A box stands on the chest beside the vase; it is reached through the chest.
-  add(bg, shadow({kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14}));
-  rt::ScreenDef& s = begin(stage, 410, "Conservatory", std::move(bg));
+  rt::Look bg = roomWalls(kMainFloorY, kSun);
+  // Each thing stands on its shadow; a box stands on the chest beside the vase and is reached
+  // through the chest.
+  for (const rt::Rect& r : {kMainDryer, kMainCage, kMainTable, kMainChest, kMainPlant1})
+    standsOn(bg, r.x - 6, r.y + r.h - 12, r.w + 12, 22);
+  standsOn(bg, kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 8, kMainDoor.w + 12, 16);
+  standsOn(bg, kMainPlants.x - 6, kMainPlants.y + kMainPlants.h - 14, kMainPlants.w + 12, 22);
+  rt::ScreenDef& s = beginScreen(stage, 410, "Conservatory", std::move(bg), {});
   rt::Look chestLook = mainChest(kMainChest, c.lockStart);
   add(chestLook, chest(kMainBox, false, p));
   rt::Look plants;
@@ -651,92 +776,128 @@ void mainView(rt::Stage& stage, const Room14Content& c) {
   add(plants, pottedPlant({kMainPlants.x + 80, kMainPlants.y - 6, 84, kMainPlants.h + 4}, p));
   add(plants, pottedPlant({kMainPlants.x + 170, kMainPlants.y + 4, 62, kMainPlants.h - 4}, p));
   add(plants, stoneVase({kMainPlants.x - 2, kMainPlants.y + 40, 30, 38}, false, false));
-  s.things = {
-      rt::hotspot("dryer_14", kMainDryer, mainDryer(kMainDryer)),
-      rt::hotspot("cage_14", kMainCage, mainCage(kMainCage)),
-      rt::hotspot("table_14", kMainTable, mainTable(kMainTable)),
-      rt::hotspot("drwrs_14", kMainChest, std::move(chestLook)),
-      rt::hotspot("flowers_14", kMainFlowers, vaseOfFlowers(kMainFlowers)),
-      rt::hotspot("plant1_14", kMainPlant1, pottedPlant(kMainPlant1, p)),
-      rt::hotspot("door_14", kMainDoor, door(kMainDoor, p)),
-      rt::hotspot("plants_14", kMainPlants, std::move(plants)),
-      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
-  };
+  place(s, "dryer_14", kMainDryer, mainDryer(kMainDryer));
+  place(s, "cage_14", kMainCage, mainCage(kMainCage));
+  place(s, "table_14", kMainTable, mainTable(kMainTable));
+  place(s, "drwrs_14", kMainChest, std::move(chestLook));
+  place(s, "flowers_14", kMainFlowers, vaseOfFlowers(kMainFlowers));
+  place(s, "plant1_14", kMainPlant1, pottedPlant(kMainPlant1, p));
+  place(s, "door_14", kMainDoor, gardenDoor(kMainDoor));
+  place(s, "plants_14", kMainPlants, std::move(plants));
+  place(s, "menu_btn", kMenuButton, menuButton(kMenuButton));
+
+  lightThings(s, kSun.x, kSun.y);
+  solvedLock(s, mainDrawer(kMainChest, 3), c.lockCombination);
+  cagePadlocks(s, mainCageLayout(kMainCage).door);
 }
 
 void dryerView(rt::Stage& stage, int n, std::string_view caption, bool stickThere, bool clothThere) {
-  rt::Look bg = roomWalls(400);
+  rt::Look bg = roomWalls(400, kLeftLight);
+  // The cage on its stand at the right, as the rack stands beside it.
+  add(bg, cageBars({650, 40, 300, 300}, 110, 330, {0, 0, 0, 0}));
+  const std::size_t rack = bg.prims.size();
+  standsOn(bg, kRack.x - 10, kRack.y + kRack.h - 24, kRack.w + 20, 40);
   add(bg, dryingRack(kRack, kRailTop, kRailMid, kRailLow));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn48"));
-  if (stickThere) s.things.push_back(rt::hotspot("getstick_14", kRackStick, stick(kRackStick)));
+  litBody(bg, rack, kLeftLight.x, kLeftLight.y);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
+  if (stickThere) place(s, "getstick_14", kRackStick, stick(kRackStick));
   if (clothThere) {
     // The variant with the stick still on the rack offers only the stick: the cloth is scenery.
     if (stickThere) add(s.background, hangingCloth(kRackCloth));
-    else s.things.push_back(rt::hotspot("usescissors2_14", kRackCloth, hangingCloth(kRackCloth)));
+    else place(s, "usescissors2_14", kRackCloth, hangingCloth(kRackCloth));
   }
+  lightThings(s, kLeftLight.x, kLeftLight.y);
 }
 
 enum class CageDoor { Shut, Open };
 
 void cageView(rt::Stage& stage, int n, std::string_view caption, CageDoor door, bool keyThere, bool pickThere) {
-  rt::Look bg = roomWalls(380);
+  rt::Look bg = roomWalls(380, kLeftLight);
+  // The table at the right, as the cage stands beside it.
+  add(bg, table({600, 300, 400, 60}, 420));
+  standsOn(bg, kCage.x + 30, kCage.y + kCage.h + 30, kCage.w - 60, 30);
+  const std::size_t stand = bg.prims.size();
   add(bg, cageStand({kCage.x + 60, kCage.y + kCage.h - 8, kCage.w - 120, 60}));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn48"));
+  litBody(bg, stand, kLeftLight.x, kLeftLight.y);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
   // What lies on the cage floor, then the bars in front of it (a picture: a finger goes through).
   const rt::Look pick = icon(kCageUnlocker, ItemIcon::Unlocker, kPickRed);
-  if (keyThere) s.things.push_back(rt::hotspot("getkey1_14", kCageKey, key(kCageKey, kKey1)));
+  if (keyThere) place(s, "getkey1_14", kCageKey, keyOver(kCageKey, kKey1));
   if (pickThere) {
-    if (door == CageDoor::Open) s.things.push_back(rt::hotspot("getunlocker_14", kCageUnlocker, pick));
+    if (door == CageDoor::Open) place(s, "getunlocker_14", kCageUnlocker, rt::Look(pick));
     else add(s.background, pick);
   }
   const rt::Rect gap{kCageDoor.x, kCageDoor.y, kCageDoor.w, kCageDoor.h};
-  s.things.push_back(rt::picture("cagebars_14", kCage, cageBars(kCage, kCageBarsTop, kCageFloor, gap)));
+  place(s, "cagebars_14", kCage, cageBars(kCage, kCageBarsTop, kCageFloor, gap), true);
   if (door == CageDoor::Shut) {
     if (keyThere) {
       // The key is fished out between the bars with the stick; the door is not bound here.
-      s.things.push_back(rt::picture("cagedoor_14", kCageDoor, cageDoorShut(kCageDoor)));
+      place(s, "cagedoor_14", kCageDoor, cageDoorShut(kCageDoor), true);
     } else {
-      s.things.push_back(rt::hotspot(n == 419 ? "opencage2_14" : "opencage_14", kCageDoor, cageDoorShut(kCageDoor)));
+      place(s, n == 419 ? "opencage2_14" : "opencage_14", kCageDoor, cageDoorShut(kCageDoor));
+    }
+    // Once key 2 has turned the padlock it hangs open, though the door is shut again.
+    if (n == 419) {
+      const rt::Rect r = padlockRect(kCageDoor);
+      place(s, "cageunlocked_14", r, padlockLook(r, true), true);
+    } else {
+      cagePadlocks(s, kCageDoor);
     }
     return;
   }
-  s.things.push_back(rt::hotspot(n == 417 ? "closecage_14" : "closecage2_14", kCageDoorOpen, cageDoorOpen(kCageDoorOpen)));
+  place(s, n == 417 ? "closecage_14" : "closecage2_14", kCageDoorOpen, cageDoorOpen(kCageDoorOpen));
 }
 
 void tableView(rt::Stage& stage, int n, std::string_view caption, bool cupMoved) {
-  rt::Look bg = roomWalls(420);
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(420, kLeftLight);
+  // The chest of drawers at the right, as in the room.
+  add(bg, chestBody({690, 170, 300, 260}));
+  const std::size_t top = bg.prims.size();
+  standsOn(bg, kTableTop.x - 10, 410, kTableTop.w + 20, 26);
   add(bg, table(kTableTop, 424));
+  grain(bg, kTableTop.x + 40, kTableTop.y + 4, kTableTop.w - 80, kTableTop.h * 0.62f, p.wood);
+  litBody(bg, top, kLeftLight.x, kLeftLight.y);
   if (cupMoved) add(bg, cupNote(kCupNote));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn48"));
-  s.things.push_back(rt::hotspot(cupMoved ? "cup2_14" : "cup_14", cupMoved ? kCupMoved : kCup, cup(cupMoved ? kCupMoved : kCup)));
+  const rt::Rect at = cupMoved ? kCupMoved : kCup;
+  standsOn(bg, at.x - 4, at.y + at.h - 14, at.w * 0.86f, 20, 0.35f);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
+  place(s, cupMoved ? "cup2_14" : "cup_14", at, cup(at));
+  lightThings(s, kLeftLight.x, kLeftLight.y);
 }
 
 // The chest close up, drawer `open` (0: none) pulled out, and what lies in it.
 void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bool itemThere, const Room14Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(350);
+  rt::Look bg = roomWalls(350, kLeftLight);
+  // Plant 1 at the right, as the chest stands beside it.
+  add(bg, pottedPlant({580, 110, 150, 260}, p));
+  const std::size_t body = bg.prims.size();
+  standsOn(bg, kChestBody.x - 20, kChestBody.y + kChestBody.h + 2, kChestBody.w + 40, 26);
   add(bg, chestBody(kChestBody));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn48"));
-  s.things.push_back(rt::hotspot("flowers2_14", kChestFlowers, vaseOfFlowers(kChestFlowers)));
+  litBody(bg, body, kLeftLight.x, kLeftLight.y);
+  standsOn(bg, kChestFlowers.x + 10, kChestFlowers.y + kChestFlowers.h - 12, kChestFlowers.w - 20, 16, 0.3f);
+  standsOn(bg, kChestBox.x - 6, kChestBox.y + kChestBox.h - 10, kChestBox.w + 12, 16, 0.3f);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
+  place(s, "flowers2_14", kChestFlowers, vaseOfFlowers(kChestFlowers));
   rt::Look box = chest({kChestBox.x, kChestBox.y, kChestBox.w, kChestBox.h}, false, p);
-  s.things.push_back(rt::hotspot("box1_14", kChestBox, std::move(box)));
+  place(s, "box1_14", kChestBox, std::move(box));
   // The fronts left in sight: an open drawer covers the one below it.
   for (int k = 1; k <= 3; ++k) {
     if (open != 0 && (k == open || k == open + 1)) continue;
-    s.things.push_back(rt::hotspot("drwr" + std::to_string(k) + "_14", drawerRect(k), drawerFront(drawerRect(k), k, c.lockStart)));
+    place(s, "drwr" + std::to_string(k) + "_14", drawerRect(k), drawerFront(drawerRect(k), k, c.lockStart));
   }
-  if (open == 0) return;
-  add(s.background, drawerInsideLook(drawerInside(open)));
-  // Drawer 3 is open only once its lock has been set to the combination.
-  s.things.push_back(
-      rt::hotspot("closedrwr_14", drawerOpenFront(open), drawerFront(drawerOpenFront(open), open, c.lockCombination)));
+  if (open != 0) {
+    add(s.background, drawerInsideLook(drawerInside(open)));
+    // Drawer 3 is open only once its lock has been set to the combination.
+    s.things.push_back(
+        rt::hotspot("closedrwr_14", drawerOpenFront(open), drawerFront(drawerOpenFront(open), open, c.lockCombination)));
+  }
+  lightThings(s, kLeftLight.x, kLeftLight.y);
+  if (open == 0 || open == 1) solvedLock(s, drawerRect(3), c.lockCombination);
   if (!itemThere) return;
-  if (open == 2) s.things.push_back(rt::hotspot("getscissors_14", kDrawerScissors, icon(kDrawerScissors, ItemIcon::Scissors, 0x4E9A5B)));
-  if (open == 3) s.things.push_back(rt::hotspot("getflower_14", kDrawerFlower, icon(kDrawerFlower, ItemIcon::Flower, kFlowerPink)));
+  if (open == 2) place(s, "getscissors_14", kDrawerScissors, item(kDrawerScissors, "Scissors14"));
+  if (open == 3) place(s, "getflower_14", kDrawerFlower, item(kDrawerFlower, "Flower14"));
 }
 
 rt::Rect wheelRect(int k) {
@@ -746,13 +907,18 @@ rt::Rect wheelRect(int k) {
 
 void lockView(rt::Stage& stage, const Room14Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(470);
-  rect(bg, {60, 40, 610, 380}, p.wood, p.woodDark, 3);
+  rt::Look bg = roomWalls(470, kLeftLight);
+  // Drawer 3's front close up, between drawer 2's and the chest's foot, its grain in the light.
+  const std::size_t front = bg.prims.size();
+  rect(bg, {30, -10, 670, 500}, p.wood, p.woodDark, 3);
+  rect(bg, {60, 40, 610, 380}, mix(p.wood, kWhite, 0.12f), p.woodDark, 3);
+  grain(bg, 60, 40, 610, 380, mix(p.wood, kWhite, 0.12f));
+  litBody(bg, front, kLeftLight.x, kLeftLight.y);
   const rt::Rect plate{wheelRect(1).x - 26, kWheelTop - 40, wheelRect(3).x + kWheelW + 26 - (wheelRect(1).x - 26), kWheelH + 70};
   roundRect(bg, plate, 18, 0x3A3F45, kBlack, 3);
+  verticalFill(bg, 0x4A5058, 0x2E3237);
   text(bg, {plate.x, plate.y + 4, plate.w, 30}, "Drawer 3", 22, kEnamel, rt::Align::Centre, true);
-  rt::ScreenDef& s = begin(stage, 428, "Drawer 3 lock", std::move(bg));
-  s.things.push_back(backHotspot("back_btn49"));
+  rt::ScreenDef& s = beginScreen(stage, 428, "Drawer 3 lock", std::move(bg), "back_btn49");
   const rt::TextStyle digits{.fontSize = 72, .ink = 0x222222, .align = rt::Align::Centre, .bold = true};
   for (int k = 1; k <= 3; ++k) {
     const rt::Rect w = wheelRect(k);
@@ -762,61 +928,104 @@ void lockView(rt::Stage& stage, const Room14Content& c) {
     // The step arrow: each tap turns the wheel one digit on.
     polygon(wheel, {{w.x + w.w / 2, w.y + 8}, {w.x + w.w / 2 + 18, w.y + 30}, {w.x + w.w / 2 - 18, w.y + 30}}, 0x3A3F45);
     for (float dy : {w.h - 30.0f, w.h - 22.0f, w.h - 14.0f}) line(wheel, {w.x + 24, w.y + dy}, {w.x + w.w - 24, w.y + dy}, kSteelDark, 2);
-    s.things.push_back(rt::hotspot("lockbtn" + std::to_string(k) + "_14", w, std::move(wheel)));
+    place(s, "lockbtn" + std::to_string(k) + "_14", w, std::move(wheel));
     // Over the wheel, so it shows; a display takes no tap of its own, so the wheel gets it.
     s.things.push_back(rt::textDisplay("locktxt" + std::to_string(k) + "_14", {w.x + 12, w.y + 40, w.w - 24, w.h - 80},
                                        std::string(1, c.lockStart[static_cast<std::size_t>(k - 1)]), digits));
   }
 }
 
-void flowersView(rt::Stage& stage, int n, std::string_view caption, bool moved) {
+// The chest's top seen close, below floorY: pale oak with its grain, in the light.
+void chestTop(rt::Look& out, float y) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(410);
-  // The chest's top, seen close, the flowers on it.
-  rect(bg, {0, 400, rt::kStageWidth, 80}, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
-  if (moved) add(bg, shadow({kCandle.x - 20, kCandle.y + kCandle.h - 12, kCandle.w + 40, 16}));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn48"));
+  rect(out, {rt::kBledStage.x, y, rt::kBledStage.w, rt::kStageHeight - y}, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
+  verticalFill(out, mix(p.wood, p.woodDark, 0.25f), mix(p.wood, kWhite, 0.15f));
+  grain(out, rt::kBledStage.x, y + 8, rt::kBledStage.w, rt::kStageHeight - y - 8, p.wood);
+}
+
+void flowersView(rt::Stage& stage, int n, std::string_view caption, bool moved) {
+  rt::Look bg = roomWalls(410, kHighLight);
+  chestTop(bg, 400);
+  // The box stands beside the flowers at the right.
+  if (!moved) add(bg, chest({560, 300, 220, 100}, false, roomPalette()));
+  const rt::Rect vase = moved ? kVaseMoved : kVase;
+  standsOn(bg, vase.x + 20, vase.y + vase.h - 16, vase.w - 40, 22, 0.4f);
+  if (moved) {
+    // The candle's own small light on the wall and the chest's top behind it.
+    glow(bg, {kCandle.x - 130, kCandle.y - 110, kCandle.w + 260, kCandle.h + 200}, kFlame, 0.35f);
+    standsOn(bg, kCandle.x - 10, kCandle.y + kCandle.h - 14, kCandle.w + 20, 20, 0.35f);
+  }
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
   if (!moved) {
-    s.things.push_back(rt::hotspot("moveflowers_14", kVase, vaseOfFlowers(kVase)));
+    place(s, "moveflowers_14", kVase, vaseOfFlowers(kVase));
     return;
   }
-  s.things.push_back(rt::hotspot("moveflowers2_14", kVaseMoved, vaseOfFlowers(kVaseMoved)));
-  s.things.push_back(rt::hotspot("usehint_14", kCandle, candle(kCandle)));
+  place(s, "moveflowers2_14", kVaseMoved, vaseOfFlowers(kVaseMoved));
+  place(s, "usehint_14", kCandle, candle(kCandle));
 }
 
 void plant1View(rt::Stage& stage, int n, std::string_view caption, bool paperThere) {
-  rt::Look bg = roomWalls(400);
-  add(bg, shadow({kPlant1.x + 40, kPlant1.y + kPlant1.h - 16, kPlant1.w - 80, 22}));
-  add(bg, pottedPlant(kPlant1, roomPalette()));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn48"));
-  if (paperThere) s.things.push_back(rt::hotspot("gethint_14", kPlant1Paper, blankPaper(kPlant1Paper)));
+  const Palette& p = roomPalette();
+  rt::Look bg = roomWalls(400, kFarLeftLight);
+  // The garden door at the right, as the plant stands beside it.
+  rect(bg, {660, 0, 300, 400}, mix(kFrame, p.ink, 0.2f));
+  add(bg, gardenLeaf({660, 0, 300, 420}));
+  const std::size_t plant = bg.prims.size();
+  standsOn(bg, kPlant1.x + 20, kPlant1.y + kPlant1.h - 22, kPlant1.w - 40, 30);
+  add(bg, pottedPlant(kPlant1, p));
+  litBody(bg, plant, kFarLeftLight.x, kFarLeftLight.y);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
+  if (paperThere) place(s, "gethint_14", kPlant1Paper, blankPaper(kPlant1Paper));
+}
+
+// The label stuck in the middle plant's pot: the plant, then the same plant under a cloth with
+// its pot's paint glowing in the shade. It tells where the cloth goes and what it shows there.
+void shadeLabel(rt::Look& out) {
+  const Palette& p = roomPalette();
+  const rt::Rect l{436, 128, 184, 96};
+  line(out, {l.x + l.w / 2, l.y + l.h}, {l.x + l.w / 2 + 4, 262}, mix(kStickBrown, kBlack, 0.2f), 5);
+  roundRect(out, l, 6, p.paper, 0xA59C88, 1.5f);
+  const float base = l.y + 60;
+  auto pot = [&](float cx, rt::Rgb colour) {
+    polygon(out, {{cx - 20, base - 26}, {cx + 20, base - 26}, {cx + 14, base}, {cx - 14, base}}, colour);
+  };
+  const float a = l.x + 40, b = l.x + 140;
+  ellipse(out, {a - 18, base - 52, 36, 30}, 0x5E9B5A);
+  pot(a, p.accent);
+  line(out, {l.x + 74, base - 24}, {l.x + 100, base - 24}, p.ink, 3);
+  polygon(out, {{l.x + 108, base - 24}, {l.x + 98, base - 31}, {l.x + 98, base - 17}}, p.ink);
+  pot(b, mix(p.accent, kBlack, 0.6f));
+  for (int i = 0; i < 3; ++i) rect(out, {b - 13 + static_cast<float>(i) * 10, base - 20, 7, 13}, kGlow);
+  polygon(out, {{b - 34, base - 18}, {b, l.y + 4}, {b + 34, base - 18}}, kClothRed, mix(kClothRed, kBlack, 0.35f), 1.5f);
+  text(out, {l.x, base + 4, l.w, 30}, "shade me", 20, p.ink, rt::Align::Centre, true);
 }
 
 rt::Look plantGroup() {
   const Palette& p = roomPalette();
   rt::Look out;
-  add(out, shadow({kPlantLeft.x + 20, kPlantLeft.y + kPlantLeft.h - 12, kPlantLeft.w - 40, 18}));
-  add(out, shadow({kPlantMiddle.x + 20, kPlantMiddle.y + kPlantMiddle.h - 12, kPlantMiddle.w - 40, 18}));
-  add(out, shadow({kPlantRight.x + 20, kPlantRight.y + kPlantRight.h - 12, kPlantRight.w - 40, 18}));
+  for (const rt::Rect& r : {kPlantLeft, kPlantMiddle, kPlantRight})
+    standsOn(out, r.x + 20, r.y + r.h - 16, r.w - 40, 26);
+  const std::size_t plants = out.prims.size();
   add(out, pottedPlant(kPlantLeft, p));
   add(out, pottedPlant(kPlantRight, p));
   add(out, pottedPlant(kPlantMiddle, p));
+  litBody(out, plants, kLeftLight.x, kLeftLight.y);
   return out;
 }
 
 enum class Plants { Bare, Shaded, Flower };
 
 void plantsView(rt::Stage& stage, int n, std::string_view caption, Plants what, const Room14Content& c) {
-  rt::Look bg = roomWalls(kPlantsFloorY);
+  rt::Look bg = roomWalls(kPlantsFloorY, kLeftLight);
   add(bg, plantGroup());
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn48"));
+  // Under the cloth the label is hidden with the pot.
+  if (what != Plants::Shaded) shadeLabel(bg);
+  standsOn(bg, kEmptyVase.x - 6, kEmptyVase.y + kEmptyVase.h - 12, kEmptyVase.w + 12, 20);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
   switch (what) {
     case Plants::Bare:
-      s.things.push_back(rt::hotspot("useflower_14", kEmptyVase, stoneVase(kEmptyVase, false, false)));
-      s.things.push_back(rt::hotspot("usecloth_14", kPlantLeaves));
+      place(s, "useflower_14", kEmptyVase, stoneVase(kEmptyVase, false, false));
+      place(s, "usecloth_14", kPlantLeaves);
       break;
     case Plants::Shaded: {
       add(s.background, stoneVase(kEmptyVase, false, false));
@@ -825,6 +1034,8 @@ void plantsView(rt::Stage& stage, int n, std::string_view caption, Plants what, 
       polygon(cloth, {{kPlantMiddle.x - 10, kPlantMiddle.y + kPlantMiddle.h * 0.66f}, {kPlantMiddle.x + kPlantMiddle.w * 0.5f, kPlantMiddle.y - 6},
                       {kPlantMiddle.x + kPlantMiddle.w + 10, kPlantMiddle.y + kPlantMiddle.h * 0.66f}},
               kClothRed, mix(kClothRed, kBlack, 0.35f), 2);
+      linearFill(cloth, {kPlantMiddle.x, 0}, mix(kClothRed, kWhite, 0.12f), {kPlantMiddle.x + kPlantMiddle.w, 0},
+                 mix(kClothRed, kBlack, 0.3f));
       add(s.background, cloth);
       rt::Look shade;
       polygon(shade, {{kShade.x + 16, kShade.y}, {kShade.x + kShade.w - 16, kShade.y}, {kShade.x + kShade.w, kShade.y + kShade.h},
@@ -832,76 +1043,95 @@ void plantsView(rt::Stage& stage, int n, std::string_view caption, Plants what, 
               0x10141A);
       shade.back().alpha = 0.78f;
       add(shade, glowDigits({kShade.x + 24, kShade.y + 30, kShade.w - 48, kShade.h - 50}, c.lockCombination));
-      s.things.push_back(rt::hotspot("shade_14", kShade, std::move(shade)));
+      place(s, "shade_14", kShade, std::move(shade));
       break;
     }
     case Plants::Flower:
       add(s.background, stoneVase(kEmptyVase, true, true));
-      s.things.push_back(rt::hotspot("getkey2_14", kVaseKey, key(kVaseKey, kKey2)));
+      place(s, "getkey2_14", kVaseKey, keyOver(kVaseKey, kKey2));
       break;
   }
+  lightThings(s, kLeftLight.x, kLeftLight.y);
 }
 
 void shadeView(rt::Stage& stage, const Room14Content& c) {
   rt::Look bg;
-  rect(bg, rt::kStage, 0x12161C);
+  rect(bg, rt::kBledStage, 0x12161C);
+  // A little daylight creeps in under the cloth's hem at the bottom.
+  rect(bg, {rt::kBledStage.x, 380, rt::kBledStage.w, 100}, 0x12161C);
+  verticalFill(bg, 0x12161C, mix(roomPalette().floor, kBlack, 0.6f));
   // The pot close up, in the dark under the cloth.
   const rt::Rect pot{150, 110, 430, 290};
   polygon(bg, {{pot.x, pot.y}, {pot.x + pot.w, pot.y}, {pot.x + pot.w * 0.84f, pot.y + pot.h}, {pot.x + pot.w * 0.16f, pot.y + pot.h}},
           mix(roomPalette().accent, kBlack, 0.72f), mix(roomPalette().accent, kBlack, 0.5f), 2);
   rect(bg, {pot.x - 12, pot.y - 16, pot.w + 24, 30}, mix(roomPalette().accent, kBlack, 0.65f));
-  polygon(bg, {{0, 0}, {rt::kStageWidth, 0}, {rt::kStageWidth, 60}, {400, 20}, {0, 60}}, mix(kClothRed, kBlack, 0.55f));
+  polygon(bg, {{rt::kBledStage.x, 0}, {960, 0}, {960, 70}, {400, 20}, {rt::kBledStage.x, 70}}, mix(kClothRed, kBlack, 0.55f));
   add(bg, glowDigits({pot.x + 70, pot.y + 60, pot.w - 140, 120}, c.lockCombination));
   // Where the digits go: a picture of drawer 3's three windows, and an arrow reading the way
   // the wheels run.
   add(bg, smallDigitLock({pot.x + pot.w / 2 - 60, pot.y + 206, 120, 44}, "   "));
   text(bg, {pot.x, pot.y + 254, pot.w, 28}, "drawer 3", 20, kGlow, rt::Align::Centre, true);
-  rt::ScreenDef& s = begin(stage, 436, "Plants (in the shade)", std::move(bg));
-  s.things.push_back(backHotspot("back_btn50"));
+  beginScreen(stage, 436, "Plants (in the shade)", std::move(bg), "back_btn50");
 }
 
 enum class Box { Locked, Shut, LidOpen, InnerOpen };
 
 void boxView(rt::Stage& stage, int n, std::string_view caption, Box state, bool keyThere, const Room14Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(380);
-  rect(bg, {0, 360, rt::kStageWidth, 120}, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
+  rt::Look bg = roomWalls(380, kHighLight);
+  chestTop(bg, 360);
+  // The flowers stand beside the box at the left.
+  standsOn(bg, 40, 340, 100, 22, 0.35f);
+  add(bg, vaseOfFlowers({20, 60, 130, 296}));
   const bool open = state == Box::LidOpen || state == Box::InnerOpen;
+  const std::size_t box = bg.prims.size();
+  standsOn(bg, kBox.x - 14, kBox.y + kBox.h - 20, kBox.w + 28, 34);
   add(bg, chest(kBox, open, p));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn49"));
+  litBody(bg, box, kHighLight.x, kHighLight.y);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn49");
   const rt::Rect top{kBox.x, kBox.y, kBox.w, chestFront(kBox).y - kBox.y};
   switch (state) {
-    case Box::Locked: s.things.push_back(rt::hotspot("useunlocker_14", kBoxLock, boxLock(kBoxLock, false))); break;
+    case Box::Locked: place(s, "useunlocker_14", kBoxLock, boxLock(kBoxLock, false)); break;
     case Box::Shut:
       add(s.background, boxLock(kBoxLock, true));
       // The lid as the background draws it, the lock hanging open.
-      s.things.push_back(rt::hotspot("openbox1_14", top));
+      place(s, "openbox1_14", top);
       break;
-    case Box::LidOpen:
+    case Box::LidOpen: {
       add(s.background, boxLock(kBoxLock, true));
-      s.things.push_back(rt::hotspot("closebox1_14", chestLid(kBox), chestLidLook(kBox, p)));
-      s.things.push_back(rt::hotspot("openbox2_14", chestInside(kBox), innerLidShut(chestInside(kBox), c)));
+      place(s, "closebox1_14", chestLid(kBox), chestLidLook(kBox, p));
+      place(s, "openbox2_14", chestInside(kBox), innerLidShut(chestInside(kBox), c.tilesPlaced));
+      // Once the tiles have opened the inner lid, they stay at the colours that opened it.
+      place(s, "boxsolved_14", chestInside(kBox), innerLidShut(chestInside(kBox), c.tilesTarget), true).visible = false;
       break;
+    }
     case Box::InnerOpen:
       add(s.background, boxLock(kBoxLock, true));
-      s.things.push_back(rt::hotspot("closebox1_14", chestLid(kBox), chestLidLook(kBox, p)));
-      s.things.push_back(rt::hotspot("closebox2_14", kInnerLidOpen, innerLidOpen(kInnerLidOpen)));
-      if (keyThere) s.things.push_back(rt::hotspot("getkey3_14", kBoxKey, key(kBoxKey, kKey3)));
+      place(s, "closebox1_14", chestLid(kBox), chestLidLook(kBox, p));
+      place(s, "closebox2_14", kInnerLidOpen, innerLidOpen(kInnerLidOpen));
+      if (keyThere) place(s, "getkey3_14", kBoxKey, keyOver(kBoxKey, kKey3));
       break;
   }
+  lightThings(s, kHighLight.x, kHighLight.y);
 }
 
 void tilesView(rt::Stage& stage, const Room14Content& c, std::span<const rt::Rgb> cycle) {
   const Palette& p = roomPalette();
   rt::Look bg;
-  rect(bg, rt::kStage, mix(p.wood, kWhite, 0.2f));
-  for (float y = 20; y < 480; y += 46) line(bg, {0, y}, {rt::kStageWidth, y + 8}, mix(p.wood, p.woodDark, 0.18f), 2);
+  // The inner lid close up: pale oak boards, lit from the glazing above.
+  rect(bg, rt::kBledStage, mix(p.wood, kWhite, 0.2f));
+  for (float y = 20; y < 480; y += 46) line(bg, {rt::kBledStage.x, y}, {960, y + 8}, mix(p.wood, p.woodDark, 0.18f), 2);
+  grain(bg, rt::kBledStage.x, 0, rt::kBledStage.w, 480, mix(p.wood, kWhite, 0.2f));
+  rect(bg, rt::kBledStage, kBlack);
+  radialFill(bg, kHighLight, 900, 700, kBlack, kBlack, 0, 0.3f);
   roundRect(bg, {kTileLeft - 12, 60, 4 * kTile + 3 * kTileGap + 24, 360}, 14, mix(p.woodDark, kBlack, 0.1f));
+  softShadow(bg, 8, 2, 5, 0.35f);
   text(bg, {kTileLeft, 68, 4 * kTile + 3 * kTileGap, 28}, "Box lid", 22, kEnamel, rt::Align::Centre, true);
   for (int k = 1; k <= 4; ++k) {
     const rt::Rect t = tileRect(k);
     text(bg, {t.x, t.y - 34, t.w, 30}, std::to_string(k), 28, kEnamel, rt::Align::Centre, true);
+    // The slot each tile sits in.
+    roundRect(bg, inset(t, -5), 11, 0x2A1E0E, mix(p.wood, p.woodDark, 0.4f), 1.5f);
   }
   // The cycle each tap steps a tile through, named, reading down the columns.
   const float listTop = kTileTop + kTile + 22;
@@ -917,51 +1147,49 @@ void tilesView(rt::Stage& stage, const Room14Content& c, std::span<const rt::Rgb
        "down each column; after " + std::string(tileColourName(cycle.back())) + " comes " +
            std::string(tileColourName(cycle.front())),
        14, mix(kEnamel, p.wood, 0.3f), rt::Align::Centre);
-  rt::ScreenDef& s = begin(stage, 442, "Box lid tiles", std::move(bg));
-  s.things.push_back(backHotspot("back_btn51"));
+  rt::ScreenDef& s = beginScreen(stage, 442, "Box lid tiles", std::move(bg), "back_btn51");
   for (int k = 1; k <= 4; ++k) {
     const rt::Rgb placed = c.tilesPlaced[static_cast<std::size_t>(k - 1)];
-    rt::NodeDef tile = rt::picture("boxmc14_" + std::to_string(k), tileRect(k), tileLook(tileRect(k), placed));
-    tile.tint = placed;
-    s.things.push_back(std::move(tile));
+    place(s, "boxmc14_" + std::to_string(k), tileRect(k), tileLook(tileRect(k), placed), true).tint = placed;
   }
 }
 
-void doorClosedView(rt::Stage& stage) {
+// Both door screens: the glazed wall with a plant beside the garden door.
+rt::Look doorWall() {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
+  rt::Look bg = roomWalls(400, kFarLeftLight);
+  const std::size_t plant = bg.prims.size();
+  standsOn(bg, 540, 404, 100, 22);
   add(bg, pottedPlant({540, 270, 100, 150}, p));
-  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
-  add(bg, door(kDoor, p));
-  rt::ScreenDef& s = begin(stage, 443, "Door", std::move(bg));
-  rt::Look leaf = doorLeafLook(kDoor, p);
-  const rt::Rect l = doorLeaf(kDoor);
-  add(leaf, keyhole({l.x + l.w * 0.86f, l.y + l.h * 0.62f}, 12, p.metal, p.woodDark));
-  s.things = {backHotspot("back_btn48"), rt::hotspot("opendoor_14", l, std::move(leaf))};
+  litBody(bg, plant, kFarLeftLight.x, kFarLeftLight.y);
+  standsOn(bg, kDoor.x - 14, kDoor.y + kDoor.h - 10, kDoor.w + 28, 20);
+  return bg;
+}
+
+void doorClosedView(rt::Stage& stage) {
+  rt::Look bg = doorWall();
+  rect(bg, kDoor, mix(kFrame, roomPalette().ink, 0.2f));
+  rt::ScreenDef& s = beginScreen(stage, 443, "Door", std::move(bg), "back_btn48");
+  place(s, "opendoor_14", doorLeaf(kDoor), gardenLeaf(kDoor));
+  lightThings(s, kFarLeftLight.x, kFarLeftLight.y);
 }
 
 void doorOpenView(rt::Stage& stage) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, pottedPlant({540, 270, 100, 150}, p));
-  rect(bg, kDoor, p.woodDark);
+  rt::Look bg = doorWall();
+  rect(bg, kDoor, mix(kFrame, p.ink, 0.2f));
   const rt::Rect way = doorLeaf(kDoor);
+  // The leaf swung into the room on its hinges, its panes catching the light.
   const float nearX = way.x - 80;
-  polygon(bg, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h + 10}, {nearX, way.y - 6}}, p.wood,
-          mix(p.wood, p.woodDark, 0.55f), 2);
-  rt::ScreenDef& s = begin(stage, 444, "Door (open)", std::move(bg));
-  // Beyond the door: the garden in sunshine, and the way out marked.
+  polygon(bg, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h + 10}, {nearX, way.y - 6}}, kFrame,
+          mix(kFrame, p.ink, 0.35f), 2);
+  horizontalFill(bg, mix(kFrame, p.ink, 0.1f), mix(kFrame, p.ink, 0.3f));
+  polygon(bg, {{way.x - 8, way.y + 30}, {way.x - 8, way.y + way.h * 0.52f}, {nearX + 12, way.y + way.h * 0.53f}, {nearX + 12, way.y + 22}},
+          mix(kSky, kWhite, 0.3f), mix(kFrame, p.ink, 0.35f), 1.5f);
+  rt::ScreenDef& s = beginScreen(stage, 444, "Door (open)", std::move(bg), "back_btn48");
   rt::Look beyond;
-  rect(beyond, way, 0xBFE3F2);
-  rect(beyond, {way.x, way.y + way.h * 0.62f, way.w, way.h * 0.38f}, 0x7DBF6A);
-  ellipse(beyond, {way.x + way.w * 0.62f, way.y + 20, 44, 44}, 0xF7D24A);
-  const rt::Rect sign{way.x + 14, way.y + way.h * 0.3f, way.w - 28, 96};
-  roundRect(beyond, sign, 14, p.accent, mix(p.accent, p.woodDark, 0.5f), 2);
-  text(beyond, {sign.x, sign.y + 8, sign.w, 36}, "The way out", 22, p.paper, rt::Align::Centre, true);
-  const float ay = sign.y + 68, ax = sign.x + sign.w / 2;
-  rect(beyond, {ax - 44, ay - 7, 60, 14}, p.paper);
-  polygon(beyond, {{ax + 44, ay}, {ax + 14, ay - 20}, {ax + 14, ay + 20}}, p.paper);
-  s.things = {backHotspot("back_btn48"), rt::hotspot("endlevel_14", way, std::move(beyond))};
+  garden(beyond, way);
+  place(s, "endlevel_14", way, std::move(beyond));
 }
 
 }  // namespace
@@ -969,7 +1197,7 @@ void doorOpenView(rt::Stage& stage) {
 std::string_view tileColourName(rt::Rgb colour) {
   for (const auto& n : kColourNames)
     if (n.colour == colour) return n.name;
-  throw std::invalid_argument("no name for the tile colour " + std::to_string(colour));
+  throw std::invalid_argument("a tile colour without a name");
 }
 
 rt::Look hintClue(rt::Rect slot, const Room14Content& c) {

@@ -78,9 +78,11 @@ void buildRoom13(GameRoot& root) {
   const auto pillowDown = on("downpillow_13", "downpillow13");
   const auto closeWardrobe = on("closewardrobe_13", "closewardrobe13");
   const auto closeCloset = on("closecloset_13", "closecloset13");
-  r.mainView(375, {on("bed_13", "bed13"), on("painting_13", "painting13"), on("mirror_13", "mirror13"),
-                   on("commode_13", "commode13"), on("lamp1_13", "lamp113"), on("wardrobe_13", "wardrobe13"),
-                   on("door_13", "door13")});
+  const auto lockSolved = showsWhenSolved(root, "locksolved_13", ilock_13);
+  rt::ScreenDef& main = r.mainView(375, {on("bed_13", "bed13"), on("painting_13", "painting13"), on("mirror_13", "mirror13"),
+                                         on("commode_13", "commode13"), on("lamp1_13", "lamp113"),
+                                         on("wardrobe_13", "wardrobe13"), on("door_13", "door13")});
+  alsoOnEntry(main, lockSolved);
   r.screen(376, {back44, pillowL, pillowR});
   r.screen(377, {back44, pillowR, pillowDown, on("getcutter2_13", "getcutter213")});
   r.screen(378, {back44, pillowR, pillowDown});
@@ -90,7 +92,7 @@ void buildRoom13(GameRoot& root) {
   r.screen(382, {back44, on("opendrwrm_13", "opendrwrm13")});
   r.screen(383, {back44, on("getcutter1_13", "getcutter113")});
   r.screen(384, {back44, on("closedrwrm_13", "closedrwrm13")});
-  r.screen(385, {back44, lamp2, drawer1, on("opendrwr2_13", "opendrwr213")});
+  r.screen(385, {back44, lamp2, drawer1, on("opendrwr2_13", "opendrwr213")}, lockSolved);
   r.screen(386, {back44, closeDrawer, on("getlamp_13", "getlamp13"), lamp2});
   r.screen(387, {back44, closeDrawer, lamp2});
   r.screen(388, {back44, closeDrawer, drawer1, on("gettool_13", "gettool13"), lamp2});
@@ -104,7 +106,7 @@ void buildRoom13(GameRoot& root) {
   r.screen(395, {back44, on("backpainting_13", "backpainting13")});
   r.screen(396, {back44, on("openwardrobe_13", "openwardrobe13")});
   r.screen(397, {back44, closeWardrobe, on("closet_13", "closet13")});
-  r.screen(398, {back44, closeWardrobe, on("closet2_13", "closet213")});
+  r.screen(398, {back44, closeWardrobe, on("closet2_13", "closet213")}, showsWhenSolved(root, "closetsolved_13", icloset_13));
   r.screen(399, {on("back_btn46", "back46"), on("usetool_13", "usetool13")});
   {
     std::vector<rt::Binding> grid{back47};

@@ -32,6 +32,19 @@ constexpr art::Room14Content kRoom14{
 
 const art::Room14Content& room14Content() { return kRoom14; }
 
+namespace {
+
+// The cage's padlock hangs open once key 2 has turned it, though the door be shut again.
+std::function<void()> cagePadlock(GameRoot& root) {
+  const rt::NameId locked = rt::intern("cagelock_14"), open = rt::intern("cageunlocked_14");
+  return [&root, locked, open] {
+    root.at(locked).visible = !root.flag(testKey2_14);
+    root.at(open).visible = root.flag(testKey2_14);
+  };
+}
+
+}  // namespace
+
 void buildRoom14(GameRoot& root) {
   Room r(root, 14);
 
@@ -41,23 +54,27 @@ void buildRoom14(GameRoot& root) {
         .parts.push_back(rt::picture("hintclue_14", *slot, rt::LookSource::later([r = *slot] { return art::hintClue(r, kRoom14); })));
 
   // ---- screens --------------------------------------------------------------------------
-  r.mainView(410, {on("dryer_14", "dryer14"), on("cage_14", "cage14"), on("table_14", "table14"),
-                   on("drwrs_14", "drwrs14"), on("flowers_14", "flowers14"), on("plant1_14", "plant114"),
-                   on("door_14", "door14"), on("plants_14", "plants14")});
+  const auto lockSolved = showsWhenSolved(root, "locksolved_14", ilock_14);
+  const auto padlock = cagePadlock(root);
+  rt::ScreenDef& main = r.mainView(410, {on("dryer_14", "dryer14"), on("cage_14", "cage14"), on("table_14", "table14"),
+                                         on("drwrs_14", "drwrs14"), on("flowers_14", "flowers14"),
+                                         on("plant1_14", "plant114"), on("door_14", "door14"), on("plants_14", "plants14")});
+  alsoOnEntry(main, lockSolved);
+  alsoOnEntry(main, padlock);
   r.screen(411, {on("back_btn48", "back48"), on("getstick_14", "getstick14")});
   r.screen(412, {on("back_btn48", "back48"), on("usescissors2_14", "usescissors214")});
   r.screen(413, {on("back_btn48", "back48")});
   r.screen(415, {on("back_btn48", "back48"), on("getkey1_14", "getkey114")});
-  r.screen(416, {on("back_btn48", "back48"), on("opencage_14", "opencage14")});
+  r.screen(416, {on("back_btn48", "back48"), on("opencage_14", "opencage14")}, padlock);
   r.screen(417, {on("back_btn48", "back48"), on("getunlocker_14", "getunlocker14"), on("closecage_14", "closecage14")});
   r.screen(418, {on("back_btn48", "back48"), on("closecage2_14", "closecage214")});
   r.screen(419, {on("back_btn48", "back48"), on("opencage2_14", "opencage214")});
   r.screen(420, {on("back_btn48", "back48"), on("cup_14", "cup14")});
   r.screen(421, {on("back_btn48", "back48"), on("cup2_14", "cup214")});
   r.screen(422, {on("back_btn48", "back48"), on("flowers2_14", "flowers14"), on("box1_14", "box114"),
-                 on("drwr1_14", "drwr114"), on("drwr2_14", "drwr214"), on("drwr3_14", "drwr314")});
+                 on("drwr1_14", "drwr114"), on("drwr2_14", "drwr214"), on("drwr3_14", "drwr314")}, lockSolved);
   r.screen(423, {on("back_btn48", "back48"), on("flowers2_14", "flowers14"), on("box1_14", "box114"),
-                 on("drwr3_14", "drwr314"), on("closedrwr_14", "closedrwr14")});
+                 on("drwr3_14", "drwr314"), on("closedrwr_14", "closedrwr14")}, lockSolved);
   r.screen(424, {on("back_btn48", "back48"), on("flowers2_14", "flowers14"), on("box1_14", "box114"),
                  on("drwr1_14", "drwr114"), on("closedrwr_14", "closedrwr14"), on("getscissors_14", "getscissors14")});
   r.screen(425, {on("back_btn48", "back48"), on("flowers2_14", "flowers14"), on("box1_14", "box114"),
@@ -79,7 +96,8 @@ void buildRoom14(GameRoot& root) {
   r.screen(436, {on("back_btn50", "back50")});
   r.screen(437, {on("back_btn49", "back49"), on("useunlocker_14", "useunlocker14")});
   r.screen(438, {on("back_btn49", "back49"), on("openbox1_14", "openbox114")});
-  r.screen(439, {on("back_btn49", "back49"), on("closebox1_14", "closebox114"), on("openbox2_14", "openbox214")});
+  r.screen(439, {on("back_btn49", "back49"), on("closebox1_14", "closebox114"), on("openbox2_14", "openbox214")},
+           showsWhenSolved(root, "boxsolved_14", ibox_14));
   r.screen(440, {on("back_btn49", "back49"), on("closebox1_14", "closebox114"), on("closebox2_14", "closebox214"),
                  on("getkey3_14", "getkey314")});
   r.screen(441, {on("back_btn49", "back49"), on("closebox1_14", "closebox114"), on("closebox2_14", "closebox214")});

@@ -457,4 +457,11 @@ std::vector<rt::Binding> levelEndBindings(int level) {
   return {shell::on(e.hotspot, e.save), shell::on(e.hotspot, e.go)};
 }
 
+void alsoOnEntry(rt::ScreenDef& screen, std::function<void()> more) {
+  screen.script = [first = std::move(screen.script), more = std::move(more)] {
+    if (first) first();
+    more();
+  };
+}
+
 }  // namespace kit

@@ -198,4 +198,8 @@ std::vector<rt::Binding> levelEndBindings(int level);
 // 4, the end screen after level 14.
 int levelEndScreen(int level);
 
+// ---- entry settings added to a screen's own (rooms 13 and 14) ---------------------------------
+// Runs `more` after what the screen's entry already does (a main view's reached-level flags).
+void alsoOnEntry(rt::ScreenDef& screen, std::function<void()> more);
+
 }  // namespace kit
