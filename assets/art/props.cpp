@@ -855,35 +855,56 @@ rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag) {
 
 // ---- Light on a room's scenery and furniture (first drawn by rooms 1 to 3) ----------------
 
-void sideLightAt(rt::Look& out, std::size_t from, float ax, float ay, float bx, float by) {
+namespace {
+
+// Every way the art lights a thing comes to this: each plain, opaque fill of `out` from `from` on
+// becomes a gradient from `lift` towards white at (ax, ay) to `shade` towards black at (bx, by).
+void shadeFills(rt::Look& out, std::size_t from, float ax, float ay, float bx, float by, float lift, float shade) {
   for (std::size_t i = from; i < out.prims.size(); ++i) {
     rt::Prim& p = out.prims[i];
     if (!p.filled || p.gradient || p.tintable || p.alpha < 1 || p.kind == rt::PrimKind::Text ||
         p.kind == rt::PrimKind::Line)
       continue;
-    const rt::Gradient g{.kind = rt::GradientKind::Linear, .a = {ax, ay}, .b = {bx, by},
-                         .from = mix(p.fill, kWhite, 0.12f), .to = mix(p.fill, kBlack, 0.26f)};
-    out.gradients.push_back(g);
+    out.gradients.push_back({.kind = rt::GradientKind::Linear, .a = {ax, ay}, .b = {bx, by},
+                             .from = mix(p.fill, kWhite, lift), .to = mix(p.fill, kBlack, shade)});
     p.gradient = static_cast<std::uint16_t>(out.gradients.size());
   }
 }
 
-void sideLightOver(rt::Look& out, std::size_t from, float x, float y, float w, float h, float lx, float ly) {
+// The same across the box x, y, w, h from its side that faces a light at lx, ly.
+void shadeAcross(rt::Look& out, std::size_t from, float x, float y, float w, float h, float lx, float ly, float lift,
+                 float shade) {
   const float cx = x + w / 2, cy = y + h / 2;
   float dx = cx - lx, dy = cy - ly;
   const float n = std::max(1.0f, std::sqrt(dx * dx + dy * dy));
   dx /= n;
   dy /= n;
+  // Half the box's extent along the light's direction: the gradient spans the whole body.
   const float e = 0.5f * (std::abs(dx) * w + std::abs(dy) * h) + 1;
-  sideLightAt(out, from, cx - dx * e, cy - dy * e, cx + dx * e, cy + dy * e);
+  shadeFills(out, from, cx - dx * e, cy - dy * e, cx + dx * e, cy + dy * e, lift, shade);
+}
+
+// A placed thing's look, lit across its rectangle.
+void shadeThing(rt::NodeDef& thing, float lx, float ly, float lift, float shade) {
+  rt::Look look = thing.look.get();
+  shadeAcross(look, 0, thing.rect.x, thing.rect.y, thing.rect.w, thing.rect.h, lx, ly, lift, shade);
+  thing.look = std::move(look);
+}
+
+}  // namespace
+
+void sideLightAt(rt::Look& out, std::size_t from, float ax, float ay, float bx, float by) {
+  shadeFills(out, from, ax, ay, bx, by, 0.12f, 0.26f);
+}
+
+void sideLightOver(rt::Look& out, std::size_t from, float x, float y, float w, float h, float lx, float ly) {
+  shadeAcross(out, from, x, y, w, h, lx, ly, 0.12f, 0.26f);
 }
 
 void lightPlaced(std::vector<rt::NodeDef>& things, float lx, float ly, std::size_t from) {
   for (std::size_t i = from; i < things.size(); ++i) {
     rt::NodeDef& t = things[i];
-    if (t.kind != rt::NodeKind::Hotspot && t.kind != rt::NodeKind::Picture) continue;
-    // The look is the thing's own, made already: lit where it is kept.
-    sideLightOver(const_cast<rt::Look&>(t.look.get()), 0, t.rect.x, t.rect.y, t.rect.w, t.rect.h, lx, ly);
+    if (t.kind == rt::NodeKind::Hotspot || t.kind == rt::NodeKind::Picture) shadeThing(t, lx, ly, 0.12f, 0.26f);
   }
 }
 
@@ -930,14 +951,7 @@ void litWalls(rt::Look& out, float floorY, rt::Rgb wall, rt::Rgb floor, rt::Poin
 
 void sideLight(rt::Look& out, std::size_t from, float x0, float x1, float lightX, float shade) {
   if (lightX > (x0 + x1) / 2) std::swap(x0, x1);
-  for (std::size_t i = from; i < out.prims.size(); ++i) {
-    rt::Prim& p = out.prims[i];
-    if (!p.filled || p.gradient || p.tintable || p.alpha < 1 || p.kind == rt::PrimKind::Text || p.kind == rt::PrimKind::Line)
-      continue;
-    out.gradients.push_back({.kind = rt::GradientKind::Linear, .a = {x0, 0}, .b = {x1, 0}, .from = mix(p.fill, 0xFFFFFF, shade * 0.4f),
-                             .to = mix(p.fill, 0x000000, shade)});
-    p.gradient = static_cast<std::uint16_t>(out.gradients.size());
-  }
+  shadeFills(out, from, x0, 0, x1, 0, shade * 0.4f, shade);
 }
 
 void grain(rt::Look& out, rt::Rect r, rt::Rgb colour, bool vertical) {
@@ -966,30 +980,6 @@ void corridorBeyond(rt::Look& out, rt::Rect way, rt::Rgb wall, rt::Rgb floor, rt
 
 // ---- Light on furniture (rooms 13 and 14) ---------------------------------------------------
 
-namespace {
-
-void lightAcross(rt::Look& out, std::size_t from, rt::Rect box, rt::Point light) {
-  const rt::Point c = box.centre();
-  float dx = c.x - light.x, dy = c.y - light.y;
-  const float n = std::max(1.0f, std::hypot(dx, dy));
-  dx /= n;
-  dy /= n;
-  // Half the box's extent along the light's direction: the gradient spans the whole body.
-  const float e = 0.5f * (std::abs(dx) * box.w + std::abs(dy) * box.h) + 1;
-  for (std::size_t i = from; i < out.prims.size(); ++i) {
-    rt::Prim& p = out.prims[i];
-    if (!p.filled || p.gradient || p.tintable || p.alpha < 1 || p.kind == rt::PrimKind::Text ||
-        p.kind == rt::PrimKind::Line)
-      continue;
-    out.gradients.push_back({.kind = rt::GradientKind::Linear, .a = {c.x - dx * e, c.y - dy * e},
-                             .b = {c.x + dx * e, c.y + dy * e}, .from = mix(p.fill, kWhite, 0.16f),
-                             .to = mix(p.fill, kBlack, 0.3f)});
-    p.gradient = static_cast<std::uint16_t>(out.gradients.size());
-  }
-}
-
-}  // namespace
-
 void litBody(rt::Look& out, std::size_t from, float lx, float ly) {
   // The body's box: the shapes it is drawn with, together.
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -1008,14 +998,10 @@ void litBody(rt::Look& out, std::size_t from, float lx, float ly) {
       take(p.box.x + p.box.w, p.box.y + p.box.h);
     }
   }
-  if (x1 > x0) lightAcross(out, from, {x0, y0, x1 - x0, y1 - y0}, {lx, ly});
+  if (x1 > x0) shadeAcross(out, from, x0, y0, x1 - x0, y1 - y0, lx, ly, 0.16f, 0.3f);
 }
 
-void litThing(rt::NodeDef& thing, rt::Point light) {
-  rt::Look look = thing.look.get();
-  lightAcross(look, 0, thing.rect, light);
-  thing.look = std::move(look);
-}
+void litThing(rt::NodeDef& thing, rt::Point light) { shadeThing(thing, light.x, light.y, 0.16f, 0.3f); }
 
 void lightThings(rt::ScreenDef& s, float lx, float ly) {
   for (rt::NodeDef& t : s.things)
