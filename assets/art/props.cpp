@@ -1,5 +1,6 @@
 #include "assets/art/props.h"
 
+#include "assets/art/items.h"
 #include "assets/art/layout.h"
 
 #include <algorithm>
@@ -1025,6 +1026,55 @@ rt::ScreenDef& beginScreen(rt::Stage& stage, int n, std::string_view caption, rt
   s.things.clear();
   if (!back.empty()) place(s, back, kBackButton, backButton(kBackButton));
   return s;
+}
+
+}  // namespace art
+
+// ---- Drawings as tables (rooms 4 to 6) ----------------------------------------------------------
+namespace art {
+
+void pieces(rt::Look& out, rt::Rect r, std::span<const Piece> shapes) {
+  const float sx = r.w / 1000, sy = r.h / 1000;
+  for (const Piece& s : shapes) {
+    const float x = r.x + sx * s.x, y = r.y + sy * s.y, w = sx * s.w, h = sy * s.h;
+    switch (s.kind) {
+      case rt::PrimKind::Line: lineAt(out, x, y, x + w, y + h, s.fill, s.width); break;
+      case rt::PrimKind::RoundRect: roundRectAt(out, x, y, w, h, s.radius, s.fill, s.stroke, s.width); break;
+      case rt::PrimKind::Ellipse: ellipseAt(out, x, y, w, h, s.fill, s.stroke, s.width); break;
+      default: rectAt(out, x, y, w, h, s.fill, s.stroke, s.width);
+    }
+  }
+}
+
+void floorShade(rt::Look& out, float floorY) {
+  const rt::Rect& b = rt::kBledStage;
+  if (floorY >= b.h) return;
+  rect(out, {b.x, floorY, b.w, b.h - floorY}, kBlack);
+  linearFill(out, {0, floorY}, kBlack, {0, b.h}, kBlack, 0.3f, 0);
+}
+
+void lightLast(rt::Look& out, rt::Point light) {
+  const rt::Rect b = out.back().box;
+  sideLightOver(out, out.size() - 1, b.x, b.y, b.w, b.h, light.x, light.y);
+}
+
+rt::Look standing(rt::Rect r, float strength) {
+  rt::Look out;
+  contactShadow(out, r, strength);
+  return out;
+}
+
+rt::Look lyingItem(rt::Rect r, std::string_view prefix, float s) {
+  const rt::Point c = r.centre();
+  rt::Look out = standing({c.x - s * 0.42f, c.y + s * 0.04f, s * 0.84f, s * 0.3f}, 0.28f);
+  out.append(item(square(r, s), prefix));
+  return out;
+}
+
+void shapeIn(rt::Look& out, rt::Rect r, std::initializer_list<float> xy, rt::Rgb fill, rt::Rgb stroke, float width) {
+  std::vector<rt::Point> pts;
+  for (const float* f = xy.begin(); f + 1 < xy.end(); f += 2) pts.push_back({r.x + r.w * f[0], r.y + r.h * f[1]});
+  polygon(out, pts, fill, stroke, width);
 }
 
 }  // namespace art

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -293,4 +294,41 @@ rt::NodeDef& place(rt::ScreenDef& s, std::string_view name, const rt::Rect& r, r
 // (none when `back` is empty).
 rt::ScreenDef& beginScreen(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background, std::string_view back);
 
+}  // namespace art
+
+// ---- Drawings as tables (rooms 4 to 6) ----------------------------------------------------------
+namespace art {
+// One shape of a drawing, placed in thousandths of the rectangle the drawing is laid over. A
+// picture of many shapes is then a table of data, which downloads at a fraction of the code
+// that would draw it shape by shape.
+struct Piece {
+  rt::PrimKind kind;          // Rect, RoundRect, Ellipse, or Line (from x, y by w, h, in `fill`)
+  std::int16_t x, y, w, h;    // thousandths of the rectangle
+  rt::Rgb fill;
+  rt::Rgb stroke = 0;
+  std::uint8_t width = 0;     // of the outline, or of the line, in stage units
+  std::uint8_t radius = 0;    // of a round rectangle's corners, in stage units
+};
+void pieces(rt::Look& out, rt::Rect r, std::span<const Piece> shapes);
+// mix(), made while compiling, for the colours of a table.
+constexpr rt::Rgb blend(rt::Rgb a, rt::Rgb b, float t) {
+  rt::Rgb out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const float ca = static_cast<float>((a >> shift) & 0xFF), cb = static_cast<float>((b >> shift) & 0xFF);
+    out |= static_cast<rt::Rgb>(ca + (cb - ca) * t + 0.5f) << shift;
+  }
+  return out;
+}
+// The floor below floorY darkening towards the wall, laid over the bled stage.
+void floorShade(rt::Look& out, float floorY);
+// Lights the last shape drawn (not a polygon) from a light at `light` (as sideLightOver).
+void lightLast(rt::Look& out, rt::Point light);
+// A soft dark patch where a thing stands, as a look to add.
+rt::Look standing(rt::Rect r, float strength = 0.3f);
+// An item where it lies, drawn as the item bar draws it in a square of side s round r's
+// centre, on a soft shadow.
+rt::Look lyingItem(rt::Rect r, std::string_view prefix, float s);
+// A polygon whose corners are given as x, y pairs in fractions of r.
+void shapeIn(rt::Look& out, rt::Rect r, std::initializer_list<float> xy, rt::Rgb fill, rt::Rgb stroke = 0,
+             float width = 0);
 }  // namespace art
