@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "assets/art/items.h"
 #include "assets/art/layout.h"
 #include "assets/art/props.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 constexpr rt::Rgb kWhite = 0xFFFFFF;
 constexpr rt::Rgb kBlack = 0x000000;
-constexpr rt::Rgb kBattery = 0x4E9A5B;  // the item bar's battery green
-constexpr rt::Rgb kKey1 = 0xE2B13C;     // brass
-constexpr rt::Rgb kKey2 = 0xB8C2CC;     // steel
-constexpr rt::Rgb kCard = 0x5B7DB1;
-constexpr rt::Rgb kPencil = 0xF2C14E;
 constexpr rt::Rgb kSteel = 0x8A939C;
 constexpr rt::Rgb kBearFur = 0xB7794A;
 constexpr rt::Rgb kBookRed = 0xB8423A;
@@ -149,136 +145,127 @@ rt::Point at(rt::Rect r, float fx, float fy) { return {r.x + r.w * fx, r.y + r.h
 
 rt::Rgb edgeOf(rt::Rgb c) { return mix(c, kBlack, 0.4f); }
 
-// Wall and floor: plain paper with a row of small stars under the ceiling, a skirting board,
-// boards below. floorY is where the wall meets the floor in that view.
-rt::Look roomWalls(float floorY) {
+// Scenery runs past the stage's sides, so a wide phone shows the bedroom to its edges.
+constexpr float kLeft = -rt::kBleed, kWide = rt::kStageWidth + 2 * rt::kBleed;
+
+// Daylight from the window lights the bedroom: in the main view it comes from the window
+// itself, in every close-up from the upper left, where the window stands.
+constexpr rt::Point kMainWindow{375, 112};
+constexpr rt::Point kLight{120, -40};
+constexpr rt::Rgb kDay = 0xFFF8E4;
+
+// The daylight laid over a view drawn so far, lit from `from`.
+void light(rt::Look& out, rt::Point from, float floorY) {
+  roomLight(out, from.x, from.y, 820, 680, kDay, 0.5f, 0.2f);
+  floorShade(out, floorY);
+}
+
+// The light of the view being drawn: the window in the main view, kLight in the close-ups.
+rt::Point viewLight = kLight;
+
+// Shades the last shape drawn as the daylight falls on it: lit on the side towards the window.
+void sideLit(rt::Look& out) { lightLast(out, viewLight); }
+rt::Look soft(rt::Rect r, float strength = 0.3f) { return standing(r, strength); }
+rt::Look lying(rt::Rect r, std::string_view prefix, float s) { return lyingItem(r, prefix, s); }
+
+// A potted plant standing on the floor.
+void plant(rt::Look& out, rt::Rect r) {
+  add(out, soft({r.x, r.y + r.h - 12, r.w, 22}));
+  add(out, pottedPlant(r, roomPalette()));
+}
+
+// Wall and floor: plain paper with rows of small dots, a skirting board, boards below, all in
+// the daylight. floorY is where the wall meets the floor in that view.
+rt::Look roomWalls(float floorY, rt::Point from = kLight) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, rt::kStage, p.wall);
+  rect(out, {kLeft, 0, kWide, floorY}, p.wall);
   const rt::Rgb dot = mix(p.wall, kWhite, 0.45f);
   for (float y = 30; y < floorY - 30; y += 60)
-    for (float x = 20 + std::fmod(y, 120.0f) / 2; x < rt::kStageWidth; x += 60) ellipse(out, {x, y, 8, 8}, dot);
-  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
+    for (float x = kLeft + 20 + std::fmod(y, 120.0f) / 2; x < kLeft + kWide; x += 60) ellipse(out, {x, y, 8, 8}, dot);
+  rect(out, {kLeft, floorY, kWide, rt::kStageHeight - floorY}, p.floor);
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.3f);
   for (float y = floorY + 18; y < rt::kStageHeight; y += 22 + (y - floorY) * 0.2f)
-    line(out, {0, y}, {rt::kStageWidth, y}, seam, 1.5f);
-  rect(out, {0, floorY - 12, rt::kStageWidth, 12}, mix(p.paper, p.wood, 0.2f));
-  line(out, {0, floorY}, {rt::kStageWidth, floorY}, p.woodDark, 1.5f);
+    line(out, {kLeft, y}, {kLeft + kWide, y}, seam, 1.5f);
+  light(out, from, floorY);
+  rect(out, {kLeft, floorY - 12, kWide, 12}, mix(p.paper, p.wood, 0.2f));
+  line(out, {kLeft, floorY}, {kLeft + kWide, floorY}, p.woodDark, 1.5f);
   return out;
 }
 
-// The inside of a cupboard seen close: dark boards behind, a lighter shelf board below.
+// The inside of a cupboard seen close: dark boards behind, a lighter shelf board below, lit
+// from the open door.
 rt::Look cupboardInside(float shelfY) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, rt::kStage, mix(p.woodDark, p.wood, 0.3f));
-  for (float x = 0; x < rt::kStageWidth; x += 96) line(out, {x, 0}, {x, shelfY}, mix(p.woodDark, kBlack, 0.2f), 2);
-  rect(out, {0, shelfY, rt::kStageWidth, rt::kStageHeight - shelfY}, mix(p.wood, p.woodDark, 0.15f));
-  rect(out, {0, shelfY, rt::kStageWidth, 8}, mix(p.wood, kWhite, 0.2f));
+  rect(out, {kLeft, 0, kWide, shelfY}, mix(p.woodDark, p.wood, 0.3f));
+  for (float x = kLeft; x < kLeft + kWide; x += 96) line(out, {x, 0}, {x, shelfY}, mix(p.woodDark, kBlack, 0.2f), 2);
+  rect(out, {kLeft, shelfY, kWide, rt::kStageHeight - shelfY}, mix(p.wood, p.woodDark, 0.15f));
+  rect(out, {kLeft, shelfY, kWide, 8}, mix(p.wood, kWhite, 0.2f));
+  light(out, {900, 200}, rt::kStageHeight);
   return out;
 }
 
 // ---- small things --------------------------------------------------------------------------
 
-// A round battery lying on its side, plus end to the right.
-rt::Look battery(rt::Rect r) {
-  rt::Look out;
-  const float h = std::min(r.h * 0.7f, r.w * 0.4f);
-  const float w = std::min(r.w * 0.85f, h * 2.6f);
-  const rt::Rect body{r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
-  roundRect(out, body, h * 0.2f, kBattery, edgeOf(kBattery), 1.5f);
-  rect(out, {body.x + body.w * 0.7f, body.y, body.w * 0.3f, body.h}, 0x2B2B2B);
-  rect(out, {body.x + body.w, body.y + h * 0.3f, h * 0.18f, h * 0.4f}, kSteel);
-  if (h >= 24) text(out, {body.x + body.w * 0.7f, body.y, body.w * 0.3f, body.h}, "+", h * 0.7f, kWhite, rt::Align::Centre, true);
-  faint(out, rt::PrimKind::Rect, {body.x + 3, body.y + 3, body.w * 0.66f, h * 0.22f}, kWhite, 0.3f);
-  return out;
-}
-
-// A yellow pencil lying from lower left to upper right.
-rt::Look pencil(rt::Rect r) {
-  rt::Look out;
-  const float t = std::max(8.0f, r.h * 0.22f);  // thickness
-  const rt::Point a{r.x + r.w * 0.04f, r.y + r.h * 0.8f}, b{r.x + r.w * 0.96f, r.y + r.h * 0.25f};
-  const float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
-  const float ux = dx / len, uy = dy / len, nx = -uy * t / 2, ny = ux * t / 2;
-  const float tip = t * 1.6f;
-  const rt::Point s{a.x + ux * tip, a.y + uy * tip};
-  const rt::Point e{b.x - ux * t, b.y - uy * t};
-  polygon(out, {{s.x + nx, s.y + ny}, {e.x + nx, e.y + ny}, {e.x - nx, e.y - ny}, {s.x - nx, s.y - ny}}, kPencil,
-          edgeOf(kPencil), 1.5f);
-  polygon(out, {{e.x + nx, e.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {e.x - nx, e.y - ny}}, 0xE58FA0);
-  polygon(out, {a, {s.x + nx, s.y + ny}, {s.x - nx, s.y - ny}}, 0xF1D3A8, edgeOf(0xF1D3A8), 1);
-  polygon(out, {a, {a.x + ux * tip * 0.4f + nx * 0.4f, a.y + uy * tip * 0.4f + ny * 0.4f},
-                {a.x + ux * tip * 0.4f - nx * 0.4f, a.y + uy * tip * 0.4f - ny * 0.4f}},
-          0x333333);
-  return out;
-}
-
-// A plastic card with a chip and a stripe.
-rt::Look plasticCard(rt::Rect r) {
-  rt::Look out;
-  roundRect(out, r, r.h * 0.12f, kCard, edgeOf(kCard), 1.5f);
-  rect(out, part(r, 0.1f, 0.25f, 0.18f, 0.26f), 0xE2B13C);
-  rect(out, part(r, 0, 0.64f, 1, 0.12f), 0x2B2B2B);
-  return out;
-}
-
-// A claw hammer lying on its side, head on the left.
-rt::Look hammer(rt::Rect r) {
-  rt::Look out;
-  roundRect(out, part(r, 0.22f, 0.4f, 0.76f, 0.22f), r.h * 0.1f, 0x9C6B3C, edgeOf(0x9C6B3C), 1.5f);
-  rect(out, part(r, 0.06f, 0.1f, 0.2f, 0.8f), kSteel, edgeOf(kSteel), 1.5f);
-  polygon(out, {at(r, 0.06f, 0.1f), at(r, 0.0f, 0.0f), at(r, 0.06f, 0.4f)}, kSteel, edgeOf(kSteel), 1);
-  return out;
-}
-
 // A bedside-style ball: red with a white and a blue band.
 rt::Look ball(rt::Rect r) {
-  rt::Look out = shadow({r.x + r.w * 0.05f, r.y + r.h * 0.86f, r.w * 0.9f, r.h * 0.16f});
+  rt::Look out = soft({r.x, r.y + r.h * 0.8f, r.w, r.h * 0.28f});
   ellipse(out, r, 0xD9453B, edgeOf(0xD9453B), 2);
+  radialFill(out, at(r, 0.3f, 0.28f), r.w * 0.8f, r.h * 0.8f, 0xF07868, 0x9A2A22);
   ellipse(out, part(r, 0.3f, 0.02f, 0.4f, 0.96f), kWhite);
   ellipse(out, part(r, 0.42f, 0.04f, 0.16f, 0.92f), 0x3F7CC0);
   faint(out, rt::PrimKind::Ellipse, part(r, 0.16f, 0.12f, 0.3f, 0.22f), kWhite, 0.45f);
   return out;
 }
 
+constexpr rt::Rgb kFurEdge = blend(kBearFur, kBlack, 0.4f), kFurLight = blend(kBearFur, kWhite, 0.35f);
+constexpr rt::Rgb kBearEye = 0x2B1D14;
+constexpr Piece kTeddy[] = {
+    {rt::PrimKind::Ellipse, 40, 780, 340, 200, kBearFur, kFurEdge, 2},  // feet
+    {rt::PrimKind::Ellipse, 620, 780, 340, 200, kBearFur, kFurEdge, 2},
+    {rt::PrimKind::Ellipse, 160, 420, 680, 500, kBearFur, kFurEdge, 2},  // body
+    {rt::PrimKind::Ellipse, 300, 550, 400, 300, kFurLight},
+    {rt::PrimKind::Ellipse, 0, 460, 240, 300, kBearFur, kFurEdge, 2},  // arms
+    {rt::PrimKind::Ellipse, 760, 460, 240, 300, kBearFur, kFurEdge, 2},
+    {rt::PrimKind::Ellipse, 160, 0, 220, 180, kBearFur, kFurEdge, 2},  // ears
+    {rt::PrimKind::Ellipse, 620, 0, 220, 180, kBearFur, kFurEdge, 2},
+    {rt::PrimKind::Ellipse, 200, 40, 600, 440, kBearFur, kFurEdge, 2},  // head
+    {rt::PrimKind::Ellipse, 380, 240, 240, 160, kFurLight},
+    {rt::PrimKind::Ellipse, 460, 260, 80, 60, kBearEye},
+    {rt::PrimKind::Ellipse, 330, 160, 70, 70, kBearEye},
+    {rt::PrimKind::Ellipse, 600, 160, 70, 70, kBearEye},
+};
+
 // A teddy bear sitting, seen from the front.
 rt::Look teddyBear(rt::Rect r) {
-  rt::Look out;
-  const rt::Rgb fur = kBearFur, dark = edgeOf(kBearFur), light = mix(kBearFur, kWhite, 0.35f);
-  add(out, shadow(part(r, 0.08f, 0.9f, 0.84f, 0.12f)));
-  ellipse(out, part(r, 0.04f, 0.78f, 0.34f, 0.2f), fur, dark, 1.5f);  // feet
-  ellipse(out, part(r, 0.62f, 0.78f, 0.34f, 0.2f), fur, dark, 1.5f);
-  ellipse(out, part(r, 0.16f, 0.42f, 0.68f, 0.5f), fur, dark, 2);  // body
-  ellipse(out, part(r, 0.3f, 0.55f, 0.4f, 0.3f), light);
-  ellipse(out, part(r, 0.0f, 0.46f, 0.24f, 0.3f), fur, dark, 1.5f);  // arms
-  ellipse(out, part(r, 0.76f, 0.46f, 0.24f, 0.3f), fur, dark, 1.5f);
-  ellipse(out, part(r, 0.16f, 0.0f, 0.22f, 0.18f), fur, dark, 1.5f);  // ears
-  ellipse(out, part(r, 0.62f, 0.0f, 0.22f, 0.18f), fur, dark, 1.5f);
-  ellipse(out, part(r, 0.2f, 0.04f, 0.6f, 0.44f), fur, dark, 2);  // head
-  ellipse(out, part(r, 0.38f, 0.24f, 0.24f, 0.16f), light);
-  ellipse(out, part(r, 0.46f, 0.26f, 0.08f, 0.06f), 0x2B1D14);
-  ellipse(out, part(r, 0.33f, 0.16f, 0.07f, 0.07f), 0x2B1D14);
-  ellipse(out, part(r, 0.6f, 0.16f, 0.07f, 0.07f), 0x2B1D14);
+  rt::Look out = soft(part(r, 0.04f, 0.88f, 0.92f, 0.16f));
+  const std::size_t from = out.size();
+  pieces(out, r, kTeddy);
+  sideLight(out, from, r.x, r.x + r.w, viewLight.x);
   // A red bow under the chin.
-  polygon(out, {at(r, 0.5f, 0.46f), at(r, 0.36f, 0.4f), at(r, 0.36f, 0.52f)}, 0xD9453B);
-  polygon(out, {at(r, 0.5f, 0.46f), at(r, 0.64f, 0.4f), at(r, 0.64f, 0.52f)}, 0xD9453B);
+  shapeIn(out, r, {0.5f, 0.46f, 0.36f, 0.4f, 0.36f, 0.52f}, 0xD9453B);
+  shapeIn(out, r, {0.5f, 0.46f, 0.64f, 0.4f, 0.64f, 0.52f}, 0xD9453B);
   return out;
 }
 
 // A bed seen from its long side: headboard on the left, footboard on the right.
 rt::Look bed(rt::Rect r) {
   const Palette& p = roomPalette();
-  rt::Look out = shadow(part(r, 0.02f, 0.94f, 0.96f, 0.08f));
+  rt::Look out = soft(part(r, 0.02f, 0.94f, 0.96f, 0.08f));
   const rt::Rgb frame = p.wood, edge = edgeOf(p.wood);
   rect(out, part(r, 0.06f, 0.84f, 0.03f, 0.16f), p.woodDark);  // legs
   rect(out, part(r, 0.9f, 0.84f, 0.03f, 0.16f), p.woodDark);
   roundRect(out, part(r, 0, 0, 0.07f, 0.9f), r.w * 0.02f, frame, edge, 2);  // headboard
+  sideLit(out);
   roundRect(out, part(r, 0.94f, 0.4f, 0.06f, 0.5f), r.w * 0.015f, frame, edge, 2);  // footboard
+  sideLit(out);
   rect(out, part(r, 0.05f, 0.66f, 0.9f, 0.2f), frame, edge, 2);  // rail
+  sideLit(out);
   roundRect(out, part(r, 0.06f, 0.46f, 0.88f, 0.22f), r.h * 0.05f, 0xF4F1EA, 0xC9C2B4, 1.5f);  // mattress
   // The blanket over the foot end, folded back at its top.
   roundRect(out, part(r, 0.34f, 0.44f, 0.61f, 0.34f), r.h * 0.05f, p.fabric, edgeOf(p.fabric), 1.5f);
+  sideLit(out);
   rect(out, part(r, 0.34f, 0.44f, 0.08f, 0.34f), mix(p.fabric, kWhite, 0.3f));
   for (float f = 0.5f; f < 0.95f; f += 0.09f) ellipse(out, part(r, f, 0.58f, 0.02f, 0.04f), mix(p.fabric, kWhite, 0.5f));
   return out;
@@ -296,7 +283,7 @@ rt::Look bedPillow(rt::Rect r) {
 // A child's bicycle side on, front to the right, with a basket on its handlebar.
 rt::Look bicycle(rt::Rect r) {
   const Palette& p = roomPalette();
-  rt::Look out = shadow(part(r, 0.04f, 0.92f, 0.92f, 0.08f));
+  rt::Look out = soft(part(r, 0.04f, 0.92f, 0.92f, 0.08f));
   const float rad = std::min(r.w * 0.16f, r.h * 0.3f);
   const rt::Point back{r.x + r.w * 0.2f, r.y + r.h - rad}, front{r.x + r.w * 0.8f, r.y + r.h - rad};
   const float tyre = std::max(3.0f, rad * 0.12f);
@@ -359,6 +346,7 @@ rt::Look drawerFace(rt::Rect f, bool open) {
   const rt::Rgb face = open ? mix(p.wood, kWhite, 0.12f) : p.wood;
   rect(out, f, face, edgeOf(p.wood), 2);
   rect(out, inset(f, std::max(3.0f, f.h * 0.1f)), mix(face, p.woodDark, 0.12f));
+  sideLit(out);
   const float kw = std::max(8.0f, f.w * 0.16f), kh = std::max(4.0f, f.h * 0.14f);
   roundRect(out, {f.x + (f.w - kw) / 2, f.y + f.h * 0.44f, kw, kh}, kh / 2, p.metal, edgeOf(p.metal), 1);
   return out;
@@ -368,19 +356,18 @@ rt::Look drawerInsideLook(rt::Rect in) {
   const Palette& p = roomPalette();
   rt::Look out;
   rect(out, in, mix(p.woodDark, kBlack, 0.3f));
-  polygon(out, {{in.x, in.y + in.h}, {in.x + in.w * 0.06f, in.y + in.h * 0.2f}, {in.x + in.w * 0.94f, in.y + in.h * 0.2f},
-                {in.x + in.w, in.y + in.h}},
-          mix(p.woodDark, p.wood, 0.35f));
+  shapeIn(out, in, {0, 1, 0.06f, 0.2f, 0.94f, 0.2f, 1, 1}, mix(p.woodDark, p.wood, 0.35f));
   return out;
 }
 
 // The locker's body without its drawer fronts.
 rt::Look lockerBody(rt::Rect r) {
   const Palette& p = roomPalette();
-  rt::Look out = shadow(part(r, -0.02f, 0.94f, 1.04f, 0.08f));
+  rt::Look out = soft(part(r, -0.02f, 0.94f, 1.04f, 0.08f));
   rect(out, part(r, 0.06f, 0.9f, 0.06f, 0.1f), p.woodDark);
   rect(out, part(r, 0.88f, 0.9f, 0.06f, 0.1f), p.woodDark);
   rect(out, part(r, 0, 0.05f, 1, 0.86f), mix(p.wood, p.woodDark, 0.2f), edgeOf(p.wood), 2);
+  sideLit(out);
   rect(out, part(r, -0.02f, 0, 1.04f, 0.06f), mix(p.wood, kWhite, 0.15f), edgeOf(p.wood), 2);
   return out;
 }
@@ -433,7 +420,7 @@ rt::Look redBook(rt::Rect r) {
   rect(out, r, kBookRed, edgeOf(kBookRed), 2);
   rect(out, part(r, 0, 0.08f, 1, 0.05f), 0xE2B13C);
   rect(out, part(r, 0, 0.87f, 1, 0.05f), 0xE2B13C);
-  add(out, pencil(part(r, 0.12f, 0.35f, 0.76f, 0.3f)));
+  add(out, item(part(r, 0.05f, 0.3f, 0.9f, 0.4f), "Pencil4"));
   return out;
 }
 
@@ -446,7 +433,9 @@ rt::Look closetDoorLook(rt::Rect d, bool keyholeSide) {
   const Palette& p = roomPalette();
   rt::Look out;
   rect(out, d, p.wood, edgeOf(p.wood), 2);
+  sideLit(out);
   rect(out, inset(d, d.w * 0.14f), mix(p.wood, p.woodDark, 0.18f), edgeOf(p.wood), 1.5f);
+  sideLit(out);
   const float kx = keyholeSide ? d.x + d.w * 0.86f : d.x + d.w * 0.1f;
   roundRect(out, {kx - 4, d.y + d.h * 0.45f, 8, d.h * 0.14f}, 4, p.metal, edgeOf(p.metal), 1);
   return out;
@@ -486,19 +475,28 @@ rt::Look smallLock(rt::Rect r, std::string_view digits) {
     const rt::Rect c{r.x + 5 + static_cast<float>(i) * w, r.y + 4, w - 3, r.h - 8};
     rect(out, c, 0xF2F0EA);
     if (digits.size() == 4 && c.h >= 16)
-      text(out, c, std::string(1, digits[static_cast<std::size_t>(i)]), std::min(c.h * 0.9f, 20.0f), 0x222222,
+      text(out, c, digits.substr(static_cast<std::size_t>(i), 1), std::min(c.h * 0.9f, 20.0f), 0x222222,
          rt::Align::Centre, true);
   }
+  return out;
+}
+
+// The lamp on the small safe in the broken box: red while locked, green once the dials opened it.
+rt::Rect safeLampRect(rt::Rect box) { return part(box, 0.62f, 0.66f, 0.14f, 0.14f); }
+rt::Look safeLampSmall(rt::Rect box, rt::Rgb colour) {
+  rt::Look out;
+  ellipse(out, safeLampRect(box), colour, edgeOf(colour), 1.5f);
   return out;
 }
 
 // The wooden box inside the closet: whole, or broken open with the safe inside.
 rt::Look woodenBox(rt::Rect r, bool broken) {
   const Palette& p = roomPalette();
-  rt::Look out = shadow(part(r, 0, 0.92f, 1, 0.1f));
+  rt::Look out = soft(part(r, 0, 0.92f, 1, 0.1f));
   const rt::Rgb plank = mix(p.wood, kWhite, 0.15f), edge = edgeOf(p.wood);
   if (!broken) {
     rect(out, part(r, 0, 0.1f, 1, 0.9f), plank, edge, 2);
+    sideLit(out);
     for (float f = 0.1f + 0.3f; f < 0.99f; f += 0.3f) line(out, at(r, 0, f), at(r, 1, f), edge, 1.5f);
     line(out, at(r, 0.04f, 0.14f), at(r, 0.96f, 0.96f), edge, 3);
     line(out, at(r, 0.96f, 0.14f), at(r, 0.04f, 0.96f), edge, 3);
@@ -508,20 +506,23 @@ rt::Look woodenBox(rt::Rect r, bool broken) {
   // Broken: the front planks gone but for jagged stubs; the grey safe stands inside.
   rect(out, part(r, 0, 0.1f, 1, 0.9f), mix(p.woodDark, kBlack, 0.3f), edge, 2);
   roundRect(out, part(r, 0.14f, 0.2f, 0.72f, 0.72f), 4, kSafeGrey, edgeOf(kSafeGrey), 2);
+  sideLit(out);
   for (int i = 0; i < 4; ++i)
     ellipse(out, part(r, 0.2f + 0.15f * static_cast<float>(i), 0.38f, 0.1f, 0.1f), 0xD9DEE3, 0x22282E, 1);
-  polygon(out, {at(r, 0, 0.1f), at(r, 0.3f, 0.1f), at(r, 0.18f, 0.22f), at(r, 0.08f, 0.16f), at(r, 0, 0.26f)}, plank, edge, 1.5f);
-  polygon(out, {at(r, 1, 0.1f), at(r, 0.62f, 0.1f), at(r, 0.78f, 0.2f), at(r, 0.9f, 0.15f), at(r, 1, 0.3f)}, plank, edge, 1.5f);
-  polygon(out, {at(r, 0, 1), at(r, 0.4f, 1), at(r, 0.28f, 0.9f), at(r, 0.12f, 0.94f), at(r, 0, 0.82f)}, plank, edge, 1.5f);
-  polygon(out, {at(r, 1, 1), at(r, 0.58f, 1), at(r, 0.74f, 0.92f), at(r, 1, 0.86f)}, plank, edge, 1.5f);
+  add(out, safeLampSmall(r, 0xD9453B));
+  shapeIn(out, r, {0, 0.1f, 0.3f, 0.1f, 0.18f, 0.22f, 0.08f, 0.16f, 0, 0.26f}, plank, edge, 1.5f);
+  shapeIn(out, r, {1, 0.1f, 0.62f, 0.1f, 0.78f, 0.2f, 0.9f, 0.15f, 1, 0.3f}, plank, edge, 1.5f);
+  shapeIn(out, r, {0, 1, 0.4f, 1, 0.28f, 0.9f, 0.12f, 0.94f, 0, 0.82f}, plank, edge, 1.5f);
+  shapeIn(out, r, {1, 1, 0.58f, 1, 0.74f, 0.92f, 1, 0.86f}, plank, edge, 1.5f);
   return out;
 }
 
 // A slide projector seen from the front right, lens to the left.
 rt::Look projectorBody(rt::Rect r) {
-  rt::Look out = shadow(part(r, 0, 0.94f, 1, 0.1f));
+  rt::Look out = soft(part(r, 0, 0.94f, 1, 0.1f));
   const rt::Rgb shell = 0x39424C, edge = 0x1F252B;
   roundRect(out, part(r, 0, 0.12f, 1, 0.88f), r.h * 0.08f, shell, edge, 2);
+  sideLit(out);
   roundRect(out, part(r, 0.04f, 0, 0.92f, 0.16f), r.h * 0.06f, mix(shell, kWhite, 0.18f), edge, 1.5f);
   for (float f = 0.1f; f < 0.4f; f += 0.07f) line(out, at(r, f, 0.3f), at(r, f, 0.5f), 0x5F6A75, 3);
   return out;
@@ -564,7 +565,7 @@ rt::Look compartment(rt::Rect r, bool batteries) {
   roundRect(out, r, 6, 0x15191D, 0x0B0D0F, 2);
   for (int i = 0; i < 2; ++i) {
     const rt::Rect bay = part(r, 0.08f, 0.12f + 0.44f * static_cast<float>(i), 0.84f, 0.34f);
-    if (batteries) add(out, battery(bay));
+    if (batteries) add(out, item(bay, "Bat14"));
     else {
       rect(out, bay, 0x23292F);
       rect(out, {bay.x + bay.w - 6, bay.y + bay.h * 0.25f, 4, bay.h * 0.5f}, kSteel);
@@ -575,7 +576,7 @@ rt::Look compartment(rt::Rect r, bool batteries) {
 
 rt::Look coverHanging(rt::Rect r) {
   rt::Look out;
-  polygon(out, {at(r, 0, 0), at(r, 1, 0), at(r, 0.94f, 1), at(r, 0.06f, 1)}, 0x4A545F, 0x1F252B, 2);
+  shapeIn(out, r, {0, 0, 1, 0, 0.94f, 1, 0.06f, 1}, 0x4A545F, 0x1F252B, 2);
   for (float f = 0.3f; f < 0.9f; f += 0.2f) line(out, at(r, 0.14f, f), at(r, 0.86f, f), 0x2F363D, 2);
   return out;
 }
@@ -612,8 +613,9 @@ rt::Look dialLook(rt::Rect r, int n) {
 }
 
 rt::Look safeBody() {
-  rt::Look out = shadow({kSafe.x, kSafe.y + kSafe.h - 10, kSafe.w, 20});
+  rt::Look out = soft({kSafe.x, kSafe.y + kSafe.h - 10, kSafe.w, 20});
   roundRect(out, kSafe, 10, kSafeGrey, edgeOf(kSafeGrey), 3);
+  sideLit(out);
   return out;
 }
 
@@ -630,6 +632,7 @@ rt::Look safeLamp(bool unlocked) {
 rt::Look safeDoorLook(bool withHandle) {
   rt::Look out;
   roundRect(out, kSafeDoor, 8, mix(kSafeGrey, kWhite, 0.12f), edgeOf(kSafeGrey), 2);
+  sideLit(out);
   roundRect(out, inset(kSafeDoor, 12), 6, mix(kSafeGrey, kWhite, 0.06f), edgeOf(kSafeGrey), 1);
   // Hinges on the left, where the door swings open.
   for (float f : {0.15f, 0.75f}) rect(out, {kSafeDoor.x - 8, kSafeDoor.y + kSafeDoor.h * f, 14, 44}, 0x2B3138);
@@ -646,11 +649,12 @@ rt::Look safeDoorLook(bool withHandle) {
 rt::Look boxAround() {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, rt::kStage, mix(p.woodDark, kBlack, 0.25f));
-  for (float x = 0; x < rt::kStageWidth; x += 80) {
+  rect(out, rt::kBledStage, mix(p.woodDark, kBlack, 0.25f));
+  for (float x = kLeft; x < kLeft + kWide; x += 80) {
     rect(out, {x, 0, 76, 22}, mix(p.wood, kWhite, 0.1f), edgeOf(p.wood), 1.5f);
     rect(out, {x, 440, 76, 40}, mix(p.wood, kWhite, 0.1f), edgeOf(p.wood), 1.5f);
   }
+  light(out, kLight, rt::kStageHeight);
   return out;
 }
 
@@ -667,7 +671,7 @@ rt::Look rubbedPage(rt::Rect page, const Room4Content& c) {
   const float cell = area.w / 4;
   for (int i = 0; i < 4; ++i)
     text(out, {area.x + static_cast<float>(i) * cell, area.y + area.h * 0.18f, cell, area.h * 0.64f},
-         std::string(1, c.drawerCode[static_cast<std::size_t>(i)]), 64, 0xFBFBF6, rt::Align::Centre, true);
+         c.drawerCode.substr(static_cast<std::size_t>(i), 1), 64, 0xFBFBF6, rt::Align::Centre, true);
   // The closet drawer with its lock, under the digits.
   const rt::Rect icon = part(page, 0.2f, 0.74f, 0.6f, 0.16f);
   add(out, drawerFace(icon, false));
@@ -737,17 +741,41 @@ rt::Look doorKeyhole(rt::Rect r) {
   return out;
 }
 
-rt::Look closedDoor(rt::Rect r) {
-  rt::Look out = door(r, roomPalette());
+// The bedroom's door: painted sunny yellow in a white frame, with the star stickers a child
+// put on it.
+constexpr rt::Rgb kDoorPaint = 0xF2C869;
+// What the door's leaf is drawn in: the paint, its frame's white, a steel knob.
+constexpr Palette kDoorColours{.wood = kDoorPaint, .woodDark = 0xF7F1E3, .metal = 0xB8C2CC};
+
+// Where the stickers are on the leaf, and their width, in fractions of the leaf.
+constexpr std::array<std::array<float, 3>, 3> kStickers{{{0.16f, 0.1f, 0.22f}, {0.56f, 0.2f, 0.16f}, {0.3f, 0.3f, 0.12f}}};
+
+rt::Look doorLeafPainted(rt::Rect r) {
+  rt::Look out = doorLeafLook(r, kDoorColours);
+  const rt::Rect leaf = doorLeaf(r);
+  for (const auto& [fx, fy, fs] : kStickers) add(out, star(part(leaf, fx, fy, fs, fs * 0.6f), true));
   add(out, doorKeyhole(r));
+  sideLightOver(out, 0, leaf.x, leaf.y, leaf.w, leaf.h, viewLight.x, viewLight.y);
+  return out;
+}
+
+rt::Look closedDoor(rt::Rect r) {
+  rt::Look out;
+  rect(out, r, kDoorColours.woodDark, 0xC9C2B4, 1.5f);
+  add(out, doorLeafPainted(r));
   return out;
 }
 
 void mainView(rt::Stage& stage) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY);
+  viewLight = kMainWindow;
+  rt::Look bg = roomWalls(kMainFloorY, kMainWindow);
+  glow(bg, {250, 10, 250, 210}, kDay, 0.7f);
   add(bg, window({320, 60, 110, 104}, p));
   add(bg, rug({250, 370, 280, 48}, mix(p.accent, p.paper, 0.4f)));
+  // The patch of sunlight the window throws on the floor.
+  polygon(bg, {{310, kMainFloorY + 6}, {440, kMainFloorY + 6}, {530, 440}, {350, 440}}, kDay);
+  linearFill(bg, {0, kMainFloorY}, kDay, {0, 440}, kDay, 0.45f, 0);
   rt::ScreenDef& s = begin(stage, 75, "Bedroom", std::move(bg));
 
   rt::Look bedLook = bed(kMainBed);
@@ -761,8 +789,9 @@ void mainView(rt::Stage& stage) {
     auto map = [&](rt::Rect r) {
       return rt::Rect{kMainCloset.x + (r.x - kCloset.x) * sx, kMainCloset.y + (r.y - kCloset.y) * sy, r.w * sx, r.h * sy};
     };
-    add(closetLook, shadow({kMainCloset.x, kMainCloset.y + kMainCloset.h - 6, kMainCloset.w, 12}));
+    add(closetLook, soft({kMainCloset.x, kMainCloset.y + kMainCloset.h - 6, kMainCloset.w, 12}));
     rect(closetLook, kMainCloset, mix(p.wood, p.woodDark, 0.3f), edgeOf(p.wood), 2);
+    sideLit(closetLook);
     add(closetLook, closetDoorLook(map(kDoorL), true));
     add(closetLook, closetDoorLook(map(kDoorR), false));
     add(closetLook, drawerFace(map(kClosetDrawer), false));
@@ -779,6 +808,7 @@ void mainView(rt::Stage& stage) {
       rt::hotspot("door_4", kMainDoor, closedDoor(kMainDoor)),
       rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
   };
+  viewLight = kLight;
 }
 
 // The bed: the pillow down or raised, the bear in place or moved, and what each hid.
@@ -789,17 +819,17 @@ void bedView(rt::Stage& stage, int n, std::string_view caption, bool pillowUp, b
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn8"));
   if (pillowUp) {
-    add(s.background, shadow({kPillow.x + 10, kPillow.y + kPillow.h - 24, kPillow.w - 20, 26}, 0.28f));
-    if (batteryThere) s.things.push_back(rt::hotspot("getbat1_4", kBattery1, battery(kBattery1)));
-    rt::Look up = shadow({kPillowUp.x + 8, kPillowUp.y + kPillowUp.h - 10, kPillowUp.w - 16, 18}, 0.15f);
+    add(s.background, soft({kPillow.x + 10, kPillow.y + kPillow.h - 24, kPillow.w - 20, 26}, 0.28f));
+    if (batteryThere) s.things.push_back(rt::hotspot("getbat1_4", kBattery1, lying(kBattery1, "Bat14", 70)));
+    rt::Look up = soft({kPillowUp.x + 8, kPillowUp.y + kPillowUp.h - 10, kPillowUp.w - 16, 18}, 0.15f);
     add(up, bedPillow(kPillowUp));
     s.things.push_back(rt::hotspot("pillow2_4", kPillowUp, std::move(up)));
   } else {
     s.things.push_back(rt::hotspot("pillow1_4", kPillow, bedPillow(kPillow)));
   }
   if (bearMoved) {
-    add(s.background, shadow({kBear.x + 20, kBear.y + kBear.h - 22, kBear.w - 40, 24}, 0.2f));
-    if (keyThere) s.things.push_back(rt::hotspot("getkey1_4", kKey1Spot, key(kKey1Spot, kKey1)));
+    add(s.background, soft({kBear.x + 20, kBear.y + kBear.h - 22, kBear.w - 40, 24}, 0.2f));
+    if (keyThere) s.things.push_back(rt::hotspot("getkey1_4", kKey1Spot, lying(kKey1Spot, "Key14", 108)));
     s.things.push_back(rt::hotspot("bear2_4", kBearMoved, teddyBear(kBearMoved)));
   } else {
     s.things.push_back(rt::hotspot("bear1_4", kBear, teddyBear(kBear)));
@@ -813,7 +843,7 @@ void bicycleView(rt::Stage& stage, int n, std::string_view caption, bool pencilT
   add(bg, bicycle(kBike));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn8"));
-  if (pencilThere) s.things.push_back(rt::hotspot("getpencil_4", kPencilSpot, pencil(kPencilSpot)));
+  if (pencilThere) s.things.push_back(rt::hotspot("getpencil_4", kPencilSpot, lying(kPencilSpot, "Pencil4", 120)));
 }
 
 // The locker: `open` is the drawer pulled out (0: none); the ball in place or moved.
@@ -843,11 +873,11 @@ void lockerView(rt::Stage& stage, int n, std::string_view caption, int open, boo
     s.things.push_back(rt::hotspot(openNames[static_cast<std::size_t>(open - 1)], f, drawerFace(f, true)));
     if (cardThere) {
       const rt::Rect c{in.x + in.w * 0.3f, in.y + 2, 100, 48};
-      s.things.push_back(rt::hotspot("getcard_4", c, plasticCard(inset(c, 4))));
+      s.things.push_back(rt::hotspot("getcard_4", c, lying(c, "Card4", 96)));
     }
   }
   if (ballMoved) {
-    if (batteryThere) s.things.push_back(rt::hotspot("getbat2_4", kBattery2, battery(kBattery2)));
+    if (batteryThere) s.things.push_back(rt::hotspot("getbat2_4", kBattery2, lying(kBattery2, "Bat14", 70)));
     s.things.push_back(rt::hotspot("ball2_4", kBallMoved, ball(kBallMoved)));
   } else {
     s.things.push_back(rt::hotspot("ball1_4", kBall, ball(kBall)));
@@ -855,10 +885,9 @@ void lockerView(rt::Stage& stage, int n, std::string_view caption, int open, boo
 }
 
 void shelvesView(rt::Stage& stage) {
-  const Palette& p = roomPalette();
   rt::Look bg = roomWalls(420);
   add(bg, shelves(kShelves));
-  add(bg, pottedPlant({620, 250, 90, 170}, p));
+  plant(bg, {620, 250, 90, 170});
   rt::ScreenDef& s = begin(stage, 90, "Shelves", std::move(bg));
   const rt::Rect b{kBook.x, shelfY(kShelves, 1) - kBook.h, kBook.w, kBook.h};
   s.things = {backHotspot("back_btn8"), rt::hotspot("getbook_4", b, redBook(b))};
@@ -866,10 +895,16 @@ void shelvesView(rt::Stage& stage) {
 
 void openBookView(rt::Stage& stage, int n, std::string_view caption, bool rubbed, const Room4Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(420);
-  add(bg, shelves(kShelves));
-  faint(bg, rt::PrimKind::Rect, rt::kStage, kBlack, 0.35f);
-  add(bg, shadow({kOpenBook.x, kOpenBook.y + kOpenBook.h - 12, kOpenBook.w, 28}, 0.35f));
+  // Read on the bed: the book lies open on the quilted blanket.
+  rt::Look bg;
+  rect(bg, rt::kBledStage, p.fabric);
+  const rt::Rgb stitch = mix(p.fabric, kWhite, 0.3f);
+  for (float x = kLeft - 480; x < kLeft + kWide; x += 64) {
+    line(bg, {x, 0}, {x + 480, 480}, stitch, 2);
+    line(bg, {x + 480, 0}, {x, 480}, stitch, 2);
+  }
+  light(bg, kLight, rt::kStageHeight);
+  add(bg, soft({kOpenBook.x - 20, kOpenBook.y + kOpenBook.h - 30, kOpenBook.w + 40, 60}, 0.45f));
   roundRect(bg, kOpenBook, 10, kBookRed, edgeOf(kBookRed), 2);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   const rt::Rect left{kOpenBook.x + 16, kOpenBook.y + 14, kOpenBook.w / 2 - 18, kOpenBook.h - 28};
@@ -877,11 +912,13 @@ void openBookView(rt::Stage& stage, int n, std::string_view caption, bool rubbed
   // The left page: printed lines, and a torn edge where the page before was taken out.
   rt::Look leftLook;
   rect(leftLook, left, p.paper, 0xC9C2B4, 1);
+  horizontalFill(leftLook, p.paper, mix(p.paper, p.woodDark, 0.12f));  // the page curving down to the spine
   for (float y = left.y + 40; y < left.y + left.h - 30; y += 22)
     line(leftLook, {left.x + 24, y}, {left.x + left.w - 24 - std::fmod(y, 50.0f), y}, 0xB9B1A2, 3);
   text(leftLook, {left.x, left.y + 8, left.w, 26}, "My diary", 20, p.ink, rt::Align::Centre, true);
   rt::Look rightLook;
   rect(rightLook, right, p.paper, 0xC9C2B4, 1);
+  horizontalFill(rightLook, mix(p.paper, p.woodDark, 0.12f), p.paper);
   for (float y = right.y + 12; y < right.y + right.h; y += 34)
     polygon(rightLook, {{right.x, y}, {right.x + 8, y + 8}, {right.x, y + 16}}, mix(p.paper, kGraphite, 0.2f));
   if (rubbed) add(rightLook, rubbedPage(right, c));
@@ -900,8 +937,9 @@ void closetView(rt::Stage& stage, int n, std::string_view caption, ClosetPart op
                 const Room4Content& c) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(420);
-  add(bg, shadow({kCloset.x - 6, kCloset.y + kCloset.h - 8, kCloset.w + 12, 16}));
+  add(bg, soft({kCloset.x - 16, kCloset.y + kCloset.h - 14, kCloset.w + 32, 28}));
   rect(bg, kCloset, mix(p.wood, p.woodDark, 0.3f), edgeOf(p.wood), 2);
+  sideLit(bg);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn8"));
 
@@ -912,12 +950,17 @@ void closetView(rt::Stage& stage, int n, std::string_view caption, ClosetPart op
       rt::Look front = drawerFace(kClosetDrawerOpen, true);
       add(front, smallLock({kClosetDrawerOpen.x + kClosetDrawerOpen.w * 0.66f, kClosetDrawerOpen.y + 22, 90, 30}, c.drawerCode));
       s.things.push_back(rt::hotspot("drwr4b_4", kClosetDrawerOpen, std::move(front)));
-      if (hammerThere) s.things.push_back(rt::hotspot("gethammer_4", kHammerSpot, hammer(inset(kHammerSpot, 2))));
+      if (hammerThere) s.things.push_back(rt::hotspot("gethammer_4", kHammerSpot, lying(kHammerSpot, "Hammer4", 120)));
       return;
     }
     rt::Look look = drawerFace(kClosetDrawer, false);
-    add(look, smallLock({kClosetDrawer.x + kClosetDrawer.w * 0.66f, kClosetDrawer.y + 24, 90, 30}, c.drawerStart));
+    const rt::Rect lock{kClosetDrawer.x + kClosetDrawer.w * 0.66f, kClosetDrawer.y + 24, 90, 30};
+    add(look, smallLock(lock, c.drawerStart));
     s.things.push_back(rt::hotspot("drwr4_4", kClosetDrawer, std::move(look)));
+    // Once solved, the lock stands on its code.
+    rt::NodeDef solved = rt::picture("lockopen_4", lock, smallLock(lock, c.drawerCode));
+    solved.visible = false;
+    s.things.push_back(std::move(solved));
   };
   if (open == ClosetPart::Right) {
     add(s.background, closetInside(kDoorR));
@@ -929,6 +972,12 @@ void closetView(rt::Stage& stage, int n, std::string_view caption, ClosetPart op
   if (open == ClosetPart::Left) {
     add(s.background, closetInside(kDoorL));
     s.things.push_back(rt::hotspot(boxBroken ? "box2_4" : "box1_4", kBoxSmall, woodenBox(kBoxSmall, boxBroken)));
+    if (boxBroken) {
+      // Once the dials have opened it, the safe's lamp is green.
+      rt::NodeDef lamp = rt::picture("safeopen_4", safeLampRect(kBoxSmall), safeLampSmall(kBoxSmall, 0x4CAF6A));
+      lamp.visible = false;
+      s.things.push_back(std::move(lamp));
+    }
     s.things.push_back(rt::hotspot("closetl2_4", kLeafL, swungLeaf(kLeafL, true)));
   }
   if (open != ClosetPart::Left) s.things.push_back(rt::hotspot("closetl1_4", kDoorL, closetDoorLook(kDoorL, true)));
@@ -958,7 +1007,7 @@ void projectorView(rt::Stage& stage, int n, std::string_view caption, ProjectorS
   s.things.push_back(backHotspot("back_btn9"));
 
   rt::Look body = projectorBody(kProjector);
-  if (st.cardIn) add(body, plasticCard({kCardIn.x, kCardIn.y, kCardIn.w, kCardIn.h}));
+  if (st.cardIn) add(body, item({kCardIn.x, kCardIn.y - 18, kCardIn.w, kCardIn.w}, "Card4"));
   else add(body, cardSlot(kSlotSpot));
   if (!st.coverOpen) add(body, coverClosed(kCover));
   rt::Look play = playButton(kPlaySpot);
@@ -1001,7 +1050,7 @@ void safeView(rt::Stage& stage, int n, std::string_view caption, bool open, bool
   }
   rect(s.background, kSafeDoor, 0x1E2226);
   rect(s.background, {kSafeDoor.x + 20, kSafeDoor.y + kSafeDoor.h * 0.62f, kSafeDoor.w - 40, 8}, 0x39424C);
-  if (keyThere) s.things.push_back(rt::hotspot("getkey2_4", kKey2Spot, key(kKey2Spot, kKey2)));
+  if (keyThere) s.things.push_back(rt::hotspot("getkey2_4", kKey2Spot, lying(kKey2Spot, "Key24", 140)));
   rt::Look leaf;
   polygon(leaf, {{kSafeLeaf.x + kSafeLeaf.w, kSafeLeaf.y}, {kSafeLeaf.x, kSafeLeaf.y - 14},
                  {kSafeLeaf.x, kSafeLeaf.y + kSafeLeaf.h + 14}, {kSafeLeaf.x + kSafeLeaf.w, kSafeLeaf.y + kSafeLeaf.h}},
@@ -1022,48 +1071,63 @@ void dialsView(rt::Stage& stage, const std::array<const rt::WidgetClass*, 4>& di
 }
 
 void doorClosedView(rt::Stage& stage) {
-  const Palette& p = roomPalette();
   rt::Look bg = roomWalls(400);
-  add(bg, pottedPlant({540, 270, 100, 160}, p));
-  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
-  add(bg, door(kDoor, p));
+  plant(bg, {540, 270, 100, 160});
+  add(bg, soft({kDoor.x - 20, kDoor.y + kDoor.h - 14, kDoor.w + 40, 28}));
+  rect(bg, kDoor, kDoorColours.woodDark, 0xC9C2B4, 1.5f);
   rt::ScreenDef& s = begin(stage, 109, "Door", std::move(bg));
-  rt::Look leaf = doorLeafLook(kDoor, p);
-  add(leaf, doorKeyhole(kDoor));
-  s.things = {backHotspot("back_btn8"), rt::hotspot("opendoor_4", doorLeaf(kDoor), std::move(leaf))};
+  s.things = {backHotspot("back_btn8"), rt::hotspot("opendoor_4", doorLeaf(kDoor), doorLeafPainted(kDoor))};
 }
+
+// On the landing beyond the bedroom door, in thousandths of the doorway: the banister's rail and
+// a child's drawing of the way on taped up (its words drawn over).
+constexpr Piece kLanding[] = {
+    {rt::PrimKind::Rect, 0, 540, 1000, 35, 0xB9804A, 0x5E3A21, 1},
+    {rt::PrimKind::Rect, 60, 150, 880, 300, kWhite, 0xD8D0C2, 1},
+    {rt::PrimKind::Rect, 25, 132, 158, 36, 0xF4EAB0},
+    {rt::PrimKind::Rect, 817, 132, 158, 36, 0xF4EAB0},
+    {rt::PrimKind::Line, 277, 366, 320, 0, 0x4F77B5, 0, 12},
+};
 
 void doorOpenView(rt::Stage& stage) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(400);
-  add(bg, pottedPlant({540, 270, 100, 160}, p));
-  rect(bg, kDoor, p.woodDark);
+  plant(bg, {540, 270, 100, 160});
+  rect(bg, kDoor, kDoorColours.woodDark, 0xC9C2B4, 1.5f);
   const rt::Rect way = doorLeaf(kDoor);
+  // The landing's light falls in over the floor.
+  glow(bg, {way.x - 60, way.y + way.h - 40, way.w + 120, 80}, kDay, 0.8f);
   rt::ScreenDef& s = begin(stage, 110, "Door (open)", std::move(bg));
-  // Beyond the door: a bright hall, with the way on marked.
+  // Beyond the door: the landing, its banister, and the way on in a child's drawing taped up.
   rt::Look beyond;
-  rect(beyond, way, 0xFFF1CF);
-  polygon(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h},
-                   {way.x, way.y + way.h}},
-          0xE9CFA0);
-  const rt::Rect sign{way.x + 14, way.y + way.h * 0.3f, way.w - 28, 110};
-  roundRect(beyond, sign, 14, p.accent, edgeOf(p.accent), 2);
-  text(beyond, {sign.x, sign.y + 8, sign.w, 36}, "Next level", 26, p.paper, rt::Align::Centre, true);
-  const float ay = sign.y + 78, ax = sign.x + sign.w / 2;
-  rect(beyond, {ax - 44, ay - 7, 60, 14}, p.paper);
-  polygon(beyond, {{ax + 44, ay}, {ax + 14, ay - 22}, {ax + 14, ay + 22}}, p.paper);
+  rect(beyond, way, 0xFBF7FD);
+  verticalFill(beyond, 0xFBF7FD, 0xC9B9D8);
+  rect(beyond, part(way, 0, 0.78f, 1, 0.22f), 0x9C7446);
+  verticalFill(beyond, 0x9C7446, 0xD6AE7C);
+  pieces(beyond, way, kLanding);
+  for (float f = 0.04f; f < 1; f += 0.12f) rect(beyond, part(way, f, 0.575f, 0.035f, 0.205f), kWhite, 0xC9C2B4, 1);
+  text(beyond, part(way, 0.06f, 0.174f, 0.88f, 0.126f), "Next level", 26, p.accent, rt::Align::Centre, true);
+  shapeIn(beyond, way, {0.733f, 0.366f, 0.578f, 0.31f, 0.578f, 0.422f}, p.fabric);
   // The leaf, swung into the room on its hinges at the left of the frame.
   const float nearX = way.x - 90;
-  polygon(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
-          edgeOf(p.wood), 2);
+  polygon(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}},
+          mix(kDoorPaint, kBlack, 0.1f), mix(kDoorPaint, kBlack, 0.4f), 2);
   s.things = {backHotspot("back_btn8"), rt::hotspot("golevel5_4", way, std::move(beyond))};
 }
 
 // The closet drawer's lock close up: four wheels, each stepped by the arrow over it.
 void lockView(rt::Stage& stage, const Room4Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(60);
+  // The drawer at the foot of the closet, the closet's doors above it, the floor below.
+  rt::Look bg = roomWalls(430);
+  add(bg, soft({30, 410, 680, 40}));
+  rect(bg, {60, -10, 620, 440}, mix(p.wood, p.woodDark, 0.3f), edgeOf(p.wood), 2);
+  sideLit(bg);
+  add(bg, closetDoorLook({76, -10, 290, 86}, true));
+  add(bg, closetDoorLook({374, -10, 290, 86}, false));
   add(bg, drawerFace(kLockFront, false));
+  for (float y = kLockFront.y + 24; y < kLockFront.y + kLockFront.h - 10; y += 34)
+    line(bg, {kLockFront.x + 14, y}, {kLockFront.x + kLockFront.w - 14, y + 6}, mix(p.wood, p.woodDark, 0.3f), 1.5f);
   const float left = kLockFront.x + (kLockFront.w - (4 * kWheelW + 3 * kWheelGap)) / 2;
   roundRect(bg, {left - 20, kWheelTop - 16, 4 * kWheelW + 3 * kWheelGap + 40, kWheelH + 32}, 12, 0x3B4148, 0x1E2226, 2);
   rt::ScreenDef& s = begin(stage, 111, "Drawer lock", std::move(bg));

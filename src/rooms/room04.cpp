@@ -125,14 +125,20 @@ void buildRoom4(GameRoot& root) {
   r.screen(90, {on("back_btn8", "back8"), on("getbook_4", "getbook4")});
   r.screen(91, {on("back_btn8", "back8"), on("drawbook_4", "drawbook4"), on("closebook_4", "closebook4")});
   r.screen(92, {on("back_btn8", "back8"), on("closebook_4", "closebook4")});
+  // Once solved, the closet drawer's lock stands on its code and the safe's lamp is green.
+  const auto lockSolved = showsWhenSolved(root, "lockopen_4", ilock_4);
+  const auto safeSolved = showsWhenSolved(root, "safeopen_4", isafe_4);
   r.screen(93, {on("back_btn8", "back8"), on("closetr1_4", "closetr14"), on("closetl1_4", "closetl14"),
-                on("drwr4_4", "drwr44")});
+                on("drwr4_4", "drwr44")}, lockSolved);
   r.screen(94, {on("back_btn8", "back8"), on("drwr4_4", "drwr44"), on("closetl1_4", "closetl14"),
-                on("projector1_4", "projector14"), on("closetr2_4", "closetr24")});
+                on("projector1_4", "projector14"), on("closetr2_4", "closetr24")}, lockSolved);
   r.screen(95, {on("back_btn8", "back8"), on("drwr4_4", "drwr44"), on("closetr1_4", "closetr14"),
-                on("closetl2_4", "closetl24"), on("box1_4", "box14")});
+                on("closetl2_4", "closetl24"), on("box1_4", "box14")}, lockSolved);
   r.screen(96, {on("back_btn8", "back8"), on("drwr4_4", "drwr44"), on("closetr1_4", "closetr14"),
-                on("closetl2_4", "closetl24"), on("box2_4", "box24")});
+                on("closetl2_4", "closetl24"), on("box2_4", "box24")}, [lockSolved, safeSolved] {
+    lockSolved();
+    safeSolved();
+  });
   r.screen(97, {on("back_btn8", "back8"), on("closetl1_4", "closetl14"), on("closetr1_4", "closetr14"),
                 on("drwr4b_4", "drwr4b4"), on("gethammer_4", "gethammer4")});
   r.screen(98, {on("back_btn8", "back8"), on("closetl1_4", "closetl14"), on("closetr1_4", "closetr14"),
