@@ -6,6 +6,7 @@
 
 #include "game_fixture.h"
 #include "inventory/inventory.h"
+#include "shown_digits.h"
 
 namespace {
 
@@ -190,6 +191,50 @@ TEST_F(Room5Test, TheSlotsBackGivesAFoundCardBackPlainAndKeepsItsSelection) {
   tap("insertcard_5");
   EXPECT_EQ(screen(), 147);
   EXPECT_TRUE(flag(testCard_5));
+}
+
+// Every screen that draws the upper drawer's lock shows its placed digits until it is solved,
+// then its combination, open or shut; in the main view the lock is too small to read and shows
+// none either way.
+TEST_F(Room5Test, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
+  using testing_support::shownDigits;
+  const auto& c = rooms::room5Content();
+  const std::string start(c.lockStart), combination(c.lockCombination);
+  for (int n : {130, 131, 132}) {
+    root().showScreen(n);
+    EXPECT_EQ(shownDigits(root()), start) << "screen " << n << " before";
+  }
+  root().showScreen(135);
+  dial(c.lockCombination);
+  ASSERT_TRUE(flag(ilock_5));
+  for (int n : {130, 131, 132, 133, 134}) {
+    root().showScreen(n);
+    EXPECT_EQ(shownDigits(root()), combination) << "screen " << n;
+  }
+  root().showScreen(115);
+  EXPECT_EQ(shownDigits(root()), "");
+  // The picture of the solved lock takes no tap: the drawer beneath opens.
+  root().showScreen(130);
+  tap("opendrwr1_5");
+  EXPECT_EQ(screen(), 133);
+}
+
+// The recipe card says that the chocolate melts in the oven and that the cloth wipes it clean:
+// it shows on the fridge door the player opens first and by the oven where the chocolate goes,
+// clear of the item bar and the banner.
+TEST_F(Room5Test, TheRecipeCardShowsOnTheFridgeAndByTheOven) {
+  for (int n : {116, 136, 137, 138, 139}) {
+    const rt::ScreenDef* def = root().stage().screenDef(n);
+    ASSERT_NE(def, nullptr);
+    std::vector<DrawnText> texts = textsOf(def->background);
+    for (const auto& t : def->things)
+      for (const auto& more : textsOf(t.look)) texts.push_back(more);
+    const auto card = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == "Recipe"; });
+    ASSERT_NE(card, texts.end()) << "screen " << n;
+    EXPECT_TRUE(card->box.inside(rt::kStage)) << "screen " << n;
+    EXPECT_LE(card->box.x + card->box.w, art::kItemBar.x) << "screen " << n;
+    EXPECT_LE(card->box.y + card->box.h, art::kBannerArea.y) << "screen " << n;
+  }
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ void buildRoom5(GameRoot& root) {
                      inventory::overlay(root, inventory::Overlay::exChoc_5).def->rect, kRoom5);
 
   // ---- screens --------------------------------------------------------------------------
+  // The drawer lock, once solved, stands on its combination wherever it can be read.
+  const auto lockSolved = showsWhenSolved(root, "lockopen_5", ilock_5);
   r.mainView(115, {on("rack_5", "rack5"), on("sink_5", "sink5"), on("closet1_5", "closet15"), on("drwrs1_5", "drwrs15"),
                    on("oven1_5", "oven15"), on("door1_5", "door15"), on("fridge1_5", "fridge15"),
                    on("portrait_5", "portrait5"), on("table1_5", "table15")});
@@ -46,10 +48,12 @@ void buildRoom5(GameRoot& root) {
   r.screen(127, {on("back_btn12", "back12"), on("opencloset_5", "opencloset5")});
   r.screen(128, {on("back_btn12", "back12"), on("closecloset_5", "closecloset5"), on("getchoc2_5", "getchoc25")});
   r.screen(129, {on("back_btn12", "back12"), on("closecloset_5", "closecloset5")});
-  r.screen(130, {on("back_btn12", "back12"), on("opendrwr1_5", "opendrwr15"), on("opendrwr2_5", "opendrwr25")});
+  r.screen(130, {on("back_btn12", "back12"), on("opendrwr1_5", "opendrwr15"), on("opendrwr2_5", "opendrwr25")},
+           lockSolved);
   r.screen(131, {on("back_btn12", "back12"), on("opendrwr1_5", "opendrwr15"), on("closedrwr_5", "closedrwr5"),
-                 on("getknife_5", "getknife5")});
-  r.screen(132, {on("back_btn12", "back12"), on("opendrwr1_5", "opendrwr15"), on("closedrwr_5", "closedrwr5")});
+                 on("getknife_5", "getknife5")}, lockSolved);
+  r.screen(132, {on("back_btn12", "back12"), on("opendrwr1_5", "opendrwr15"), on("closedrwr_5", "closedrwr5")},
+           lockSolved);
   r.screen(133, {on("back_btn12", "back12"), on("closedrwr_5", "closedrwr5"), on("getcard_5", "getcard5")});
   r.screen(134, {on("back_btn12", "back12"), on("closedrwr_5", "closedrwr5")});
   r.screen(135, {on("back_btn14", "back14"), on("lockbtn1_5", "lockbtn15"), on("lockbtn2_5", "lockbtn25"),
