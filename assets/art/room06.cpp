@@ -22,9 +22,6 @@ constexpr rt::Rgb kScreenBlue = 0x1F3B4D;
 constexpr rt::Rgb kScreenOff = 0x15191E;
 constexpr rt::Rgb kStickRed = 0xC94C4C;
 constexpr rt::Rgb kCardBlue = 0x5B7DB1;
-constexpr rt::Rgb kInkBlue = 0x2F3F8F;
-constexpr rt::Rgb kKey1Brass = 0xE2B13C;
-constexpr rt::Rgb kKey2Steel = 0xB8C2CC;
 
 // A quiet study: sage wallpaper over dark panelling, walnut furniture, a burgundy sofa.
 const Palette& roomPalette() {
@@ -122,38 +119,74 @@ static_assert(kSheet.x + kSheet.w <= kOverlayArea.x);
 
 // ---- drawing helpers ---------------------------------------------------------------------
 
+// A part of r given in fractions of its width and height.
+rt::Rect part(rt::Rect r, float fx, float fy, float fw, float fh) {
+  return {r.x + r.w * fx, r.y + r.h * fy, r.w * fw, r.h * fh};
+}
+
+// Scenery runs past the stage's sides, so a wide phone shows the study to its edges.
+constexpr float kLeft = -rt::kBleed, kWide = rt::kStageWidth + 2 * rt::kBleed;
+
+// An evening study, lit by the brass lamp over the portrait and the lamp on the desk: every
+// close-up takes its warm light from above and to the right.
+constexpr rt::Point kMainLamps{424, 70};
+constexpr rt::Point kLight{560, -30};
+constexpr rt::Rgb kLamp = 0xFFE2A6;
+
+// The lamplight laid over a view drawn so far, lit from `from`.
+void light(rt::Look& out, float floorY, rt::Point from) {
+  roomLight(out, from.x, from.y, 780, 640, kLamp, 0.42f, 0.34f);
+  floorShade(out, floorY);
+}
+
+// The light of the view being drawn: the lamps in the main view, kLight in the close-ups.
+rt::Point viewLight = kLight;
+
+// Shades the last shape drawn in the lamplight: lit on the side towards the lamps.
+void sideLit(rt::Look& out) { lightLast(out, viewLight); }
+rt::Look soft(rt::Rect r, float strength = 0.32f) { return standing(r, strength); }
+rt::Look lying(rt::Rect r, std::string_view prefix, float s) { return lyingItem(r, prefix, s); }
+
+// A potted plant standing on the floor.
+void plant(rt::Look& out, rt::Rect r) {
+  add(out, soft({r.x, r.y + r.h - 12, r.w, 22}));
+  add(out, pottedPlant(r, roomPalette()));
+}
+
 // The walls every view of the room stands in: sage paper above dark panelling, boards below.
-rt::Look roomWalls(float floorY) {
+rt::Look roomWalls(float floorY, rt::Point from = kLight) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, rt::kStage, p.wall);
+  rect(out, rt::kBledStage, p.wall);
   const rt::Rgb motif = mix(p.wall, p.accent, 0.12f);
   for (float y = 26; y < floorY * 0.55f; y += 52)
-    for (float x = 20 + (static_cast<int>(y) / 52 % 2) * 26; x < rt::kStageWidth; x += 52)
+    for (float x = kLeft + 20 + (static_cast<int>(y) / 52 % 2) * 26; x < kLeft + kWide; x += 52)
       polygon(out, {{x, y - 6}, {x + 6, y}, {x, y + 6}, {x - 6, y}}, motif);
   const float rail = floorY * 0.55f;
-  rect(out, {0, rail, rt::kStageWidth, floorY - rail}, mix(p.wood, p.wall, 0.35f));
-  for (float x = 18; x < rt::kStageWidth; x += 96)
+  rect(out, {kLeft, rail, kWide, floorY - rail}, mix(p.wood, p.wall, 0.35f));
+  for (float x = kLeft + 18; x < kLeft + kWide; x += 96)
     outline(out, {x, rail + 14, 78, floorY - rail - 30}, mix(p.wood, p.woodDark, 0.3f), 2);
-  rect(out, {0, rail - 6, rt::kStageWidth, 8}, p.woodDark);
-  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {kLeft, rail - 6, kWide, 8}, p.woodDark);
+  rect(out, {kLeft, floorY, kWide, rt::kStageHeight - floorY}, p.floor);
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.35f);
   for (float y = floorY + 16; y < rt::kStageHeight; y += 20 + (y - floorY) * 0.22f)
-    line(out, {0, y}, {rt::kStageWidth, y}, seam, 1.5f);
-  rect(out, {0, floorY - 10, rt::kStageWidth, 10}, p.woodDark);
+    line(out, {kLeft, y}, {kLeft + kWide, y}, seam, 1.5f);
+  rect(out, {kLeft, floorY - 10, kWide, 10}, p.woodDark);
+  light(out, floorY, from);
   return out;
 }
 
-// A desk top seen close, running off the bottom of the stage.
+// A desk top seen close, running off the bottom of the stage, its grain running away.
 rt::Look deskTop(float y) {
   const Palette& p = roomPalette();
   rt::Look out = roomWalls(y);
-  rect(out, {0, y, rt::kStageWidth, rt::kStageHeight - y}, mix(p.wood, p.woodDark, 0.15f));
-  for (int i = 1; i <= 7; ++i) {
+  rect(out, {kLeft, y, kWide, rt::kStageHeight - y}, mix(p.wood, p.woodDark, 0.15f));
+  verticalFill(out, mix(p.wood, p.woodDark, 0.45f), mix(p.wood, kLamp, 0.15f));
+  for (int i = -2; i <= 10; ++i) {
     const float t = static_cast<float>(i) / 8.0f;
     line(out, {40 + 720 * t, y}, {rt::kStageWidth * (t * 1.4f - 0.2f), rt::kStageHeight}, mix(p.wood, p.woodDark, 0.4f), 1.5f);
   }
-  rect(out, {0, y, rt::kStageWidth, 6}, p.woodDark);
+  rect(out, {kLeft, y, kWide, 6}, p.woodDark);
   return out;
 }
 
@@ -327,14 +360,12 @@ rt::Look bookshelf(rt::Rect r, bool withTheBook) {
 }
 
 rt::Look openBookLook(rt::Rect r) {
-  rt::Look out = shadow({r.x, r.y + r.h * 0.86f, r.w, r.h * 0.2f}, 0.25f);
+  rt::Look out = soft({r.x, r.y + r.h * 0.86f, r.w, r.h * 0.2f}, 0.25f);
   roundRect(out, r, 8, kTheBook, mix(kTheBook, kBlack, 0.4f), 2);
   const rt::Rgb page = 0xFBF3DE, edge = 0xC9B994;
   const float m = r.w * 0.03f;
-  polygon(out, {{r.x + m, r.y + m}, {r.x + r.w / 2, r.y + m * 2}, {r.x + r.w / 2, r.y + r.h - m}, {r.x + m, r.y + r.h - m * 2}}, page,
-       edge, 1.5f);
-  polygon(out, {{r.x + r.w / 2, r.y + m * 2}, {r.x + r.w - m, r.y + m}, {r.x + r.w - m, r.y + r.h - m * 2}, {r.x + r.w / 2, r.y + r.h - m}},
-       page, edge, 1.5f);
+  shapeIn(out, r, {0.03f, 0.053f, 0.5f, 0.106f, 0.5f, 0.947f, 0.03f, 0.894f}, page, edge, 1.5f);
+  shapeIn(out, r, {0.5f, 0.106f, 0.97f, 0.053f, 0.97f, 0.894f, 0.5f, 0.947f}, page, edge, 1.5f);
   line(out, {r.x + r.w / 2, r.y + m * 2}, {r.x + r.w / 2, r.y + r.h - m}, mix(edge, kBlack, 0.2f), 2);
   for (int i = 0; i < 7; ++i) {
     const float y = r.y + r.h * (0.2f + 0.09f * static_cast<float>(i));
@@ -353,13 +384,13 @@ rt::Look coffeeTable(rt::Rect r) {
   const float topH = r.h * 0.36f, edgeH = r.h * 0.1f;
   for (float lx : {r.x + r.w * 0.06f, r.x + r.w * 0.88f})
     rect(out, {lx, r.y + topH, r.w * 0.06f, r.h - topH}, p.woodDark);
-  polygon(out, {{r.x + r.w * 0.06f, r.y}, {r.x + r.w * 0.94f, r.y}, {r.x + r.w, r.y + topH}, {r.x, r.y + topH}}, p.wood, edge, 2);
+  shapeIn(out, r, {0.06f, 0, 0.94f, 0, 1, 0.36f, 0, 0.36f}, p.wood, edge, 2);
   rect(out, {r.x, r.y + topH, r.w, edgeH}, edge);
   return out;
 }
 
 rt::Look ashtrayLook(rt::Rect r) {
-  rt::Look out = shadow({r.x + r.w * 0.05f, r.y + r.h * 0.62f, r.w * 0.9f, r.h * 0.35f}, 0.25f);
+  rt::Look out = soft({r.x + r.w * 0.05f, r.y + r.h * 0.62f, r.w * 0.9f, r.h * 0.35f}, 0.25f);
   const rt::Rgb glass = 0x9FC3C9, rim = 0x6E9AA1;
   ellipse(out, {r.x, r.y + r.h * 0.2f, r.w, r.h * 0.7f}, glass, rim, 3);
   ellipse(out, {r.x + r.w * 0.12f, r.y + r.h * 0.3f, r.w * 0.76f, r.h * 0.46f}, mix(glass, 0x4A5A5E, 0.35f));
@@ -367,21 +398,6 @@ rt::Look ashtrayLook(rt::Rect r) {
   for (float cx : {r.x + r.w * 0.5f})
     for (float cy : {r.y + r.h * 0.22f, r.y + r.h * 0.86f}) ellipse(out, {cx - 10, cy - 5, 20, 10}, rim);
   faint(out, rt::PrimKind::Ellipse, {r.x + r.w * 0.1f, r.y + r.h * 0.24f, r.w * 0.35f, r.h * 0.18f}, kWhite, 0.35f);
-  return out;
-}
-
-// A folded note, as it lies crumpled in the ashtray.
-rt::Look foldedPaper(rt::Rect r) {
-  rt::Look out;
-  const rt::Rgb paper = roomPalette().paper, crease = 0xC9BFA8;
-  polygon(out, {{r.x + r.w * 0.1f, r.y + r.h * 0.25f}, {r.x + r.w * 0.55f, r.y}, {r.x + r.w, r.y + r.h * 0.3f}, {r.x + r.w * 0.85f, r.y + r.h * 0.9f},
-             {r.x + r.w * 0.4f, r.y + r.h}, {r.x, r.y + r.h * 0.7f}},
-       paper, crease, 2);
-  line(out, {r.x + r.w * 0.3f, r.y + r.h * 0.1f}, {r.x + r.w * 0.62f, r.y + r.h * 0.96f}, crease, 2);
-  for (int i = 0; i < 3; ++i) {
-    const float y = r.y + r.h * (0.35f + 0.15f * static_cast<float>(i));
-    line(out, {r.x + r.w * 0.66f, y}, {r.x + r.w * 0.84f, y + 4}, kColours[static_cast<std::size_t>(i)].rgb, 3);
-  }
   return out;
 }
 
@@ -394,6 +410,7 @@ rt::Look closetBody(rt::Rect r) {
   rect(out, {r.x + r.w * 0.04f, r.y + r.h * 0.95f, r.w * 0.08f, r.h * 0.05f}, p.woodDark);
   rect(out, {r.x + r.w * 0.88f, r.y + r.h * 0.95f, r.w * 0.08f, r.h * 0.05f}, p.woodDark);
   rect(out, {r.x, r.y + r.h * 0.04f, r.w, r.h * 0.92f}, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
+  sideLit(out);
   roundRect(out, {r.x - r.w * 0.03f, r.y, r.w * 1.06f, r.h * 0.05f}, 3, p.woodDark);
   return out;
 }
@@ -404,6 +421,7 @@ rt::Look closetDoorLook(rt::Rect r, bool keyhole) {
   const rt::Rect d = closetDoor(r);
   const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f), panel = mix(p.wood, p.woodDark, 0.2f);
   rect(out, d, mix(p.wood, kWhite, 0.06f), edge, 2);
+  sideLit(out);
   outline(out, {d.x + d.w * 0.12f, d.y + d.h * 0.06f, d.w * 0.76f, d.h * 0.38f}, panel, 4, 4);
   outline(out, {d.x + d.w * 0.12f, d.y + d.h * 0.52f, d.w * 0.76f, d.h * 0.42f}, panel, 4, 4);
   const float kx = d.x + d.w * 0.84f, ky = d.y + d.h * 0.48f;
@@ -455,17 +473,6 @@ rt::Look openLeafLook(rt::Rect r, bool hingeLeft) {
   return out;
 }
 
-rt::Look inkBottle(rt::Rect r) { return itemIcon(r, ItemIcon::Ink, kInkBlue); }
-
-// The memory stick lying in a drawer, filling r lengthways.
-rt::Look memoryStick(rt::Rect r) {
-  rt::Look out = shadow({r.x + 4, r.y + r.h * 0.62f, r.w * 0.78f, r.h * 0.3f}, 0.2f);
-  roundRect(out, {r.x + 4, r.y + r.h * 0.22f, r.w * 0.7f, r.h * 0.5f}, 6, kStickRed, mix(kStickRed, kBlack, 0.4f), 2);
-  rect(out, {r.x + 4 + r.w * 0.7f, r.y + r.h * 0.32f, r.w * 0.22f, r.h * 0.3f}, 0xB8C2CC, 0x6A7480, 1.5f);
-  rect(out, {r.x + r.w * 0.12f, r.y + r.h * 0.36f, r.w * 0.3f, r.h * 0.2f}, mix(kStickRed, kWhite, 0.45f));
-  return out;
-}
-
 // ---- the desk and its drawers -------------------------------------------------------------
 
 rt::Rect drawerSlot(int k) {
@@ -480,27 +487,34 @@ rt::Rect drawerFrontRect(int k, bool open) {
   return {s.x - 14, s.y + kDrawerPull, s.w + 28, s.h};
 }
 
-// The little three-wheel lock on drawer 4's front.
-rt::Look smallLock(rt::Rect f) {
+// The little three-wheel lock on drawer 4's front, its wheels on `digits` (none when empty).
+rt::Rect lockPlate(rt::Rect f) { return {f.x + f.w * 0.62f, f.y + f.h * 0.22f, f.w * 0.28f, f.h * 0.56f}; }
+rt::Look smallLock(rt::Rect f, std::string_view digits) {
   const Palette& p = roomPalette();
   rt::Look out;
-  const rt::Rect plate{f.x + f.w * 0.62f, f.y + f.h * 0.22f, f.w * 0.28f, f.h * 0.56f};
+  const rt::Rect plate = lockPlate(f);
   roundRect(out, plate, 5, p.metal, mix(p.metal, kBlack, 0.4f), 1.5f);
   const float ww = plate.w * 0.24f;
   for (int i = 0; i < 3; ++i) {
     const rt::Rect w{plate.x + plate.w * 0.08f + static_cast<float>(i) * (ww + plate.w * 0.06f), plate.y + plate.h * 0.18f, ww,
                      plate.h * 0.64f};
     rect(out, w, 0x2B2B2B);
-    line(out, {w.x + 2, w.y + w.h / 2}, {w.x + w.w - 2, w.y + w.h / 2}, 0x777777, 1.5f);
+    if (digits.size() == 3)
+      text(out, w, digits.substr(static_cast<std::size_t>(i), 1), std::min(w.h * 0.8f, 20.0f), 0xF4EEDD,
+           rt::Align::Centre, true);
+    else
+      line(out, {w.x + 2, w.y + w.h / 2}, {w.x + w.w - 2, w.y + w.h / 2}, 0x777777, 1.5f);
   }
   return out;
 }
 
-rt::Look drawerFrontLook(int k, bool open) {
+// Drawer k's front; drawer 4's lock shows `digits`.
+rt::Look drawerFrontLook(int k, bool open, std::string_view digits) {
   const Palette& p = roomPalette();
   rt::Look out;
   const rt::Rect f = drawerFrontRect(k, open);
   rect(out, f, mix(p.wood, kWhite, 0.08f), mix(p.wood, p.woodDark, 0.6f), 2);
+  sideLit(out);
   outline(out, inset(f, 8), mix(p.wood, p.woodDark, 0.25f), 2);
   const float hx = k == 4 ? f.x + f.w * 0.32f : f.x + f.w / 2;
   roundRect(out, {hx - 34, f.y + f.h / 2 - 6, 68, 12}, 6, p.metal, mix(p.metal, kBlack, 0.4f), 1.5f);
@@ -508,7 +522,7 @@ rt::Look drawerFrontLook(int k, bool open) {
   const rt::Rect label{f.x + 16, f.y + 12, 30, 26};
   roundRect(out, label, 3, mix(p.metal, kWhite, 0.3f), mix(p.metal, kBlack, 0.4f), 1);
   text(out, label, std::to_string(k), 20, p.woodDark, rt::Align::Centre, true);
-  if (k == 4) add(out, smallLock(f));
+  if (k == 4) add(out, smallLock(f, digits));
   return out;
 }
 
@@ -531,8 +545,9 @@ rt::Look drawerInsideLook(int k) {
 
 rt::Look cabinetLook() {
   const Palette& p = roomPalette();
-  rt::Look out = shadow({kCabinet.x - 10, kCabinet.y + kCabinet.h - 10, kCabinet.w + 20, 22});
+  rt::Look out = soft({kCabinet.x - 10, kCabinet.y + kCabinet.h - 10, kCabinet.w + 20, 22});
   rect(out, kCabinet, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
+  sideLit(out);
   roundRect(out, {kCabinet.x - 10, kCabinet.y - 6, kCabinet.w + 20, 16}, 3, p.woodDark);
   return out;
 }
@@ -544,10 +559,12 @@ rt::Look deskLook(rt::Rect top, rt::Rect pedestal) {
   const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f);
   rect(out, {top.x + 16, top.y + top.h, 16, pedestal.y + pedestal.h - top.y - top.h}, p.woodDark);
   rect(out, pedestal, p.wood, edge, 2);
+  sideLit(out);
   const float dh = (pedestal.h - 10) / 4;
   for (int i = 0; i < 4; ++i) {
     const rt::Rect f{pedestal.x + 8, pedestal.y + 5 + static_cast<float>(i) * dh, pedestal.w - 16, dh - 5};
     rect(out, f, mix(p.wood, kWhite, 0.08f), edge, 1.5f);
+    sideLit(out);
     roundRect(out, {f.x + f.w / 2 - f.w * 0.16f, f.y + f.h / 2 - 3, f.w * 0.32f, 6}, 3, p.metal);
   }
   polygon(out, {{top.x + 30, top.y}, {top.x + top.w - 30, top.y}, {top.x + top.w, top.y + top.h}, {top.x, top.y + top.h}}, p.wood, edge, 2);
@@ -623,7 +640,7 @@ void checkContent(const Room6Content& c) {
 rt::Look colourDigit(rt::Point c, const ClueColour& colour, char digit) {
   rt::Look out;
   ellipse(out, {c.x - 30, c.y - 30, 60, 60}, colour.rgb, mix(colour.rgb, kBlack, 0.35f), 2);
-  text(out, {c.x - 30, c.y - 24, 60, 48}, std::string(1, digit), 40, kWhite, rt::Align::Centre, true);
+  text(out, {c.x - 30, c.y - 24, 60, 48}, std::string_view(&digit, 1), 40, kWhite, rt::Align::Centre, true);
   text(out, {c.x - 48, c.y + 32, 96, 24}, colour.name, 20, mix(colour.rgb, kBlack, 0.3f), rt::Align::Centre, true);
   return out;
 }
@@ -639,7 +656,7 @@ rt::Look inkedClue(const Room6Content& c) {
 }
 
 rt::Look sheetLook(rt::Rect r) {
-  rt::Look out = shadow({r.x + 8, r.y + r.h - 10, r.w, 20}, 0.2f);
+  rt::Look out = soft({r.x + 8, r.y + r.h - 10, r.w, 20}, 0.2f);
   rect(out, r, roomPalette().paper, 0xCFC6B0, 1.5f);
   return out;
 }
@@ -766,13 +783,13 @@ void solvedState(rt::StateDef& st, const Room6Content& c) {
   const rt::Rect drawer{rx + 10, s.y + 30, rw - 20, 52};
   rect(look, drawer, roomPalette().wood, roomPalette().woodDark, 2);
   text(look, {drawer.x + 6, drawer.y + 6, 40, 40}, "4", 32, 0xFFF1CF, rt::Align::Centre, true);
-  add(look, smallLock(drawer));
+  add(look, smallLock(drawer, ""));
   text(look, {rx, s.y + 90, rw, 30}, "Drawer 4", 24, sp.paper, rt::Align::Centre, true);
   const float cell = 40, gap = 6, total = 3 * cell + 2 * gap;
   for (int i = 0; i < 3; ++i) {
     const rt::Rect d{rx + (rw - total) / 2 + static_cast<float>(i) * (cell + gap), s.y + 134, cell, 62};
     roundRect(look, d, 6, 0xE8F1F6, 0x0E2433, 2);
-    text(look, d, std::string(1, c.drawerCombination[static_cast<std::size_t>(i)]), 40, 0x123044, rt::Align::Centre, true);
+    text(look, d, c.drawerCombination.substr(static_cast<std::size_t>(i), 1), 40, 0x123044, rt::Align::Centre, true);
   }
   st.parts = {rt::picture("solved_6", s, std::move(look))};
 }
@@ -810,7 +827,7 @@ rt::Look ashtrayTableSmall(rt::Rect r, bool paperThere) {
   rt::Look out = coffeeTable({r.x, r.y + r.h * 0.35f, r.w, r.h * 0.65f});
   const rt::Rect tray{r.x + r.w * 0.3f, r.y + r.h * 0.12f, r.w * 0.4f, r.h * 0.38f};
   add(out, ashtrayLook(tray));
-  if (paperThere) add(out, foldedPaper({tray.x + tray.w * 0.25f, tray.y + tray.h * 0.1f, tray.w * 0.5f, tray.h * 0.5f}));
+  if (paperThere) add(out, item({tray.x + tray.w * 0.25f, tray.y - tray.h * 0.1f, tray.w * 0.5f, tray.h * 0.7f}, "Paper6"));
   return out;
 }
 
@@ -836,18 +853,44 @@ rt::Look doorKeyhole(rt::Rect r) {
   return out;
 }
 
-rt::Look doorClosedLook(rt::Rect r) {
-  rt::Look out = door(r, roomPalette());
+// The study's door: dark walnut with a brass kick plate, in a heavy frame.
+// What the door's leaf is drawn in: walnut, its dark frame, brass.
+constexpr Palette kDoorColours{.wood = 0x6B4127, .woodDark = 0x3A2414, .metal = 0xD4A94A};
+
+rt::Look doorLeafWalnut(rt::Rect r) {
+  rt::Look out = doorLeafLook(r, kDoorColours);
+  const rt::Rect leaf = doorLeaf(r);
+  rect(out, {leaf.x + 4, leaf.y + leaf.h * 0.88f, leaf.w - 8, leaf.h * 0.09f}, roomPalette().metal, 0x8A6A24, 1);
   add(out, doorKeyhole(r));
+  sideLightOver(out, 0, leaf.x, leaf.y, leaf.w, leaf.h, viewLight.x, viewLight.y);
   return out;
+}
+
+rt::Look doorClosedLook(rt::Rect r) {
+  rt::Look out;
+  rect(out, r, kDoorColours.woodDark);
+  add(out, doorLeafWalnut(r));
+  return out;
+}
+
+// The brass picture light over the portrait, lit, reaching from the wall above the frame.
+void pictureLight(rt::Look& out, rt::Rect frame) {
+  const Palette& p = roomPalette();
+  const float cx = frame.x + frame.w / 2, y = frame.y - frame.h * 0.08f;
+  glow(out, {frame.x - frame.w * 0.3f, y - frame.h * 0.2f, frame.w * 1.6f, frame.h * 0.9f}, kLamp, 0.55f);
+  line(out, {cx, y - frame.h * 0.1f}, {cx, y}, p.metal, std::max(2.0f, frame.w * 0.02f));
+  roundRect(out, {frame.x + frame.w * 0.22f, y - frame.h * 0.02f, frame.w * 0.56f, frame.h * 0.07f}, frame.h * 0.03f, p.metal,
+            mix(p.metal, kBlack, 0.4f), 1.5f);
 }
 
 void mainView(rt::Stage& stage) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY);
+  viewLight = kMainLamps;
+  rt::Look bg = roomWalls(kMainFloorY, kMainLamps);
+  pictureLight(bg, kMainPortrait);
   add(bg, rug({170, 330, 300, 90}, mix(p.fabric, p.paper, 0.45f)));
-  add(bg, shadow({kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14}));
-  add(bg, shadow({kMainClosets.x - 4, kMainClosets.y + kMainClosets.h - 8, kMainClosets.w + 8, 16}));
+  add(bg, soft({kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14}));
+  add(bg, soft({kMainClosets.x - 4, kMainClosets.y + kMainClosets.h - 8, kMainClosets.w + 8, 16}));
   rt::ScreenDef& s = begin(stage, 150, "Study", std::move(bg));
 
   s.things = {
@@ -864,16 +907,21 @@ void mainView(rt::Stage& stage) {
       rt::hotspot("ashtray1_6", kMainTable, ashtrayTableSmall(kMainTable, true)),
       rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
   };
+  viewLight = kLight;
 }
 
 void ashtrayView(rt::Stage& stage, int n, std::string_view caption, bool paperThere) {
+  // The low table stands on the rug before the sofa.
+  const Palette& p = roomPalette();
   rt::Look bg = roomWalls(300);
-  add(bg, window({560, 40, 130, 120}, roomPalette()));
+  add(bg, sofa({-60, 70, 860, 300}, p));
+  add(bg, rug({-40, 330, 820, 200}, mix(p.fabric, p.paper, 0.45f)));
+  add(bg, soft({kTableTop.x - 20, kTableTop.y + kTableTop.h - 24, kTableTop.w + 40, 40}, 0.4f));
   add(bg, coffeeTable(kTableTop));
   add(bg, ashtrayLook(kAshtray));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn16"));
-  if (paperThere) s.things.push_back(rt::hotspot("getpaper_6", kPaperInTray, foldedPaper(kPaperInTray)));
+  if (paperThere) s.things.push_back(rt::hotspot("getpaper_6", kPaperInTray, lying(kPaperInTray, "Paper6", 100)));
 }
 
 void booksView(rt::Stage& stage) {
@@ -891,7 +939,7 @@ void openBookView(rt::Stage& stage, int n, std::string_view caption, bool cardTh
   s.things.push_back(backHotspot("back_btn16"));
   if (cardThere) {
     add(s.background, openBookLook(kOpenBook));
-    s.things.push_back(rt::hotspot("getsd_6", kCardOnPage, itemIcon(kCardOnPage, ItemIcon::MemoryCard, kCardBlue)));
+    s.things.push_back(rt::hotspot("getsd_6", kCardOnPage, item(kCardOnPage, "Flash6c")));
   } else {
     s.things.push_back(rt::hotspot("closebook_6", kOpenBook, openBookLook(kOpenBook)));
   }
@@ -900,7 +948,7 @@ void openBookView(rt::Stage& stage, int n, std::string_view caption, bool cardTh
 // The two closets; `open` is 0 (none), 1 or 2.
 void closetsView(rt::Stage& stage, int n, std::string_view caption, int open, bool inkThere) {
   rt::Look bg = roomWalls(420);
-  for (const auto& c : kCloset) add(bg, shadow({c.x - 6, c.y + c.h - 10, c.w + 12, 18}));
+  for (const auto& c : kCloset) add(bg, soft({c.x - 6, c.y + c.h - 10, c.w + 12, 18}));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn16"));
   for (int i = 1; i <= 2; ++i) {
@@ -917,14 +965,14 @@ void closetsView(rt::Stage& stage, int n, std::string_view caption, int open, bo
     if (i == 1 && inkThere) {
       const rt::Rect d = closetDoor(c);
       const rt::Rect ink{d.x + d.w * 0.22f, d.y + d.h * 0.38f - 99, 116, 116};  // the bottle stands on the shelf
-      s.things.push_back(rt::hotspot("getink_6", ink, inkBottle(ink)));
+      s.things.push_back(rt::hotspot("getink_6", ink, lying(ink, "Ink6", ink.w)));
     }
   }
 }
 
 void deskView(rt::Stage& stage) {
   rt::Look bg = roomWalls(360);
-  add(bg, shadow({30, 405, 660, 22}));
+  add(bg, soft({30, 405, 660, 22}));
   const rt::Rect top{40, 222, 660, 30};
   add(bg, deskLook(top, kPedestal));
   add(bg, tableLamp({600, 70, 90, 150}, true, roomPalette()));
@@ -941,33 +989,52 @@ void deskView(rt::Stage& stage) {
 }
 
 // The drawers with drawer `open` pulled out (0: none) and what lies in it.
-void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bool thingThere) {
+void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bool thingThere, const Room6Content& c) {
+  const Palette& p = roomPalette();
   rt::Look bg = roomWalls(410);
+  // The pedestal under the desk's top, which runs off to the left.
   add(bg, cabinetLook());
+  rect(bg, {kLeft, kCabinet.y - 10, kCabinet.x + kCabinet.w + 12 - kLeft, 18}, p.wood, p.woodDark, 2);
+  sideLit(bg);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn17"));
   for (int k = 1; k <= 4; ++k) {
     if (k == open) continue;
     if (k == open + 1 && open != 0) {
-      add(s.background, drawerFrontLook(k, false));  // hidden behind the open one
+      add(s.background, drawerFrontLook(k, false, c.drawerStart));  // hidden behind the open one
       continue;
     }
-    s.things.push_back(rt::hotspot("opendrwr" + std::to_string(k) + "_6", drawerFrontRect(k, false), drawerFrontLook(k, false)));
+    s.things.push_back(rt::hotspot("opendrwr" + std::to_string(k) + "_6", drawerFrontRect(k, false),
+                                   drawerFrontLook(k, false, c.drawerStart)));
+  }
+  if (open != 4) {
+    // Once solved, drawer 4's lock stands on its combination (under an open drawer 3's front).
+    const rt::Rect f = drawerFrontRect(4, false);
+    rt::NodeDef solved = rt::picture("lockopen_6", lockPlate(f), smallLock(f, c.drawerCombination));
+    solved.visible = false;
+    s.things.push_back(std::move(solved));
   }
   if (open == 0) return;
   add(s.background, drawerInsideLook(open));
-  s.things.push_back(rt::hotspot("closedrwr_6", drawerFrontRect(open, true), drawerFrontLook(open, true)));
+  // Drawer 4 comes out only on its combination.
+  s.things.push_back(rt::hotspot("closedrwr_6", drawerFrontRect(open, true), drawerFrontLook(open, true, c.drawerCombination)));
   if (!thingThere) return;
   const rt::Rect in = drawerInside(open);
   const rt::Rect spot{in.x + in.w / 2 - 60, in.y + 4, 120, in.h - 6};
-  if (open == 2) s.things.push_back(rt::hotspot("getflash_6", spot, memoryStick(spot)));
-  if (open == 4) s.things.push_back(rt::hotspot("getkey2_6", spot, key(inset(spot, 4), kKey2Steel)));
+  if (open == 2) s.things.push_back(rt::hotspot("getflash_6", spot, lying(spot, "Flash6", 120)));
+  if (open == 4) s.things.push_back(rt::hotspot("getkey2_6", spot, lying(spot, "Key26", 112)));
 }
 
 void lockView(rt::Stage& stage, const Room6Content& c) {
   const Palette& p = roomPalette();
+  // Drawer 4's front close up in the pedestal, drawer 3 above it, the floor below.
   rt::Look bg = roomWalls(440);
+  rect(bg, {96, -10, 548, 440}, p.wood, mix(p.wood, p.woodDark, 0.6f), 2);
+  sideLit(bg);
+  rect(bg, {120, -10, 500, 34}, mix(p.wood, kWhite, 0.08f), mix(p.wood, p.woodDark, 0.6f), 3);
+  sideLit(bg);
   rect(bg, {120, 40, 500, 370}, mix(p.wood, kWhite, 0.08f), mix(p.wood, p.woodDark, 0.6f), 3);
+  sideLit(bg);
   roundRect(bg, kLockPlate, 18, p.metal, mix(p.metal, kBlack, 0.45f), 3);
   text(bg, {kLockPlate.x, kLockPlate.y + 6, kLockPlate.w, 40}, "Drawer 4", 26, p.woodDark, rt::Align::Centre, true);
   for (int k = 1; k <= 3; ++k) rect(bg, digitWindow(k), 0xF4EEDD, 0x1E1E1E, 2);
@@ -1029,8 +1096,10 @@ void laptopScreenView(rt::Stage& stage, const rt::WidgetClass& puzzle) {
 
 // The sofa with its pillow in place or raised, key 1 under it if it is still there.
 void sofaView(rt::Stage& stage, int n, std::string_view caption, bool raised, bool keyThere) {
+  // The sofa on the study's rug.
   rt::Look bg = roomWalls(360);
-  add(bg, shadow({kSofa.x + 10, kSofa.y + kSofa.h - 14, kSofa.w - 20, 22}));
+  add(bg, rug({0, 350, 720, 150}, mix(roomPalette().fabric, roomPalette().paper, 0.45f)));
+  add(bg, soft({kSofa.x + 10, kSofa.y + kSofa.h - 14, kSofa.w - 20, 22}));
   add(bg, sofa(kSofa, roomPalette()));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn16"));
@@ -1040,55 +1109,62 @@ void sofaView(rt::Stage& stage, int n, std::string_view caption, bool raised, bo
     s.things.push_back(rt::hotspot("pillow1_6", seat, pillow(seat, colour)));
     return;
   }
-  add(s.background, shadow({seat.x + 8, seat.y + seat.h - 30, seat.w - 16, 40}, 0.28f));
+  add(s.background, soft({seat.x + 8, seat.y + seat.h - 30, seat.w - 16, 40}, 0.28f));
   if (keyThere) {
     const rt::Rect k{seat.x + 8, seat.y + seat.h - 34, seat.w - 16, 50};
-    s.things.push_back(rt::hotspot("getkey1_6", k, key(k, kKey1Brass)));
+    s.things.push_back(rt::hotspot("getkey1_6", k, lying(k, "Key16", k.w)));
   }
   const rt::Rect up{seat.x, seat.y - kPillowLift, seat.w, seat.h};
-  rt::Look look = shadow({up.x + 6, up.y + up.h - 10, up.w - 12, 18}, 0.15f);
+  rt::Look look = soft({up.x + 6, up.y + up.h - 10, up.w - 12, 18}, 0.15f);
   add(look, pillow(up, colour));
   s.things.push_back(rt::hotspot("pillow2_6", up, std::move(look)));
 }
 
 void doorClosedView(rt::Stage& stage) {
-  const Palette& p = roomPalette();
   rt::Look bg = roomWalls(400);
-  add(bg, pottedPlant({560, 260, 110, 170}, p));
-  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
-  add(bg, door(kDoor, p));
+  plant(bg, {560, 260, 110, 170});
+  add(bg, soft({kDoor.x - 20, kDoor.y + kDoor.h - 14, kDoor.w + 40, 28}));
+  rect(bg, kDoor, kDoorColours.woodDark);
   rt::ScreenDef& s = begin(stage, 178, "Door", std::move(bg));
-  rt::Look leaf = doorLeafLook(kDoor, p);
-  add(leaf, doorKeyhole(kDoor));
-  s.things = {backHotspot("back_btn16"), rt::hotspot("opendoor_6", doorLeaf(kDoor), std::move(leaf))};
+  s.things = {backHotspot("back_btn16"), rt::hotspot("opendoor_6", doorLeaf(kDoor), doorLeafWalnut(kDoor))};
 }
+
+// The brass plaque on its stand in the hall, in thousandths of the doorway (its words and the
+// head of its arrow drawn over).
+constexpr Piece kWayOn[] = {
+    {rt::PrimKind::Line, 500, 560, 0, 340, 0x4A2E1A, 0, 6},
+    {rt::PrimKind::RoundRect, 80, 300, 840, 260, 0xE2BE6E, 0x7A5A1C, 3, 8},
+};
 
 void doorOpenView(rt::Stage& stage) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(400);
-  add(bg, pottedPlant({560, 260, 110, 170}, p));
-  rect(bg, kDoor, p.woodDark);
+  plant(bg, {560, 260, 110, 170});
+  rect(bg, kDoor, kDoorColours.woodDark);
   const rt::Rect way = doorLeaf(kDoor);
   rt::ScreenDef& s = begin(stage, 179, "Door (open)", std::move(bg));
 
+  // Beyond the door: the lamplit hall, and a brass plaque on a stand that says the way on.
   rt::Look beyond;
-  rect(beyond, way, 0xFFF1CF);
-  polygon(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h}, {way.x, way.y + way.h}},
-       0xE9CFA0);
-  faint(beyond, rt::PrimKind::Ellipse, inset(way, 8), kWhite, 0.3f);
-  nextLevelSign(beyond, way, p);
+  corridorBeyond(beyond, way, 0xC9B48E, p.floor, kLamp);
+  pieces(beyond, way, kWayOn);
+  verticalFill(beyond, 0xE2BE6E, 0xA98240);
+  rect(beyond, part(way, 0.287f, 0.477f, 0.29f, 0.03f), p.woodDark);
+  text(beyond, part(way, 0.08f, 0.316f, 0.84f, 0.12f), "Next level", 26, p.woodDark, rt::Align::Centre, true);
+  shapeIn(beyond, way, {0.713f, 0.492f, 0.568f, 0.441f, 0.568f, 0.543f}, p.woodDark);
 
   // The leaf, swung into the room on its hinges at the left of the frame (scenery).
   const float nearX = way.x - 90;
-  polygon(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
-       mix(p.wood, p.woodDark, 0.55f), 2);
+  polygon(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}},
+          kDoorColours.wood, kDoorColours.woodDark, 2);
   s.things = {backHotspot("back_btn16"), rt::hotspot("golevel7_6", way, std::move(beyond))};
 }
 
 void portraitView(rt::Stage& stage) {
   const Palette& p = roomPalette();
   rt::Look bg = roomWalls(440);
-  add(bg, shadow({kPortrait.x + 6, kPortrait.y + kPortrait.h - 4, kPortrait.w, 16}, 0.18f));
+  pictureLight(bg, kPortrait);
+  faint(bg, rt::PrimKind::Rect, {kPortrait.x + 6, kPortrait.y + 8, kPortrait.w, kPortrait.h}, kBlack, 0.25f);
   add(bg, portraitPicture(kPortrait));
   // A brass plaque under it with a small laptop: the picture belongs to the laptop.
   roundRect(bg, kPlaque, 6, p.metal, mix(p.metal, p.woodDark, 0.5f), 2);
@@ -1112,13 +1188,13 @@ void room6(rt::Stage& stage, const Room6Content& content, const rt::WidgetClass&
   later(stage, 158, [&] { closetsView(stage, 158, "Closet 1 (open, ink)", 1, true); });
   later(stage, 159, [&] { closetsView(stage, 159, "Closet 1 (open)", 1, false); });
   later(stage, 160, [&] { deskView(stage); });
-  later(stage, 161, [&] { drawersView(stage, 161, "Desk drawers", 0, false); });
-  later(stage, 162, [&] { drawersView(stage, 162, "Drawer 1 (open)", 1, false); });
-  later(stage, 163, [&] { drawersView(stage, 163, "Drawer 2 (open, memory stick)", 2, true); });
-  later(stage, 164, [&] { drawersView(stage, 164, "Drawer 2 (open)", 2, false); });
-  later(stage, 165, [&] { drawersView(stage, 165, "Drawer 3 (open)", 3, false); });
-  later(stage, 166, [&] { drawersView(stage, 166, "Drawer 4 (open, key)", 4, true); });
-  later(stage, 167, [&] { drawersView(stage, 167, "Drawer 4 (open)", 4, false); });
+  later(stage, 161, [&] { drawersView(stage, 161, "Desk drawers", 0, false, content); });
+  later(stage, 162, [&] { drawersView(stage, 162, "Drawer 1 (open)", 1, false, content); });
+  later(stage, 163, [&] { drawersView(stage, 163, "Drawer 2 (open, memory stick)", 2, true, content); });
+  later(stage, 164, [&] { drawersView(stage, 164, "Drawer 2 (open)", 2, false, content); });
+  later(stage, 165, [&] { drawersView(stage, 165, "Drawer 3 (open)", 3, false, content); });
+  later(stage, 166, [&] { drawersView(stage, 166, "Drawer 4 (open, key)", 4, true, content); });
+  later(stage, 167, [&] { drawersView(stage, 167, "Drawer 4 (open)", 4, false, content); });
   later(stage, 168, [&] { lockView(stage, content); });
   later(stage, 169, [&] { sheetView(stage, 169, "Sheet (under the book)", 0, content); });
   later(stage, 170, [&] { sheetView(stage, 170, "Sheet", 1, content); });

@@ -67,16 +67,18 @@ void buildRoom6(GameRoot& root) {
                  on("closecloset1_6", "closecloset6")});
   r.screen(159, {on("back_btn16", "back16"), on("opencloset2_6", "opencloset26"), on("closecloset1_6", "closecloset6")});
   r.screen(160, {on("back_btn16", "back16"), on("drwrs_6", "drwrs6"), on("lap1_6", "lap16"), on("sheet2_6", "sheet26")});
+  // Once solved, drawer 4's lock stands on its combination wherever it is seen.
+  const auto lockSolved = showsWhenSolved(root, "lockopen_6", ilock_6);
   r.screen(161, {on("back_btn17", "back17"), on("opendrwr1_6", "opendrwr16"), on("opendrwr2_6", "opendrwr26"),
-                 on("opendrwr3_6", "opendrwr36"), on("opendrwr4_6", "opendrwr46")});
+                 on("opendrwr3_6", "opendrwr36"), on("opendrwr4_6", "opendrwr46")}, lockSolved);
   r.screen(162, {on("back_btn17", "back17"), on("opendrwr3_6", "opendrwr36"), on("opendrwr4_6", "opendrwr46"),
-                 on("closedrwr_6", "closedrwr6")});
+                 on("closedrwr_6", "closedrwr6")}, lockSolved);
   r.screen(163, {on("back_btn17", "back17"), on("opendrwr1_6", "opendrwr16"), on("opendrwr4_6", "opendrwr46"),
-                 on("closedrwr_6", "closedrwr6"), on("getflash_6", "getflash6")});
+                 on("closedrwr_6", "closedrwr6"), on("getflash_6", "getflash6")}, lockSolved);
   r.screen(164, {on("back_btn17", "back17"), on("opendrwr1_6", "opendrwr16"), on("opendrwr4_6", "opendrwr46"),
-                 on("closedrwr_6", "closedrwr6")});
+                 on("closedrwr_6", "closedrwr6")}, lockSolved);
   r.screen(165, {on("back_btn17", "back17"), on("opendrwr1_6", "opendrwr16"), on("opendrwr2_6", "opendrwr26"),
-                 on("closedrwr_6", "closedrwr6")});
+                 on("closedrwr_6", "closedrwr6")}, lockSolved);
   r.screen(166, {on("back_btn17", "back17"), on("opendrwr1_6", "opendrwr16"), on("opendrwr2_6", "opendrwr26"),
                  on("opendrwr3_6", "opendrwr36"), on("closedrwr_6", "closedrwr6"), on("getkey2_6", "getkey26")});
   r.screen(167, {on("back_btn17", "back17"), on("opendrwr1_6", "opendrwr16"), on("opendrwr2_6", "opendrwr26"),
