@@ -363,32 +363,74 @@ describe('walkthroughs by touch', () => {
 });
 
 describe('the whole screen', () => {
-  test('on the widest phone the start-up cards, the menus and the prompts show their room to both edges', async () => {
+  // From 5:3 to 21:9, the scenery goes on past the stage's sides: no screen leaves a black bar.
+  test('every screen shows its scenery to both edges of a wide phone', async () => {
     const p = await game();
-    // 21:9: the stage and the scenery either side of it fill the window exactly.
-    await p.page.setViewportSize({ width: 910, height: 390 });
-    for (const n of [1, 2, 3, 4, 5, 6, 7, 9, 113, 310]) {
-      await p.page.evaluate((s) => window.__fourteenRooms.showScreen(s), n);
-      await waitScreen(p.page, n);
-      const black = await p.page.evaluate(() => new Promise((resolve) => {
-        requestAnimationFrame(() => requestAnimationFrame(() => {
-          const canvas = document.getElementById('stage');
-          const ctx = canvas.getContext('2d');
-          const found = [];
+    for (const width of [844, 910]) {  // 19.5:9 and 21:9, 390 CSS px high
+      await p.page.setViewportSize({ width, height: 390 });
+      await p.page.waitForFunction((w) => document.getElementById('stage').width === w * window.devicePixelRatio, width);
+      const bare = await p.page.evaluate(() => {
+        const g = window.__fourteenRooms;
+        const canvas = document.getElementById('stage');
+        const ctx = canvas.getContext('2d', { willReadFrequently: true });
+        const out = [];
+        for (let n = 1; n <= 444; n++) {
+          if (!g.hasScreen(n)) continue;
+          g.showScreen(n);  // drawn at once; the start-up screens are drawn before they move on
           for (const x of [1, canvas.width - 2]) {
-            for (const f of [0.02, 0.25, 0.5, 0.75, 0.98]) {
-              const y = Math.floor(f * canvas.height);
-              const [r, g, b] = ctx.getImageData(x, y, 1, 1).data;
-              if (r + g + b === 0) found.push(`${x},${y}`);
-            }
+            const col = ctx.getImageData(x, 0, 1, canvas.height).data;
+            let black = 0;
+            for (let i = 0; i < col.length; i += 4) if (col[i] + col[i + 1] + col[i + 2] === 0) black++;
+            if (black > 0) { out.push(`screen ${n} at x ${x}: ${black} black pixels`); break; }
           }
-          resolve(found);
-        }));
-      }));
-      assert.deepEqual(black, [], `screen ${n} leaves the window's edges black`);
+        }
+        return out;
+      });
+      assert.deepEqual(bare, [], `screens with a black bar at ${width} x 390`);
     }
     await done(p);
   });
+});
+
+describe('colour tiles', () => {
+  // A tinted tile is its tint all over, transparency and shape kept; an untinted one comes to
+  // solid black on its eighth tap.
+  for (const { room, screen, tile } of [
+    { room: 10, screen: 274, tile: 'boxbtn1_mc' },
+    { room: 14, screen: 442, tile: 'boxmc14_1' },
+  ]) {
+    test(`room ${room}'s tile is drawn in its tint all over, black included`, async () => {
+      const p = await game();
+      await p.page.evaluate((n) => window.__fourteenRooms.showScreen(n), screen);
+      await waitScreen(p.page, screen);
+      const colours = async () => {
+        const t = await thing(p.page, tile);
+        return p.page.evaluate((r) => {
+          const canvas = document.getElementById('stage');
+          const k = window.devicePixelRatio;
+          const ctx = canvas.getContext('2d', { willReadFrequently: true });
+          const seen = new Set();
+          // A cross through the tile, clear of its rounded corners and its antialiased edge.
+          for (let f = 0.15; f <= 0.851; f += 0.05) {
+            for (const [x, y] of [[r.x + r.w * f, r.y + r.h / 2], [r.x + r.w / 2, r.y + r.h * f]]) {
+              const d = ctx.getImageData(Math.round(x * k), Math.round(y * k), 1, 1).data;
+              seen.add('#' + [d[0], d[1], d[2]].map((v) => v.toString(16).padStart(2, '0')).join(''));
+            }
+          }
+          return [...seen];
+        }, t.rect);
+      };
+      const tint = async () => (await thing(p.page, tile)).tint;
+      for (let taps = 0; (await tint()) !== '#000000'; taps++) {
+        assert.ok(taps < 8, 'the tile comes round to black within eight taps');
+        await tap(p.page, tile);
+      }
+      assert.deepEqual(await colours(), ['#000000'], 'a black tile is black all over');
+      await tap(p.page, tile);
+      assert.deepEqual(await colours(), [await tint()], 'the next colour all over too');
+      await done(p);
+    });
+  }
 });
 
 // Texts that are wider than their boxes today, by the thing that draws them (or the screen whose
