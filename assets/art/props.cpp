@@ -89,43 +89,17 @@ void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alp
 
 namespace {
 
-// One edge of Sutherland-Hodgman clipping: keeps the side where inside() holds.
+// One edge of Sutherland-Hodgman clipping: keeps the side where inside() holds, from `in` into
+// `out` (buffers the caller keeps, so cutting a picture into thirty tiles allocates little).
 template <typename Inside, typename Cross>
-std::vector<rt::Point> clipEdge(const std::vector<rt::Point>& in, Inside inside, Cross cross) {
-  std::vector<rt::Point> out;
+void clipEdge(const std::vector<rt::Point>& in, std::vector<rt::Point>& out, Inside inside, Cross cross) {
+  out.clear();
   for (std::size_t i = 0; i < in.size(); ++i) {
     const rt::Point a = in[i], b = in[(i + 1) % in.size()];
     const bool ia = inside(a), ib = inside(b);
     if (ia) out.push_back(a);
     if (ia != ib) out.push_back(cross(a, b));
   }
-  return out;
-}
-
-// The part of a polygon inside the box [x0, x1] x [y0, y1].
-std::vector<rt::Point> clipPolygon(std::vector<rt::Point> pts, float x0, float y0, float x1, float y1) {
-  // Most shapes of a picture lie wholly outside or inside a tile's window: no clipping then.
-  if (pts.empty()) return pts;
-  float minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
-  for (const rt::Point& p : pts) {
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  if (maxX < x0 || minX > x1 || maxY < y0 || minY > y1) return {};
-  if (minX >= x0 && maxX <= x1 && minY >= y0 && maxY <= y1) return pts;
-  auto atX = [](float x) {
-    return [x](rt::Point a, rt::Point b) { return rt::Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
-  };
-  auto atY = [](float y) {
-    return [y](rt::Point a, rt::Point b) { return rt::Point{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
-  };
-  pts = clipEdge(pts, [x0](rt::Point p) { return p.x >= x0; }, atX(x0));
-  pts = clipEdge(pts, [x1](rt::Point p) { return p.x <= x1; }, atX(x1));
-  pts = clipEdge(pts, [y0](rt::Point p) { return p.y >= y0; }, atY(y0));
-  pts = clipEdge(pts, [y1](rt::Point p) { return p.y <= y1; }, atY(y1));
-  return pts;
 }
 
 }  // namespace
@@ -133,10 +107,33 @@ std::vector<rt::Point> clipPolygon(std::vector<rt::Point> pts, float x0, float y
 rt::Look pictureWindow(const std::vector<PictureShape>& shapes, rt::Rect r, float u0, float v0, float u1, float v1) {
   rt::Look out;
   const float sx = r.w / (u1 - u0), sy = r.h / (v1 - v0);
+  auto atX = [](float x) {
+    return [x](rt::Point a, rt::Point b) { return rt::Point{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+  };
+  auto atY = [](float y) {
+    return [y](rt::Point a, rt::Point b) { return rt::Point{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+  };
+  std::vector<rt::Point> a, b;
   for (const PictureShape& s : shapes) {
-    std::vector<rt::Point> pts = clipPolygon(s.pts, u0, v0, u1, v1);
-    for (auto& p : pts) p = {r.x + (p.x - u0) * sx, r.y + (p.y - v0) * sy};
-    polygon(out, std::move(pts), s.fill);
+    if (s.pts.empty()) continue;
+    // Most shapes of a picture lie wholly outside or inside a tile's window: no clipping then.
+    float minX = s.pts[0].x, maxX = minX, minY = s.pts[0].y, maxY = minY;
+    for (const rt::Point& q : s.pts) {
+      minX = std::min(minX, q.x);
+      maxX = std::max(maxX, q.x);
+      minY = std::min(minY, q.y);
+      maxY = std::max(maxY, q.y);
+    }
+    if (maxX < u0 || minX > u1 || maxY < v0 || minY > v1) continue;
+    a.assign(s.pts.begin(), s.pts.end());
+    if (minX < u0 || maxX > u1 || minY < v0 || maxY > v1) {
+      clipEdge(a, b, [u0](rt::Point q) { return q.x >= u0; }, atX(u0));
+      clipEdge(b, a, [u1](rt::Point q) { return q.x <= u1; }, atX(u1));
+      clipEdge(a, b, [v0](rt::Point q) { return q.y >= v0; }, atY(v0));
+      clipEdge(b, a, [v1](rt::Point q) { return q.y <= v1; }, atY(v1));
+    }
+    for (auto& q : a) q = {r.x + (q.x - u0) * sx, r.y + (q.y - v0) * sy};
+    polygon(out, a, s.fill);
   }
   return out;
 }

@@ -239,11 +239,25 @@ var FR = (function () {
     ctx.closePath();
   }
 
+  // At most how wide a text can be at a size, in any sans face a phone has (bold W is the widest
+  // letter, just under an em): most labels clearly fit, and need no measuring on first draw.
+  function widthAtMost(text, size) {
+    var em = 0;
+    for (var k = 0; k < text.length; k++) {
+      var c = text.charCodeAt(k);
+      em += c === 32 || c === 46 || c === 44 || c === 58 ? 0.35 : c >= 48 && c <= 57 ? 0.68 : 1.0;
+    }
+    return em * size;
+  }
+
   // Lines of a text that fit a width, breaking at spaces (and always at '\n').
-  function wrap(text, width) {
+  function wrap(text, width, size) {
     var out = [];
     text.split('\n').forEach(function (para) {
-      if (width <= 0 || ctx.measureText(para).width <= width) { out.push(para); return; }
+      if (width <= 0 || widthAtMost(para, size) <= width || ctx.measureText(para).width <= width) {
+        out.push(para);
+        return;
+      }
       var line = '';
       para.split(' ').forEach(function (word) {
         var next = line ? line + ' ' + word : word;
@@ -356,7 +370,7 @@ var FR = (function () {
         case PRIM_TEXT:
           if (!p.text) break;
           setFont(p.fontSize, p.bold);
-          if (!p.lines) p.lines = wrap(p.text, p.w);  // a look never changes: wrap it once
+          if (!p.lines) p.lines = wrap(p.text, p.w, p.fontSize);  // a look never changes: wrap it once
           ctx.fillStyle = fill;
           drawLines(p.lines, p.x, p.y, p.w, p.h, p.fontSize, p.align);
           break;
@@ -384,7 +398,7 @@ var FR = (function () {
       ctx.globalAlpha = Math.min(1, t.opacity);
       setFont(d.style.fontSize, d.style.bold);
       ctx.fillStyle = t.tint && !d.look.tintable ? t.tint : d.style.ink;
-      drawLines(wrap(t.text, r.w), r.x, r.y, r.w, r.h, d.style.fontSize, d.style.align);
+      drawLines(wrap(t.text, r.w, d.style.fontSize), r.x, r.y, r.w, r.h, d.style.fontSize, d.style.align);
     }
     if (turned) ctx.restore();
     if (moved) ctx.restore();
@@ -801,7 +815,7 @@ var FR = (function () {
       var out = [];
       function measure(owner, text, size, bold, box) {
         setFont(size, bold);
-        var lines = wrap(text, box.w), widest = 0;
+        var lines = wrap(text, box.w, size), widest = 0;
         for (var k = 0; k < lines.length; k++) widest = Math.max(widest, ctx.measureText(lines[k]).width);
         out.push({ owner: owner, text: text, size: size, box: { x: box.x, y: box.y, w: box.w, h: box.h }, lines: lines.length, widest: widest });
       }
