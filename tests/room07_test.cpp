@@ -199,4 +199,45 @@ TEST_F(Room7Test, TheBilliardCloseUpLeadsStraightOn) {
   }
 }
 
+// ---- locks once opened ---------------------------------------------------------------------------
+
+std::string textsOn(shell::GameRoot& root, std::string_view thing) {
+  const rt::Node* node = root.stage().find(thing);
+  std::string all;
+  if (node && node->visible)
+    for (const auto& t : testing_support::textsOf(node->def->look)) all += t.text;
+  return all;
+}
+
+// Solved by taps, the safe's wheels show its combination on both screens that show it shut,
+// and the treadmill's screen shows the code typed in once the blade is taken and it stands
+// still again.
+TEST_F(Room7Test, OpenedLocksShowTheirSolutionWhereverTheyAreSeenAgain) {
+  const auto& c = rooms::room7Content();
+  for (int n : {196, 197}) {
+    root().showScreen(n);
+    EXPECT_EQ(textsOn(root(), "safeopen_7"), "") << "screen " << n << ", the safe still shut";
+  }
+  root().showScreen(200);
+  for (int w = 1; w <= 4; ++w) {
+    const auto i = static_cast<std::size_t>(w - 1);
+    for (char d = c.safeStart[i]; d < c.safeCombination[i]; ++d) tap("lockbtn" + std::to_string(w) + "_7");
+  }
+  ASSERT_TRUE(flag(isafe_7));
+  for (int n : {196, 197}) {
+    root().showScreen(n);
+    EXPECT_EQ(textsOn(root(), "safeopen_7"), c.safeCombination) << "screen " << n;
+  }
+
+  root().showScreen(201);
+  EXPECT_EQ(textsOn(root(), "consoleopen_7"), "") << "no code typed yet";
+  tap("running2_7");
+  type(password());
+  tap("passokbtn_7");
+  ASSERT_EQ(screen(), 202);
+  tap("getcutter1_7");
+  ASSERT_EQ(screen(), 201);
+  EXPECT_EQ(textsOn(root(), "consoleopen_7"), password());
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/art/layout.h"
+#include "assets/art/props.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room08.h"
@@ -255,6 +256,85 @@ TEST_F(Room8Test, TheSheetShowsTheFurthestStepReachedEachTimeItIsTurned) {
     tap("board2_8");
     EXPECT_EQ(screen(), s.shows);
   }
+}
+
+// ---- locks once opened ---------------------------------------------------------------------------
+
+// The texts a thing on the current screen draws, in drawing order (none when it is not shown).
+std::string textsOn(shell::GameRoot& root, std::string_view thing) {
+  const rt::Node* node = root.stage().find(thing);
+  std::string all;
+  if (node && node->visible)
+    for (const auto& t : textsOf(node->def->look)) all += t.text;
+  return all;
+}
+
+// Solved by taps, drawer 3's lock shows the digits that opened it on every screen that draws
+// its windows afterwards: the chest with the drawer shut, or with it pulled out.
+TEST_F(Room8Test, TheOpenedDrawerLockShowsItsDigitsWhereverItIsSeen) {
+  const std::string code(rooms::room8Content().drawerCombination);
+  for (int n : {286, 287, 288}) {
+    root().showScreen(n);
+    EXPECT_EQ(textsOn(root(), "lockopen_8"), "") << "screen " << n << ", the lock still shut";
+  }
+  root().showScreen(286);
+  tap("drwr3_8");
+  ASSERT_EQ(screen(), kLockScreen);
+  for (int w = 1; w <= 4; ++w) {
+    const int steps = code[static_cast<std::size_t>(w - 1)] - display(w).at(0);  // no wheel wraps
+    for (int i = 0; i < steps; ++i) tap(wheel(w));
+  }
+  ASSERT_TRUE(flag(ilock_8));
+  ASSERT_EQ(screen(), 291);
+  std::string front;  // drawer 3 out with the grips in it: its front is scenery
+  for (const auto& t : textsOf(root().stage().screenDef(291)->background))
+    if (isOneDigit(t)) front += t.text;
+  EXPECT_EQ(front, code) << "screen 291";
+  for (int n : {286, 287, 288}) {
+    root().showScreen(n);
+    EXPECT_EQ(textsOn(root(), "lockopen_8"), code) << "screen " << n;
+  }
+  root().showScreen(292);
+  EXPECT_EQ(textsOn(root(), "closedrwr_8"), code) << "screen 292";
+}
+
+// Solved by taps, the safe's grid stays lit in its pattern under the cover.
+TEST_F(Room8Test, TheSolvedGridStaysLitUnderTheSafesCover) {
+  auto litTiles = [&](std::string_view thing) {
+    const rt::Node* node = root().stage().find(thing);
+    int lit = 0;
+    if (node && node->visible)
+      for (const auto& p : node->def->look.get())
+        lit += p.kind == rt::PrimKind::RoundRect && p.fill == art::kLitTileFace;
+    return lit;
+  };
+  toGrid();
+  tap("back_btn35");
+  ASSERT_EQ(screen(), 303);
+  EXPECT_EQ(litTiles("safeopen_8"), 0) << "not yet solved";
+  tap("safe4_8");
+  for (int k : rooms::room8Content().gridTiles) tap(tile(k));
+  ASSERT_TRUE(flag(icode_8));
+  tap("back_btn35");
+  ASSERT_EQ(screen(), 303);
+  EXPECT_EQ(litTiles("safeopen_8"), 5);
+  root().showScreen(309);
+  EXPECT_EQ(litTiles("opensafe_8"), 5);
+}
+
+// The wire round the safe, once the pliers have cut it, is gone from the main view too.
+TEST_F(Room8Test, TheCutWireIsGoneFromTheMainView) {
+  auto shown = [&] { return thing("wirecut_8").visible; };
+  EXPECT_FALSE(shown()) << "the safe still tied";
+  hold(Pliers_8, iPliers1_8);
+  hold(Pliers_8, iPliers2_8);
+  root().showScreen(301);
+  tap("Pliers8c_foc");
+  tap("usepliers_8");
+  ASSERT_EQ(screen(), 302);
+  tap("back_btn32");
+  ASSERT_EQ(screen(), kMainView);
+  EXPECT_TRUE(shown());
 }
 
 }  // namespace

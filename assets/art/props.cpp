@@ -1075,3 +1075,69 @@ void shapeIn(rt::Look& out, rt::Rect r, std::initializer_list<float> xy, rt::Rgb
 }
 
 }  // namespace art
+
+// ---- Light falling on drawn props (rooms 7, 7b and 8) --------------------------------------
+namespace art {
+
+namespace {
+float luminance(rt::Rgb c) {
+  return (0.2126f * static_cast<float>((c >> 16) & 0xFF) + 0.7152f * static_cast<float>((c >> 8) & 0xFF) +
+          0.0722f * static_cast<float>(c & 0xFF)) / 255;
+}
+}  // namespace
+
+void pointLight(rt::Look& look, float lx, float ly, float strength, std::size_t from) {
+  for (std::size_t i = from; i < look.prims.size(); ++i) {
+    rt::Prim& p = look.prims[i];
+    const rt::Rect& b = p.box;
+    if (!p.filled || p.gradient || p.tintable || p.alpha < 1 || p.kind == rt::PrimKind::Text ||
+        p.kind == rt::PrimKind::Line || b.w * b.h < 150 || luminance(p.fill) > 0.8f)
+      continue;
+    const rt::Point c = b.centre();
+    const float dx = lx - c.x, dy = ly - c.y, d = std::sqrt(dx * dx + dy * dy) + 1;
+    const float reach = std::abs(dx / d) * b.w / 2 + std::abs(dy / d) * b.h / 2;
+    const float near = std::max(0.0f, 1 - d / 900);
+    look.gradients.push_back({.kind = rt::GradientKind::Linear,
+                              .a = {c.x + dx / d * reach, c.y + dy / d * reach},
+                              .b = {c.x - dx / d * reach, c.y - dy / d * reach},
+                              .from = mix(p.fill, 0xFFF4DE, strength * (0.3f + near)),
+                              .to = mix(p.fill, kBlack, strength * (1.6f - near))});
+    p.gradient = static_cast<std::uint16_t>(look.gradients.size());
+  }
+}
+
+void lightScreen(rt::ScreenDef& s, float lx, float ly, float strength) {
+  pointLight(s.background, lx, ly, strength);
+  for (rt::NodeDef& t : s.things) {
+    const std::string_view n = t.name;
+    if (t.kind != rt::NodeKind::Hotspot || n.starts_with("back_btn") || n == "menu_btn" || n.starts_with("get") ||
+        n.starts_with("golevel"))
+      continue;
+    rt::Look look = t.look.get();
+    pointLight(look, lx, ly, strength);
+    t.look = std::move(look);
+  }
+}
+
+void dropShadow(rt::Look& out, rt::Rect r, float dx, float dy, float strength) {
+  rect(out, {r.x + dx - 6, r.y + dy - 4, r.w + 12, r.h + 8}, kBlack);
+  radialFill(out, {r.x + r.w / 2 + dx, r.y + r.h / 2 + dy}, r.w * 0.7f + 8, r.h * 0.7f + 8, kBlack, kBlack, strength,
+             0);
+}
+
+void shadeBelow(rt::Look& out, rt::Rect r, float strength) {
+  rect(out, r, kBlack);
+  linearFill(out, {r.x, r.y}, kBlack, {r.x, r.y + r.h}, kBlack, strength, 0);
+}
+
+std::string numberedName(const char* prefix, int k, const char* suffix) {
+  return prefix + std::to_string(k) + suffix;
+}
+
+rt::Rect iconSquare(rt::Rect spot, float fx, float fy, float fw, float fh) {
+  const float s = std::min(spot.w / fw, spot.h / fh);
+  const rt::Point c = spot.centre();
+  return {c.x - (fx + fw / 2) * s, c.y - (fy + fh / 2) * s, s, s};
+}
+
+}  // namespace art

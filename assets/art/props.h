@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -331,4 +332,30 @@ rt::Look lyingItem(rt::Rect r, std::string_view prefix, float s);
 // A polygon whose corners are given as x, y pairs in fractions of r.
 void shapeIn(rt::Look& out, rt::Rect r, std::initializer_list<float> xy, rt::Rgb fill, rt::Rgb stroke = 0,
              float width = 0);
+}  // namespace art
+
+// ---- Light falling on drawn props (rooms 7, 7b and 8) --------------------------------------
+namespace art {
+// Light from a lamp or a window at lx, ly: every plain filled shape of the look from primitive
+// `from` on gets a gradient across its own box, lit on the side towards the light and shaded
+// on the far side, and the further it stands from the light the darker it is. Lines, texts,
+// small shapes, see-through ones, those filled otherwise and pale ones (paper, glass, the
+// white behind a digit) keep their colour, so no clue loses contrast.
+void pointLight(rt::Look& look, float lx, float ly, float strength = 0.2f, std::size_t from = 0);
+// The same over a screen: its background and its hotspots, except the back and menu buttons
+// (alike everywhere), the items lying to be picked up (drawn as the bar draws them) and the
+// open doorways (lit from beyond).
+void lightScreen(rt::ScreenDef& s, float lx, float ly, float strength = 0.2f);
+// The soft shadow a thing standing against a wall casts on it, offset by dx, dy away from the
+// light: a patch the size of r, darkest behind the thing and fading out past its edges.
+void dropShadow(rt::Look& out, rt::Rect r, float dx, float dy, float strength = 0.4f);
+// The shade a shelf or a top throws on what lies under it: dark at r's top, gone at its bottom.
+void shadeBelow(rt::Look& out, rt::Rect r, float strength = 0.3f);
+// The square to draw an item's icon in so that the part of the square the thing takes up
+// (fx, fy, fw, fh, in the square's units) fills `spot`: an item lying in a room as large as
+// its place there, drawn as the bar draws it.
+rt::Rect iconSquare(rt::Rect spot, float fx, float fy, float fw, float fh);
+// A numbered thing's name ("lockbtn" 3 "_8" makes lockbtn3_8), made in one place: a name
+// built where it is used costs the download a string's worth of code each time.
+std::string numberedName(const char* prefix, int k, const char* suffix);
 }  // namespace art

@@ -29,10 +29,6 @@ constexpr rt::Rgb kMat = 0x23262B;
 constexpr rt::Rgb kPad = 0x2F6FB3;
 constexpr rt::Rgb kConsole = 0x1E2A33;
 constexpr rt::Rgb kLcd = 0xA9D8B8;
-constexpr rt::Rgb kCutter = 0xE58E3A;  // as the item bar draws the cutter
-constexpr rt::Rgb kPliers = 0xC94C4C;
-constexpr rt::Rgb kKey1 = 0xE2B13C;
-constexpr rt::Rgb kKey2 = 0xB8C2CC;
 
 // A games room: slate-blue walls, a dark plank floor, a brick-red accent.
 const Palette& roomPalette() {
@@ -142,20 +138,37 @@ rt::Point centreOf(rt::Rect r) { return r.centre(); }
 
 // The wall and floor every view of the room stands in: panelled wall over a skirting board,
 // planks below. floorY is where the wall meets the floor in that view.
-rt::Look roomWalls(float floorY) {
+// In the light of the lamp over the billiard table at lx, ly: the wall falling off away from
+// it, the floor darkest along the wall, the panels lit on the side towards it.
+rt::Look roomWalls(float floorY, float lx, float ly) {
   const Palette& p = roomPalette();
+  const rt::Rect& b = rt::kBledStage;
   rt::Look out;
-  rect(out, rt::kStage, p.wall);
+  litWalls(out, floorY, p.wall, p.floor, {lx, ly});
   const rt::Rgb panel = mix(p.wall, kWhite, 0.12f);
-  for (float x = 20; x + 80 < rt::kStageWidth; x += 110) rect(out, {x, floorY * 0.55f, 80, floorY * 0.36f}, panel);
-  rect(out, {0, floorY * 0.5f, rt::kStageWidth, 4}, mix(p.wall, p.woodDark, 0.3f));
-  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
+  for (float x = b.x + 20; x + 80 < b.x + b.w; x += 110) rect(out, {x, floorY * 0.55f, 80, floorY * 0.36f}, panel);
+  rect(out, {b.x, floorY * 0.5f, b.w, 4}, mix(p.wall, p.woodDark, 0.3f));
   const rt::Rgb seam = mix(p.floor, kBlack, 0.3f);
   for (float y = floorY + 16; y < rt::kStageHeight; y += 20 + (y - floorY) * 0.25f)
-    line(out, {0, y}, {rt::kStageWidth, y}, seam, 1.5f);
-  rect(out, {0, floorY - 10, rt::kStageWidth, 10}, mix(p.paper, p.wood, 0.3f));
-  line(out, {0, floorY}, {rt::kStageWidth, floorY}, p.woodDark, 1.5f);
+    line(out, {b.x, y}, {b.x + b.w, y}, seam, 1.5f);
+  rect(out, {b.x, floorY - 10, b.w, 10}, mix(p.paper, p.wood, 0.3f));
+  line(out, {b.x, floorY}, {b.x + b.w, floorY}, p.woodDark, 1.5f);
+  pointLight(out, lx, ly);
   return out;
+}
+
+// The lamp over the billiard table, its shade's lower rim at (x, y): the room's light.
+void billiardLamp(rt::Look& out, float x, float y, float w) {
+  glowAt(out, x - w * 1.6f, y - w * 0.3f, w * 3.2f, w * 1.8f, 0xFFE7A8, 0.5f);
+  line(out, {x, 0}, {x, y - 24}, kSteelDark, 2);
+  polygon(out, {{x - w / 2, y}, {x - w / 4, y - 26}, {x + w / 4, y - 26}, {x + w / 2, y}}, kFelt, kFeltDark, 2);
+  ellipse(out, {x - w * 0.4f, y - 5, w * 0.8f, 10}, 0xFFF4C8);
+}
+
+// The felt in the lamp's light: a pool in the middle, darker towards the rails.
+void feltShade(rt::Look& out) {
+  rect(out, rt::kBledStage, kBlack);
+  radialFill(out, {400, 220}, 640, 420, kBlack, kBlack, 0, 0.45f);
 }
 
 // ---- props of this room ------------------------------------------------------------------
@@ -173,7 +186,11 @@ rt::Look ball(rt::Rect r, int n, bool numbered = true) {
   rt::Look out;
   const rt::Rgb c = ballColour(n);
   const bool striped = n > 8;
+  // Round in the lamp's light from above, on its own shadow on the felt.
+  contactShadowAt(out, r.x + r.w * 0.05f, r.y + r.h * 0.75f, r.w, r.h * 0.35f, 0.45f);
   ellipse(out, r, striped ? kWhite : c, mix(c, kBlack, 0.45f), std::max(1.0f, r.w * 0.02f));
+  radialFill(out, {r.x + r.w * 0.38f, r.y + r.h * 0.3f}, r.w * 0.8f, r.h * 0.8f, mix(out.back().fill, kWhite, 0.25f),
+             mix(out.back().fill, kBlack, 0.4f));
   if (striped) roundRect(out, {r.x + r.w * 0.03f, r.y + r.h * 0.24f, r.w * 0.94f, r.h * 0.52f}, r.h * 0.22f, c);
   if (numbered) {
     const float d = r.w * 0.5f;
@@ -214,7 +231,8 @@ rt::Point pocketCentre(rt::Rect r, int i) {
 }
 
 rt::Look billiardTable(rt::Rect r, const Palette& p) {
-  rt::Look out = shadow({r.x + 6, r.y + r.h - 10, r.w - 12, 16});
+  rt::Look out;
+  contactShadowAt(out, r.x - 6, r.y + r.h - 14, r.w + 12, 24, 0.45f);
   const rt::Rect t = tableTop(r);
   const float legW = r.w * 0.07f, apronH = r.h * 0.14f;
   const float legTop = t.y + t.h;
@@ -262,7 +280,8 @@ rt::Look swungDoor(rt::Rect d, bool hingeLeft, const Palette& p) {
 }
 
 rt::Look closet(rt::Rect r, bool open, const Palette& p) {
-  rt::Look out = shadow({r.x - 4, r.y + r.h - 8, r.w + 8, 14});
+  rt::Look out;
+  contactShadowAt(out, r.x - 10, r.y + r.h - 12, r.w + 20, 22, 0.45f);
   rect(out, r, p.wood, p.woodDark, 2);
   rect(out, {r.x - 4, r.y, r.w + 8, r.h * 0.04f}, p.woodDark);
   const rt::Rect body = inset(r, r.w * 0.05f);
@@ -359,6 +378,16 @@ rt::Look safeWheelsPlate(rt::Rect d, std::string_view digits) {
   return out;
 }
 
+rt::Look safe(rt::Rect r, bool open, std::string_view startDigits);
+
+// The safe's wheels at the combination, laid over its door: the room shows them once the safe
+// is open.
+rt::NodeDef openSafePlate(rt::Rect r, const Room7Content& c) {
+  rt::NodeDef n = rt::picture("safeopen_7", safeDoor(r), safeWheelsPlate(safeDoor(r), c.safeCombination));
+  n.visible = false;
+  return n;
+}
+
 rt::Look safe(rt::Rect r, bool open, std::string_view startDigits) {
   rt::Look out;
   roundRect(out, r, r.w * 0.04f, kSteel, kSteelDark, 2);
@@ -391,7 +420,8 @@ rt::Rect treadmillConsole(rt::Rect r) { return {r.x, r.y, r.w * 0.36f, r.h * 0.3
 rt::Rect treadmillBelt(rt::Rect r) { return {r.x + r.w * 0.1f, r.y + r.h * 0.7f, r.w * 0.88f, r.h * 0.16f}; }
 
 rt::Look treadmill(rt::Rect r, bool running) {
-  rt::Look out = shadow({r.x + r.w * 0.06f, r.y + r.h - 10, r.w * 0.94f, 16});
+  rt::Look out;
+  contactShadowAt(out, r.x + r.w * 0.02f, r.y + r.h - 14, r.w, 22, 0.45f);
   const rt::Rect belt = treadmillBelt(r);
   const rt::Rect con = treadmillConsole(r);
   // Upright and handlebar.
@@ -445,7 +475,8 @@ rt::Look consoleFace(rt::Rect con) {
 rt::Rect trampolineMat(rt::Rect r) { return {r.x + r.w * 0.08f, r.y + r.h * 0.06f, r.w * 0.84f, r.h * 0.56f}; }
 
 rt::Look trampoline(rt::Rect r, bool cut) {
-  rt::Look out = shadow({r.x + r.w * 0.05f, r.y + r.h - 12, r.w * 0.9f, 16});
+  rt::Look out;
+  contactShadowAt(out, r.x, r.y + r.h - 18, r.w, 26, 0.45f);
   const rt::Rect top{r.x, r.y, r.w, r.h * 0.68f};
   for (float fx : {0.12f, 0.36f, 0.6f, 0.84f}) {
     const float x = r.x + r.w * fx;
@@ -484,14 +515,10 @@ rt::Look closedDoor(rt::Rect r) {
 // The cutter's two pieces and the pliers, as the item bar draws them, grown so that the part
 // of the icon's square that the thing takes up fills `spot` (fx ... are that part, in the
 // square's units).
-rt::Look iconFilling(rt::Rect spot, ItemIcon icon, rt::Rgb colour, float fx, float fy, float fw, float fh) {
-  const float s = std::min(spot.w / fw, spot.h / fh);
-  const rt::Point c = spot.centre();
-  return itemIcon({c.x - (fx + fw / 2) * s, c.y - (fy + fh / 2) * s, s, s}, icon, colour);
-}
-rt::Look cutterBlade(rt::Rect r) { return iconFilling(r, ItemIcon::CutterBlade, kCutter, 0.1f, 0.35f, 0.45f, 0.2f); }
-rt::Look cutterGrip(rt::Rect r) { return iconFilling(r, ItemIcon::CutterGrip, kCutter, 0.5f, 0.35f, 0.42f, 0.22f); }
-rt::Look pliers(rt::Rect r) { return iconFilling(r, ItemIcon::Pliers, kPliers, 0.1f, 0.2f, 0.82f, 0.6f); }
+rt::Look cutterBlade(rt::Rect r) { return item(iconSquare(r, 0.1f, 0.35f, 0.45f, 0.2f), "Cutter7"); }
+rt::Look cutterGrip(rt::Rect r) { return item(iconSquare(r, 0.5f, 0.35f, 0.42f, 0.22f), "Cutter7b"); }
+rt::Look pliers(rt::Rect r) { return item(iconSquare(r, 0.1f, 0.2f, 0.82f, 0.6f), "Pliers7"); }
+rt::Look keyIn(rt::Rect r, std::string_view prefix) { return item(iconSquare(r, 0.05f, 0.3f, 0.86f, 0.43f), prefix); }
 
 // A chalk arrow from a to b (left to right).
 void chalkArrow(rt::Look& out, rt::Point a, rt::Point b) {
@@ -504,11 +531,12 @@ void chalkArrow(rt::Look& out, rt::Point a, rt::Point b) {
 rt::Look feltView() {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, rt::kStage, kFelt);
-  for (int i = 0; i < 5; ++i)
-    faint(out, rt::PrimKind::Ellipse, {static_cast<float>(i) * 170 - 60, 200, 320, 260}, kWhite, 0.025f);
-  rect(out, {0, 0, rt::kStageWidth, 22}, p.wood);
-  rect(out, {0, 22, rt::kStageWidth, 6}, kFeltDark);
+  rect(out, rt::kBledStage, kFelt);
+  for (int i = 0; i < 7; ++i)
+    faint(out, rt::PrimKind::Ellipse, {static_cast<float>(i) * 170 - 230, 200, 320, 260}, kWhite, 0.025f);
+  feltShade(out);
+  rect(out, {-160, 0, 1120, 22}, p.wood);
+  rect(out, {-160, 22, 1120, 6}, kFeltDark);
   return out;
 }
 
@@ -555,13 +583,14 @@ rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look
 
 void mainView(rt::Stage& stage, const Room7Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY);
+  rt::Look bg = roomWalls(kMainFloorY, 478, 160);
   add(bg, window({300, 40, 120, 104}, p));
-  add(bg, shadow({kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14}));
+  contactShadowAt(bg, kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 10, kMainDoor.w + 12, 20, 0.45f);
   // A cue rack on the wall beside the door.
   for (int i = 0; i < 3; ++i)
-    line(bg, {470.0f + static_cast<float>(i) * 16, 60}, {476.0f + static_cast<float>(i) * 16, 196}, p.wood, 4);
-  rect(bg, {462, 54, 58, 8}, p.woodDark);
+    line(bg, {554.0f + static_cast<float>(i) * 16, 60}, {560.0f + static_cast<float>(i) * 16, 196}, p.wood, 4);
+  rect(bg, {546, 54, 58, 8}, p.woodDark);
+  billiardLamp(bg, 478, 176, 120);
   rt::ScreenDef& s = begin(stage, 185, "Games room", std::move(bg));
 
   s.things = {
@@ -574,11 +603,13 @@ void mainView(rt::Stage& stage, const Room7Content& c) {
       rt::hotspot("door1_7", kMainDoor, closedDoor(kMainDoor)),
       rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
   };
+  lightScreen(s, 478, 160);
 }
 
 void billiardView(rt::Stage& stage, const Room7Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(290);
+  rt::Look bg = roomWalls(290, 360, 100);
+  billiardLamp(bg, 360, 110, 200);
   add(bg, billiardTable(kNearTable, p));
   rt::ScreenDef& s = begin(stage, 186, "Billiard table", std::move(bg));
   const rt::Point pocket = pocketCentre(kNearTable, 5);
@@ -593,23 +624,29 @@ void billiardView(rt::Stage& stage, const Room7Content& c) {
       rt::hotspot("door1_7", kNearDoor, closedDoor(kNearDoor)),
       rt::hotspot("billiard2_7", pocketSpot, std::move(ring)),
   };
+  lightScreen(s, 360, 100);
 }
 
 void pocketView(rt::Stage& stage, int n, std::string_view caption, bool gripThere) {
   const Palette& p = roomPalette();
   rt::Look bg;
-  rect(bg, rt::kStage, kFelt);
-  // The corner of the table: two rails meeting over the pocket.
-  rect(bg, {0, 380, kItemBar.x, 100}, p.wood);
+  rect(bg, rt::kBledStage, kFelt);
+  feltShade(bg);
+  // The corner of the table: two rails meeting over the pocket, grained, the room's floor
+  // beyond them.
+  rect(bg, {730, 0, 230, 480}, roomPalette().floor);
+  rect(bg, {-160, 380, 890, 100}, p.wood);
+  grain(bg, {-160, 380, 890, 100}, p.woodDark, false);
   rect(bg, {620, 0, 110, 480}, p.wood);
-  rect(bg, {0, 372, 620, 8}, kFeltDark);
+  grain(bg, {620, 0, 110, 480}, p.woodDark);
+  rect(bg, {-160, 372, 780, 8}, kFeltDark);
   rect(bg, {612, 0, 8, 380}, kFeltDark);
   ellipse(bg, inset(kPocketHole, -18), p.woodDark);
   ellipse(bg, kPocketHole, kPocket);
   faint(bg, rt::PrimKind::Ellipse, inset(kPocketHole, 30), 0x3A3A3A, 0.5f);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn21"));
-  if (gripThere) s.things.push_back(rt::hotspot("getcutter2_7", kGripInPocket, cutterGrip(kGripInPocket)));
+  if (gripThere) place(s, "getcutter2_7", kGripInPocket, cutterGrip(kGripInPocket));
 }
 
 // The balls: in their row (the password), or pushed aside (the chalk under them).
@@ -626,7 +663,7 @@ void ballsView(rt::Stage& stage, int n, std::string_view caption, bool moved, co
     chalkArrow(chalk, {kBallRow.x + 20, arrowY}, {kBallRow.x + kBallRow.w - 40, arrowY});
     add(chalk, treadmill({kBallRow.x + kBallRow.w - 30, arrowY - 70, 130, 110}, false));
     add(s.background, chalk);
-    s.things.push_back(rt::hotspot("moveball_7", kBallRow, std::move(look)));
+    place(s, "moveball_7", kBallRow, std::move(look));
     return;
   }
   // Pushed into a cluster at the top right; the felt they lay on shows the safe's number.
@@ -641,16 +678,18 @@ void ballsView(rt::Stage& stage, int n, std::string_view caption, bool moved, co
   std::string digits;
   for (char ch : c.safeCombination) digits += std::string(digits.empty() ? "" : " ") + ch;
   text(s.background, kChalkDigits, digits, 84, kChalk, rt::Align::Centre, true);
-  s.things.push_back(rt::hotspot("moveball2_7", kBallCluster, std::move(cluster)));
+  place(s, "moveball2_7", kBallCluster, std::move(cluster));
 }
 
 void closetView(rt::Stage& stage, int n, std::string_view caption, bool open, bool pliersThere) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
+  rt::Look bg = roomWalls(400, 1100, 0);
+  add(bg, dartboard({620, 70, 150, 150}, true, false));  // beside it
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn20"));
   if (!open) {
-    s.things.push_back(rt::hotspot("opencloset_7", kCloset, closet(kCloset, false, p)));
+    place(s, "opencloset_7", kCloset, closet(kCloset, false, p));
+    lightScreen(s, 1100, 0);
     return;
   }
   add(s.background, closet(kCloset, true, p));
@@ -659,44 +698,54 @@ void closetView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
   roundRect(s.background, {kCloset.x + 150, top - 46, 60, 46}, 8, 0xD9E3EA);
   add(s.background, ball({kCloset.x + 40, top - 44, 44, 44}, 5, false));
   const rt::Rect door = closetRightDoor(kCloset);
-  s.things.push_back(rt::hotspot("closecloset_7", door, swungDoor(door, true, p)));
-  if (pliersThere) s.things.push_back(rt::hotspot("getpliers_7", kPliersOnShelf, pliers(kPliersOnShelf)));
+  place(s, "closecloset_7", door, swungDoor(door, true, p));
+  lightScreen(s, 1100, 0);
+  if (pliersThere) place(s, "getpliers_7", kPliersOnShelf, pliers(kPliersOnShelf));
 }
 
 // The wall round the dartboard, with the board's hole in the wall once it is swung away.
-void dartsView(rt::Stage& stage, int n, std::string_view caption, int stageOfBoard, std::string_view safeDigits) {
-  rt::Look bg = roomWalls(420);
+void dartsView(rt::Stage& stage, int n, std::string_view caption, int stageOfBoard, const Room7Content& c) {
+  rt::Look bg = roomWalls(420, 900, 0);
+  add(bg, window({600, 50, 150, 130}, roomPalette()));  // beside it
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn20"));
   if (stageOfBoard == 0) {
-    s.things.push_back(rt::hotspot("movedarts1_7", kBoard, dartboard(kBoard, true, false)));
+    place(s, "movedarts1_7", kBoard, dartboard(kBoard, true, false));
   } else if (stageOfBoard == 1) {
-    s.things.push_back(rt::hotspot("movedarts2_7", kBoard, dartboard(kBoard, false, true)));
+    place(s, "movedarts2_7", kBoard, dartboard(kBoard, false, true));
   } else {
     // The recess in the wall and the safe set in it.
     ellipse(s.background, inset(kBoard, -6), mix(roomPalette().wall, kBlack, 0.35f));
-    s.things.push_back(rt::hotspot("backdarts_7", kSwungBoard, swungBoard(kSwungBoard)));
-    s.things.push_back(rt::hotspot("safe_7", kWallSafe, safe(kWallSafe, false, safeDigits)));
+    place(s, "backdarts_7", kSwungBoard, swungBoard(kSwungBoard));
+    place(s, "safe_7", kWallSafe, safe(kWallSafe, false, c.safeStart));
+    s.things.push_back(openSafePlate(kWallSafe, c));
   }
+  lightScreen(s, 900, 0);
 }
 
-void safeView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, std::string_view start) {
-  rt::Look bg = roomWalls(440);
+void safeView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, const Room7Content& c) {
+  rt::Look bg = roomWalls(440, 900, 0);
+  // The recess the board hid, in its own shade.
   ellipse(bg, inset(kSafe, -40), mix(roomPalette().wall, kBlack, 0.35f));
+  const rt::Rgb wall = roomPalette().wall;
+  radialFill(bg, kSafe.centre(), 230, 225, mix(wall, kBlack, 0.3f), mix(wall, kBlack, 0.6f));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn22"));
   if (!open) {
-    s.things.push_back(rt::hotspot("opensafe_7", kSafe, safe(kSafe, false, start)));
+    place(s, "opensafe_7", kSafe, safe(kSafe, false, c.safeStart));
+    s.things.push_back(openSafePlate(kSafe, c));
+    lightScreen(s, 900, 0);
     return;
   }
-  add(s.background, safe(kSafe, true, start));
+  add(s.background, safe(kSafe, true, c.safeStart));
   const rt::Rect door = safeOpenDoor(kSafe);
   rt::Look doorLook;
   polygon(doorLook, {{door.x, door.y + door.h * 0.02f}, {door.x + door.w, door.y}, {door.x + door.w, door.y + door.h},
                   {door.x, door.y + door.h * 0.98f}},
        mix(kSteel, kWhite, 0.15f), kSteelDark, 2);
-  s.things.push_back(rt::hotspot("closesafe_7", door, std::move(doorLook)));
-  if (keyThere) s.things.push_back(rt::hotspot("getkey2_7", kKeyInSafe, key(kKeyInSafe, kKey2)));
+  place(s, "closesafe_7", door, std::move(doorLook));
+  lightScreen(s, 900, 0);
+  if (keyThere) place(s, "getkey2_7", kKeyInSafe, keyIn(kKeyInSafe, "Key27"));
 }
 
 rt::Rect wheelRect(int k) {
@@ -704,8 +753,10 @@ rt::Rect wheelRect(int k) {
 }
 
 void lockView(rt::Stage& stage, const Room7Content& c) {
+  // The safe's door up close, lit from the lamp to its right.
   rt::Look bg;
-  rect(bg, rt::kStage, kSteel);
+  rect(bg, rt::kBledStage, kSteel);
+  horizontalFill(bg, mix(kSteel, kBlack, 0.3f), mix(kSteel, kWhite, 0.2f));
   roundRect(bg, {kWheelsLeft - 40, 40, 4 * kWheelW + 3 * kWheelGap + 80, 370}, 18, mix(kSteel, kWhite, 0.12f),
             kSteelDark, 3);
   text(bg, {kWheelsLeft - 20, 70, 4 * kWheelW + 3 * kWheelGap + 40, 48}, "Tap a wheel to turn it", 26, kConsole,
@@ -719,7 +770,7 @@ void lockView(rt::Stage& stage, const Room7Content& c) {
     roundRect(face, w, 10, 0xECE8DC, kSteelDark, 3);
     line(face, {w.x + 6, w.y + 12}, {w.x + w.w - 6, w.y + 12}, 0xC9C3B2, 2);
     line(face, {w.x + 6, w.y + w.h - 12}, {w.x + w.w - 6, w.y + w.h - 12}, 0xC9C3B2, 2);
-    s.things.push_back(rt::textDisplay("locktxt" + std::to_string(k) + "_7", w,
+    s.things.push_back(rt::textDisplay(numberedName("locktxt", k, "_7"), w,
                                        std::string(1, c.safeStart[static_cast<std::size_t>(k - 1)]), digits,
                                        std::move(face)));
     // The wheel's hotspot lies over its display and the arrow below it; it draws only the
@@ -729,26 +780,34 @@ void lockView(rt::Stage& stage, const Room7Content& c) {
     const rt::Rect b{w.x + 8, w.y + w.h + 24, w.w - 16, 64};
     roundRect(arrow, b, 10, kConsole, kBlack, 2);
     polygon(arrow, {{b.x + b.w / 2, b.y + 14}, {b.x + b.w - 20, b.y + b.h - 16}, {b.x + 20, b.y + b.h - 16}}, kWhite);
-    s.things.push_back(rt::hotspot("lockbtn" + std::to_string(k) + "_7", spot, std::move(arrow)));
+    place(s, numberedName("lockbtn", k, "_7"), spot, std::move(arrow));
   }
 }
 
-void treadmillView(rt::Stage& stage, int n, std::string_view caption, bool running) {
-  rt::Look bg = roomWalls(360);
+void treadmillView(rt::Stage& stage, int n, std::string_view caption, bool running, const Room7Content& c) {
+  rt::Look bg = roomWalls(360, 900, 0);
+  add(bg, window({620, 40, 150, 130}, roomPalette()));  // beside it
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn20"));
+  const rt::Rect con = treadmillConsole(kTreadmill);
   if (!running) {
     // The whole machine is scenery; the console, drawn again ringed on top, is the hotspot.
+    // Once the code is in, its screen shows it.
     add(s.background, treadmill(kTreadmill, false));
-    const rt::Rect con = treadmillConsole(kTreadmill);
-    s.things.push_back(rt::hotspot("running2_7", con, consoleFace(con)));
+    place(s, "running2_7", con, consoleFace(con));
+    const rt::Rect lcd{con.x + con.w * 0.1f, con.y + con.h * 0.12f, con.w * 0.8f, con.h * 0.3f};
+    rt::Look code;
+    rect(code, lcd, kLcd);
+    text(code, lcd, treadmillPassword(c), std::min(28.0f, lcd.h * 0.7f), kConsole, rt::Align::Centre, true);
+    place(s, "consoleopen_7", lcd, std::move(code), true).visible = false;
+    lightScreen(s, 900, 0);
     return;
   }
   add(s.background, treadmill(kTreadmill, true));
-  const rt::Rect con = treadmillConsole(kTreadmill);
   text(s.background, {con.x + con.w * 0.1f, con.y + con.h * 0.12f, con.w * 0.8f, con.h * 0.3f}, "RUN", 26, kConsole,
        rt::Align::Centre, true);
-  s.things.push_back(rt::hotspot("getcutter1_7", kBladeOnBelt, cutterBlade(kBladeOnBelt)));
+  lightScreen(s, 900, 0);
+  place(s, "getcutter1_7", kBladeOnBelt, cutterBlade(kBladeOnBelt));
 }
 
 rt::Rect keyRect(int index) {  // 0..8 for keys 1..9, 9 for key 0
@@ -758,9 +817,9 @@ rt::Rect keyRect(int index) {  // 0..8 for keys 1..9, 9 for key 0
 }
 
 void keypadView(rt::Stage& stage) {
-  rt::Look bg;
-  rect(bg, rt::kStage, mix(roomPalette().wall, kBlack, 0.2f));
+  rt::Look bg = roomWalls(480, 900, 0);
   roundRect(bg, {130, 20, 470, 400}, 24, kConsole, kBlack, 3);
+  horizontalFill(bg, mix(kConsole, kBlack, 0.3f), mix(kConsole, kWhite, 0.12f));
   rt::ScreenDef& s = begin(stage, 203, "Treadmill keypad", std::move(bg));
 
   Palette keys = roomPalette();
@@ -779,60 +838,55 @@ void keypadView(rt::Stage& stage) {
   for (int i = 0; i < 10; ++i) {
     const int digit = i == 9 ? 0 : i + 1;
     const rt::Rect r = keyRect(i);
-    s.things.push_back(rt::hotspot("num" + std::to_string(digit) + "_7", r, button(r, std::to_string(digit), keys)));
+    place(s, numberedName("num", digit, "_7"), r, button(r, std::to_string(digit), keys));
   }
   const float colX = kKeyColumnX;
   const rt::Rect reset{colX, kKeysTop, 110, kKeyH};
   const rt::Rect ok{colX, kKeysTop + 2 * (kKeyH + kKeyGap), 110, 2 * kKeyH + kKeyGap};
-  s.things.push_back(rt::hotspot("passresetbtn_7", reset, button(reset, "C", keys)));
-  s.things.push_back(rt::hotspot("passokbtn_7", ok, button(ok, "OK")));
+  place(s, "passresetbtn_7", reset, button(reset, "C", keys));
+  place(s, "passokbtn_7", ok, button(ok, "OK"));
   // Last, so that when it shows it lies over the display.
   s.things.push_back(std::move(wp));
 }
 
 void trampolineView(rt::Stage& stage, int n, std::string_view caption, bool cut, bool keyThere) {
-  rt::Look bg = roomWalls(150);
+  rt::Look bg = roomWalls(150, 700, -200);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn20"));
   if (!cut) {
-    s.things.push_back(rt::hotspot("cuttrampoline_7", trampolineMat(kTrampoline), trampoline(kTrampoline, false)));
-    return;
+    place(s, "cuttrampoline_7", trampolineMat(kTrampoline), trampoline(kTrampoline, false));
+  } else {
+    add(s.background, trampoline(kTrampoline, true));
   }
-  add(s.background, trampoline(kTrampoline, true));
-  if (keyThere) s.things.push_back(rt::hotspot("getkey1_7", kKeyInMat, key(kKeyInMat, kKey1)));
+  lightScreen(s, 700, -200);
+  if (keyThere) place(s, "getkey1_7", kKeyInMat, keyIn(kKeyInMat, "Key17"));
 }
 
-void doorClosedView(rt::Stage& stage) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
-  add(bg, door(kDoor, p));
-  rt::ScreenDef& s = begin(stage, 207, "Door", std::move(bg));
-  s.things = {backHotspot("back_btn20"), rt::hotspot("opendoor_7", doorLeaf(kDoor), closedLeaf(kDoor))};
-}
-
-void doorOpenView(rt::Stage& stage) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  rect(bg, kDoor, p.woodDark);
+// The games room's door under a neon sign, in the lamp's light from its left; open, a passage
+// in the room's night colours, and the way on in neon.
+void doorView(rt::Stage& stage, int n) {
+  Palette p = roomPalette();
+  rt::Look bg = roomWalls(400, -300, 0);
+  contactShadowAt(bg, kDoor.x - 14, kDoor.y + kDoor.h - 12, kDoor.w + 28, 24, 0.45f);
+  glowAt(bg, 540, 20, 220, 110, 0xFF5FB0, 0.45f);
+  roundRect(bg, {566, 48, 168, 54}, 10, 0x2A2233);
+  text(bg, {566, 48, 168, 54}, "GAMES", 34, 0xFFD6EC, rt::Align::Centre, true);
+  rt::ScreenDef& s = begin(stage, n, n == 207 ? "Door" : "Door (open)", std::move(bg));
   const rt::Rect way = doorLeaf(kDoor);
-  rt::ScreenDef& s = begin(stage, 208, "Door (open)", std::move(bg));
-
-  // Beyond the door: a bright hall, with the way on marked.
-  rt::Look beyond;
-  rect(beyond, way, 0xFFF1CF);
-  polygon(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h},
-                {way.x, way.y + way.h}},
-       0xE9CFA0);
-  faint(beyond, rt::PrimKind::Ellipse, inset(way, 6), kWhite, 0.25f);
-  nextLevelSign(beyond, way, p);
-
-  // The leaf, swung into the room on its hinges at the left of the frame.
-  const float nearX = way.x - 90;
-  polygon(s.background, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
-       mix(p.wood, p.woodDark, 0.55f), 2);
-
-  s.things = {backHotspot("back_btn20"), rt::hotspot("golevel10_7", way, std::move(beyond))};
+  if (n == 207) {
+    add(s.background, door(kDoor, p));
+    s.things = {backHotspot("back_btn20"), rt::hotspot("opendoor_7", way, closedLeaf(kDoor))};
+  } else {
+    rect(s.background, kDoor, p.woodDark);
+    swungLeaf(s.background, kDoor, way, p);
+    rt::Look beyond;
+    corridorBeyond(beyond, way, 0x4B3F6B, 0x2B2F3A, 0xFF9AD2);
+    p.accent = 0xD6338A;
+    glowAt(beyond, way.x - 16, way.y + way.h * 0.3f - 34, way.w + 32, 178, 0xFF5FB0, 0.5f);
+    nextLevelSign(beyond, way, p);
+    s.things = {backHotspot("back_btn20"), rt::hotspot("golevel10_7", way, std::move(beyond))};
+  }
+  lightScreen(s, -300, 0);
 }
 
 }  // namespace
@@ -854,21 +908,21 @@ void room7(rt::Stage& stage, const Room7Content& c) {
   later(stage, 191, [&] { closetView(stage, 191, "Closet", false, false); });
   later(stage, 192, [&] { closetView(stage, 192, "Closet (open, pliers)", true, true); });
   later(stage, 193, [&] { closetView(stage, 193, "Closet (open)", true, false); });
-  later(stage, 194, [&] { dartsView(stage, 194, "Dartboard", 0, c.safeStart); });
-  later(stage, 195, [&] { dartsView(stage, 195, "Dartboard (no darts)", 1, c.safeStart); });
-  later(stage, 196, [&] { dartsView(stage, 196, "Dartboard (swung open)", 2, c.safeStart); });
-  later(stage, 197, [&] { safeView(stage, 197, "Safe", false, false, c.safeStart); });
-  later(stage, 198, [&] { safeView(stage, 198, "Safe (open, key)", true, true, c.safeStart); });
-  later(stage, 199, [&] { safeView(stage, 199, "Safe (open)", true, false, c.safeStart); });
+  later(stage, 194, [&] { dartsView(stage, 194, "Dartboard", 0, c); });
+  later(stage, 195, [&] { dartsView(stage, 195, "Dartboard (no darts)", 1, c); });
+  later(stage, 196, [&] { dartsView(stage, 196, "Dartboard (swung open)", 2, c); });
+  later(stage, 197, [&] { safeView(stage, 197, "Safe", false, false, c); });
+  later(stage, 198, [&] { safeView(stage, 198, "Safe (open, key)", true, true, c); });
+  later(stage, 199, [&] { safeView(stage, 199, "Safe (open)", true, false, c); });
   later(stage, 200, [&] { lockView(stage, c); });
-  later(stage, 201, [&] { treadmillView(stage, 201, "Treadmill", false); });
-  later(stage, 202, [&] { treadmillView(stage, 202, "Treadmill (running, blade)", true); });
+  later(stage, 201, [&] { treadmillView(stage, 201, "Treadmill", false, c); });
+  later(stage, 202, [&] { treadmillView(stage, 202, "Treadmill (running, blade)", true, c); });
   later(stage, 203, [&] { keypadView(stage); });
   later(stage, 204, [&] { trampolineView(stage, 204, "Trampoline", false, false); });
   later(stage, 205, [&] { trampolineView(stage, 205, "Trampoline (cut, key)", true, true); });
   later(stage, 206, [&] { trampolineView(stage, 206, "Trampoline (cut)", true, false); });
-  later(stage, 207, [&] { doorClosedView(stage); });
-  later(stage, 208, [&] { doorOpenView(stage); });
+  later(stage, 207, [&] { doorView(stage, 207); });
+  later(stage, 208, [&] { doorView(stage, 208); });
 }
 
 }  // namespace art

@@ -26,8 +26,6 @@ constexpr rt::Rgb kPadButton = 0xDCE8F6;
 // The bar's own colours of the items, so a thing in the room looks as it will in the bar.
 constexpr rt::Rgb kKey1Brass = 0xE2B13C;
 constexpr rt::Rgb kKey2Steel = 0xB8C2CC;
-constexpr rt::Rgb kPliersBlue = 0x5B7DB1;
-constexpr rt::Rgb kCardBlue = 0x2F6FB3;
 constexpr rt::Rgb kNotePaper = 0xFFF8E7;
 
 // A school lab: pale mint walls over a band of white tiles, a grey tiled floor.
@@ -116,26 +114,34 @@ void boneLine(rt::Look& out, rt::Point a, rt::Point b, float width) {
   line(out, a, b, kBoneColour, width);
 }
 
-// The walls and floor every view of the room stands in.
-rt::Look labWalls(float floorY) {
+// The walls and floor every view of the room stands in, lit by the ceiling's tube light: the
+// wall brightest under the lamp at lightX, the floor darkest along the wall at the back.
+rt::Look labWalls(float floorY, float lightX = 400) {
   const Palette& p = labPalette();
+  const rt::Rect& b = rt::kBledStage;
   rt::Look out;
-  rect(out, rt::kStage, p.wall);
+  litWalls(out, floorY, p.wall, p.floor, {lightX, -30});
   const float band = std::min(70.0f, floorY * 0.25f);
-  rect(out, {0, floorY - band, rt::kStageWidth, band}, 0xF4F7F6);
+  rect(out, {b.x, floorY - band, b.w, band}, 0xF4F7F6);
   const rt::Rgb grout = mix(0xF4F7F6, p.metal, 0.5f);
-  for (float x = 0; x < rt::kStageWidth; x += 34) line(out, {x, floorY - band}, {x, floorY}, grout, 1);
-  line(out, {0, floorY - band / 2}, {rt::kStageWidth, floorY - band / 2}, grout, 1);
-  rect(out, {0, floorY - band - 6, rt::kStageWidth, 6}, p.accent);
-  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
-  const rt::Rgb seam = mix(p.floor, kBlack, 0.15f);
+  for (float x = b.x + 6; x < b.x + b.w; x += 34) line(out, {x, floorY - band}, {x, floorY}, grout, 1);
+  line(out, {b.x, floorY - band / 2}, {b.x + b.w, floorY - band / 2}, grout, 1);
+  rect(out, {b.x, floorY - band - 6, b.w, 6}, p.accent);
+  const rt::Rgb seam = mix(p.floor, kBlack, 0.22f);
   for (float y = floorY + 20; y < rt::kStageHeight; y += 24 + (y - floorY) * 0.25f)
-    line(out, {0, y}, {rt::kStageWidth, y}, seam, 1.5f);
-  for (int i = -6; i <= 6; ++i) {
+    line(out, {b.x, y}, {b.x + b.w, y}, seam, 1.5f);
+  for (int i = -9; i <= 9; ++i) {
     const float x = 400 + static_cast<float>(i) * 90;
     line(out, {x, floorY}, {400 + static_cast<float>(i) * 200, rt::kStageHeight}, seam, 1.5f);
   }
   return out;
+}
+
+// The tube light on the ceiling, centred at x: the room's light.
+void ceilingLamp(rt::Look& out, float x, float w) {
+  glowAt(out, x - w, -w * 0.45f, 2 * w, w, kWhite, 0.6f);
+  roundRect(out, {x - w / 2, 0, w, 14}, 4, 0xC9D2D8, 0x8A969E, 1.5f);
+  roundRect(out, {x - w / 2 + 10, 11, w - 20, 8}, 4, 0xF6FCFF);
 }
 
 // ---- props of the room ---------------------------------------------------------------------
@@ -164,8 +170,7 @@ rt::Rect cabinetRack(rt::Rect r) { return {r.x + r.w * 0.06f, r.y + r.h * 0.16f,
 rt::Look cabinetClosed(rt::Rect r) {
   const Palette& p = labPalette();
   rt::Look out;
-  rect(out, {r.x + 4, r.y + 6, r.w, r.h}, kBlack);
-  out.back().alpha = 0.15f;
+  dropShadow(out, r, 0, r.h * 0.05f);
   rect(out, r, p.woodDark);
   const float f = std::max(4.0f, r.w * 0.04f);
   const float half = (r.w - 3 * f) / 2;
@@ -206,15 +211,17 @@ rt::Look cabinetOpen(rt::Rect r, const Room7bContent& c) {
   rt::Look out;
   rect(out, r, p.woodDark);
   rect(out, inset(r, 8), mix(p.wall, kBlack, 0.25f));
+  verticalFill(out, mix(p.wall, kBlack, 0.5f), mix(p.wall, kBlack, 0.18f));
   // The head board: what the rack is for, a small tablet beside the words.
   const rt::Rect head{r.x + 8, r.y + 8, r.w - 16, r.h * 0.16f - 12};
   rect(out, head, p.paper, mix(p.paper, p.woodDark, 0.4f), 1.5f);
-  add(out, itemIcon({head.x + 10, head.y + 4, 52, head.h - 8}, ItemIcon::Tablet, 0x8A939C));
+  add(out, item({head.x + 10, head.y + 4, 52, head.h - 8}, "Ipad7b2"));
   text(out, {head.x + 66, head.y, head.w - 72, head.h}, "press 1 to 5", 24, kInk, rt::Align::Left, true);
   const rt::Rect rack = cabinetRack(r);
   const float cellW = rack.w / 3, cellH = rack.h / 3;
   for (int row = 0; row < 3; ++row) {
     const float shelfY = rack.y + cellH * static_cast<float>(row + 1) - 10;
+    shadeBelow(out, {rack.x - 4, shelfY + 8, rack.w + 8, 26});
     rect(out, {rack.x - 4, shelfY, rack.w + 8, 8}, p.wood, mix(p.wood, p.woodDark, 0.5f), 1);
     for (int col = 0; col < 3; ++col) {
       const int button = row * 3 + col + 1;
@@ -239,8 +246,7 @@ rt::Look cabinetOpen(rt::Rect r, const Room7bContent& c) {
 rt::Look pinBoard(rt::Rect r) {
   const Palette& p = labPalette();
   rt::Look out;
-  rect(out, {r.x + 4, r.y + 6, r.w, r.h}, kBlack);
-  out.back().alpha = 0.15f;
+  dropShadow(out, r, 0, r.h * 0.05f);
   rect(out, r, p.woodDark);
   const rt::Rect cork = inset(r, std::max(4.0f, r.w * 0.035f));
   rect(out, cork, 0xC9A36B);
@@ -277,11 +283,15 @@ rt::Look pin(rt::Point at, float s) {
   return out;
 }
 
-rt::Look hookedKey(rt::Rect r, rt::Rgb colour) {
+// A key as the bar draws it, filling r.
+rt::Rect keySquare(rt::Rect r) { return iconSquare(r, 0.05f, 0.3f, 0.86f, 0.43f); }
+
+rt::Look hookedKey(rt::Rect r) {
   rt::Look out;
-  const float hx = r.x + r.h * 0.45f;
-  line(out, {hx, r.y - r.h * 0.35f}, {hx, r.y + r.h * 0.15f}, 0x7C858C, std::max(2.0f, r.h * 0.08f));
-  add(out, key(r, colour));
+  const rt::Rect sq = keySquare(r);
+  const float hx = sq.x + sq.w * 0.25f;
+  line(out, {hx, r.y - r.h * 0.35f}, {hx, sq.y + sq.h * 0.36f}, 0x7C858C, std::max(2.0f, r.h * 0.08f));
+  add(out, item(sq, "Key17b"));
   return out;
 }
 
@@ -296,6 +306,7 @@ rt::Look bench(rt::Rect r, bool closeUp) {
   const Palette& p = labPalette();
   rt::Look out;
   const float topY = r.y + r.h * 0.45f, topH = r.h * 0.08f;
+  contactShadowAt(out, r.x - r.w * 0.04f, r.y + r.h * 0.94f, r.w * 1.08f, r.h * 0.1f, 0.45f);
   for (float lx : {r.x + r.w * 0.05f, r.x + r.w * 0.89f}) rect(out, {lx, topY + topH, r.w * 0.06f, r.y + r.h - topY - topH}, p.woodDark);
   rect(out, {r.x + r.w * 0.08f, topY + topH, r.w * 0.84f, r.h * 0.28f}, mix(p.wood, p.woodDark, 0.3f));
   roundRect(out, {r.x, topY, r.w, topH}, 2, 0x3E4A4F);
@@ -325,8 +336,7 @@ rt::Look bench(rt::Rect r, bool closeUp) {
 rt::Look closetShut(rt::Rect r) {
   const Palette& p = labPalette();
   rt::Look out;
-  rect(out, {r.x + 4, r.y + 6, r.w, r.h}, kBlack);
-  out.back().alpha = 0.15f;
+  dropShadow(out, r, 0, r.h * 0.05f);
   rect(out, r, p.woodDark);
   const float f = std::max(4.0f, r.w * 0.035f);
   const float half = (r.w - 3 * f) / 2;
@@ -355,6 +365,7 @@ rt::Look closetInside(rt::Rect r) {
   rect(out, r, p.woodDark);
   const rt::Rect in = inset(r, std::max(4.0f, r.w * 0.035f));
   rect(out, in, mix(p.wood, kBlack, 0.45f));
+  verticalFill(out, mix(p.wood, kBlack, 0.7f), mix(p.wood, kBlack, 0.4f));
   for (float t : {0.42f, 0.75f}) {
     rect(out, {in.x, in.y + in.h * t, in.w, 10}, p.wood, mix(p.wood, p.woodDark, 0.5f), 1);
   }
@@ -383,6 +394,13 @@ rt::Look closetLeaf(rt::Rect r, bool right) {
 // The drawer unit. `open` is the open drawer (0: none).
 rt::Rect openFront(rt::Rect shut) { return {shut.x - 6, shut.y + kDrawerDrop, shut.w + 12, shut.h + 4}; }
 
+// Drawer 3's four-wheel lock plate on a front f, and its windows.
+rt::Rect lockPlate(rt::Rect f) { return {f.x + f.w * 0.16f, f.y + f.h * 0.42f, f.w * 0.68f, f.h * 0.3f}; }
+rt::Rect lockWindow(rt::Rect plate, int i) {
+  return {plate.x + plate.w * (0.06f + 0.235f * static_cast<float>(i)), plate.y + plate.h * 0.22f, plate.w * 0.17f,
+          plate.h * 0.56f};
+}
+
 rt::Look drawerFace(rt::Rect f, bool locked) {
   const Palette& p = labPalette();
   rt::Look out;
@@ -391,14 +409,23 @@ rt::Look drawerFace(rt::Rect f, bool locked) {
   const float hy = locked ? f.y + f.h * 0.18f : f.y + f.h * 0.4f;
   roundRect(out, {f.x + (f.w - hw) / 2, hy, hw, hh}, hh / 2, p.metal, mix(p.metal, kBlack, 0.4f), 1);
   if (locked) {
-    // The four-wheel lock plate, its windows too small to read from here.
-    const rt::Rect plate{f.x + f.w * 0.16f, f.y + f.h * 0.42f, f.w * 0.68f, f.h * 0.3f};
+    // The four-wheel lock plate; seen close, its windows, too small to read from here.
+    const rt::Rect plate = lockPlate(f);
     roundRect(out, plate, 6, 0x8F9AA3, 0x4E5860, 1.5f);
-    for (int i = 0; i < 4; ++i) {
-      const float ww = plate.w * 0.17f;
-      rect(out, {plate.x + plate.w * 0.06f + static_cast<float>(i) * plate.w * 0.235f, plate.y + plate.h * 0.22f, ww, plate.h * 0.56f},
-           0xF4F6F6, 0x4E5860, 1);
-    }
+    if (f.h > 100)
+      for (int i = 0; i < 4; ++i) rect(out, lockWindow(plate, i), 0xF4F6F6, 0x4E5860, 1);
+  }
+  return out;
+}
+
+// The plate's windows once the lock is open, showing the digits that opened it.
+rt::Look openLockWindows(rt::Rect f, std::string_view digits) {
+  rt::Look out;
+  const rt::Rect plate = lockPlate(f);
+  for (int i = 0; i < 4; ++i) {
+    const rt::Rect w = lockWindow(plate, i);
+    rect(out, w, 0xF4F6F6, 0x4E5860, 1);
+    text(out, w, digits.substr(static_cast<std::size_t>(i), 1), w.h * 0.8f, kInk, rt::Align::Centre, true);
   }
   return out;
 }
@@ -421,6 +448,7 @@ rt::Look drawerHollow(rt::Rect shut) {
   polygon(out, {{shut.x, shut.y + 6}, {shut.x + shut.w, shut.y + 6}, {front.x + front.w, front.y}, {front.x, front.y}}, p.woodDark);
   polygon(out, {{shut.x + 8, shut.y + 14}, {shut.x + shut.w - 8, shut.y + 14}, {front.x + front.w - 10, front.y}, {front.x + 10, front.y}},
           mix(p.wood, p.paper, 0.45f));
+  verticalFill(out, mix(p.wood, kBlack, 0.35f), mix(p.wood, p.paper, 0.5f));  // deep in the unit, in shade
   return out;
 }
 
@@ -531,11 +559,20 @@ rt::Look closedLeaf(rt::Rect r) {
   const float k = std::max(4.0f, leaf.w * 0.09f);
   add(out, keyhole({leaf.x + leaf.w - leaf.w * 0.07f - k * 0.25f, leaf.y + leaf.h * 0.52f + k * 2.2f}, k * 1.1f, kKey2Steel,
                    p.woodDark));
+  // A lab door: a wired-glass pane over the panels, the corridor's light behind it.
+  const rt::Rect g{leaf.x + leaf.w * 0.3f, leaf.y + leaf.h * 0.08f, leaf.w * 0.4f, leaf.h * 0.34f};
+  rect(out, g, 0xE4F1F4, 0x5E6A72, 2);
+  verticalFill(out, 0xFBFDFD, 0xB5CDD4);
   return out;
 }
 
+// The door's frame is painted steel.
+constexpr rt::Rgb kDoorFrame = 0x6F7C84;
+
 rt::Look closedDoor(rt::Rect r) {
-  rt::Look out = door(r, labPalette());
+  Palette p = labPalette();
+  p.woodDark = kDoorFrame;
+  rt::Look out = door(r, p);
   add(out, closedLeaf(r));
   return out;
 }
@@ -595,8 +632,9 @@ rt::Look boardFromAfar(rt::Rect r) {
 
 void mainView(rt::Stage& stage) {
   rt::Look bg = labWalls(kMainFloorY);
-  add(bg, shadow({kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14}));
-  add(bg, shadow({kMainCloset.x - 4, kMainCloset.y + kMainCloset.h - 8, kMainCloset.w + 8, 14}));
+  ceilingLamp(bg, 400, 240);
+  for (const rt::Rect& r : {kMainDoor, kMainCloset, kMainDrawers, kMainSkeleton})
+    contactShadowAt(bg, r.x - 8, r.y + r.h - 10, r.w + 16, 20, 0.45f);
   add(bg, labSign({kMainDoor.x + 28, kMainDoor.y - 34, 60, 28}));
   rt::ScreenDef& s = begin(stage, 210, "Lab", std::move(bg));
   s.things = {
@@ -609,24 +647,27 @@ void mainView(rt::Stage& stage) {
       rt::hotspot("door_7b", kMainDoor, closedDoor(kMainDoor)),
       rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
   };
+  lightScreen(s, 400, 0);
 }
 
 void cabinetView(rt::Stage& stage, int n, bool open, const Room7bContent& c) {
-  rt::Look bg = labWalls(440);
-  add(bg, shadow({kCabinet.x + 10, kCabinet.y + kCabinet.h, kCabinet.w - 20, 16}, 0.15f));
+  rt::Look bg = labWalls(440, 560);
+  add(bg, pinBoard({660, 56, 300, 220}));  // beside it
   rt::ScreenDef& s = begin(stage, n, open ? "Tube cabinet (open)" : "Tube cabinet", std::move(bg));
   s.things.push_back(backHotspot());
   if (!open) {
-    s.things.push_back(rt::hotspot("opentubeboard_7b", kCabinet, cabinetClosed(kCabinet)));
-    return;
+    place(s, "opentubeboard_7b", kCabinet, cabinetClosed(kCabinet));
+  } else {
+    add(s.background, cabinetOpen(kCabinet, c));
+    add(s.background, cabinetLeaf(kCabinet, false));
+    place(s, "closetubeboard_7b", cabinetRightLeaf(kCabinet), cabinetLeaf(kCabinet, true));
   }
-  add(s.background, cabinetOpen(kCabinet, c));
-  add(s.background, cabinetLeaf(kCabinet, false));
-  s.things.push_back(rt::hotspot("closetubeboard_7b", cabinetRightLeaf(kCabinet), cabinetLeaf(kCabinet, true)));
+  lightScreen(s, 560, -40);
 }
 
 void boardView(rt::Stage& stage, int n, std::string_view caption, bool keyThere, bool noteThere) {
-  rt::Look bg = labWalls(440);
+  rt::Look bg = labWalls(440, 450);
+  add(bg, cabinetClosed({-150, 70, 230, 230}));  // beside the tube cabinet
   add(bg, pinBoard(kBoard));
   // A timetable and a periodic-table poster, pinned for good.
   rect(bg, {160, 72, 180, 80}, 0xF4F6F6, 0x9AA5A8, 1.5f);
@@ -634,45 +675,53 @@ void boardView(rt::Stage& stage, int n, std::string_view caption, bool keyThere,
     for (int j = 0; j < 3; ++j)
       rect(bg, {168 + static_cast<float>(i) * 28, 82 + static_cast<float>(j) * 22, 22, 16}, i % 2 ? 0xBFDDE8 : 0xF3D9A4);
   add(bg, pin({250, 76}, 10));
-  const float hx = kBoardKey.x + kBoardKey.h * 0.45f;
-  ellipse(bg, {hx - 5, kBoardKey.y - 26, 10, 10}, 0x7C858C);  // the key's hook stays when the key goes
+  const rt::Rect sq = keySquare(kBoardKey);
+  ellipse(bg, {sq.x + sq.w * 0.25f - 5, kBoardKey.y - 26, 10, 10}, 0x7C858C);  // the key's hook stays when the key goes
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  if (keyThere) s.things.push_back(rt::hotspot(n == 213 ? "getkey1_7b1" : "getkey1_7b2", kBoardKey, hookedKey(kBoardKey, kKey1Brass)));
+  if (keyThere) place(s, n == 213 ? "getkey1_7b1" : "getkey1_7b2", kBoardKey, hookedKey(kBoardKey));
   if (noteThere)
-    s.things.push_back(rt::hotspot(n == 213 ? "gethint1_7b1" : "gethint1_7b2", kBoardNote, notePinned(kBoardNote, true)));
+    place(s, n == 213 ? "gethint1_7b1" : "gethint1_7b2", kBoardNote, notePinned(kBoardNote, true));
+  lightScreen(s, 450, -40);
 }
 
 void benchView(rt::Stage& stage) {
-  rt::Look bg = labWalls(300);
+  rt::Look bg = labWalls(300, 560);
+  ceilingLamp(bg, 560, 200);
+  add(bg, cabinetClosed({150, -150, 300, 230}));  // hung over it
   add(bg, bench({60, 80, 600, 380}, true));
   rt::ScreenDef& s = begin(stage, 217, "Test tubes", std::move(bg));
   s.things = {backHotspot()};
+  lightScreen(s, 560, 0);
 }
 
 void closetView(rt::Stage& stage, int n, std::string_view caption, bool open, bool pliersThere, bool noteThere) {
-  rt::Look bg = labWalls(420);
-  add(bg, shadow({kCloset.x - 8, kCloset.y + kCloset.h - 8, kCloset.w + 16, 16}));
+  rt::Look bg = labWalls(420, 250);
+  add(bg, closedDoor({660, 36, 250, 390}));  // beside it
+  contactShadowAt(bg, kCloset.x - 16, kCloset.y + kCloset.h - 12, kCloset.w + 32, 26, 0.45f);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
   if (!open) {
-    s.things.push_back(rt::hotspot("opencloset_7b", kCloset, closetShut(kCloset)));
+    place(s, "opencloset_7b", kCloset, closetShut(kCloset));
+    lightScreen(s, 250, -40);
     return;
   }
   add(s.background, closetInside(kCloset));
   add(s.background, closetLeaf(kCloset, false));
-  s.things.push_back(rt::hotspot("closecloset_7b", closetRightLeaf(kCloset), closetLeaf(kCloset, true)));
+  place(s, "closecloset_7b", closetRightLeaf(kCloset), closetLeaf(kCloset, true));
   if (pliersThere)
-    s.things.push_back(rt::hotspot(n == 219 ? "getpliers_7b1" : "getpliers_7b2", kClosetPliers,
-                                   itemIcon(kClosetPliers, ItemIcon::Pliers, kPliersBlue)));
+    place(s, n == 219 ? "getpliers_7b1" : "getpliers_7b2", kClosetPliers,
+          item(iconSquare(kClosetPliers, 0.1f, 0.2f, 0.82f, 0.6f), "Pliers7b"));
   if (noteThere)
-    s.things.push_back(rt::hotspot(n == 219 ? "gethint2_7b1" : "gethint2_7b2", kClosetNote, notePinned(kClosetNote, false)));
+    place(s, n == 219 ? "gethint2_7b1" : "gethint2_7b2", kClosetNote, notePinned(kClosetNote, false));
+  lightScreen(s, 250, -40);
 }
 
 // The drawer unit with drawer `open` pulled out (0: all shut) and what lies in it.
-void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bool itemThere) {
+void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bool itemThere, const Room7bContent& c) {
   rt::Look bg = labWalls(300);
-  add(bg, shadow({kUnit.x - 10, kUnit.y + kUnit.h + 8, kUnit.w + 20, 18}));
+  add(bg, pinBoard({190, -150, 420, 230}));  // under the pin board
+  contactShadowAt(bg, kUnit.x - 16, kUnit.y + kUnit.h + 4, kUnit.w + 32, 28, 0.45f);
   add(bg, drawerUnitBody(kUnit));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
@@ -681,16 +730,25 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   for (int d = 1; d <= 3; ++d) {
     if (d == open) continue;
     if (open == 1 && d == 2) continue;  // behind drawer 1's front
-    s.things.push_back(rt::hotspot(openName[d - 1], shut[d - 1], drawerFace(shut[d - 1], d == 3)));
+    place(s, openName[d - 1], shut[d - 1], drawerFace(shut[d - 1], d == 3));
+    if (d == 3) {
+      // Once the lock is open the room shows the digits that opened it over the plate.
+      place(s, "lockopen_7b", lockPlate(kDrawer3), openLockWindows(kDrawer3, c.lockCombination), true).visible = false;
+    }
   }
-  if (open == 0) return;
-  const rt::Rect from = shut[open - 1];
-  add(s.background, drawerHollow(from));
-  if (itemThere && open == 1)
-    s.things.push_back(rt::hotspot("getsd_7b", kCardInDrawer, itemIcon(kCardInDrawer, ItemIcon::MemoryCard, kCardBlue)));
-  if (itemThere && open == 3)
-    s.things.push_back(rt::hotspot("getipad_7b", kTabletInDrawer, itemIcon(kTabletInDrawer, ItemIcon::Tablet, 0x8A939C)));
-  s.things.push_back(rt::hotspot("closedrwr_7b", openFront(from), drawerFace(openFront(from), open == 3)));
+  if (open != 0) {
+    const rt::Rect from = shut[open - 1];
+    add(s.background, drawerHollow(from));
+    if (itemThere && open == 1)
+      place(s, "getsd_7b", kCardInDrawer, item(iconSquare(kCardInDrawer, 0.1f, 0.25f, 0.8f, 0.5f), "Sd7b"));
+    if (itemThere && open == 3)
+      place(s, "getipad_7b", kTabletInDrawer,
+            item(iconSquare(kTabletInDrawer, 0.18f, 0.08f, 0.64f, 0.84f), "Ipad7b2"));
+    rt::Look front = drawerFace(openFront(from), open == 3);
+    if (open == 3) add(front, openLockWindows(openFront(from), c.lockCombination));  // open only once solved
+    place(s, "closedrwr_7b", openFront(from), std::move(front));
+  }
+  lightScreen(s, 400, -60);
 }
 
 rt::Rect wheelRect(int k) {
@@ -703,13 +761,15 @@ rt::Rect digitRect(int k) {
 
 void lockView(rt::Stage& stage, const Room7bContent& c) {
   const Palette& p = labPalette();
+  // Drawer 3's veneered front up close, lit from the ceiling, under the unit's rail.
   rt::Look bg;
-  rect(bg, rt::kStage, mix(p.wood, kWhite, 0.08f));
-  rect(bg, {0, 0, rt::kStageWidth, 30}, mix(p.wood, p.woodDark, 0.4f));
+  rect(bg, rt::kBledStage, mix(p.wood, kWhite, 0.08f));
+  verticalFill(bg, mix(p.wood, kWhite, 0.22f), mix(p.wood, p.woodDark, 0.25f));
+  grain(bg, rt::kBledStage, p.woodDark, false);
+  rect(bg, {-160, 0, 1120, 30}, mix(p.wood, p.woodDark, 0.4f));
   const rt::Rect plate{kWheelsLeft - 40, kWheelTop - 70, 4 * kWheelW + 3 * kWheelGap + 80, kWheelH + 110};
-  roundRect(bg, {plate.x + 5, plate.y + 7, plate.w, plate.h}, 18, kBlack);
-  bg.back().alpha = 0.2f;
   roundRect(bg, plate, 18, 0x8F9AA3, 0x4E5860, 3);
+  verticalFill(bg, 0xB4BDC4, 0x78838C);
   text(bg, {plate.x, plate.y + 14, plate.w, 36}, "Drawer 3", 26, 0x263238, rt::Align::Centre, true);
   for (int k = 1; k <= 4; ++k) roundRect(bg, wheelRect(k), 10, 0x5E6870);
   rt::ScreenDef& s = begin(stage, 229, "Drawer 3 lock", std::move(bg));
@@ -718,7 +778,7 @@ void lockView(rt::Stage& stage, const Room7bContent& c) {
   for (int k = 1; k <= 4; ++k) {
     rt::Look window;
     roundRect(window, digitRect(k), 6, 0xF4F6F6, 0x263238, 2);
-    s.things.push_back(rt::textDisplay("locktxt" + std::to_string(k) + "_7b", digitRect(k),
+    s.things.push_back(rt::textDisplay(numberedName("locktxt", k, "_7b"), digitRect(k),
                                        std::string(1, c.lockStart[static_cast<std::size_t>(k - 1)]), digitStyle, window));
   }
   // The wheels lie over their windows: an arrow above each, ridges below; the digit shows
@@ -732,56 +792,53 @@ void lockView(rt::Stage& stage, const Room7bContent& c) {
       const float y = w.y + w.h * 0.76f + static_cast<float>(i) * 9;
       line(look, {w.x + 14, y}, {w.x + w.w - 14, y}, 0x9AA5A8, 3);
     }
-    s.things.push_back(rt::hotspot("lockbtn" + std::to_string(k) + "_7b", w, std::move(look)));
+    place(s, numberedName("lockbtn", k, "_7b"), w, std::move(look));
   }
 }
 
 void skeletonView(rt::Stage& stage, int n, std::string_view caption, int boneState) {
-  rt::Look bg = labWalls(400);
-  add(bg, shadow({150, 398, 220, 20}));
+  rt::Look bg = labWalls(400, 700);
+  add(bg, cabinetClosed({560, -170, 230, 230}));  // by the tube cabinet
+  contactShadowAt(bg, 130, 392, 260, 30, 0.45f);
   add(bg, skeleton({110, 20, 300, 400}, true));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  if (boneState == 0) {
-    s.things.push_back(rt::hotspot("bone_7b", kBone, boneClosed(kBone)));
-    return;
-  }
   const rt::Rect openArea{kBone.x, kBone.y - kBoneLift, kBone.w, kBone.h + kBoneLift};
-  if (boneState == 1) {
+  if (boneState == 0) {
+    place(s, "bone_7b", kBone, boneClosed(kBone));
+  } else if (boneState == 1) {
     add(s.background, boneOpen(kBone));
-    s.things.push_back(rt::hotspot("getkey2_7b", kBoneKey, key(kBoneKey, kKey2Steel)));
+    place(s, "getkey2_7b", kBoneKey, item(keySquare(kBoneKey), "Key27b"));
   } else {
-    s.things.push_back(rt::hotspot("bone2_7b", openArea, boneOpen(kBone)));
+    place(s, "bone2_7b", openArea, boneOpen(kBone));
   }
+  lightScreen(s, 700, -40);
 }
 
-void doorClosedView(rt::Stage& stage) {
-  const Palette& p = labPalette();
-  rt::Look bg = labWalls(410);
-  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
-  add(bg, door(kDoor, p));
+// The door, lit from the lamp up to its left, with the closet beside it; open, the school's
+// corridor beyond and a green sign over the way on.
+void doorView(rt::Stage& stage, int n) {
+  Palette p = labPalette();
+  rt::Look bg = labWalls(410, 150);
+  add(bg, closetShut({-70, 40, 250, 372}));  // beside it
+  contactShadowAt(bg, kDoor.x - 14, kDoor.y + kDoor.h - 10, kDoor.w + 28, 22, 0.4f);
   add(bg, labSign({560, 60, 90, 36}));
-  rt::ScreenDef& s = begin(stage, 233, "Door", std::move(bg));
-  s.things = {backHotspot(), rt::hotspot("opendoor_7b", doorLeaf(kDoor), closedLeaf(kDoor))};
-}
-
-void doorOpenView(rt::Stage& stage) {
-  const Palette& p = labPalette();
-  rt::Look bg = labWalls(410);
-  add(bg, labSign({560, 60, 90, 36}));
+  p.woodDark = kDoorFrame;
   rect(bg, kDoor, p.woodDark);
   const rt::Rect way = doorLeaf(kDoor);
-  swungLeaf(bg, kDoor, way, p);
-  rt::ScreenDef& s = begin(stage, 234, "Door (open)", std::move(bg));
-
-  rt::Look beyond;
-  rect(beyond, way, 0xFFF1CF);
-  polygon(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h},
-                   {way.x, way.y + way.h}},
-          0xE9CFA0);
-  faint(beyond, rt::PrimKind::Ellipse, inset(way, 10), kWhite, 0.3f);
-  nextLevelSign(beyond, way, p);
-  s.things = {backHotspot(), rt::hotspot("golevel8_7b", way, std::move(beyond))};
+  rt::ScreenDef& s = begin(stage, n, n == 233 ? "Door" : "Door (open)", std::move(bg));
+  if (n == 233) {
+    s.things = {backHotspot(), rt::hotspot("opendoor_7b", way, closedLeaf(kDoor))};
+  } else {
+    swungLeaf(s.background, kDoor, way, p);
+    rt::Look beyond;
+    corridorBeyond(beyond, way, p.wall, 0xA9B6BC, 0xF6FCFF);
+    p.accent = 0x17995A;
+    glowAt(beyond, way.x - 16, way.y + way.h * 0.3f - 34, way.w + 32, 178, 0x8CFFC0, 0.5f);
+    nextLevelSign(beyond, way, p);
+    s.things = {backHotspot(), rt::hotspot("golevel8_7b", way, std::move(beyond))};
+  }
+  lightScreen(s, 150, -40);
 }
 
 // The pad's buttons, row by row over the tablet's glass.
@@ -806,7 +863,7 @@ void tabletPad(rt::WidgetClass& cls, rt::Rect view) {
     roundRect(look, r, 10, kPadButton, 0x2A4466, 2);
     const float d = std::min(r.w, r.h) * 0.4f;
     ellipse(look, {r.x + (r.w - d) / 2, r.y + (r.h - d) / 2, d, d}, 0x8FB0D6, 0x2A4466, 1.5f);
-    cls.common.push_back(rt::hotspot("ipadbtn" + std::to_string(b) + "_7b", r, std::move(look)));
+    cls.common.push_back(rt::hotspot(numberedName("ipadbtn", b, "_7b"), r, std::move(look)));
   }
 }
 
@@ -843,18 +900,18 @@ void room7b(rt::Stage& stage, const Room7bContent& content) {
   later(stage, 220, [&] { closetView(stage, 220, "Closet (open, note)", true, false, true); });
   later(stage, 221, [&] { closetView(stage, 221, "Closet (open, pliers)", true, true, false); });
   later(stage, 222, [&] { closetView(stage, 222, "Closet (open)", true, false, false); });
-  later(stage, 223, [&] { drawersView(stage, 223, "Drawers", 0, false); });
-  later(stage, 224, [&] { drawersView(stage, 224, "Drawer 1 (open, SD card)", 1, true); });
-  later(stage, 225, [&] { drawersView(stage, 225, "Drawer 1 (open)", 1, false); });
-  later(stage, 226, [&] { drawersView(stage, 226, "Drawer 2 (open)", 2, false); });
-  later(stage, 227, [&] { drawersView(stage, 227, "Drawer 3 (open, tablet)", 3, true); });
-  later(stage, 228, [&] { drawersView(stage, 228, "Drawer 3 (open)", 3, false); });
+  later(stage, 223, [&] { drawersView(stage, 223, "Drawers", 0, false, content); });
+  later(stage, 224, [&] { drawersView(stage, 224, "Drawer 1 (open, SD card)", 1, true, content); });
+  later(stage, 225, [&] { drawersView(stage, 225, "Drawer 1 (open)", 1, false, content); });
+  later(stage, 226, [&] { drawersView(stage, 226, "Drawer 2 (open)", 2, false, content); });
+  later(stage, 227, [&] { drawersView(stage, 227, "Drawer 3 (open, tablet)", 3, true, content); });
+  later(stage, 228, [&] { drawersView(stage, 228, "Drawer 3 (open)", 3, false, content); });
   later(stage, 229, [&] { lockView(stage, content); });
   later(stage, 230, [&] { skeletonView(stage, 230, "Skeleton", 0); });
   later(stage, 231, [&] { skeletonView(stage, 231, "Skeleton (bone open, key)", 1); });
   later(stage, 232, [&] { skeletonView(stage, 232, "Skeleton (bone open)", 2); });
-  later(stage, 233, [&] { doorClosedView(stage); });
-  later(stage, 234, [&] { doorOpenView(stage); });
+  later(stage, 233, [&] { doorView(stage, 233); });
+  later(stage, 234, [&] { doorView(stage, 234); });
 }
 
 }  // namespace art

@@ -18,11 +18,6 @@ constexpr rt::Rgb kWhite = 0xFFFFFF;
 constexpr rt::Rgb kBlack = 0x000000;
 
 // The items as the bar shows them, so what lies in the room is what the bar then holds.
-constexpr rt::Rgb kClothGreen = 0x4E9A5B;
-constexpr rt::Rgb kCubeRed = 0xC94C4C;
-constexpr rt::Rgb kSprayGreen = 0x4E9A5B;
-constexpr rt::Rgb kScissorsBlue = 0x5B7DB1;
-constexpr rt::Rgb kPliersRed = 0xC94C4C;
 constexpr rt::Rgb kKey2Steel = 0xB8C2CC;
 
 // The safe's steel and its tiles.
@@ -103,27 +98,28 @@ static_assert(kGridTop + 5 * kTile + 4 * kTileGap <= kBannerArea.y && kGridLeft 
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kSafe.y + kSafe.h <= kBannerArea.y);
 static_assert(kBoardGap.x + kBoardGap.w <= kItemBar.x);
 
-rt::Look icon(rt::Rect r, ItemIcon what, rt::Rgb colour) { return itemIcon(r, what, colour); }
 
 // The walls every view of the room stands in: sage paper above dark panelling, oak boards
-// below. floorY is where the wall meets the floor in that view.
-rt::Look roomWalls(float floorY) {
+// below, in the light of the window at lx, ly: the wall falls off away from it, the floor is
+// darkest along the wall. floorY is where the wall meets the floor in that view.
+rt::Look roomWalls(float floorY, float lx, float ly) {
   const Palette& p = roomPalette();
+  const rt::Rect& b = rt::kBledStage;
   rt::Look out;
-  rect(out, rt::kStage, p.wall);
+  litWalls(out, floorY, p.wall, p.floor, {lx, ly});
   const rt::Rgb stripe = mix(p.wall, p.woodDark, 0.05f);
-  for (float x = 20; x < rt::kStageWidth; x += 56) rect(out, {x, 0, 4, floorY}, stripe);
+  for (float x = b.x + 12; x < b.x + b.w; x += 56) rect(out, {x, 0, 4, floorY}, stripe);
   const float dado = std::min(90.0f, floorY * 0.3f);
   const rt::Rgb panel = mix(p.wood, p.woodDark, 0.3f);
-  rect(out, {0, floorY - dado, rt::kStageWidth, dado}, panel);
-  for (float x = 14; x + 90 < rt::kStageWidth; x += 110)
+  rect(out, {b.x, floorY - dado, b.w, dado}, panel);
+  for (float x = b.x + 14; x + 90 < b.x + b.w; x += 110)
     rect(out, {x, floorY - dado + 12, 90, dado - 24}, mix(panel, p.woodDark, 0.2f), mix(panel, kBlack, 0.3f), 1);
-  rect(out, {0, floorY - dado - 8, rt::kStageWidth, 8}, p.woodDark);
-  rect(out, {0, floorY, rt::kStageWidth, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {b.x, floorY - dado - 8, b.w, 8}, p.woodDark);
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.4f);
   for (float y = floorY + 16; y < rt::kStageHeight; y += 20 + (y - floorY) * 0.2f)
-    line(out, {0, y}, {rt::kStageWidth, y}, seam, 1.5f);
-  line(out, {0, floorY}, {rt::kStageWidth, floorY}, p.woodDark, 2);
+    line(out, {b.x, y}, {b.x + b.w, y}, seam, 1.5f);
+  line(out, {b.x, floorY}, {b.x + b.w, floorY}, p.woodDark, 2);
+  pointLight(out, lx, ly);
   return out;
 }
 
@@ -179,6 +175,8 @@ rt::Rect drawerPulled(rt::Rect r, int k) {
 
 // What each front carries: drawer 1 a keyhole, drawer 2 only its handle, drawer 3 four small
 // digit wheels.
+rt::Rect lockWindow(rt::Rect f, int i);
+
 rt::Look drawerFace(rt::Rect f, int k, const Palette& p) {
   rt::Look out;
   const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f);
@@ -195,10 +193,30 @@ rt::Look drawerFace(rt::Rect f, int k, const Palette& p) {
                   {cx - s * 0.2f, cy + s * 0.7f}},
             p.woodDark);
   } else if (k == 3) {
-    const float w = std::max(6.0f, f.h * 0.16f), h = w * 1.3f, gap = w * 0.3f;
-    const float left = cx - (4 * w + 3 * gap) / 2;
-    roundRect(out, {left - gap, cy - h / 2 - gap, 4 * w + 5 * gap, h + 2 * gap}, gap, kSteelDark);
-    for (int i = 0; i < 4; ++i) rect(out, {left + static_cast<float>(i) * (w + gap), cy - h / 2, w, h}, kWhite);
+    // The four wheels' plate; seen close, their windows (too small to read from here).
+    const rt::Rect w0 = lockWindow(f, 0);
+    const float gap = w0.w * 0.3f;
+    roundRect(out, {w0.x - gap, w0.y - gap, 4 * w0.w + 5 * gap, w0.h + 2 * gap}, gap, kSteelDark);
+    if (f.h > 60)
+      for (int i = 0; i < 4; ++i) rect(out, lockWindow(f, i), kWhite);
+  }
+  return out;
+}
+
+// The windows of drawer 3's wheels on its front f; once the lock is open, they show the digits
+// that opened it.
+rt::Rect lockWindow(rt::Rect f, int i) {
+  const float w = f.h * 0.2f;
+  return {f.x + f.w / 2 + (static_cast<float>(i) * 1.3f - 2.45f) * w, f.y + f.h * 0.62f - w * 0.65f, w, w * 1.3f};
+}
+
+rt::Look openLockWindows(rt::Rect f, const Room8Content& c) {
+  rt::Look out;
+  for (int i = 0; i < 4; ++i) {
+    const rt::Rect w = lockWindow(f, i);
+    rect(out, w, kWhite);
+    const std::string_view digit = c.drawerCombination.substr(static_cast<std::size_t>(i), 1);
+    text(out, w, digit, w.h * 0.8f, roomPalette().ink, rt::Align::Centre, true);
   }
   return out;
 }
@@ -242,7 +260,7 @@ rt::Rect inDrawer(rt::Rect r, int k) {
 
 rt::Look plantWithCube(rt::Rect plant, const rt::Rect* cube, const Palette& p) {
   rt::Look out = pottedPlant(plant, p);
-  if (cube) add(out, icon(*cube, ItemIcon::Cube, kCubeRed));
+  if (cube) add(out, item(*cube, "Cube8"));
   return out;
 }
 
@@ -567,7 +585,7 @@ rt::Rect tileRect(int k) {
 
 // The safe's panel up close: the door's steel round a recessed field of dark tiles.
 rt::Look tileBoard() {
-  rt::Look out = roomWalls(470);
+  rt::Look out = roomWalls(470, -400, 60);
   const float side = 5 * kTile + 4 * kTileGap;
   rect(out, {110, 0, 520, 480}, mix(kSteel, kSteelLight, 0.35f));
   for (float x : {110.0f, 618.0f}) rect(out, {x, 0, 12, 480}, kSteelDark);
@@ -624,12 +642,12 @@ rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look
 
 void mainView(rt::Stage& stage, const Room8Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY);
+  rt::Look bg = roomWalls(kMainFloorY, 185, 95);
   add(bg, window({120, 40, 130, 110}, p));
+  glowAt(bg, 30, 300, 420, 150, 0xFFF2C6, 0.35f);  // the window's light on the floor
   add(bg, rug({60, 350, 440, 70}, mix(p.accent, p.paper, 0.45f)));
-  for (const rt::Rect& r : {kMainChair, kMainPlant, kMainDrawers, kMainSafe})
-    add(bg, shadow({r.x + 6, r.y + r.h - 10, r.w - 12, 16}));
-  add(bg, shadow({kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 6, kMainDoor.w + 12, 14}));
+  for (const rt::Rect& r : {kMainChair, kMainPlant, kMainDrawers, kMainSafe, kMainDoor})
+    contactShadowAt(bg, r.x - 4, r.y + r.h - 12, r.w + 8, 20, 0.45f);
   rt::ScreenDef& s = begin(stage, 280, "Study", std::move(bg));
 
   rt::Look chairLook = armchair(kMainChair, p);
@@ -640,96 +658,116 @@ void mainView(rt::Stage& stage, const Room8Content& c) {
       rt::hotspot("chair1_8", kMainChair, std::move(chairLook)),
       rt::hotspot("plant_8", kMainPlant, plantWithCube(kMainPlant, &cube, p)),
       rt::hotspot("drwrs_8", kMainDrawers, drawerChest(drawers, 0, p)),
-      rt::hotspot("toy_8", kMainToy, pegBoard(kMainToy, c, false)),
       rt::hotspot("board1_8", kMainBoard, [&] {
         const rt::Rect b{kMainBoard.x, kMainBoard.y + 14, kMainBoard.w, kMainBoard.h - 14};
         rt::Look look = corkBoard(b, p);
         add(look, sheetLook(sheetOn(b), Sheet::Front, c));
         return look;
       }()),
-      rt::hotspot("safe1_8", kMainSafe, safeLook(kMainSafe, Safe::Tied, c)),
+      rt::hotspot("safe1_8", kMainSafe, [&] {
+        // The wire kept within the safe's sides here, so the safe cut free covers it.
+        rt::Look look = safeLook(kMainSafe, Safe::Freed, c);
+        add(look, wireLook({kMainSafe.x + 6, kMainSafe.y, kMainSafe.w - 12, kMainSafe.h}));
+        return look;
+      }()),
       rt::hotspot("door1_8", kMainDoor, closedDoor(kMainDoor)),
       rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
   };
+  lightScreen(s, 185, 95);
+  place(s, "toy_8", kMainToy, pegBoard(kMainToy, c, false));  // its pegs keep their colours
+  // Once the pliers have cut the wire, the safe stands free.
+  rt::Look freed = safeLook(kMainSafe, Safe::Freed, c);
+  pointLight(freed, 185, 95);
+  place(s, "wirecut_8", kMainSafe, std::move(freed), true).visible = false;
 }
 
 // The armchair: pillow on the seat, or lifted with the cloth (if still there) beneath it.
 void chairView(rt::Stage& stage, int n, std::string_view caption, bool lifted, bool clothThere) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(380);
+  rt::Look bg = roomWalls(380, 700, -100);
   add(bg, pottedPlant({600, 210, 110, 200}, p));
-  add(bg, shadow({kChair.x + 10, kChair.y + kChair.h - 16, kChair.w - 20, 24}));
+  contactShadowAt(bg, kChair.x - 10, kChair.y + kChair.h - 24, kChair.w + 20, 40, 0.45f);
   add(bg, armchair(kChair, p));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
   const rt::Rect seat = armchairSeat(kChair);
   if (!lifted) {
-    s.things.push_back(rt::hotspot("pillow1_8", seat, pillow(seat, kPillowColour)));
+    place(s, "pillow1_8", seat, pillow(seat, kPillowColour));
+    lightScreen(s, 700, -100);
     return;
   }
-  add(s.background, shadow({seat.x + 10, seat.y + seat.h - 34, seat.w - 20, 40}, 0.25f));
+  contactShadowAt(s.background, seat.x + 10, seat.y + seat.h - 34, seat.w - 20, 40, 0.3f);
   if (clothThere) {
     const rt::Rect cl{seat.x + seat.w / 2 - 60, seat.y + seat.h - 96, 120, 92};
-    s.things.push_back(rt::hotspot("getcloth_8", cl, icon(cl, ItemIcon::Cloth, kClothGreen)));
+    place(s, "getcloth_8", cl, item(cl, "Cloth8"));
   }
   const rt::Rect up{seat.x, seat.y - kPillowLift, seat.w, seat.h};
   rt::Look look = shadow({up.x + 6, up.y + up.h - 10, up.w - 12, 18}, 0.15f);
   add(look, pillow(up, kPillowColour));
-  s.things.push_back(rt::hotspot("pillow2_8", up, std::move(look)));
+  place(s, "pillow2_8", up, std::move(look));
+  lightScreen(s, 700, -100);
 }
 
 void plantView(rt::Stage& stage, int n, std::string_view caption, bool cubeThere) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
+  rt::Look bg = roomWalls(400, 110, 125);
   add(bg, window({40, 60, 140, 130}, p));
-  add(bg, shadow({kPlant.x + 40, kPlant.y + kPlant.h - 12, kPlant.w - 80, 20}));
+  contactShadowAt(bg, kPlant.x + 30, kPlant.y + kPlant.h - 16, kPlant.w - 60, 28, 0.45f);
   add(bg, pottedPlant(kPlant, p));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  if (cubeThere) s.things.push_back(rt::hotspot("getcube_8", kCube, icon(kCube, ItemIcon::Cube, kCubeRed)));
+  lightScreen(s, 110, 125);
+  if (cubeThere) place(s, "getcube_8", kCube, item(kCube, "Cube8"));
 }
 
 // The chest of drawers with drawer `open` (0: none) pulled out, and what lies in it.
-void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bool itemThere) {
+void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bool itemThere, const Room8Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(360);
+  rt::Look bg = roomWalls(360, -250, 40);
   add(bg, pictureFrame({580, 60, 120, 100}, 0xCFE6F2, p));
-  add(bg, shadow({kDrawers.x, kDrawers.y + kDrawers.h + 10, kDrawers.w, 20}));
+  contactShadowAt(bg, kDrawers.x - 20, kDrawers.y + kDrawers.h, kDrawers.w + 40, 30, 0.45f);
   add(bg, drawerChest(kDrawers, open, p));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
   // A pulled-out drawer covers the front of the one beneath it.
   for (int k = 1; k <= 3; ++k) {
     if (k == open || (open != 0 && k == open + 1)) continue;
-    const std::string name = "drwr" + std::to_string(k) + "_8";
-    s.things.push_back(rt::hotspot(name, drawerShut(kDrawers, k), drawerFace(drawerShut(kDrawers, k), k, p)));
+    const std::string name = numberedName("drwr", k, "_8");
+    place(s, name, drawerShut(kDrawers, k), drawerFace(drawerShut(kDrawers, k), k, p));
   }
-  if (open == 0) return;
-  const rt::Rect front = drawerPulled(kDrawers, open);
-  const rt::Look frontLook = drawerFace(front, open, p);
-  // Drawer 3 holding its pliers piece has no close hotspot: its front is scenery there.
-  if (open == 3 && itemThere) add(s.background, frontLook);
-  else s.things.push_back(rt::hotspot("closedrwr_8", front, frontLook));
+  // Once open, drawer 3's lock shows the digits that opened it (it is open only then).
+  if (open == 0 || open == 1) {
+    place(s, "lockopen_8", drawerShut(kDrawers, 3), openLockWindows(drawerShut(kDrawers, 3), c), true).visible = false;
+  }
+  if (open != 0) {
+    const rt::Rect front = drawerPulled(kDrawers, open);
+    rt::Look frontLook = drawerFace(front, open, p);
+    if (open == 3) add(frontLook, openLockWindows(front, c));
+    // Drawer 3 holding its pliers piece has no close hotspot: its front is scenery there.
+    if (open == 3 && itemThere) add(s.background, frontLook);
+    else place(s, "closedrwr_8", front, std::move(frontLook));
+  }
+  lightScreen(s, -250, 40);
   if (!itemThere) return;
   const rt::Rect at = inDrawer(kDrawers, open);
-  switch (open) {
-    case 1: s.things.push_back(rt::hotspot("getspray_8", at, icon(at, ItemIcon::Spray, kSprayGreen))); break;
-    case 2: s.things.push_back(rt::hotspot("getscissors_8", at, icon(at, ItemIcon::Scissors, kScissorsBlue))); break;
-    default: s.things.push_back(rt::hotspot("getpliers2_8", at, icon(at, ItemIcon::PliersGrip, kPliersRed))); break;
-  }
+  place(s, open == 1 ? "getspray_8" : open == 2 ? "getscissors_8" : "getpliers2_8", at,
+        item(at, open == 1 ? "Spray8" : open == 2 ? "Scissors8" : "Pliers8b"));
 }
 
 rt::Rect wheelRect(int i) { return {kWheelLeft + static_cast<float>(i) * (kWheelW + kWheelGap), kWheelTop, kWheelW, kWheelH}; }
 
 void lockView(rt::Stage& stage, const Room8Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(470);
-  // Drawer 3's front, close up, with its brass lock plate.
+  rt::Look bg = roomWalls(470, -250, 40);
+  // Drawer 3's front, close up, with its grain and its brass lock plate.
   const rt::Rect front{90, 40, 560, 370};
   rect(bg, front, mix(p.wood, kWhite, 0.06f), mix(p.wood, p.woodDark, 0.6f), 3);
   rect(bg, inset(front, 18), mix(p.wood, p.woodDark, 0.12f));
+  pointLight(bg, -250, 40);
+  grain(bg, inset(front, 18), p.woodDark, false);
   const rt::Rect plate{kWheelLeft - 30, kWheelTop - 60, 4 * kWheelW + 3 * kWheelGap + 60, 300};
   roundRect(bg, plate, 16, p.metal, mix(p.metal, kBlack, 0.4f), 3);
+  verticalFill(bg, mix(p.metal, kWhite, 0.3f), mix(p.metal, p.woodDark, 0.25f));
   text(bg, {plate.x, plate.y + 10, plate.w, 40}, "Drawer 3", 30, p.woodDark, rt::Align::Centre, true);
   rt::ScreenDef& s = begin(stage, 293, "Drawer 3 lock", std::move(bg));
   s.things.push_back(backHotspot("back_btn33"));
@@ -743,18 +781,20 @@ void lockView(rt::Stage& stage, const Room8Content& c) {
     roundRect(look, w, 6, kWhite, mix(kWhite, kBlack, 0.3f), 1.5f);
     add(look, button(btn, ""));
     polygon(look, {{btn.x + btn.w / 2, btn.y + 12}, {btn.x + 18, btn.y + 42}, {btn.x + btn.w - 18, btn.y + 42}}, p.paper);
-    s.things.push_back(rt::hotspot("lockbtn" + std::to_string(i + 1) + "_8", spot, std::move(look)));
+    place(s, numberedName("lockbtn", i + 1, "_8"), spot, std::move(look));
     rt::TextStyle digits{.fontSize = 60, .ink = p.ink, .align = rt::Align::Centre, .bold = true};
-    s.things.push_back(rt::textDisplay("locktxt" + std::to_string(i + 1) + "_8", w,
+    s.things.push_back(rt::textDisplay(numberedName("locktxt", i + 1, "_8"), w,
                                        std::string(1, c.drawerStart[static_cast<std::size_t>(i)]), digits));
   }
 }
 
 void toyView(rt::Stage& stage, const Room8Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(300);
+  // Lit before the peg board goes on: its pegs keep their colours against it.
+  rt::Look bg = roomWalls(300, 300, -300);
   add(bg, rug({120, 330, 500, 100}, mix(p.accent, p.paper, 0.45f)));
-  add(bg, shadow({kPegBoard.x + 10, kPegBoard.y + kPegBoard.h - 14, kPegBoard.w - 20, 26}));
+  pointLight(bg, 300, -300);
+  contactShadowAt(bg, kPegBoard.x, kPegBoard.y + kPegBoard.h - 24, kPegBoard.w, 40, 0.45f);
   add(bg, pegBoard(kPegBoard, c, true));
   // A few wooden blocks beside it: it is a toy corner.
   rect(bg, {560, 300, 50, 50}, 0x5B7DB1, mix(0x5B7DB1, kBlack, 0.4f), 2);
@@ -765,50 +805,58 @@ void toyView(rt::Stage& stage, const Room8Content& c) {
 }
 
 void boardView(rt::Stage& stage, int n, std::string_view caption, Sheet side, const Room8Content& c) {
-  rt::Look bg = roomWalls(400);
+  // Over the chest of drawers. The sheet, a clue once wiped, keeps its colours.
+  rt::Look bg = roomWalls(400, -200, 60);
+  add(bg, drawerChest({170, 380, 360, 330}, 0, roomPalette()));
   add(bg, corkBoard(kBoard, roomPalette()));
+  pointLight(bg, -200, 60);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot());
-  s.things.push_back(rt::hotspot("backboard_8", kBoardGap, boardGapLook(kBoardGap)));
+  place(s, "backboard_8", kBoardGap, boardGapLook(kBoardGap));
   const rt::Rect sheet = sheetOn(kBoard);
   switch (side) {
-    case Sheet::Front: s.things.push_back(rt::hotspot("board2_8", sheet, sheetLook(sheet, side, c))); break;
-    case Sheet::Plain: s.things.push_back(rt::hotspot("usespray_8", sheet, sheetLook(sheet, side, c))); break;
-    case Sheet::Sprayed: s.things.push_back(rt::hotspot("usecloth_8", sheet, sheetLook(sheet, side, c))); break;
+    case Sheet::Front: place(s, "board2_8", sheet, sheetLook(sheet, side, c)); break;
+    case Sheet::Plain: place(s, "usespray_8", sheet, sheetLook(sheet, side, c)); break;
+    case Sheet::Sprayed: place(s, "usecloth_8", sheet, sheetLook(sheet, side, c)); break;
     case Sheet::Wiped: add(s.background, sheetLook(sheet, side, c)); break;
   }
   // The corner lies over the sheet, so a finger on it turns the sheet rather than using a tool.
-  if (side != Sheet::Front) s.things.push_back(rt::hotspot("board3_8", sheetCorner(sheet), cornerLook(sheetCorner(sheet))));
+  if (side != Sheet::Front) place(s, "board3_8", sheetCorner(sheet), cornerLook(sheetCorner(sheet)));
 }
 
 void behindBoardView(rt::Stage& stage, int n, std::string_view caption, bool piece) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(420);
+  rt::Look bg = roomWalls(420, -200, 60);
   // The board's back, lifted off the wall: plywood with two battens, the cord over the nail.
   const rt::Rect back{150, 70, 420, 320};
-  faint(bg, rt::PrimKind::Rect, {back.x + 16, back.y + 16, back.w, back.h}, kBlack, 0.25f);
+  dropShadow(bg, back, 18, 18);
   rect(bg, back, 0xC9A878, p.woodDark, 2);
   for (float y : {back.y + 60, back.y + back.h - 90}) rect(bg, {back.x, y, back.w, 30}, p.wood, p.woodDark, 1.5f);
   line(bg, {back.x + 80, back.y + 4}, {360, 30}, p.woodDark, 2);
   line(bg, {back.x + back.w - 80, back.y + 4}, {360, 30}, p.woodDark, 2);
   ellipse(bg, {354, 24, 12, 12}, kSteelLight);
-  rect(bg, {340, 160, 80, 12}, 0xE9DDC4);  // the tape that held the pliers piece
+  // The tape that holds the pliers piece across its pivot; torn, its ends stay.
+  const rt::Rect tape{330, 188, 100, 24};
+  if (!piece) for (float x : {tape.x, tape.x + 76}) rect(bg, {x, tape.y, 24, tape.h}, 0xE9DDC4);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn34"));
+  lightScreen(s, -200, 60);
   if (piece) {
     const rt::Rect at{290, 120, 180, 160};
-    s.things.push_back(rt::hotspot("getpliers1_8", at, icon(at, ItemIcon::PliersJaw, kPliersRed)));
+    rt::Look look = item(at, "Pliers8a");
+    faint(look, rt::PrimKind::Rect, tape, 0xE9DDC4, 0.9f);
+    place(s, "getpliers1_8", at, std::move(look));
   }
 }
 
 void safeBackground(rt::Look& bg) {
   const Palette& p = roomPalette();
   add(bg, pictureFrame({590, 70, 110, 90}, 0xE9DDC4, p));
-  add(bg, shadow({kSafe.x - 10, kSafe.y + kSafe.h - 14, kSafe.w + 20, 24}));
+  contactShadowAt(bg, kSafe.x - 20, kSafe.y + kSafe.h - 24, kSafe.w + 40, 40, 0.5f);
 }
 
 void safeView(rt::Stage& stage, int n, std::string_view caption, Safe state, const Room8Content& c) {
-  rt::Look bg = roomWalls(380);
+  rt::Look bg = roomWalls(380, -400, 60);
   safeBackground(bg);
   rt::ScreenDef& s = begin(stage, n, caption, {});
   switch (state) {
@@ -833,8 +881,11 @@ void safeView(rt::Stage& stage, int n, std::string_view caption, Safe state, con
     }
     case Safe::CoverOpen:
       add(bg, safeLook(kSafe, Safe::CoverOpen, c));
+      // Once the grid is solved, its pattern stays lit under the cover.
       s.things = {backHotspot(), rt::hotspot("safe3_8", safeCoverUp(kSafe), coverUpLook(kSafe)),
-                  rt::hotspot("safe4_8", safePanel(kSafe), panelTiles(safePanel(kSafe), c, false))};
+                  rt::hotspot("safe4_8", safePanel(kSafe), panelTiles(safePanel(kSafe), c, false)),
+                  rt::picture("safeopen_8", safePanel(kSafe), panelTiles(safePanel(kSafe), c, true))};
+      s.things.back().visible = false;
       break;
     case Safe::Unlocked:
       add(bg, safeBody(kSafe));
@@ -844,17 +895,19 @@ void safeView(rt::Stage& stage, int n, std::string_view caption, Safe state, con
     case Safe::Open: break;
   }
   s.background = std::move(bg);
+  lightScreen(s, -400, 60);
 }
 
 void safeOpenView(rt::Stage& stage, int n, std::string_view caption, bool keyThere, const Room8Content& c) {
-  rt::Look bg = roomWalls(380);
+  rt::Look bg = roomWalls(380, -400, 60);
   safeBackground(bg);
   add(bg, safeLook(kSafe, Safe::Open, c));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things = {backHotspot("back_btn35"), rt::hotspot("safe5_8", safeDoorOpen(kSafe), openSafeDoorLook(kSafe))};
+  lightScreen(s, -400, 60);
   if (keyThere) {
     const rt::Rect k = safeShelf(kSafe);
-    s.things.push_back(rt::hotspot("getkey2_8", k, key(inset(k, 4), kKey2Steel)));
+    place(s, "getkey2_8", k, item(iconSquare(k, 0.05f, 0.3f, 0.86f, 0.43f), "Key28"));
   }
 }
 
@@ -862,37 +915,35 @@ void tileGridView(rt::Stage& stage) {
   rt::ScreenDef& s = begin(stage, 304, "Safe tiles", tileBoard());
   s.things.push_back(backHotspot("back_btn35"));
   for (int k = 1; k <= 25; ++k) {
-    rt::NodeDef tile = rt::hotspot("box" + std::to_string(k) + "btn_8", tileRect(k), litTile(tileRect(k)));
+    rt::NodeDef tile = rt::hotspot(numberedName("box", k, "btn_8"), tileRect(k), litTile(tileRect(k)));
     tile.opacity = 0;
     s.things.push_back(std::move(tile));
   }
 }
 
-void doorClosedView(rt::Stage& stage) {
+// The study's door beside a plant and a picture, in the window's light from the left; open, a
+// warm hall beyond with a red runner under its lamp.
+void doorView(rt::Stage& stage, int n) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
+  rt::Look bg = roomWalls(400, -500, 60);
   add(bg, pottedPlant({560, 260, 100, 160}, p));
   add(bg, pictureFrame({60, 90, 120, 150}, 0xCFE6F2, p));
-  add(bg, shadow({kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16}));
-  add(bg, door(kDoor, p));
-  rt::ScreenDef& s = begin(stage, 307, "Door", std::move(bg));
-  s.things = {backHotspot(), rt::hotspot("opendoor_8", doorLeaf(kDoor), closedLeaf(kDoor))};
-}
-
-void doorOpenView(rt::Stage& stage) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  add(bg, pottedPlant({560, 260, 100, 160}, p));
-  add(bg, pictureFrame({60, 90, 120, 150}, 0xCFE6F2, p));
-  rect(bg, kDoor, p.woodDark);
+  contactShadowAt(bg, kDoor.x - 14, kDoor.y + kDoor.h - 12, kDoor.w + 28, 24, 0.45f);
+  rt::ScreenDef& s = begin(stage, n, n == 307 ? "Door" : "Door (open)", std::move(bg));
   const rt::Rect way = doorLeaf(kDoor);
-  swungLeaf(bg, kDoor, way, p);
-  rt::ScreenDef& s = begin(stage, 308, "Door (open)", std::move(bg));
-
-  rt::Look beyond;
-  doorwayLight(beyond, way);
-  nextLevelSign(beyond, way, p);
-  s.things = {backHotspot(), rt::hotspot("golevel9_8", way, std::move(beyond))};
+  if (n == 307) {
+    add(s.background, door(kDoor, p));
+    s.things = {backHotspot(), rt::hotspot("opendoor_8", way, closedLeaf(kDoor))};
+  } else {
+    rect(s.background, kDoor, p.woodDark);
+    swungLeaf(s.background, kDoor, way, p);
+    rt::Look beyond;
+    corridorBeyond(beyond, way, 0xE9CF98, 0x8E3B36, 0xFFD98A);
+    glowAt(beyond, way.x - 16, way.y + way.h * 0.3f - 34, way.w + 32, 178, 0xFFE3A0, 0.45f);
+    nextLevelSign(beyond, way, p);
+    s.things = {backHotspot(), rt::hotspot("golevel9_8", way, std::move(beyond))};
+  }
+  lightScreen(s, -500, 60);
 }
 
 }  // namespace
@@ -905,13 +956,13 @@ void room8(rt::Stage& stage, const Room8Content& c) {
   later(stage, 283, [&] { chairView(stage, 283, "Armchair (pillow up)", true, false); });
   later(stage, 284, [&] { plantView(stage, 284, "Plant (cube)", true); });
   later(stage, 285, [&] { plantView(stage, 285, "Plant", false); });
-  later(stage, 286, [&] { drawersView(stage, 286, "Drawers", 0, false); });
-  later(stage, 287, [&] { drawersView(stage, 287, "Drawer 1 (open, spray)", 1, true); });
-  later(stage, 288, [&] { drawersView(stage, 288, "Drawer 1 (open)", 1, false); });
-  later(stage, 289, [&] { drawersView(stage, 289, "Drawer 2 (open, scissors)", 2, true); });
-  later(stage, 290, [&] { drawersView(stage, 290, "Drawer 2 (open)", 2, false); });
-  later(stage, 291, [&] { drawersView(stage, 291, "Drawer 3 (open, pliers grips)", 3, true); });
-  later(stage, 292, [&] { drawersView(stage, 292, "Drawer 3 (open)", 3, false); });
+  later(stage, 286, [&] { drawersView(stage, 286, "Drawers", 0, false, c); });
+  later(stage, 287, [&] { drawersView(stage, 287, "Drawer 1 (open, spray)", 1, true, c); });
+  later(stage, 288, [&] { drawersView(stage, 288, "Drawer 1 (open)", 1, false, c); });
+  later(stage, 289, [&] { drawersView(stage, 289, "Drawer 2 (open, scissors)", 2, true, c); });
+  later(stage, 290, [&] { drawersView(stage, 290, "Drawer 2 (open)", 2, false, c); });
+  later(stage, 291, [&] { drawersView(stage, 291, "Drawer 3 (open, pliers grips)", 3, true, c); });
+  later(stage, 292, [&] { drawersView(stage, 292, "Drawer 3 (open)", 3, false, c); });
   later(stage, 293, [&] { lockView(stage, c); });
   later(stage, 294, [&] { toyView(stage, c); });
   later(stage, 295, [&] { boardView(stage, 295, "Board", Sheet::Front, c); });
@@ -926,8 +977,8 @@ void room8(rt::Stage& stage, const Room8Content& c) {
   later(stage, 304, [&] { tileGridView(stage); });
   later(stage, 305, [&] { safeOpenView(stage, 305, "Safe (open, key)", true, c); });
   later(stage, 306, [&] { safeOpenView(stage, 306, "Safe (open)", false, c); });
-  later(stage, 307, [&] { doorClosedView(stage); });
-  later(stage, 308, [&] { doorOpenView(stage); });
+  later(stage, 307, [&] { doorView(stage, 307); });
+  later(stage, 308, [&] { doorView(stage, 308); });
   later(stage, 309, [&] { safeView(stage, 309, "Safe (unlocked)", Safe::Unlocked, c); });
 }
 

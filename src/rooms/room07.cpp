@@ -43,13 +43,17 @@ void buildRoom7(GameRoot& root) {
   r.screen(193, {on("back_btn20", "back20"), on("closecloset_7", "closecloset7")});
   r.screen(194, {on("back_btn20", "back20"), on("movedarts1_7", "movedarts17")});
   r.screen(195, {on("back_btn20", "back20"), on("movedarts2_7", "movedarts27")});
-  r.screen(196, {on("back_btn20", "back20"), on("backdarts_7", "backdarts7"), on("safe_7", "safe7")});
-  r.screen(197, {on("back_btn22", "back22"), on("opensafe_7", "opensafe7")});
+  // Once open, the safe's wheels show its combination wherever it is seen shut, and the
+  // treadmill's screen the code typed in.
+  const auto openSafe = showsWhenSolved(root, "safeopen_7", isafe_7);
+  r.screen(196, {on("back_btn20", "back20"), on("backdarts_7", "backdarts7"), on("safe_7", "safe7")}, openSafe);
+  r.screen(197, {on("back_btn22", "back22"), on("opensafe_7", "opensafe7")}, openSafe);
   r.screen(198, {on("back_btn22", "back22"), on("getkey2_7", "getkey27"), on("closesafe_7", "closesafe7")});
   r.screen(199, {on("back_btn22", "back22"), on("closesafe_7", "closesafe7")});
   r.screen(200, {on("back_btn23", "back23"), on("lockbtn1_7", "lockbtn17"), on("lockbtn2_7", "lockbtn27"),
                  on("lockbtn3_7", "lockbtn37"), on("lockbtn4_7", "lockbtn47")});
-  r.screen(201, {on("back_btn20", "back20"), on("running2_7", "running27")});
+  r.screen(201, {on("back_btn20", "back20"), on("running2_7", "running27")},
+           showsWhenSolved(root, "consoleopen_7", irun_7));
   r.screen(202, {on("back_btn20", "back20"), on("getcutter1_7", "getcutter17")});
   {
     std::vector<rt::Binding> keypad{on("back_btn24", "back24"), on("passokbtn_7", "passokbtn7"),

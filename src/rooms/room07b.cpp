@@ -96,6 +96,8 @@ void buildRoom7b(GameRoot& root) {
   r.mainView(210, {on("tubeboard_7b", "tubeboard7b"), on("board_7b", "board7b"), on("tubes_7b", "tubes7b"),
                    on("closet_7b", "closet7b"), on("drwrs_7b", "drwrs7b"), on("skeleton_7b", "skeleton7b"),
                    on("door_7b", "door7b")});
+  // Once open, drawer 3's lock shows the digits that opened it wherever the drawer is seen shut.
+  const auto showsOpenLock = showsWhenSolved(root, "lockopen_7b", ilock_7b);
   r.screen(211, {back25, on("opentubeboard_7b", "opentubeboard7b")});
   r.screen(212, {back25, on("closetubeboard_7b", "closetubeboard7b")});
   r.screen(213, {back25, on("getkey1_7b1", "getkey17b1"), on("gethint1_7b1", "gethint17b1")});
@@ -109,10 +111,11 @@ void buildRoom7b(GameRoot& root) {
   r.screen(221, {back25, closeCloset, on("getpliers_7b2", "getpliers7b2")});
   r.screen(222, {back25, closeCloset});
   r.screen(223, {back25, on("opendrwr1_7b", "opendrwr17b"), on("opendrwr2_7b", "opendrwr27b"),
-                 on("opendrwr3_7b", "opendrwr37b")});
-  r.screen(224, {back25, on("opendrwr3_7b", "opendrwr37b"), closeDrawer, on("getsd_7b", "getsd7b")});
-  r.screen(225, {back25, on("opendrwr3_7b", "opendrwr37b"), closeDrawer});
-  r.screen(226, {back25, on("opendrwr3_7b", "opendrwr37b"), on("opendrwr1_7b", "opendrwr17b"), closeDrawer});
+                 on("opendrwr3_7b", "opendrwr37b")}, showsOpenLock);
+  r.screen(224, {back25, on("opendrwr3_7b", "opendrwr37b"), closeDrawer, on("getsd_7b", "getsd7b")}, showsOpenLock);
+  r.screen(225, {back25, on("opendrwr3_7b", "opendrwr37b"), closeDrawer}, showsOpenLock);
+  r.screen(226, {back25, on("opendrwr3_7b", "opendrwr37b"), on("opendrwr1_7b", "opendrwr17b"), closeDrawer},
+           showsOpenLock);
   r.screen(227, {back25, on("opendrwr2_7b", "opendrwr27b"), on("opendrwr1_7b", "opendrwr17b"), closeDrawer,
                  on("getipad_7b", "getipad7b")});
   r.screen(228, {back25, on("opendrwr2_7b", "opendrwr27b"), on("opendrwr1_7b", "opendrwr17b"), closeDrawer});

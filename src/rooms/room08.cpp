@@ -38,15 +38,20 @@ void buildRoom8(GameRoot& root) {
   // ---- screens --------------------------------------------------------------------------
   const rt::Binding back32 = on("back_btn32", "back32");
   r.mainView(280, {on("chair1_8", "chair18"), on("plant_8", "plant8"), on("drwrs_8", "drwrs8"), on("toy_8", "toy8"),
-                   on("board1_8", "board18"), on("safe1_8", "safe18"), on("door1_8", "door18")});
+                   on("board1_8", "board18"), on("safe1_8", "safe18"), on("door1_8", "door18")},
+             "wirecut_8", testPliers_8);
+  // Drawer 3's lock, once open, shows the digits that opened it; the grid, once solved, stays
+  // lit under the safe's cover.
+  const auto openLock = showsWhenSolved(root, "lockopen_8", ilock_8);
   r.screen(281, {back32, on("pillow1_8", "pillow18")});
   r.screen(282, {back32, on("pillow2_8", "pillow28"), on("getcloth_8", "getcloth8")});
   r.screen(283, {back32, on("pillow2_8", "pillow28")});
   r.screen(284, {back32, on("getcube_8", "getcube8")});
   r.screen(285, {back32});
-  r.screen(286, {back32, on("drwr1_8", "drwr18"), on("drwr2_8", "drwr28"), on("drwr3_8", "drwr38")});
-  r.screen(287, {back32, on("drwr3_8", "drwr38"), on("closedrwr_8", "closedrwr8"), on("getspray_8", "getspray8")});
-  r.screen(288, {back32, on("drwr3_8", "drwr38"), on("closedrwr_8", "closedrwr8")});
+  r.screen(286, {back32, on("drwr1_8", "drwr18"), on("drwr2_8", "drwr28"), on("drwr3_8", "drwr38")}, openLock);
+  r.screen(287, {back32, on("drwr3_8", "drwr38"), on("closedrwr_8", "closedrwr8"), on("getspray_8", "getspray8")},
+           openLock);
+  r.screen(288, {back32, on("drwr3_8", "drwr38"), on("closedrwr_8", "closedrwr8")}, openLock);
   r.screen(289, {back32, on("drwr1_8", "drwr18"), on("closedrwr_8", "closedrwr8"), on("getscissors_8", "getscissors8")});
   r.screen(290, {back32, on("drwr1_8", "drwr18"), on("closedrwr_8", "closedrwr8")});
   r.screen(291, {back32, on("drwr1_8", "drwr18"), on("drwr2_8", "drwr28"), on("getpliers2_8", "getpliers28")});
@@ -62,7 +67,8 @@ void buildRoom8(GameRoot& root) {
   r.screen(300, {on("back_btn34", "back34")});
   r.screen(301, {back32, on("usepliers_8", "usepliers8")});
   r.screen(302, {back32, on("safe2_8", "safe28")});
-  r.screen(303, {back32, on("safe3_8", "safe38"), on("safe4_8", "safe48")});
+  r.screen(303, {back32, on("safe3_8", "safe38"), on("safe4_8", "safe48")},
+           showsWhenSolved(root, "safeopen_8", icode_8));
   {
     std::vector<rt::Binding> grid{on("back_btn35", "back35")};
     for (int n = 1; n <= 25; ++n)
