@@ -7,43 +7,14 @@
 #include <string>
 
 #include "assets/sounds/sounds.h"
+#include "headless/quiet_platform.h"
 #include "rooms/game.h"
 
 namespace {
 
-class QuietPlatform : public platform::SoundService,
-                      public platform::StoreService,
-                      public platform::WebView,
-                      public platform::Browser,
-                      public platform::BannerService,
-                      public platform::InterstitialService,
-                      public platform::Interstitial {
- public:
-  platform::Platform platform{*this, *this, *this, *this, *this, *this};
-
-  platform::EffectId createEffect(const platform::SoundAsset&) override { return effects_++; }
-  void play(platform::EffectId) override {}
-  void setVolume(double) override {}
-  std::unique_ptr<platform::KeyValueStore> open(std::string_view) override { return std::make_unique<Store>(); }
-  void ready() override {}
-  void attach() override {}
-  void place(std::optional<rt::Rect>) override {}
-  void load(std::string_view) override {}
-  void openPage(std::string_view) override {}
-  void init(std::string_view) override {}
-  void showBottomCentre() override {}
-  platform::Interstitial& instance() override { return *this; }
-  void startSession(std::string_view, std::string_view) override {}
-  void show() override {}
-
- private:
-  struct Store : platform::KeyValueStore {
-    std::size_t size() override { return 12; }
-    std::optional<bool> read(std::string_view key) override { return key == "level2"; }
-    void write(std::string_view, bool) override {}
-    void flush() override {}
-  };
-  int effects_ = 0;
+// Level 2 unlocked, as a player who has finished level 1 has it.
+struct QuietPlatform : headless::QuietPlatform {
+  QuietPlatform() : headless::QuietPlatform({{"level2", true}}) {}
 };
 
 void settle(shell::GameRoot& root) {
@@ -55,7 +26,7 @@ void settle(shell::GameRoot& root) {
 void BM_StartUpToMainMenu(benchmark::State& state) {
   QuietPlatform p;
   for (auto _ : state) {
-    auto root = game::make(p.platform);
+    auto root = game::make(p.platform());
     root->launch();
     settle(*root);
     benchmark::DoNotOptimize(root->currentScreen());
@@ -117,7 +88,7 @@ std::size_t primitivesOnShow(shell::GameRoot& root) {
 
 // The screen with the most primitives, found by visiting every screen that stops in one game.
 int largestScreen(QuietPlatform& p, std::size_t& primitives) {
-  auto root = game::make(p.platform);
+  auto root = game::make(p.platform());
   root->launch();
   settle(*root);
   int largest = 0;
@@ -145,7 +116,7 @@ void BM_FirstVisitOfLargestScreen(benchmark::State& state) {
   const int screen = largestScreen(p, primitives);
   for (auto _ : state) {
     state.PauseTiming();
-    auto root = game::make(p.platform);
+    auto root = game::make(p.platform());
     root->launch();
     settle(*root);
     state.ResumeTiming();
@@ -164,7 +135,7 @@ BENCHMARK(BM_FirstVisitOfLargestScreen)->Unit(benchmark::kMicrosecond)->Iteratio
 // Main menu to options and back: each tap shows another screen.
 void BM_TapThatChangesScreen(benchmark::State& state) {
   QuietPlatform p;
-  auto root = game::make(p.platform);
+  auto root = game::make(p.platform());
   root->launch();
   settle(*root);
   const rt::Point options = centreOf(*root, "options_btn");
@@ -184,7 +155,7 @@ BENCHMARK(BM_TapThatChangesScreen);
 // A tap on the dimmed resume panel: hit-tested, and nothing happens.
 void BM_TapThatDoesNotChangeScreen(benchmark::State& state) {
   QuietPlatform p;
-  auto root = game::make(p.platform);
+  auto root = game::make(p.platform());
   root->launch();
   settle(*root);
   const rt::Point at = centreOf(*root, "resume_btn");

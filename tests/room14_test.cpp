@@ -8,6 +8,7 @@
 
 #include "assets/art/layout.h"
 #include "game_fixture.h"
+#include "shown_digits.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"
 #include "rooms/room14.h"
@@ -17,6 +18,7 @@ namespace {
 using enum shell::Flag;
 using enum inventory::Item;
 using testing_support::GameTest;
+using testing_support::shownDigits;
 using testing_support::DrawnText;
 using testing_support::isOneDigit;
 using testing_support::textsOf;
@@ -209,24 +211,6 @@ TEST_F(Room14, AWrongKeyAtAnOpenerLeavesItSelected) {
 
 // ---- opened locks --------------------------------------------------------------------------
 
-// The digits the player reads on the current screen, left to right: those of the topmost
-// visible thing that draws any, since a picture laid over a lock is what the eye meets.
-std::string shownDigits(shell::GameRoot& root) {
-  rt::Scene scene;
-  root.stage().buildScene(scene);
-  std::string shown;
-  for (const rt::SceneThing& t : scene.things) {
-    if (!t.visible) continue;
-    std::vector<DrawnText> cells;
-    for (const DrawnText& d : textsOf(t.def->look))
-      if (isOneDigit(d)) cells.push_back(d);
-    if (cells.empty()) continue;
-    std::sort(cells.begin(), cells.end(), [](const DrawnText& a, const DrawnText& b) { return a.box.x < b.box.x; });
-    shown.clear();
-    for (const DrawnText& d : cells) shown += d.text;
-  }
-  return shown;
-}
 
 // Every screen that draws drawer 3's lock, the inner lid's tiles or the cage's padlock after it
 // was opened shows it opened: the wheels at the combination, the tiles at the colours that

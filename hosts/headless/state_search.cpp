@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "headless/invariants.h"
+#include "headless/quiet_platform.h"
 #include "headless/search_locks.h"
 #include "rooms/game.h"
 #include "rooms/kit/kit.h"
@@ -22,60 +23,16 @@ namespace {
 constexpr int kMainMenu = 5;
 constexpr int kLastShellScreen = 9;  // screens 1 to 9 are start-up and the menus
 
-// ---- a platform that forgets -------------------------------------------------------------
-// The search taps millions of times: nothing is recorded, and the store lives in memory.
-class QuietPlatform : public platform::SoundService,
-                      public platform::StoreService,
-                      public platform::WebView,
-                      public platform::Browser,
-                      public platform::BannerService,
-                      public platform::InterstitialService,
-                      public platform::Interstitial {
- public:
-  // The store holds what `seed level<N> true` writes, so the level's button is unlocked.
-  explicit QuietPlatform(int level) {
-    if (level >= 2) keys_["level" + std::to_string(level)] = true;
-  }
-  platform::Platform& platform() { return platform_; }
-
-  platform::EffectId createEffect(const platform::SoundAsset&) override { return effects_++; }
-  void play(platform::EffectId) override {}
-  void setVolume(double) override {}
-  std::unique_ptr<platform::KeyValueStore> open(std::string_view) override { return std::make_unique<Store>(keys_); }
-  void ready() override {}
-  void attach() override {}
-  void place(std::optional<rt::Rect>) override {}
-  void load(std::string_view) override {}
-  void openPage(std::string_view) override {}
-  void init(std::string_view) override {}
-  void showBottomCentre() override {}
-  platform::Interstitial& instance() override { return *this; }
-  void startSession(std::string_view, std::string_view) override {}
-  void show() override {}
-
- private:
-  using Keys = std::map<std::string, bool, std::less<>>;
-  struct Store : platform::KeyValueStore {
-    explicit Store(Keys& keys) : keys(keys) {}
-    std::size_t size() override { return keys.size(); }
-    std::optional<bool> read(std::string_view key) override {
-      auto it = keys.find(key);
-      return it == keys.end() ? std::nullopt : std::optional<bool>(it->second);
-    }
-    void write(std::string_view key, bool value) override { keys[std::string(key)] = value; }
-    void flush() override {}
-    Keys& keys;
-  };
-
-  Keys keys_;
-  platform::EffectId effects_ = 0;
-  platform::Platform platform_{*this, *this, *this, *this, *this, *this};
-};
+// The store holds what `seed level<N> true` writes, so the level's button is unlocked.
+QuietPlatform::Keys unlocked(int level) {
+  if (level < 2) return {};
+  return {{"level" + std::to_string(level), true}};
+}
 
 // A game launched on that platform and settled on the main menu.
 class Game {
  public:
-  Game(int level, const std::vector<shell::Module>& extra) : platform_(level) {
+  Game(int level, const std::vector<shell::Module>& extra) : platform_(unlocked(level)) {
     auto modules = game::modules();
     modules.insert(modules.end(), extra.begin(), extra.end());
     root_ = std::make_unique<shell::GameRoot>(platform_.platform(), modules);

@@ -1,0 +1,18 @@
+import { launchBrowser, openGame, phone, startServer, tap, waitScreen } from './helpers.mjs';
+const server = await startServer();
+const browser = await launchBrowser();
+const { context, page } = await phone(browser);
+await openGame(page, server.url);
+await page.waitForTimeout(1500);
+const cdp = await context.newCDPSession(page);
+await cdp.send('Profiler.enable');
+await cdp.send('Profiler.setSamplingInterval', { interval: 20 });
+await cdp.send('Profiler.start');
+await tap(page, process.argv[2] || 'levelselect_btn');
+await page.waitForTimeout(200);
+const { profile } = await cdp.send('Profiler.stop');
+const self = new Map(); const byId = new Map(profile.nodes.map((n) => [n.id, n]));
+profile.samples.forEach((id, i) => { const n = byId.get(id); const k = n.callFrame.functionName.slice(0, 70) + ':' + n.callFrame.lineNumber; self.set(k, (self.get(k) || 0) + (profile.timeDeltas[i] || 0)); });
+[...self.entries()].filter(([k]) => !k.startsWith('(idle)')).sort((a, b) => b[1] - a[1]).slice(0, 18).forEach(([k, v]) => console.log((v / 1000).toFixed(2), k));
+console.log(await page.evaluate(() => [window.__fourteenRooms.timing.tap, window.__up, window.__ph.slice(-1)]));
+await browser.close(); server.close();
