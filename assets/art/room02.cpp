@@ -539,7 +539,8 @@ rt::Look dialClue(rt::Rect r, int dial, int angle) {
   add(out, dialMarks(c, R * 1.14f, std::max(2.5f, R * 0.07f), angle));
   ellipse(out, around(c, R * 0.88f), d.colour, mix(d.colour, kBlack, 0.45f), 1.5f);
   add(out, dialPointer(c, R * 0.88f, static_cast<float>(angle)));
-  text(out, {r.x - 6, r.y + r.h - 30, r.w + 12, 28}, d.name, 24, kBlack, rt::Align::Centre, true);
+  // The name may take the whole width of the dial's column on the label.
+  text(out, {r.x - r.w * 0.19f, r.y + r.h - 30, r.w * 1.38f, 28}, d.name, 24, kBlack, rt::Align::Centre, true);
   return out;
 }
 

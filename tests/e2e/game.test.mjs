@@ -433,13 +433,6 @@ describe('colour tiles', () => {
   }
 });
 
-// Texts that are wider than their boxes today, by the thing that draws them (or the screen whose
-// background does) and the text. The art still has to be fixed for these; each must come off the
-// list once it fits, and the check says so.
-const KNOWN_TOO_WIDE = new Set([
-  'screen 33: YELLOW',
-]);
-
 describe('text fits', () => {
   test('every text of every screen, in every state of its widgets, fits its box in the canvas font', async () => {
     const p = await game();
@@ -482,12 +475,9 @@ describe('text fits', () => {
       return [...found.values()];
     });
     assert.ok(texts.length > 500, `only ${texts.length} texts found`);
-    const wide = texts.filter((t) => t.wide);
-    const unknown = wide.filter((t) => !KNOWN_TOO_WIDE.has(t.key))
+    const wide = texts.filter((t) => t.wide)
       .map((t) => `${t.key} (screen ${t.screen}: ${t.widest.toFixed(1)} wide in ${t.lines} lines, box ${t.box.w.toFixed(1)} x ${t.box.h.toFixed(1)})`);
-    assert.deepEqual(unknown, [], 'texts wider than their boxes');
-    const fixed = [...KNOWN_TOO_WIDE].filter((k) => !wide.some((t) => t.key === k));
-    assert.deepEqual(fixed, [], 'these fit now: take them off KNOWN_TOO_WIDE');
+    assert.deepEqual(wide, [], 'texts wider than their boxes');
     await done(p);
   });
 });
