@@ -89,6 +89,17 @@ void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alp
 
 namespace {
 
+rt::Rect boundsOf(const std::vector<rt::Point>& pts) {
+  float minX = pts[0].x, maxX = minX, minY = pts[0].y, maxY = minY;
+  for (const rt::Point& q : pts) {
+    minX = std::min(minX, q.x);
+    maxX = std::max(maxX, q.x);
+    minY = std::min(minY, q.y);
+    maxY = std::max(maxY, q.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
 // One edge of Sutherland-Hodgman clipping: keeps the side where inside() holds, from `in` into
 // `out` (buffers the caller keeps, so cutting a picture into thirty tiles allocates little).
 template <typename Inside, typename Cross>
@@ -104,6 +115,14 @@ void clipEdge(const std::vector<rt::Point>& in, std::vector<rt::Point>& out, Ins
 
 }  // namespace
 
+void measureShapes(std::vector<PictureShape>& shapes) {
+  for (PictureShape& s : shapes) {
+    if (s.pts.empty()) continue;
+    s.bounds = boundsOf(s.pts);
+    s.measured = true;
+  }
+}
+
 rt::Look pictureWindow(const std::vector<PictureShape>& shapes, rt::Rect r, float u0, float v0, float u1, float v1) {
   rt::Look out;
   const float sx = r.w / (u1 - u0), sy = r.h / (v1 - v0);
@@ -117,13 +136,8 @@ rt::Look pictureWindow(const std::vector<PictureShape>& shapes, rt::Rect r, floa
   for (const PictureShape& s : shapes) {
     if (s.pts.empty()) continue;
     // Most shapes of a picture lie wholly outside or inside a tile's window: no clipping then.
-    float minX = s.pts[0].x, maxX = minX, minY = s.pts[0].y, maxY = minY;
-    for (const rt::Point& q : s.pts) {
-      minX = std::min(minX, q.x);
-      maxX = std::max(maxX, q.x);
-      minY = std::min(minY, q.y);
-      maxY = std::max(maxY, q.y);
-    }
+    const rt::Rect box = s.measured ? s.bounds : boundsOf(s.pts);
+    const float minX = box.x, maxX = box.x + box.w, minY = box.y, maxY = box.y + box.h;
     if (maxX < u0 || minX > u1 || maxY < v0 || minY > v1) continue;
     a.assign(s.pts.begin(), s.pts.end());
     if (minX < u0 || maxX > u1 || minY < v0 || maxY > v1) {

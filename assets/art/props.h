@@ -130,7 +130,11 @@ void outline(rt::Look& out, rt::Rect r, rt::Rgb colour, float width, float radiu
 struct PictureShape {
   std::vector<rt::Point> pts;
   rt::Rgb fill;
+  rt::Rect bounds{};     // filled in by measureShapes
+  bool measured = false;
 };
+// Finds each shape's bounds once, so that cutting the picture into thirty tiles need not.
+void measureShapes(std::vector<PictureShape>& shapes);
 // The part of the picture in the window [u0, u1] x [v0, v1] of its units, drawn over r.
 rt::Look pictureWindow(const std::vector<PictureShape>& shapes, rt::Rect r, float u0, float v0, float u1, float v1);
 

@@ -285,6 +285,7 @@ const std::vector<Shape>& portraitShapes() {
     s.push_back({box(f, 1 - f - e, 1 - f, 1 - f), 0x3A2A12});
     s.push_back({box(f, f, f + e, 1 - f), 0x3A2A12});
     s.push_back({box(1 - f - e, f, 1 - f, 1 - f), 0x3A2A12});
+    measureShapes(s);
     return s;
   }();
   return shapes;

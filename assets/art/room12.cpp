@@ -366,6 +366,7 @@ const std::vector<Shape>& townShapes() {
     // The corner bottom left: a wooden sign pointing along the road.
     s.push_back({box(0.9f, 3.5f, 0.98f, 4.28f), 0x6B4A2A});
     s.push_back({{{0.4f, 3.54f}, {1.3f, 3.54f}, {1.46f, 3.7f}, {1.3f, 3.86f}, {0.4f, 3.86f}}, 0x8A5A34});
+    measureShapes(s);
     return s;
   }();
   return shapes;
