@@ -145,8 +145,7 @@ std::vector<std::string> wheels(const std::string& stem, const std::string& room
 std::vector<KeepClear> keepClear() {
   std::vector<KeepClear> rows = {
       {exCloth_3, {1}, 69, wheels("lockbtn", "_3", 1, 4), true},
-      // The drawer's wheels span the close-up area.
-      {exChoc_5, {2}, 135, wheels("lockbtn", "_5", 1, 3), true, {}, true},
+      {exChoc_5, {2}, 135, wheels("lockbtn", "_5", 1, 3), true},
       // The paper's colours are read with the inked sheet (drawn left of the close-up area) and
       // typed on the laptop's keypad, which spans the close-up area.
       {exPaper_6, {1}, 174,

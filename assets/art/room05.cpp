@@ -81,7 +81,9 @@ constexpr rt::Rect kDrawer1Out{210, 184, 310, 110};
 constexpr rt::Rect kDrawer2Out{210, 300, 310, 110};
 constexpr rt::Rect kKnife{290, 222, 150, 50};
 constexpr rt::Rect kCard{310, 100, 110, 64};
-constexpr float kWheelTop = 130, kWheelW = 130, kWheelH = 200, kWheelGap = 24;
+// The lock stands on the drawer front's left, so the chocolate's close-up, its clue, can stand
+// open beside it (the close-up area starts at x 384).
+constexpr float kWheelTop = 130, kWheelW = 96, kWheelH = 200, kWheelGap = 12, kWheelLeft = 70;
 constexpr rt::Rect kOven{220, 40, 300, 380};
 constexpr rt::Rect kOvenDoor{240, 120, 260, 220};
 constexpr rt::Rect kOvenDoorOpen{226, 338, 288, 82};
@@ -804,8 +806,7 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
 }
 
 rt::Rect wheelRect(int k) {
-  const float left = (kItemBar.x - (3 * kWheelW + 2 * kWheelGap)) / 2;
-  return {left + static_cast<float>(k - 1) * (kWheelW + kWheelGap), kWheelTop, kWheelW, kWheelH};
+  return {kWheelLeft + static_cast<float>(k - 1) * (kWheelW + kWheelGap), kWheelTop, kWheelW, kWheelH};
 }
 
 void lockView(rt::Stage& stage, const Room5Content& c) {
@@ -817,7 +818,7 @@ void lockView(rt::Stage& stage, const Room5Content& c) {
   rect(bg, {30, 22, 670, 458}, p.woodDark);
   const rt::Rect front{50, 40, 630, 370};
   add(bg, drawerFrontLook(front, false, ""));
-  const rt::Rect plate{wheelRect(1).x - 26, kWheelTop - 40, wheelRect(3).x + kWheelW + 26 - (wheelRect(1).x - 26),
+  const rt::Rect plate{wheelRect(1).x - 20, kWheelTop - 40, wheelRect(3).x + kWheelW + 20 - (wheelRect(1).x - 20),
                        kWheelH + 70};
   roundRect(bg, plate, 18, 0x3A3F45, kBlack, 3);
   verticalFill(bg, 0x50565E, 0x2A2E33);
