@@ -146,12 +146,11 @@ std::vector<KeepClear> keepClear() {
   std::vector<KeepClear> rows = {
       {exCloth_3, {1}, 69, wheels("lockbtn", "_3", 1, 4), true},
       {exChoc_5, {2}, 135, wheels("lockbtn", "_5", 1, 3), true},
-      // The paper's colours are read with the inked sheet (drawn left of the close-up area) and
-      // typed on the laptop's keypad, which spans the close-up area.
+      // The paper's colours are typed on the laptop's keypad, left of the close-up area.
       {exPaper_6, {1}, 174,
        {"num1_6", "num2_6", "num3_6", "num4_6", "num5_6", "num6_6", "num7_6", "num8_6", "num9_6", "passresetbtn_6",
         "passokbtn_6"},
-       false, "openpuz_6", true},
+       false, "openpuz_6"},
       {exHint_7b, {1, 2, 3}, 229, wheels("lockbtn", "_7b", 1, 4), true},
       {exIpad_7b, {1, 2, 3, 4}, 210, {"closet_7b", "door_7b"}},
       // The pad's order stands on the tube rack, left of the cabinet's right door.

@@ -96,8 +96,9 @@ constexpr rt::Rect kBookAside{440, 160, 180, 230};
 constexpr std::array<rt::Point, 5> kSheetSpots{{{160, 120}, {270, 110}, {320, 215}, {190, 250}, {290, 330}}};
 
 // Laptop.
-constexpr rt::Rect kLaptop{150, 20, 440, 400};
-constexpr rt::Rect kPort{464, 366, 72, 62};  // round the port in the base's front edge
+// Left of the close-up area, so the paper's close-up (the password's order) can stand open beside it.
+constexpr rt::Rect kLaptop{20, 20, 440, 400};
+constexpr rt::Rect kPort{334, 366, 72, 62};  // round the port in the base's front edge
 
 // Sofa.
 constexpr rt::Rect kSofa{50, 120, 630, 280};
