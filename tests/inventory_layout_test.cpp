@@ -124,8 +124,7 @@ TEST_F(BarTest, TheFrameStandsOnLevelScreensAndWheneverAnItemIsHeld) {
 
 // What an open close-up leaves to the player: the lock it is the clue for (every wheel reached
 // and wholly in view, so its digits show) and the places where its item is used or the room
-// goes on. A row whose room draws its puzzle across every place a close-up of legible size could
-// take says so: it holds once the puzzle stands clear (drop the mark then, the test says when).
+// goes on.
 struct KeepClear {
   Overlay overlay;
   std::vector<int> states;
@@ -133,7 +132,6 @@ struct KeepClear {
   std::vector<std::string> hotspots;  // none: every hotspot the screen binds
   bool whole = false;                 // each one wholly in view, not only reached
   std::string first = {};             // tapped before, to bring up the puzzle on the screen
-  bool puzzleInTheWay = false;
 };
 
 std::vector<std::string> wheels(const std::string& stem, const std::string& room, int from, int to) {
@@ -188,20 +186,13 @@ TEST_F(InventoryTest, AnOpenCloseUpLeavesItsPuzzleToTheFinger) {
       std::vector<std::string> names = row.hotspots;
       if (names.empty())
         for (const auto& b : stage.screenDef(row.screen)->bindings) names.emplace_back(rt::nameOf(b.thing));
-      bool covered = false;
       for (const auto& name : names) {
         rt::Node* n = stage.find(name);
         ASSERT_TRUE(n && n->visible) << name;
         const rt::Point c = n->rect().centre();
         const bool reached = stage.hitTest(c.x, c.y) == n;
         const bool free = reached && (!row.whole || !overlaps(n->rect(), panel));
-        covered = covered || !free;
-        if (!row.puzzleInTheWay) {
-          EXPECT_TRUE(free) << name << (reached ? " is partly covered" : " is not reached");
-        }
-      }
-      if (row.puzzleInTheWay) {
-        EXPECT_TRUE(covered) << "the puzzle stands clear now: drop the row's mark";
+        EXPECT_TRUE(free) << name << (reached ? " is partly covered" : " is not reached");
       }
     }
   }
