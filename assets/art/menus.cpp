@@ -96,23 +96,23 @@ rt::Look menuRoom(bool doorOpen) {
   };
   static constexpr Band kBands[] = {
       {0, 480, p.wall, p.wall},
-      {300, 140, tone(p.wall, p.wood, 0.12f), tone(p.wall, p.wood, 0.22f)},
-      {292, 10, tone(p.wall, p.wood, 0.2f), tone(p.wall, p.woodDark, 0.5f)},
-      {0, 10, tone(p.wall, p.wood, 0.2f), tone(p.wall, p.woodDark, 0.45f)},
-      {440, 8, tone(p.wood, kWhite, 0.2f), p.woodDark},
-      {448, 32, tone(p.floor, p.woodDark, 0.35f), p.floor},
+      {300, 140, blend(p.wall, p.wood, 0.12f), blend(p.wall, p.wood, 0.22f)},
+      {292, 10, blend(p.wall, p.wood, 0.2f), blend(p.wall, p.woodDark, 0.5f)},
+      {0, 10, blend(p.wall, p.wood, 0.2f), blend(p.wall, p.woodDark, 0.45f)},
+      {440, 8, blend(p.wood, kWhite, 0.2f), p.woodDark},
+      {448, 32, blend(p.floor, p.woodDark, 0.35f), p.floor},
   };
   rt::Look out;
   for (const Band& b : kBands) {
     rect(out, {kLeft, b.y, kWide, b.h}, b.top);
     verticalFill(out, b.top, b.bottom);
   }
-  for (float x = kLeft + 4; x < kRight; x += 48) rect(out, {x, 10, 16, 282}, tone(p.wall, p.wood, 0.07f));
+  for (float x = kLeft + 4; x < kRight; x += 48) rect(out, {x, 10, 16, 282}, blend(p.wall, p.wood, 0.07f));
   // The dado's panels stop short of the door; the floor's boards run to the back.
   for (float x = kLeft + 14; x < kRight; x += 104)
-    if (x + 82 < kDoor.x - 4 || x > kDoor.x + kDoor.w + 4) outline(out, {x, 318, 82, 104}, tone(p.wall, p.wood, 0.34f), 2, 3);
+    if (x + 82 < kDoor.x - 4 || x > kDoor.x + kDoor.w + 4) outline(out, {x, 318, 82, 104}, blend(p.wall, p.wood, 0.34f), 2, 3);
   for (float x = kLeft; x < kRight; x += 60)
-    line(out, {x, 448}, {kLamp.x + (x - kLamp.x) * 1.3f, 480}, tone(p.floor, p.woodDark, 0.3f), 1);
+    line(out, {x, 448}, {kLamp.x + (x - kLamp.x) * 1.3f, 480}, blend(p.floor, p.woodDark, 0.3f), 1);
 
   // The lamp's light, falling off from it to the far corners of the room.
   constexpr rt::Rgb kLight = 0xFFF3D6;
@@ -123,8 +123,8 @@ rt::Look menuRoom(bool doorOpen) {
   // shade paler than a room's, so it reads as the place, not as something to tap.
   static constexpr Palette kSoft = [] {
     Palette soft = p;
-    soft.wood = tone(p.wall, p.wood, 0.65f);
-    soft.woodDark = tone(p.wall, p.woodDark, 0.7f);
+    soft.wood = blend(p.wall, p.wood, 0.65f);
+    soft.woodDark = blend(p.wall, p.woodDark, 0.7f);
     return soft;
   }();
   if (doorOpen) {
@@ -153,7 +153,7 @@ rt::Look menuRoom(bool doorOpen) {
   // A shade lit from within: dark outside but for the side facing us, its rim and bulb aglow.
   polygon(out, {{kLamp.x - 14, kLamp.y - 32}, {kLamp.x + 14, kLamp.y - 32}, {kLamp.x + 32, kLamp.y}, {kLamp.x - 32, kLamp.y}},
           p.accent);
-  horizontalFill(out, tone(p.accent, p.woodDark, 0.45f), tone(p.accent, kWhite, 0.25f));
+  horizontalFill(out, blend(p.accent, p.woodDark, 0.45f), blend(p.accent, kWhite, 0.25f));
   ellipse(out, {kLamp.x - 32, kLamp.y - 3, 64, 6}, 0xFFE2A8);
   ellipse(out, {kLamp.x - 11, kLamp.y - 2, 22, 12}, kWhite);
   return out;
@@ -161,8 +161,8 @@ rt::Look menuRoom(bool doorOpen) {
 
 void menuCard(rt::Look& out, rt::Rect r, float radius) {
   constexpr const Palette& p = kMenuPalette;
-  roundRect(out, r, radius, p.paper, tone(p.wall, p.wood, 0.35f), 2);
-  verticalFill(out, p.paper, tone(p.paper, p.wall, 0.7f));
+  roundRect(out, r, radius, p.paper, blend(p.wall, p.wood, 0.35f), 2);
+  verticalFill(out, p.paper, blend(p.paper, p.wall, 0.7f));
   softShadow(out, 14, 0, 5, 0.25f);
 }
 
@@ -178,8 +178,8 @@ void titleBlock(rt::Look& out, rt::Rect r, float size) {
   text(out, {r.x, r.y + 2, r.w, r.h * 0.62f}, "Fourteen Rooms", size, p.ink, rt::Align::Centre, true);
   const float ky = r.y + r.h * 0.68f, kh = r.h * 0.26f;
   const float cx = r.x + r.w / 2;
-  line(out, {r.x + r.w * 0.14f, ky + kh / 2}, {cx - kh * 2.0f, ky + kh / 2}, tone(p.wall, p.wood, 0.6f), 2);
-  line(out, {cx + kh * 2.0f, ky + kh / 2}, {r.x + r.w * 0.86f, ky + kh / 2}, tone(p.wall, p.wood, 0.6f), 2);
+  line(out, {r.x + r.w * 0.14f, ky + kh / 2}, {cx - kh * 2.0f, ky + kh / 2}, blend(p.wall, p.wood, 0.6f), 2);
+  line(out, {cx + kh * 2.0f, ky + kh / 2}, {r.x + r.w * 0.86f, ky + kh / 2}, blend(p.wall, p.wood, 0.6f), 2);
   const rt::Look k = key({cx - kh * 1.5f, ky, kh * 3, kh}, p.metal);
   out.append(k);
 }
@@ -189,12 +189,12 @@ void titleBlock(rt::Look& out, rt::Rect r, float size) {
 // go by one display refresh each, so the room is kept to a few shapes.
 rt::Look startupRoom(bool doorOpen) {
   constexpr const Palette& p = kMenuPalette;
-  constexpr rt::Rgb dusk = tone(p.woodDark, 0x1E1410, 0.45f), light = 0xFFDFA0;
+  constexpr rt::Rgb dusk = blend(p.woodDark, 0x1E1410, 0.45f), light = 0xFFDFA0;
   constexpr rt::Rect frame{352, 92, 96, 196};
   rt::Look out;
   rect(out, {kLeft, 0, kWide, rt::kStageHeight}, dusk);
-  radialFill(out, {400, 220}, 560, 320, tone(dusk, p.wood, 0.3f), tone(dusk, 0, 0.4f));
-  rect(out, {kLeft, 282, kWide, 8}, tone(dusk, p.wood, 0.4f));
+  radialFill(out, {400, 220}, 560, 320, blend(dusk, p.wood, 0.3f), blend(dusk, 0, 0.4f));
+  rect(out, {kLeft, 282, kWide, 8}, blend(dusk, p.wood, 0.4f));
   const float spread = doorOpen ? 170 : 90;
   if (doorOpen) {
     rect(out, frame, p.woodDark);
@@ -231,11 +231,11 @@ void startupScreen(rt::ScreenDef& screen, int n) {
   screen.background = startupRoom(n == 4);
   rt::Look& out = screen.background;
   text(out, {60, 298, 680, 60}, card.title, card.size, p.paper, rt::Align::Centre, true);
-  text(out, {60, 358, 680, 28}, card.line, 20, tone(p.paper, p.wood, 0.35f), rt::Align::Centre);
+  text(out, {60, 358, 680, 28}, card.line, 20, blend(p.paper, p.wood, 0.35f), rt::Align::Centre);
   if (n == 1) add(out, key({355, 392, 90, 30}, p.metal));
   // Fourteen small doors, the first ones lit: a loading bar in the game's own terms.
   for (int i = 0; n == 3 && i < 14; ++i)
-    roundRect(out, {222 + static_cast<float>(i) * 26, 372, 18, 28}, 3, i < 9 ? p.metal : tone(p.woodDark, p.wood, 0.4f));
+    roundRect(out, {222 + static_cast<float>(i) * 26, 372, 18, 28}, 3, i < 9 ? p.metal : blend(p.woodDark, p.wood, 0.4f));
 }
 
 void resumePanel(rt::WidgetClass& cls) {
@@ -345,7 +345,7 @@ void optionsScreen(rt::ScreenDef& screen, const rt::WidgetClass& howToPlay, cons
   menuCard(card, inset(kMenuColumn, 1), 16);
   outline(card, inset(kMenuColumn, 2.5f), p.wood, 3, 15);
   heading(card, {12, 10, 356, 40}, "How to play", 28);
-  line(card, {60, 52}, {320, 52}, tone(p.paper, p.wood, 0.5f), 2);
+  line(card, {60, 52}, {320, 52}, blend(p.paper, p.wood, 0.5f), 2);
   rt::NodeDef panel = rt::widgetNode("howtoplay_mc", kMenuColumn, howToPlay, std::move(card));
   // The panel covers the whole menu column and swallows taps on its backdrop, so while it is
   // up nothing beneath it takes a tap.
@@ -369,15 +369,15 @@ void walkthroughScreen(rt::ScreenDef& screen) {
   // rest of the room from the lamp at the upper right; named while no video plays there.
   const rt::Rect& v = kVideoArea;
   rect(bg, v, kWhite);
-  linearFill(bg, {v.x + v.w, v.y}, kWhite, {v.x, v.y + v.h}, tone(p.paper, p.wall, 0.8f));
+  linearFill(bg, {v.x + v.w, v.y}, kWhite, {v.x, v.y + v.h}, blend(p.paper, p.wall, 0.8f));
   softShadow(bg, 12, 0, 5, 0.25f);
-  outline(bg, inset(v, 1.5f), tone(p.ink, p.wall, 0.4f), 3);
+  outline(bg, inset(v, 1.5f), blend(p.ink, p.wall, 0.4f), 3);
   roundRect(bg, {v.x - 8, v.y - 8, v.w + 16, 12}, 5, p.woodDark);
-  verticalFill(bg, tone(p.woodDark, kWhite, 0.3f), p.woodDark);
+  verticalFill(bg, blend(p.woodDark, kWhite, 0.3f), p.woodDark);
   roundRect(bg, {v.x - 4, v.y + v.h - 4, v.w + 8, 9}, 4, p.woodDark);
   roundRect(bg, {v.x + v.w / 2 - 10, v.y + v.h + 5, 20, 12}, 5, p.woodDark);
   heading(bg, {v.x, v.y + 120, v.w, 52}, "Walkthroughs", 36);
-  text(bg, {v.x, v.y + 178, v.w, 30}, "Choose a level to watch it played", 20, tone(p.ink, p.paper, 0.3f),
+  text(bg, {v.x, v.y + 178, v.w, 30}, "Choose a level to watch it played", 20, blend(p.ink, p.paper, 0.3f),
        rt::Align::Centre);
 
   screen.things.clear();

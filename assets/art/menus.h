@@ -6,16 +6,6 @@
 
 namespace art {
 
-// Colour between a (t = 0) and b (t = 1), as mix() makes it, but worked out while compiling:
-// the menus mix their shades from a constant palette, and a mix at run time costs code.
-consteval rt::Rgb tone(rt::Rgb a, rt::Rgb b, float t) {
-  rt::Rgb out = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const float ca = static_cast<float>((a >> shift) & 0xFF), cb = static_cast<float>((b >> shift) & 0xFF);
-    out |= static_cast<rt::Rgb>(ca + (cb - ca) * t + 0.5f) << shift;
-  }
-  return out;
-}
 
 // The room every menu and prompt stands in, from one side of the bled stage to the other:
 // a papered wall over a panelled dado, lit by a lamp that hangs over the door on the right,

@@ -31,10 +31,10 @@ void ratePrompt(rt::ScreenDef& screen, const rt::WidgetClass& rating) {
   rt::Look& bg = screen.background;
   menuCard(bg, kCard);
   text(bg, {kCard.x, 34, kCard.w, 40}, "Enjoying the game?", 28, p.ink, rt::Align::Centre, true);
-  line(bg, {70, 82}, {310, 82}, tone(p.paper, p.wood, 0.5f), 2);
+  line(bg, {70, 82}, {310, 82}, blend(p.paper, p.wood, 0.5f), 2);
   text(bg, {kCard.x, 96, kCard.w, 32}, "Rate Fourteen Rooms?", 24, p.ink, rt::Align::Centre, true);
-  text(bg, {kCard.x, 134, kCard.w, 24}, "Four rooms done, ten to go.", 18, tone(p.ink, p.paper, 0.3f));
-  text(bg, {kCard.x, 160, kCard.w, 24}, "Your stars help us a lot!", 18, tone(p.ink, p.paper, 0.3f));
+  text(bg, {kCard.x, 134, kCard.w, 24}, "Four rooms done, ten to go.", 18, blend(p.ink, p.paper, 0.3f));
+  text(bg, {kCard.x, 160, kCard.w, 24}, "Your stars help us a lot!", 18, blend(p.ink, p.paper, 0.3f));
 
   screen.things = {
       rt::widgetNode("rating_mc", kRatingArea, rating),

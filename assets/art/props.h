@@ -315,8 +315,9 @@ struct Piece {
   std::uint8_t radius = 0;    // of a round rectangle's corners, in stage units
 };
 void pieces(rt::Look& out, rt::Rect r, std::span<const Piece> shapes);
-// mix(), made while compiling, for the colours of a table.
-constexpr rt::Rgb blend(rt::Rgb a, rt::Rgb b, float t) {
+// mix(), worked out while compiling: for the colours of tables and palettes, where a mix at run
+// time would cost code.
+consteval rt::Rgb blend(rt::Rgb a, rt::Rgb b, float t) {
   rt::Rgb out = 0;
   for (int shift = 0; shift <= 16; shift += 8) {
     const float ca = static_cast<float>((a >> shift) & 0xFF), cb = static_cast<float>((b >> shift) & 0xFF);
