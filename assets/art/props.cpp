@@ -966,6 +966,15 @@ void sideLight(rt::Look& out, std::size_t from, float x0, float x1, float lightX
   shadeFills(out, from, x0, 0, x1, 0, shade * 0.4f, shade);
 }
 
+void wavyGrain(rt::Look& out, float x, float y, float w, float h, rt::Rgb wood, float darken, float bendAt) {
+  const rt::Rgb g = mix(wood, 0x000000, darken);
+  for (float t = 0.18f; t < 0.95f; t += 0.22f) {
+    const float ty = y + h * t;
+    line(out, {x + 6, ty}, {x + w * bendAt, ty + h * 0.03f}, g, 1.2f);
+    line(out, {x + w * bendAt, ty + h * 0.03f}, {x + w - 6, ty - h * 0.02f}, g, 1.2f);
+  }
+}
+
 void grain(rt::Look& out, rt::Rect r, rt::Rgb colour, bool vertical) {
   const int n = std::clamp(static_cast<int>((vertical ? r.w : r.h) / 14), 3, 14);
   for (int i = 1; i < n; ++i) {

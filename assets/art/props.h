@@ -273,6 +273,9 @@ void litWalls(rt::Look& out, float floorY, rt::Rgb wall, rt::Rgb floor, rt::Poin
 // into one that runs from a little lighter on the side of a light at lightX to darker on the
 // other, so the thing has a lit and a shaded side and keeps its shape.
 void sideLight(rt::Look& out, std::size_t from, float x0, float x1, float lightX, float shade = 0.3f);
+// Wood grain as a few long, gently wavering lines across the board x, y, w, h, `darken` darker
+// than the wood, each bending at `bendAt` of the way across.
+void wavyGrain(rt::Look& out, float x, float y, float w, float h, rt::Rgb wood, float darken, float bendAt);
 // Faint grain lines over a wooden surface r, along its height or its width.
 void grain(rt::Look& out, rt::Rect r, rt::Rgb colour, bool vertical = true);
 // What an open doorway shows of the corridor beyond: its far wall, floor, side walls and a

@@ -196,15 +196,8 @@ void standsOn(rt::Look& out, float x, float y, float w, float h, float strength 
   contactShadow(out, {x, y, w, h}, strength);
 }
 
-// Wood grain: a few long, gently wavering lines across a board.
 void grain(rt::Look& out, float x, float y, float w, float h, rt::Rgb wood) {
-  const rt::Rect r{x, y, w, h};
-  const rt::Rgb g = mix(wood, kBlack, 0.14f);
-  for (float t = 0.18f; t < 0.95f; t += 0.22f) {
-    const float y = r.y + r.h * t;
-    line(out, {r.x + 6, y}, {r.x + r.w * 0.55f, y + r.h * 0.03f}, g, 1.2f);
-    line(out, {r.x + r.w * 0.55f, y + r.h * 0.03f}, {r.x + r.w - 6, y - r.h * 0.02f}, g, 1.2f);
-  }
+  wavyGrain(out, x, y, w, h, wood, 0.14f, 0.55f);
 }
 
 rt::Look icon(rt::Rect r, ItemIcon what, rt::Rgb colour) {
