@@ -499,7 +499,8 @@ void hideItem(GameRoot& root, Item i) {
 }
 
 void hideLevelItems(GameRoot& root, int level) {
-  for (Item i : itemsOfRoom(roomOfLevel(level))) hideItem(root, i);
+  for (Item i : itemsOfRoom(roomOfLevel(level))) item(root, i).visible = false;
+  layOut(root);  // once, for the whole room
 }
 
 void closeLevelOverlays(GameRoot& root, int level) {
