@@ -60,10 +60,11 @@ void buildRoom2(GameRoot& root) {
 
   // ---- screens --------------------------------------------------------------------------
   // The shut safe shows its dials where they opened it, once they have.
-  r.mainView(
-      31, {on("tire_2", "tire2"), on("firex_2", "firex2"), on("carzoom_2", "carzoom2"), on("carplate_2", "carplate2"),
-           on("boxzoom_2", "boxzoom2"), on("safezoom_2", "safezoom2"), on("doorzoom_2", "doorzoom2")},
-      "safesolved_2", testTool_2);
+  alsoOnEntry(
+      r.mainView(31, {on("tire_2", "tire2"), on("firex_2", "firex2"), on("carzoom_2", "carzoom2"),
+                      on("carplate_2", "carplate2"), on("boxzoom_2", "boxzoom2"), on("safezoom_2", "safezoom2"),
+                      on("doorzoom_2", "doorzoom2")}),
+      showsWhenSolved(root, "safesolved_2", testTool_2));
   r.screen(32, {on("back_btn3", "back3")});
   r.screen(33, {on("back_btn3", "back3")});
   r.screen(34, {on("back_btn3", "back3"), on("getscissors_2", "getscissors2"), on("wheel_2", "wheel2")});

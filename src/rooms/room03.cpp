@@ -31,10 +31,10 @@ void buildRoom3(GameRoot& root) {
 
   // ---- screens --------------------------------------------------------------------------
   // The shut box's plate shows the digits that opened it, once they have.
-  r.mainView(55,
-             {on("toolbox_3", "toolbox3"), on("cardboard_3", "cardboard3"), on("door_3", "door3"), on("bin_3", "bin3"),
-              on("radio_3", "radio3"), on("boxz_3", "boxz3"), on("washer_3", "washer3")},
-             "platesolved_3", ilock_3);
+  alsoOnEntry(r.mainView(55, {on("toolbox_3", "toolbox3"), on("cardboard_3", "cardboard3"), on("door_3", "door3"),
+                               on("bin_3", "bin3"), on("radio_3", "radio3"), on("boxz_3", "boxz3"),
+                               on("washer_3", "washer3")}),
+              showsWhenSolved(root, "platesolved_3", ilock_3));
   r.screen(56, {on("back_btn6", "back6"), on("getwire_3", "getwire3")});
   r.screen(57, {on("back_btn6", "back6")});
   r.screen(58, {on("back_btn6", "back6"), on("getcloth_3", "getcloth3")});

@@ -37,9 +37,10 @@ void buildRoom8(GameRoot& root) {
 
   // ---- screens --------------------------------------------------------------------------
   const rt::Binding back32 = on("back_btn32", "back32");
-  r.mainView(280, {on("chair1_8", "chair18"), on("plant_8", "plant8"), on("drwrs_8", "drwrs8"), on("toy_8", "toy8"),
-                   on("board1_8", "board18"), on("safe1_8", "safe18"), on("door1_8", "door18")},
-             "wirecut_8", testPliers_8);
+  alsoOnEntry(r.mainView(280, {on("chair1_8", "chair18"), on("plant_8", "plant8"), on("drwrs_8", "drwrs8"),
+                                on("toy_8", "toy8"), on("board1_8", "board18"), on("safe1_8", "safe18"),
+                                on("door1_8", "door18")}),
+              showsWhenSolved(root, "wirecut_8", testPliers_8));
   // Drawer 3's lock, once open, shows the digits that opened it; the grid, once solved, stays
   // lit under the safe's cover.
   const auto openLock = showsWhenSolved(root, "lockopen_8", ilock_8);

@@ -44,14 +44,12 @@ Room::Room(GameRoot& root, int level) : root_(root), level_(level) {
   if (level < 1 || level > 14) throw std::logic_error("no level " + std::to_string(level));
 }
 
-rt::ScreenDef& Room::mainView(int n, std::vector<rt::Binding> bindings, std::string_view solvedPicture, Flag solved) {
+rt::ScreenDef& Room::mainView(int n, std::vector<rt::Binding> bindings) {
   bindings.push_back(shell::on("menu_btn", "menu"));
   const int level = level_;
   GameRoot& root = root_;
-  const rt::NameId picture = solvedPicture.empty() ? 0 : rt::intern(solvedPicture);
-  return root_.screen(n, std::move(bindings), [&root, level, picture, solved] {
+  return root_.screen(n, std::move(bindings), [&root, level] {
     for (int l = 1; l <= 14; ++l) root.set(reachedFlag(l), l == level);
-    if (picture) root.at(picture).visible = root.flag(solved);
   });
 }
 

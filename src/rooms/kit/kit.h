@@ -53,10 +53,7 @@ class Room {
   [[nodiscard]] int level() const { return level_; }
 
   // The main view: reached-level flags, the room's bindings in order, then menu_btn -> menu.
-  // A room whose main view draws a lock names the picture of its solved look, shown once
-  // `solved` is set (as showsWhenSolved below).
-  rt::ScreenDef& mainView(int n, std::vector<rt::Binding> bindings, std::string_view solvedPicture = {},
-                          Flag solved = {});
+  rt::ScreenDef& mainView(int n, std::vector<rt::Binding> bindings);
   // Any other screen of the room: it stops, runs its entry settings, binds in order.
   rt::ScreenDef& screen(int n, std::vector<rt::Binding> bindings, std::function<void()> entry = {});
   void handler(std::string_view name, Form form);
@@ -198,8 +195,9 @@ std::vector<rt::Binding> levelEndBindings(int level);
 // 4, the end screen after level 14.
 int levelEndScreen(int level);
 
-// ---- entry settings added to a screen's own (rooms 13 and 14) ---------------------------------
-// Runs `more` after what the screen's entry already does (a main view's reached-level flags).
+// ---- entry settings added to a screen's own --------------------------------------------------
+// Runs `more` after what the screen's entry already does (a main view's reached-level flags), as
+// a main view that draws a lock shows it solved.
 void alsoOnEntry(rt::ScreenDef& screen, std::function<void()> more);
 
 }  // namespace kit
