@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "screen_art.h"
 #include "runtime/stage.h"
 
 namespace {
@@ -154,6 +155,17 @@ class GameArt : public GameTest {
     ASSERT_EQ(r.status, 0) << r.message;
   }
 };
+
+// Phones are wider than the stage: every screen's scenery runs on into the bleed on both sides,
+// top to bottom, so no screen shows an empty bar.
+TEST_F(GameArt, EveryScreensSceneryRunsIntoTheBleed) {
+  launch();
+  for (int n = 1; n <= rt::Stage::kScreens; ++n) {
+    if (const rt::ScreenDef* s = root().stage().screenDef(n)) {
+      EXPECT_TRUE(testing_support::sceneryFillsTheBleed(s->background)) << "screen " << n;
+    }
+  }
+}
 
 TEST_F(GameArt, EveryBindingNamesAThingPlacedWhereItIsBound) {
   launch();

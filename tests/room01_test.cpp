@@ -1,5 +1,5 @@
-// Room 1 (level 1) as it is drawn: the scenery of every screen runs into the bleed, and the
-// box's tile panel, once its pattern has opened the box, stays lit wherever the box is seen.
+// Room 1 (level 1) as it is drawn: the box's tile panel, once its pattern has opened the box,
+// stays lit wherever the box is seen.
 #include <string>
 #include <vector>
 
@@ -11,7 +11,6 @@ namespace {
 
 using enum shell::Flag;
 using testing_support::GameTest;
-using testing_support::sceneryFillsTheBleed;
 using testing_support::shapesFilled;
 
 class Room1 : public GameTest {
@@ -24,14 +23,6 @@ class Room1 : public GameTest {
   int litTiles() { return shapesFilled(root(), art::kLitTileFace); }
   int designated() { return static_cast<int>(rooms::room1Content().gridTiles.size()); }
 };
-
-TEST_F(Room1, EveryScreensSceneryRunsIntoTheBleed) {
-  for (int n = 10; n <= 28; ++n) {
-    const rt::ScreenDef* def = root().stage().screenDef(n);
-    ASSERT_TRUE(def) << n;
-    EXPECT_TRUE(sceneryFillsTheBleed(def->background)) << "screen " << n;
-  }
-}
 
 // Solved by its pattern, the box's panel shows that pattern on every screen that draws the box
 // afterwards: open with the key, open, and shut again.

@@ -20,7 +20,6 @@ using testing_support::DrawnText;
 using testing_support::isOneDigit;
 using testing_support::textsOf;
 using testing_support::digitsDrawn;
-using testing_support::sceneryFillsTheBleed;
 using Sounds = std::vector<std::string>;
 
 constexpr std::array kDialPositions{0, 72, 144, -144, -72};
@@ -163,14 +162,6 @@ TEST_F(Room2, OnceSolvedTheSafeOpensDirectlyAndTheDialsAreNeverShownAgain) {
   tap("closesafe_2");
   EXPECT_EQ(tapped("opensafe_2"), Sounds{"sndOpenbox"});
   EXPECT_EQ(screen(), 47);
-}
-
-TEST_F(Room2, EveryScreensSceneryRunsIntoTheBleed) {
-  for (int n = 31; n <= 51; ++n) {
-    const rt::ScreenDef* def = root().stage().screenDef(n);
-    ASSERT_TRUE(def) << n;
-    EXPECT_TRUE(sceneryFillsTheBleed(def->background)) << "screen " << n;
-  }
 }
 
 // Each lock solved by taps, in the level's order, then every screen that draws it: the inner

@@ -21,7 +21,6 @@ using testing_support::DrawnText;
 using testing_support::isOneDigit;
 using testing_support::textsOf;
 using testing_support::digitsDrawn;
-using testing_support::sceneryFillsTheBleed;
 
 constexpr int kLockScreen = 69;
 
@@ -171,14 +170,6 @@ TEST_F(Room3Test, TheBoxPieceFirstShowsStageOneAndTheToolboxPieceThenCompletesIt
 }
 
 // ---- as drawn ---------------------------------------------------------------------------------
-
-TEST_F(Room3Test, EveryScreensSceneryRunsIntoTheBleed) {
-  for (int n = 55; n <= 73; ++n) {
-    const rt::ScreenDef* def = root().stage().screenDef(n);
-    ASSERT_TRUE(def) << n;
-    EXPECT_TRUE(sceneryFillsTheBleed(def->background)) << "screen " << n;
-  }
-}
 
 // Solved by taps, the lock's plate shows the digits that opened it on every screen that draws
 // it afterwards; before, it shows none.

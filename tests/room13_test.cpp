@@ -407,20 +407,6 @@ TEST_F(Room13Test, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
   EXPECT_EQ(litTiles(thing("opencloset_13").def->look.get()), 8);
 }
 
-// Every view of the room carries its walls and floor across the whole width a phone shows.
-TEST_F(Room13Test, TheSceneryOfEveryScreenReachesIntoTheBleed) {
-  for (int n = 375; n <= 405; ++n) {
-    const rt::ScreenDef* s = root().stage().screenDef(n);
-    ASSERT_NE(s, nullptr) << n;
-    const auto& bg = s->background;
-    ASSERT_FALSE(bg.empty()) << n;
-    const rt::Rect first = bg.begin()->box;
-    EXPECT_TRUE(bg.begin()->kind == rt::PrimKind::Rect && first.x <= rt::kBledStage.x &&
-                first.x + first.w >= rt::kBledStage.x + rt::kBledStage.w && first.h >= rt::kStageHeight)
-        << "screen " << n;
-  }
-}
-
 // The level end stores level 14 (and flushes) before the go handler unlocks it and moves on.
 TEST_F(Room13Test, TheDoorSavesBeforeItUnlocksAndHidesTheRoomsItems) {
   const rt::ScreenDef* end = root().stage().screenDef(405);

@@ -301,20 +301,6 @@ TEST_F(Room14, EveryPartOfAColourTileTakesItsTint) {
   }
 }
 
-// Every view of the room carries its scenery across the whole width a phone shows.
-TEST_F(Room14, TheSceneryOfEveryScreenReachesIntoTheBleed) {
-  for (int n = 410; n <= 444; ++n) {
-    if (n == 414) continue;
-    const rt::ScreenDef* s = root().stage().screenDef(n);
-    ASSERT_NE(s, nullptr) << n;
-    ASSERT_FALSE(s->background.empty()) << n;
-    const rt::Prim& first = *s->background.begin();
-    EXPECT_TRUE(first.kind == rt::PrimKind::Rect && first.box.x <= rt::kBledStage.x &&
-                first.box.x + first.box.w >= rt::kBledStage.x + rt::kBledStage.w && first.box.h >= rt::kStageHeight)
-        << "screen " << n;
-  }
-}
-
 // ---- the screens -----------------------------------------------------------------------------
 
 // Every hotspot a screen binds is what a finger at its centre reaches, off the item bar and the
