@@ -293,9 +293,10 @@ var FR = (function () {
     return g.paint;
   }
 
-  function fillShape(p, fill) {
+  // A tinted shape is its tint all over; otherwise its own gradient, or its fill.
+  function fillShape(p, fill, tinted) {
     var g = p.gradient;
-    if (!g || fill !== p.fill) { ctx.fillStyle = fill; ctx.fill(); return; }
+    if (!g || tinted) { ctx.fillStyle = fill; ctx.fill(); return; }
     ctx.fillStyle = paintOf(g);
     if (!g.radial) { ctx.fill(); return; }
     // The path stays where it was laid; the paint is drawn in a frame centred on the ellipse.
@@ -321,8 +322,8 @@ var FR = (function () {
     ctx.shadowOffsetY = 0;
   }
 
-  function fillAndStroke(p, fill) {
-    if (p.filled) fillShape(p, fill);
+  function fillAndStroke(p, fill, tinted) {
+    if (p.filled) fillShape(p, fill, tinted);
     if (p.strokeWidth > 0) { ctx.strokeStyle = p.stroke; ctx.lineWidth = p.strokeWidth; ctx.stroke(); }
   }
 
@@ -332,22 +333,22 @@ var FR = (function () {
       var p = look[k], alpha = opacity * p.alpha;
       if (alpha <= 0) continue;
       ctx.globalAlpha = Math.min(1, alpha);
-      var fill = tint && (p.tintable || tintAll) ? tint : p.fill;
+      var tinted = !!tint && (p.tintable || tintAll), fill = tinted ? tint : p.fill;
       if (p.shadow) castShadow(p.shadow);
       switch (p.kind) {
         case PRIM_RECT:
           ctx.beginPath();
           ctx.rect(p.x, p.y, p.w, p.h);
-          fillAndStroke(p, fill);
+          fillAndStroke(p, fill, tinted);
           break;
         case PRIM_ROUND:
           roundRectPath(p.x, p.y, p.w, p.h, p.radius);
-          fillAndStroke(p, fill);
+          fillAndStroke(p, fill, tinted);
           break;
         case PRIM_ELLIPSE:
           ctx.beginPath();
           ctx.ellipse(p.x + p.w / 2, p.y + p.h / 2, Math.max(0, p.w / 2), Math.max(0, p.h / 2), 0, 0, 2 * Math.PI);
-          fillAndStroke(p, fill);
+          fillAndStroke(p, fill, tinted);
           break;
         case PRIM_POLYGON:
           if (!p.points) break;
@@ -355,7 +356,7 @@ var FR = (function () {
           ctx.moveTo(p.points[0], p.points[1]);
           for (var j = 2; j < p.points.length; j += 2) ctx.lineTo(p.points[j], p.points[j + 1]);
           ctx.closePath();
-          fillAndStroke(p, fill);
+          fillAndStroke(p, fill, tinted);
           break;
         case PRIM_LINE:
           if (p.strokeWidth <= 0) break;
