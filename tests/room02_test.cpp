@@ -50,6 +50,15 @@ class Room2 : public GameTest {
     tap("opensafe_2");
     ASSERT_EQ(screen(), 48);
   }
+  // From the main view, with the scissors used on the tape, to the inner box's lock.
+  void toBoxLock() {
+    root().set(testScissors_2);
+    tap("boxzoom_2");
+    tap("openbox2_2");
+    tap("openbox3_2");
+    tap("openboxb1_2");
+    ASSERT_EQ(screen(), 50);
+  }
   const art::Room2Content& content = rooms::room2Content();
 };
 
@@ -74,12 +83,7 @@ TEST_F(Room2, TheNumberPlateShowsTheCombinationTheLockAccepts) {
   EXPECT_NE(shown.find(content.boxCombination), std::string::npos) << "the plate reads " << shown;
 
   tap("back_btn3");
-  root().set(testScissors_2);
-  tap("boxzoom_2");
-  tap("openbox2_2");
-  tap("openbox3_2");
-  tap("openboxb1_2");
-  ASSERT_EQ(screen(), 50);
+  toBoxLock();
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(thing(display(k)).text, std::string(1, content.boxStart[k - 1]));
   // Each wheel stepped from where it starts to its digit; the last step opens, silently.
   std::vector<int> steps;
@@ -172,12 +176,7 @@ TEST_F(Room2, SolvedLocksShowTheirOpenStateOnEveryScreenThatDrawsThem) {
     std::vector<const char*> taps;
     int screen;
   };
-  root().set(testScissors_2);
-  tap("boxzoom_2");
-  tap("openbox2_2");
-  tap("openbox3_2");
-  tap("openboxb1_2");
-  ASSERT_EQ(screen(), 50);
+  toBoxLock();
   for (int k = 1; k <= 4; ++k)
     for (int n = content.boxCombination[k - 1] - content.boxStart[k - 1]; n > 0; --n) tap(wheel(k));
   const std::vector<Visit> box{{{}, 42}, {{"openboxb2_2"}, 43}, {{"gettool_2"}, 44}, {{"closeboxb_2"}, 42},
