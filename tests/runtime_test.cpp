@@ -32,6 +32,17 @@ class StageTest : public ::testing::Test {
     return s;
   }
   void finalize() { ASSERT_EQ(stage.finalize(), std::vector<std::string>{}); }
+  // An item in the bar at r: a persistent widget of one state whose part key_foc, over all of
+  // it, is bound to "item".
+  Node& keyItem(rt::Rect r) {
+    cls.name = "Key_1_1";
+    rt::StateDef st;
+    st.parts = {rt::hotspot("key_foc", r)};
+    st.bindings = {bindTo("key_foc", "item")};
+    cls.states = {st};
+    return stage.addPersistent(rt::widgetNode("Key_1", r, cls));
+  }
+  rt::WidgetClass cls;
 };
 
 TEST(Rotation, NormalisedIntoHalfOpenRange) {
@@ -266,13 +277,7 @@ TEST_F(StageTest, PersistentThingsLieAboveTheScreenAndStayAcrossScreens) {
   logging("item");
   screen(10, {rt::hotspot("sofa_btn", {0, 0, 100, 100})}, {bindTo("sofa_btn", "room")});
   screen(11, {}, {});
-  rt::WidgetClass cls;
-  cls.name = "Key_1_1";
-  rt::StateDef st;
-  st.parts = {rt::hotspot("key_foc", {0, 0, 50, 50})};
-  st.bindings = {bindTo("key_foc", "item")};
-  cls.states.push_back(st);
-  Node& key = stage.addPersistent(rt::widgetNode("Key_1", {0, 0, 50, 50}, cls));
+  Node& key = keyItem({0, 0, 50, 50});
   finalize();
   stage.showScreen(10);
   stage.tapAt(10, 10);
@@ -290,13 +295,7 @@ TEST_F(StageTest, PersistentThingsLieAboveTheScreenAndStayAcrossScreens) {
 TEST_F(StageTest, AMovedWidgetTakesTapsWhereItNowStandsAndTheLayoutRunsAfterTheTap) {
   logging("item");
   screen(10, {}, {});
-  rt::WidgetClass cls;
-  cls.name = "Key_1_1";
-  rt::StateDef st;
-  st.parts = {rt::hotspot("key_foc", {0, 100, 50, 50})};
-  st.bindings = {bindTo("key_foc", "item")};
-  cls.states.push_back(st);
-  Node& key = stage.addPersistent(rt::widgetNode("Key_1", {0, 100, 50, 50}, cls));
+  Node& key = keyItem({0, 100, 50, 50});
   int layouts = 0;
   stage.onSettle([&] {
     ++layouts;
