@@ -192,8 +192,15 @@ rt::Look startupRoom(bool doorOpen) {
   constexpr rt::Rgb dusk = blend(p.woodDark, 0x1E1410, 0.45f), light = 0xFFDFA0;
   constexpr rt::Rect frame{352, 92, 96, 196};
   rt::Look out;
-  rect(out, {kLeft, 0, kWide, rt::kStageHeight}, dusk);
-  radialFill(out, {400, 220}, 560, 320, blend(dusk, p.wood, 0.3f), blend(dusk, 0, 0.4f));
+  // The glow round the door in a few flat rings rather than a gradient: each card stands for one
+  // refresh, and a full-screen gradient costs a phone's software canvas several of them.
+  const rt::Rgb edge = blend(dusk, 0, 0.4f), centre = blend(dusk, p.wood, 0.3f);
+  rect(out, {kLeft, 0, kWide, rt::kStageHeight}, edge);
+  constexpr int kRings = 10;
+  for (int i = 0; i < kRings; ++i) {
+    const float k = 1.0f - static_cast<float>(i) / kRings, t = (static_cast<float>(i) + 1) / kRings;
+    ellipse(out, {400 - 560 * k, 220 - 320 * k, 1120 * k, 640 * k}, mix(edge, centre, t));
+  }
   rect(out, {kLeft, 282, kWide, 8}, blend(dusk, p.wood, 0.4f));
   const float spread = doorOpen ? 170 : 90;
   if (doorOpen) {
