@@ -57,6 +57,39 @@ TEST(LookSources, ALaterLookIsMadeOnceWhenFirstWanted) {
   EXPECT_EQ(made, 1);
 }
 
+TEST(LaterTables, AreMadeWhenOneOfTheirScreensIsWantedAndMayMakeNoOtherScreen) {
+  rt::Stage stage;
+  int made = 0, tapped = 0;
+  stage.screen(5).hasScript = true;
+  stage.laterScreens(10, 12, [&] {
+    ++made;
+    stage.addHandler("tap11", [&](rt::Node&) { ++tapped; });
+    rt::ScreenDef& s = stage.screen(11);
+    s.hasScript = true;
+    s.things = {rt::hotspot("spot", rt::Rect{0, 0, 100, 100}, rt::Look{})};
+    s.bindings = {shell::on("spot", "tap11")};
+  });
+  stage.laterScreens(20, 20, [&] { stage.screen(21); });
+  stage.laterScreens(30, 30, [&] {
+    rt::ScreenDef& s = stage.screen(30);
+    s.hasScript = true;
+    s.bindings = {shell::on("spot", "nobody")};
+  });
+  EXPECT_THROW(stage.laterScreens(12, 14, [] {}), std::logic_error);  // screens wait once
+  EXPECT_THROW(stage.screen(11), std::logic_error);                   // not behind its tables' back
+  ASSERT_EQ(stage.finalize(), std::vector<std::string>{});
+  EXPECT_EQ(made, 0);
+
+  EXPECT_FALSE(stage.hasScreen(10));  // asked for: made, and 10 has no role among them
+  EXPECT_EQ(made, 1);
+  stage.showScreen(11);
+  stage.tapAt(50, 50);
+  EXPECT_EQ(tapped, 1);  // its bindings were resolved as it was made
+  EXPECT_EQ(made, 1);
+  EXPECT_THROW((void)stage.hasScreen(20), std::logic_error);
+  EXPECT_THROW(stage.makeAllTables(), std::logic_error);  // a binding to no handler
+}
+
 TEST(ScreenArt, IsMadeOnFirstShowAndMayMakeNoOtherScreen) {
   rt::Stage stage;
   int made = 0;
@@ -78,15 +111,17 @@ TEST(ScreenArt, IsMadeOnFirstShowAndMayMakeNoOtherScreen) {
 
 // ---- the whole game -----------------------------------------------------------------------------
 
-// Every primitive of everything the game can draw, one line each, in a fixed order.
+// Every primitive of everything the game can draw, and every binding with the handler it was
+// resolved to, one line each, in a fixed order.
 class ArtListing {
  public:
-  explicit ArtListing(rt::Stage& stage) {
+  explicit ArtListing(rt::Stage& stage) : stage_(stage) {
     stage.makeAllArt();
     for (int n = 1; n <= rt::Stage::kScreens; ++n) {
       const rt::ScreenDef* s = stage.screenDef(n);
       if (!s) continue;
-      line("screen " + std::to_string(n) + " " + s->caption);
+      line("screen " + std::to_string(n) + " " + s->caption + (s->hasScript ? " script" : "") + (s->stops ? " stops" : ""));
+      bindings(s->bindings);
       look("background", s->background);
       defs(s->things);
     }
@@ -99,6 +134,11 @@ class ArtListing {
 
  private:
   void line(std::string s) { lines_.push_back(std::move(s)); }
+  void bindings(const std::vector<rt::Binding>& bs) {
+    for (const rt::Binding& b : bs)
+      line("binds " + std::string(rt::nameOf(b.thing)) + " " + std::to_string(int(b.kind)) + " " +
+           std::string(stage_.handlerName(b.handler)));
+  }
   static std::string num(float v) {
     std::ostringstream o;
     o.precision(9);
@@ -133,6 +173,7 @@ class ArtListing {
     defs(d.widget->common);
     for (std::size_t k = 0; k < d.widget->states.size(); ++k) {
       line("state " + std::to_string(k + 1));
+      bindings(d.widget->states[k].bindings);
       defs(d.widget->states[k].parts);
     }
   }
@@ -140,6 +181,7 @@ class ArtListing {
     for (const auto& d : ds) def(d);
   }
 
+  rt::Stage& stage_;
   std::vector<std::string> lines_;
   std::vector<const rt::WidgetClass*> classes_;
 };
@@ -188,11 +230,25 @@ TEST_F(GameArt, StartUpMakesOnlyTheArtOfTheScreensItPassesThrough) {
   }
 }
 
-TEST_F(GameArt, LooksMadeOnDemandAreTheLooksMadeAllAtOnce) {
+// The rooms' tables wait too: the main menu is reached with none of them made, and a room is
+// made when it is entered.
+TEST_F(GameArt, StartUpMakesTheTablesOfNoRoomButTheOneItsCloseUpsNeed) {
+  launch();
+  rt::Stage& stage = root().stage();
+  EXPECT_EQ(stage.tablesWaiting(), 13u);
+  stage.showScreen(shell::kMainViews[11]);
+  EXPECT_EQ(stage.tablesWaiting(), 12u);
+  while (stage.makeNextTables()) {
+  }
+  EXPECT_EQ(stage.tablesWaiting(), 0u);
+}
+
+TEST_F(GameArt, LooksAndTablesMadeOnDemandAreThoseMadeAllAtOnce) {
   launch();
   const std::vector<std::string> allAtOnce = ArtListing(root().stage()).lines();
 
-  // A level as a finger plays it, then every other screen from the last to the first.
+  // A level as a finger plays it (its room's tables made first of all), then every other
+  // screen from the last to the first.
   launch();
   play("level12.txt");
   for (int n = rt::Stage::kScreens; n >= 1; --n) (void)root().stage().screenDef(n);

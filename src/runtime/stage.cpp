@@ -159,12 +159,74 @@ ScreenDef& Stage::screen(int n) {
   if (n < 1 || n > kScreens) throw std::out_of_range("no screen " + std::to_string(n));
   if (makingArtOf_ != 0 && makingArtOf_ != n)
     throw std::logic_error("the art of screen " + std::to_string(makingArtOf_) + " makes screen " + std::to_string(n));
-  if (!screens_[n]) screens_[n] = std::make_unique<ScreenDef>();
+  if (makingFrom_ != 0 && (n < makingFrom_ || n > makingTo_))
+    throw std::logic_error("the tables of screens " + std::to_string(makingFrom_) + " to " + std::to_string(makingTo_) +
+                           " make screen " + std::to_string(n));
+  if (!screens_[n]) {
+    for (const auto& t : later_)
+      if (n >= t.first && n <= t.last)
+        throw std::logic_error("screen " + std::to_string(n) + " is made before the tables it waits for");
+    screens_[n] = std::make_unique<ScreenDef>();
+  }
   return *screens_[n];
 }
 
+void Stage::laterScreens(int first, int last, std::function<void()> make) {
+  if (first < 1 || last > kScreens || first > last) throw std::out_of_range("no screens " + std::to_string(first) + " to " + std::to_string(last));
+  for (int n = first; n <= last; ++n)
+    if (screens_[n]) throw std::logic_error("screen " + std::to_string(n) + " is made already");
+  for (const auto& t : later_)
+    if (first <= t.last && t.first <= last) throw std::logic_error("screens " + std::to_string(first) + " to " + std::to_string(last) + " wait twice");
+  later_.push_back({first, last, std::move(make)});
+}
+
+void Stage::makeTables(std::size_t k) const {
+  const LaterTables t = std::move(later_[k]);
+  later_.erase(later_.begin() + static_cast<std::ptrdiff_t>(k));
+  // Only the handlers and bindings are touched, as finalize touches them: made tables read as
+  // if they had been there from the start.
+  auto& self = const_cast<Stage&>(*this);
+  const std::size_t classesBefore = classes_.size();
+  makingFrom_ = t.first;
+  makingTo_ = t.last;
+  try {
+    t.make();
+  } catch (...) {
+    makingFrom_ = makingTo_ = 0;
+    throw;
+  }
+  makingFrom_ = makingTo_ = 0;
+  auto problems = self.checkBindings(true, t.first, t.last, classesBefore, false);
+  if (!problems.empty()) {
+    std::string all = "the tables of screens " + std::to_string(t.first) + " to " + std::to_string(t.last) + " do not hold together:";
+    for (const auto& p : problems) all += "\n  " + p;
+    throw std::logic_error(all);
+  }
+}
+
+void Stage::makeTablesFor(int n) const {
+  for (std::size_t k = 0; k < later_.size(); ++k)
+    if (n >= later_[k].first && n <= later_[k].last) return makeTables(k);
+}
+
+bool Stage::makeNextTables() {
+  if (!later_.empty()) makeTables(0);
+  return !later_.empty();
+}
+
+void Stage::makeAllTables() {
+  while (makeNextTables()) {
+  }
+}
+
+bool Stage::hasScreen(int n) const {
+  if (n < 1 || n > kScreens) return false;
+  if (!screens_[n]) makeTablesFor(n);
+  return screens_[n] != nullptr;
+}
+
 const ScreenDef* Stage::screenDef(int n) const {
-  if (n < 1 || n > kScreens || !screens_[n]) return nullptr;
+  if (!hasScreen(n)) return nullptr;
   ScreenDef& s = *screens_[n];
   if (s.art) {
     // Made once and kept: to every reader the screen is as if it had always been there.
@@ -185,6 +247,7 @@ const ScreenDef* Stage::screenDef(int n) const {
 void Stage::screenArt(int n, ArtMaker make) { screen(n).art = make; }
 
 void Stage::makeAllArt() {
+  makeAllTables();
   std::vector<const WidgetClass*> seen;
   std::function<void(const WidgetClass*)> visitClass;
   std::function<void(const std::vector<NodeDef>&)> visitDefs = [&](const std::vector<NodeDef>& defs) {
@@ -238,7 +301,8 @@ const NodeDef* findDef(const std::vector<NodeDef>& defs, NameId id) {
 
 }  // namespace
 
-std::vector<std::string> Stage::checkBindings(bool resolveHandlers) {
+std::vector<std::string> Stage::checkBindings(bool resolveHandlers, int first, int last, std::size_t classesFrom,
+                                             bool persistent) {
   std::vector<std::string> problems;
   // A thing can be checked against what is placed only where the art is made.
   // Where a problem lies is spelled out only when there is one: start-up checks every table.
@@ -276,10 +340,10 @@ std::vector<std::string> Stage::checkBindings(bool resolveHandlers) {
     }
     visitDefs(cls->common);
   };
-  for (auto& c : classes_) visitClass(c.get());
+  for (std::size_t k = classesFrom; k < classes_.size(); ++k) visitClass(classes_[k].get());
   for (auto& p : persistent_)
-    if (p->def->widget) visitClass(p->def->widget);
-  for (int n = 1; n <= kScreens; ++n) {
+    if (persistent && p->def->widget) visitClass(p->def->widget);
+  for (int n = first; n <= last; ++n) {
     if (!screens_[n]) continue;
     ScreenDef& s = *screens_[n];
     const bool made = !s.art;

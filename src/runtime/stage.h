@@ -232,14 +232,24 @@ class Stage {
   [[nodiscard]] std::optional<HandlerId> findHandler(std::string_view name) const;
   [[nodiscard]] std::string_view handlerName(HandlerId h) const;
   ScreenDef& screen(int n);  // created empty on first use
-  [[nodiscard]] bool hasScreen(int n) const { return n >= 1 && n <= kScreens && screens_[n]; }
+  // Whether screen n has a role (its tables are made first, if they wait; see laterScreens).
+  [[nodiscard]] bool hasScreen(int n) const;
   [[nodiscard]] bool artMade(int n) const { return hasScreen(n) && !screens_[n]->art; }
   // The screen with its art made, or nullptr when it has no role.
   [[nodiscard]] const ScreenDef* screenDef(int n) const;
   // The screen's art is made by `make` when the screen is first shown or looked at.
   void screenArt(int n, ArtMaker make);
-  // Makes what is still to be made: every screen's art, every class's parts, every look. The
-  // game never needs this; tests and tools that look over the whole game do.
+  // Screens first to last are made by `make`, with whatever they need (handlers, widget
+  // classes, art makers), the first time any screen among them is asked for; their bindings
+  // are resolved then. So start-up makes only the screens it passes through and the menus, and
+  // a room's tables wait until the room is wanted (or until a host has time to spare).
+  void laterScreens(int first, int last, std::function<void()> make);
+  // Makes the first tables still waiting; false once none is left. For a host's idle time.
+  bool makeNextTables();
+  void makeAllTables();
+  [[nodiscard]] std::size_t tablesWaiting() const { return later_.size(); }
+  // Makes what is still to be made: every table, every screen's art, every class's parts, every
+  // look. The game never needs this; tests and tools that look over the whole game do.
   void makeAllArt();
   // Every binding of a thing that is not placed where it is bound (makes all art first).
   std::vector<std::string> placementProblems();
@@ -315,7 +325,17 @@ class Stage {
   };
   static constexpr HandlerId kNoHandler = 0xFFFF;
 
-  std::vector<std::string> checkBindings(bool allArt);
+  // Resolves the bindings of screens first to last and of the classes kept from `classesFrom`
+  // on (and of the persistent things, with `persistent`); returns the problems.
+  std::vector<std::string> checkBindings(bool resolveHandlers, int first = 1, int last = kScreens,
+                                         std::size_t classesFrom = 0, bool persistent = true);
+  struct LaterTables {
+    int first = 0, last = 0;
+    std::function<void()> make;
+  };
+  // Made once, as the art is: to every reader the tables are as if they had always been there.
+  void makeTables(std::size_t k) const;
+  void makeTablesFor(int n) const;
   void instantiate(const NodeDef& def, Node& into, Node* parent);
   void instantiateList(const std::vector<NodeDef>& defs, std::vector<Node>& into, Node* parent);
   void applyBindings(const std::vector<Binding>& bindings, std::vector<Node>& a, std::vector<Node>* b);
@@ -339,6 +359,8 @@ class Stage {
 
   int current_ = 0;
   mutable int makingArtOf_ = 0;  // the screen whose art is being made, if any
+  mutable std::vector<LaterTables> later_;  // in the order given
+  mutable int makingFrom_ = 0, makingTo_ = 0;  // the screens whose tables are being made, if any
   bool stopped_ = true;
   std::function<void(int)> screenShown_;
   std::vector<Node> things_;
