@@ -21,13 +21,16 @@ constexpr art::Room3Content kRoom3{.combination = "7340", .placed = "2015"};
 
 const art::Room3Content& room3Content() { return kRoom3; }
 
+void addRoom3Clues(GameRoot& root) {
+  if (auto slot = inventory::clueSlot(Overlay::exCloth_3, 1))
+    inventory::overlayState(root, Overlay::exCloth_3, 1)
+        .parts.push_back(rt::picture("clothclue_3", *slot, rt::LookSource::later([r = *slot] { return art::clothClue(r, kRoom3); })));
+}
+
 void buildRoom3(GameRoot& root) {
   Room r(root, 3);
 
   art::room3(root.stage(), kRoom3);
-  if (auto slot = inventory::clueSlot(Overlay::exCloth_3, 1))
-    inventory::overlayState(root, Overlay::exCloth_3, 1)
-        .parts.push_back(rt::picture("clothclue_3", *slot, rt::LookSource::later([r = *slot] { return art::clothClue(r, kRoom3); })));
 
   // ---- screens --------------------------------------------------------------------------
   // The shut box's plate shows the digits that opened it, once they have.

@@ -22,11 +22,14 @@ constexpr art::Room5Content kRoom5{.lockStart = "000", .lockCombination = "736"}
 
 const art::Room5Content& room5Content() { return kRoom5; }
 
+void addRoom5Clues(GameRoot& root) {
+  art::chocolateClue(inventory::overlayState(root, inventory::Overlay::exChoc_5, 2),
+                     inventory::overlay(root, inventory::Overlay::exChoc_5).def->rect, kRoom5);
+}
+
 void buildRoom5(GameRoot& root) {
   Room r(root, 5);
   art::room5(root.stage(), kRoom5);
-  art::chocolateClue(inventory::overlayState(root, inventory::Overlay::exChoc_5, 2),
-                     inventory::overlay(root, inventory::Overlay::exChoc_5).def->rect, kRoom5);
 
   // ---- screens --------------------------------------------------------------------------
   // The drawer lock, once solved, stands on its combination wherever it can be read.

@@ -37,6 +37,11 @@ std::string tile(int n) { return "puz" + std::to_string(n) + "_6"; }
 
 const art::Room6Content& room6Content() { return kRoom6; }
 
+void addRoom6Clues(GameRoot& root) {
+  const inventory::Overlay paper = inventory::Overlay::exPaper_6;
+  if (auto slot = inventory::clueSlot(paper, 1)) art::paperClue(inventory::overlayState(root, paper, 1), *slot, kRoom6);
+}
+
 void buildRoom6(GameRoot& root) {
   Room r(root, 6);
 
@@ -48,9 +53,6 @@ void buildRoom6(GameRoot& root) {
     laptop.states[1].bindings.push_back(on(std::string("num") + d + "_6", std::string("num") + d + "6"));
   for (int n = 1; n <= 16; ++n) laptop.states[2].bindings.push_back(on(tile(n), "puz6"));
   art::room6(root.stage(), kRoom6, laptop);
-
-  const inventory::Overlay paper = inventory::Overlay::exPaper_6;
-  if (auto slot = inventory::clueSlot(paper, 1)) art::paperClue(inventory::overlayState(root, paper, 1), *slot, kRoom6);
 
   // ---- screens --------------------------------------------------------------------------
   r.mainView(150, {on("ashtray1_6", "ashtray16"), on("books1_6", "books16"), on("portrait_6", "portrait6"),

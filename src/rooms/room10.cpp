@@ -28,6 +28,13 @@ constexpr art::Room10Content kRoom10{
 
 const art::Room10Content& room10Content() { return kRoom10; }
 
+void addRoom10Clues(GameRoot& root) {
+  if (auto slot = inventory::clueSlot(Overlay::exHint_10, 1))
+    art::noteClue(inventory::overlayState(root, Overlay::exHint_10, 1), *slot, kRoom10);
+  if (auto slot = inventory::clueSlot(Overlay::exNotebook_10, 1))
+    art::notebookClue(inventory::overlayState(root, Overlay::exNotebook_10, 1), *slot, kRoom10);
+}
+
 void buildRoom10(GameRoot& root) {
   Room r(root, 10);
 
@@ -37,11 +44,6 @@ void buildRoom10(GameRoot& root) {
   for (std::size_t s = 1; s <= 3; ++s) tv.states[s].bindings = {on("turntv_10", "turntv10")};
   tv.states[4].bindings = {on("turntv2_10", "turntv210")};
   art::room10(root.stage(), kRoom10, tv);
-
-  if (auto slot = inventory::clueSlot(Overlay::exHint_10, 1))
-    art::noteClue(inventory::overlayState(root, Overlay::exHint_10, 1), *slot, kRoom10);
-  if (auto slot = inventory::clueSlot(Overlay::exNotebook_10, 1))
-    art::notebookClue(inventory::overlayState(root, Overlay::exNotebook_10, 1), *slot, kRoom10);
 
   // ---- screens --------------------------------------------------------------------------
   r.mainView(240, {on("rack_10", "rack10"), on("hanger_10", "hanger10"), on("door_10", "door10"),

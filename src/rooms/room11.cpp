@@ -39,21 +39,21 @@ std::string n(int k) { return std::to_string(k); }
 
 const art::Room11Content& room11Content() { return kRoom11; }
 
-void buildRoom11(GameRoot& root) {
-  Room r(root, 11);
-  art::room11(root.stage(), kRoom11);
-
-  // The clues, drawn from the content into the two close-ups.
+// The clues, drawn from the content into the two close-ups.
+void addRoom11Clues(GameRoot& root) {
   if (auto slot = inventory::clueSlot(Overlay::exHint_11, 2))
     inventory::overlayState(root, Overlay::exHint_11, 2)
         .parts.push_back(rt::picture("paperclue_11", *slot, rt::LookSource::later([r = *slot] { return art::paperClue(r, kRoom11); })));
-  {
-    // The toy's close-up keeps no clue place of its own: the coin lies over the emptied toy in
-    // the state that the coin opens.
-    const rt::Rect coin = art::coinClueRect(inventory::viewRect(Overlay::exToy_11));
-    inventory::overlayState(root, Overlay::exToy_11, 3)
-        .parts.push_back(rt::picture("coinclue_11", coin, rt::LookSource::later([coin] { return art::coinClue(coin, kRoom11); })));
-  }
+  // The toy's close-up keeps no clue place of its own: the coin lies over the emptied toy in
+  // the state that the coin opens.
+  const rt::Rect coin = art::coinClueRect(inventory::viewRect(Overlay::exToy_11));
+  inventory::overlayState(root, Overlay::exToy_11, 3)
+      .parts.push_back(rt::picture("coinclue_11", coin, rt::LookSource::later([coin] { return art::coinClue(coin, kRoom11); })));
+}
+
+void buildRoom11(GameRoot& root) {
+  Room r(root, 11);
+  art::room11(root.stage(), kRoom11);
 
   // ---- screens --------------------------------------------------------------------------
   const rt::Binding back36 = on("back_btn36", "back36");

@@ -46,6 +46,12 @@ std::string tile(int n) { return "puz" + std::to_string(n) + "_12"; }
 
 const art::Room12Content& room12Content() { return kRoom12; }
 
+void addRoom12Clues(GameRoot& root) {
+  const inventory::Overlay paper = inventory::Overlay::exHint_12;
+  if (auto slot = inventory::clueSlot(paper, 2))
+    art::sprayedPaperClue(inventory::overlayState(root, paper, 2), *slot, kRoom12);
+}
+
 void buildRoom12(GameRoot& root) {
   Room r(root, 12);
 
@@ -54,10 +60,6 @@ void buildRoom12(GameRoot& root) {
   laptop.states[0].bindings = {on("openpuz_12", "openpuz12")};
   for (int n : art::kLaptop12Tiles) laptop.states[1].bindings.push_back(on(tile(n), "puz12"));
   art::room12(root.stage(), kRoom12, laptop);
-
-  const inventory::Overlay paper = inventory::Overlay::exHint_12;
-  if (auto slot = inventory::clueSlot(paper, 2))
-    art::sprayedPaperClue(inventory::overlayState(root, paper, 2), *slot, kRoom12);
 
   // ---- screens --------------------------------------------------------------------------
   r.mainView(345, {on("bin_12", "bin12"), on("board_12", "board12"), on("desk_12", "desk12"),

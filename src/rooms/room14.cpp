@@ -45,13 +45,16 @@ std::function<void()> cagePadlock(GameRoot& root) {
 
 }  // namespace
 
+void addRoom14Clues(GameRoot& root) {
+  if (auto slot = inventory::clueSlot(Overlay::exHint_14, 1))
+    inventory::overlayState(root, Overlay::exHint_14, 1)
+        .parts.push_back(rt::picture("hintclue_14", *slot, rt::LookSource::later([r = *slot] { return art::hintClue(r, kRoom14); })));
+}
+
 void buildRoom14(GameRoot& root) {
   Room r(root, 14);
 
   art::room14(root.stage(), kRoom14, kTintCycle);
-  if (auto slot = inventory::clueSlot(Overlay::exHint_14, 1))
-    inventory::overlayState(root, Overlay::exHint_14, 1)
-        .parts.push_back(rt::picture("hintclue_14", *slot, rt::LookSource::later([r = *slot] { return art::hintClue(r, kRoom14); })));
 
   // ---- screens --------------------------------------------------------------------------
   const auto lockSolved = showsWhenSolved(root, "locksolved_14", ilock_14);

@@ -23,6 +23,15 @@ void buildRoom12(shell::GameRoot& root);
 void buildRoom13(shell::GameRoot& root);
 void buildRoom14(shell::GameRoot& root);
 void buildPrompts(shell::GameRoot& root);
+// What rooms put into the close-ups of their items (the clues drawn from their content): the
+// close-ups are there from start-up on, so this is made then, while the rest of a room waits.
+void addRoom3Clues(shell::GameRoot& root);
+void addRoom5Clues(shell::GameRoot& root);
+void addRoom6Clues(shell::GameRoot& root);
+void addRoom10Clues(shell::GameRoot& root);
+void addRoom11Clues(shell::GameRoot& root);
+void addRoom12Clues(shell::GameRoot& root);
+void addRoom14Clues(shell::GameRoot& root);
 
 // Room content, for the tests that check the clues against the locks.
 const art::Room1Content& room1Content();
