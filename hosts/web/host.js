@@ -186,11 +186,16 @@ var FR = (function () {
       kind: u[q], name: str(u[q + 1], u[q + 2]),
       rect: { x: f[q + 3], y: f[q + 4], w: f[q + 5], h: f[q + 6] },
       style: { fontSize: f[q + 7], ink: colour(u[q + 8]), align: u[q + 9] & 0xff, bold: !!(u[q + 9] & 0x100) },
-      look: null,
+      ptr: ptr, look: null,
     };
-    d.look = lookAt(u[q + 10]);  // after the def's words are read: the record buffer is reused
     defs.set(ptr, d);
     return d;
+  }
+  // A def's look is asked for only when the thing is first drawn: a scene lists every hidden
+  // item and close-up too, and the game makes a look when it is first asked for.
+  function lookOf(d) {
+    if (!d.look) d.look = lookAt(_fr_def_look(d.ptr));
+    return d.look;
   }
 
   var scene = { screen: 0, caption: '', background: null, things: [] };
@@ -394,11 +399,12 @@ var FR = (function () {
       ctx.rotate(t.rotation * Math.PI / 180);
       ctx.translate(-cx, -cy);
     }
-    drawLook(d.look, t.opacity, t.tint);
+    var look = lookOf(d);
+    drawLook(look, t.opacity, t.tint);
     if (d.kind === KIND_TEXT && t.text) {
       ctx.globalAlpha = Math.min(1, t.opacity);
       setFont(d.style.fontSize, d.style.bold);
-      ctx.fillStyle = t.tint && !d.look.tintable ? t.tint : d.style.ink;
+      ctx.fillStyle = t.tint && !look.tintable ? t.tint : d.style.ink;
       drawLines(wrap(t.text, r.w, d.style.fontSize), r.x, r.y, r.w, r.h, d.style.fontSize, d.style.align);
     }
     if (turned) ctx.restore();
@@ -407,11 +413,12 @@ var FR = (function () {
 
   var draws = 0;
   // What the browser tests print: when the main menu was first drawn, the last tap from press
-  // to redraw and the last redraw alone (ms); then the sound's own costs, paid after a draw,
-  // never before one: making the audio context, the slowest effect and the longest idle slice
-  // made ready, when all were.
+  // to redraw and the last redraw alone (ms); then what is paid after a draw, never before one:
+  // making the audio context, and in idle time the slowest room's tables, the slowest effect and
+  // the longest slice, with when the rooms and the sounds were all made.
   var timing = {
-    menu: null, tap: null, draw: null, audio: null, soundEffect: 0, soundSlice: 0, soundsReady: null,
+    menu: null, tap: null, draw: null, audio: null,
+    roomTables: 0, roomsReady: null, soundEffect: 0, soundSlice: 0, soundsReady: null,
   };
 
   function draw() {
@@ -468,7 +475,7 @@ var FR = (function () {
     framePending = false;
     var stopped = game(_fr_frame);
     refresh();
-    if (stopped === 0) wantFrames(); else prepareSounds();  // drawn and waiting for the player
+    if (stopped === 0) wantFrames(); else makeInIdleTime();  // drawn and waiting for the player
   }
   function wantFrames() {
     if (framePending || fault) return;
@@ -480,7 +487,7 @@ var FR = (function () {
     layout();
     game(_fr_start);
     refresh();
-    if (game(_fr_stopped) === 0) wantFrames(); else prepareSounds();
+    if (game(_fr_stopped) === 0) wantFrames(); else makeInIdleTime();
   }
 
   // ---- the finger ------------------------------------------------------------------------------
@@ -534,7 +541,7 @@ var FR = (function () {
   var audioAsked = false;  // a context is on its way, made right after the touch that asked
   var waiting = [];        // effects played before there was a context, started once there is one
   var sounds = { count: 0, last: [], started: 0 };
-  var SLICE_MS = 1.5;  // a slice starts no further effect after this long: a touch waits little
+  var SLICE_MS = 1.5;  // a slice starts nothing further after this long: a touch waits little
 
   // The effect's PCM (synthesised by the game when first asked for) made into an AudioBuffer,
   // once. Buffers need no context, so they are made while the player looks at the menu.
@@ -553,31 +560,40 @@ var FR = (function () {
     for (var k = 0; k < e.count; k++) out[k] = pcm[k] / 32768;
   }
 
-  // Every effect made ready a few at a time when the page has nothing else to do, from the
-  // moment the main menu is drawn: no slice holds a touch up for long, and by the time the
-  // player reaches a room the first play of each effect finds its buffer made.
-  var prepared = 0, preparing = false;
+  // What start-up left for later, made a little at a time when the page has nothing else to do,
+  // from the moment the main menu is drawn: first the rooms' tables, a room at a time (the
+  // player is on the way to one), then every effect's buffer. No slice holds a touch up for
+  // long, and by the time the player reaches a room, the room and the first play of each effect
+  // find themselves made. A room wanted sooner is made when it is wanted.
+  var prepared = 0, preparing = false, roomsLeft = true;
   function whenIdle(fn) {
     if (window.requestIdleCallback) window.requestIdleCallback(fn, { timeout: 1000 });
     else setTimeout(fn, 0);
   }
-  function prepareSome(deadline) {
+  function makeSome(deadline) {
     if (fault) return;
     var sliceFrom = performance.now();
-    for (var made = 0; prepared < effects.length; made++) {
+    for (var made = 0; roomsLeft || prepared < effects.length; made++) {
       var since = performance.now();
       // At least one per slice, even when the browser ran the slice late with no time left.
       if (made > 0 && (since - sliceFrom > SLICE_MS || (deadline && deadline.timeRemaining() < SLICE_MS))) break;
-      makeBuffer(effects[prepared++]);
-      timing.soundEffect = Math.max(timing.soundEffect, performance.now() - since);
+      if (roomsLeft) {
+        roomsLeft = game(_fr_make_tables) === 1;
+        timing.roomTables = Math.max(timing.roomTables, performance.now() - since);
+        if (!roomsLeft) timing.roomsReady = performance.now();
+        if (fault) return;
+      } else {
+        makeBuffer(effects[prepared++]);
+        timing.soundEffect = Math.max(timing.soundEffect, performance.now() - since);
+      }
     }
     timing.soundSlice = Math.max(timing.soundSlice, performance.now() - sliceFrom);
-    if (prepared < effects.length) whenIdle(prepareSome); else timing.soundsReady = performance.now();
+    if (roomsLeft || prepared < effects.length) whenIdle(makeSome); else timing.soundsReady = performance.now();
   }
-  function prepareSounds() {
+  function makeInIdleTime() {
     if (preparing) return;
     preparing = true;
-    whenIdle(prepareSome);
+    whenIdle(makeSome);
   }
 
   function startVoice(e) {
@@ -828,7 +844,7 @@ var FR = (function () {
       }
       if (scene.background) ofLook('background', scene.background);
       scene.things.forEach(function (t) {
-        ofLook(t.def.name, t.def.look);
+        ofLook(t.def.name, lookOf(t.def));
         if (t.def.kind === KIND_TEXT && t.text) measure(t.def.name, t.text, t.def.style.fontSize, t.def.style.bold, t.def.rect);
       });
       return out;
@@ -849,6 +865,9 @@ var FR = (function () {
     fault: function () { return fault; },
   };
 
+  // The canvas is sized now, while the game's code is still on its way, rather than just before
+  // the first screen is drawn (drawing here as well made the first screen later, not sooner).
+  layout();
   Module['onRuntimeInitialized'] = start;
   Module['onAbort'] = fail;
 

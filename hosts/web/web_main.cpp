@@ -171,6 +171,8 @@ EMSCRIPTEN_KEEPALIVE int fr_frame() {
 }
 
 EMSCRIPTEN_KEEPALIVE int fr_stopped() { return host->root->stage().stopped() ? 1 : 0; }
+// Idle time: makes the next room's tables; 1 while more wait.
+EMSCRIPTEN_KEEPALIVE int fr_make_tables() { return host->root->stage().makeNextTables() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_down(float x, float y) { host->root->stage().pointerDown(x, y); }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_up(float x, float y) { host->root->stage().pointerUp(x, y); }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_cancel() { host->root->stage().pointerCancel(); }
@@ -242,9 +244,11 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_def(const rt::NodeDef* def) {
   w.f(def->textStyle.fontSize);
   w.u(def->textStyle.ink);
   w.u(static_cast<std::uint32_t>(def->textStyle.align) | (def->textStyle.bold ? 0x100u : 0u));
-  w.p(&def->look.get());
   return w.data();
 }
+
+// Made when first asked for: only a thing about to be drawn asks.
+EMSCRIPTEN_KEEPALIVE const rt::Look* fr_def_look(const rt::NodeDef* def) { return &def->look.get(); }
 
 // A look's stores, read by JavaScript straight from the heap: primitives (address, count),
 // corners, text bytes, gradients, shadows (addresses; primitives index into them).

@@ -93,8 +93,9 @@ describe('start-up', () => {
       .catch(() => {});  // a build that makes them otherwise has nothing to say here
     const ready = await timing();
     if (ready.soundsReady) {
-      t.diagnostic(`every sound made ready in idle time ${ready.soundsReady.toFixed(0)} ms after navigation: ` +
-        `the slowest effect took ${ready.soundEffect.toFixed(1)} ms, the longest slice ${ready.soundSlice.toFixed(1)} ms`);
+      t.diagnostic(`in idle time, every room made ${ready.roomsReady.toFixed(0)} ms and every sound made ready ` +
+        `${ready.soundsReady.toFixed(0)} ms after navigation: the slowest room took ${ready.roomTables.toFixed(1)} ms, ` +
+        `the slowest effect ${ready.soundEffect.toFixed(1)} ms, the longest slice ${ready.soundSlice.toFixed(1)} ms`);
     }
     await tap(page, 'levelselect_btn');
     await waitScreen(page, 6);
