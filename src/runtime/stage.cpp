@@ -164,7 +164,7 @@ ScreenDef& Stage::screen(int n) {
                            " make screen " + std::to_string(n));
   if (!screens_[n]) {
     for (const auto& t : later_)
-      if (n >= t.first && n <= t.last)
+      if (t.make && n >= t.first && n <= t.last)
         throw std::logic_error("screen " + std::to_string(n) + " is made before the tables it waits for");
     screens_[n] = std::make_unique<ScreenDef>();
   }
@@ -181,8 +181,8 @@ void Stage::laterScreens(int first, int last, std::function<void()> make) {
 }
 
 void Stage::makeTables(std::size_t k) const {
-  const LaterTables t = std::move(later_[k]);
-  later_.erase(later_.begin() + static_cast<std::ptrdiff_t>(k));
+  const LaterTables t = later_[k];
+  later_[k].make = nullptr;  // made, as far as anyone asking is concerned, from now on
   // Only the handlers and bindings are touched, as finalize touches them: made tables read as
   // if they had been there from the start.
   auto& self = const_cast<Stage&>(*this);
@@ -206,12 +206,28 @@ void Stage::makeTables(std::size_t k) const {
 
 void Stage::makeTablesFor(int n) const {
   for (std::size_t k = 0; k < later_.size(); ++k)
-    if (n >= later_[k].first && n <= later_[k].last) return makeTables(k);
+    if (later_[k].make && n >= later_[k].first && n <= later_[k].last) return makeTables(k);
 }
 
 bool Stage::makeNextTables() {
-  if (!later_.empty()) makeTables(0);
-  return !later_.empty();
+  for (std::size_t k = 0; k < later_.size(); ++k)
+    if (later_[k].make) {
+      makeTables(k);
+      break;
+    }
+  return tablesWaiting() > 0;
+}
+
+std::size_t Stage::tablesWaiting() const {
+  std::size_t waiting = 0;
+  for (const auto& t : later_) waiting += t.make ? 1 : 0;
+  return waiting;
+}
+
+std::optional<std::pair<int, int>> Stage::screensMadeWith(int n) const {
+  for (const auto& t : later_)
+    if (n >= t.first && n <= t.last) return std::pair{t.first, t.last};
+  return std::nullopt;
 }
 
 void Stage::makeAllTables() {

@@ -247,7 +247,9 @@ class Stage {
   // Makes the first tables still waiting; false once none is left. For a host's idle time.
   bool makeNextTables();
   void makeAllTables();
-  [[nodiscard]] std::size_t tablesWaiting() const { return later_.size(); }
+  [[nodiscard]] std::size_t tablesWaiting() const;
+  // The screens whose tables are (or were) made together with screen n's, if they waited.
+  [[nodiscard]] std::optional<std::pair<int, int>> screensMadeWith(int n) const;
   // Makes what is still to be made: every table, every screen's art, every class's parts, every
   // look. The game never needs this; tests and tools that look over the whole game do.
   void makeAllArt();
@@ -359,7 +361,7 @@ class Stage {
 
   int current_ = 0;
   mutable int makingArtOf_ = 0;  // the screen whose art is being made, if any
-  mutable std::vector<LaterTables> later_;  // in the order given
+  mutable std::vector<LaterTables> later_;  // in the order given; made ones keep their screens
   mutable int makingFrom_ = 0, makingTo_ = 0;  // the screens whose tables are being made, if any
   bool stopped_ = true;
   std::function<void(int)> screenShown_;
