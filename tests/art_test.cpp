@@ -243,6 +243,33 @@ TEST_F(GameArt, StartUpMakesTheTablesOfNoRoomButTheOneItsCloseUpsNeed) {
   EXPECT_EQ(stage.tablesWaiting(), 0u);
 }
 
+// What a host makes ahead in its idle time: the menus, every room and its main view; then, once
+// a room is entered, the rest of that room. Made so, everything is as made when wanted.
+TEST_F(GameArt, MadeAheadAreTheMenusAndRoomsThenTheRoomBeingPlayed) {
+  launch();
+  const std::vector<std::string> allAtOnce = ArtListing(root().stage()).lines();
+
+  launch();
+  rt::Stage& stage = root().stage();
+  int pieces = 0;
+  while (root().makeAhead()) ++pieces;
+  EXPECT_EQ(pieces, 3 + 14);  // every room's tables come with its main view
+  EXPECT_EQ(stage.tablesWaiting(), 0u);
+  for (int n : {6, 7, 9}) EXPECT_TRUE(stage.artMade(n)) << n;
+  for (int n : shell::kMainViews) EXPECT_TRUE(stage.artMade(n)) << n;
+  EXPECT_FALSE(stage.artMade(346));
+
+  stage.showScreen(345);
+  while (root().makeAhead()) {
+  }
+  for (int n = 345; n <= 373; ++n)
+    if (stage.hasScreen(n)) {
+      EXPECT_TRUE(stage.artMade(n)) << n;
+    }
+  EXPECT_FALSE(stage.artMade(316));
+  EXPECT_EQ(ArtListing(stage).lines(), allAtOnce);
+}
+
 TEST_F(GameArt, LooksAndTablesMadeOnDemandAreThoseMadeAllAtOnce) {
   launch();
   const std::vector<std::string> allAtOnce = ArtListing(root().stage()).lines();

@@ -143,6 +143,34 @@ void GameRoot::setYoutubeIds() {
 
 void GameRoot::launch() { stage_.showScreen(1); }
 
+std::optional<int> GameRoot::makeAhead() {
+  // The level select first: the likeliest first tap from the main menu.
+  static constexpr std::array<int, 3> kMenus = {6, 7, 9};
+  if (aheadStep_ < kMenus.size()) {
+    const int screen = kMenus[aheadStep_++];
+    (void)stage_.screenDef(screen);
+    return screen;
+  }
+  // Then the rest of the room being played, the screens its taps lead to.
+  if (auto room = stage_.screensMadeWith(stage_.currentScreen())) {
+    for (int n = room->first; n <= room->second; ++n)
+      if (stage_.hasScreen(n) && !stage_.artMade(n)) {
+        (void)stage_.screenDef(n);
+        return n;
+      }
+  }
+  // Then every room's main view, in level order, and whatever tables still wait.
+  while (aheadStep_ - kMenus.size() < kMainViews.size()) {
+    const int screen = kMainViews[aheadStep_++ - kMenus.size()];
+    if (stage_.artMade(screen)) continue;
+    (void)stage_.screenDef(screen);
+    return screen;
+  }
+  if (stage_.tablesWaiting() == 0) return std::nullopt;
+  stage_.makeNextTables();
+  return 0;
+}
+
 void GameRoot::play(Sound s) {
   if (!effectsMade_) return;  // nothing plays before start-up has made the effects
   platform_.sound.play(effects_[static_cast<std::size_t>(s)]);

@@ -83,6 +83,12 @@ class GameRoot {
   // Shows screen 1; display refreshes (frame) carry the game on to the main menu.
   void launch();
   void frame() { stage_.frame(); }
+  // What start-up left for when it is wanted, made one piece a call ahead of the player, for a
+  // host's idle time: the menus' art, then the other screens of the room being played, then
+  // each room's tables and main view in level order, then whatever tables still wait. Returns
+  // the screen whose art it made (0 for tables alone), nothing once nothing is left for now (a
+  // room entered later has more). Made ahead or when wanted, everything is the same.
+  std::optional<int> makeAhead();
 
   // ---- flags ----------------------------------------------------------------------------
   [[nodiscard]] bool flag(Flag f) const { return flags_.test(static_cast<std::size_t>(f)); }
@@ -139,6 +145,7 @@ class GameRoot {
   std::vector<rt::Node*> items_;
   std::vector<rt::Node*> overlays_;
   rt::NameId coinsText_ = 0;
+  std::size_t aheadStep_ = 0;
 };
 
 }  // namespace shell
