@@ -259,28 +259,42 @@ var FR = (function () {
   function wrap(text, width, size) {
     var out = [];
     text.split('\n').forEach(function (para) {
-      if (width <= 0 || widthAtMost(para, size) <= width || ctx.measureText(para).width <= width) {
+      if (width <= 0 || widthAtMost(para, size) <= width || textWidth(para) <= width) {
         out.push(para);
         return;
       }
       var line = '';
       para.split(' ').forEach(function (word) {
         var next = line ? line + ' ' + word : word;
-        if (line && ctx.measureText(next).width > width) { out.push(line); line = word; } else { line = next; }
+        if (line && textWidth(next) > width) { out.push(line); line = word; } else { line = next; }
       });
       out.push(line);
     });
     return out;
   }
 
-  function setFont(size, bold) { ctx.font = (bold ? 'bold ' : '') + size + 'px ' + FONT; }
+  // Every text is set in one size of each face, scaled to the size it stands at: the first use
+  // of a face at a new size costs the browser half a millisecond, and the art has some eighty
+  // sizes. The glyphs are still rasterised at the size they are seen.
+  var FONT_SIZE = 32, fontScale = 1;
+  function setFont(size, bold) {
+    ctx.font = (bold ? 'bold ' : '') + FONT_SIZE + 'px ' + FONT;
+    fontScale = size / FONT_SIZE;
+  }
+  function textWidth(text) { return ctx.measureText(text).width * fontScale; }
 
   function drawLines(lines, x, y, w, h, size, align) {
     ctx.textAlign = ALIGNS[align] || 'center';
     ctx.textBaseline = 'middle';
     var tx = align === 0 ? x : align === 2 ? x + w : x + w / 2;
     var lh = size * 1.2, ty = y + h / 2 - (lines.length - 1) * lh / 2;
-    for (var k = 0; k < lines.length; k++) ctx.fillText(lines[k], tx, ty + k * lh);
+    for (var k = 0; k < lines.length; k++) {
+      ctx.save();
+      ctx.translate(tx, ty + k * lh);
+      ctx.scale(fontScale, fontScale);
+      ctx.fillText(lines[k], 0, 0);
+      ctx.restore();
+    }
   }
 
   // The gradient of a primitive as a canvas paint, made once: it is in stage units, and the
@@ -414,11 +428,11 @@ var FR = (function () {
   var draws = 0;
   // What the browser tests print: when the main menu was first drawn, the last tap from press
   // to redraw and the last redraw alone (ms); then what is paid after a draw, never before one:
-  // making the audio context, and in idle time the slowest room's tables, the slowest effect and
-  // the longest slice, with when the rooms and the sounds were all made.
+  // making the audio context, and after the menu the slowest piece made ahead, the slowest effect
+  // and the longest slice, with when all were made ahead and all the sounds made ready.
   var timing = {
     menu: null, tap: null, draw: null, audio: null,
-    roomTables: 0, roomsReady: null, soundEffect: 0, soundSlice: 0, soundsReady: null,
+    ahead: 0, aheadReady: null, soundEffect: 0, soundSlice: 0, soundsReady: null,
   };
 
   function draw() {
@@ -499,7 +513,7 @@ var FR = (function () {
     refresh();
     var took = performance.now() - since;
     if (lifted) timing.tap = downTook + took; else downTook = took;
-    if (game(_fr_stopped) === 0) wantFrames();
+    if (game(_fr_stopped) === 0) wantFrames(); else if (lifted) makeInIdleTime();
   }
 
   canvas.addEventListener('pointerdown', function (e) {
@@ -560,37 +574,71 @@ var FR = (function () {
     for (var k = 0; k < e.count; k++) out[k] = pcm[k] / 32768;
   }
 
-  // What start-up left for later, made a little at a time when the page has nothing else to do,
-  // from the moment the main menu is drawn: first the rooms' tables, a room at a time (the
-  // player is on the way to one), then every effect's buffer. No slice holds a touch up for
-  // long, and by the time the player reaches a room, the room and the first play of each effect
-  // find themselves made. A room wanted sooner is made when it is wanted.
-  var prepared = 0, preparing = false, roomsLeft = true;
+  // What start-up left for later, made a little at a time from the moment the main menu is
+  // drawn: first what the game makes ahead (the menus' art, then the rooms, a room at a time),
+  // then every effect's buffer. Each slice starts nothing new after SLICE_MS and the next one
+  // comes in a later task, so a touch waits for one piece at most; by the time the player
+  // reaches a screen, it and the first play of each effect find themselves made. Whatever is
+  // wanted sooner is made when it is wanted.
+  var prepared = 0, preparing = false, aheadLeft = true;
   function whenIdle(fn) {
     if (window.requestIdleCallback) window.requestIdleCallback(fn, { timeout: 1000 });
     else setTimeout(fn, 0);
   }
+  // A screen made ahead is drawn once where no one sees it, so that the fonts, gradients and
+  // looks it uses are ready: its first real drawing then costs what any later one does.
+  var rehearsal = null;
+  function rehearse(n) {
+    var q = game(function () { return _fr_screen_defs(n); }) >>> 2;
+    if (!q) return;
+    var u = HEAPU32, background = u[q], count = u[q + 1], ptrs = [];
+    for (var k = 0; k < count; k++) ptrs.push(u[q + 2 + k]);  // before any read reuses the record
+    if (!rehearsal) {
+      var c = document.createElement('canvas');
+      c.width = c.height = 1;
+      rehearsal = c.getContext('2d');
+    }
+    var shown = ctx;
+    ctx = rehearsal;
+    try {
+      game(function () {
+        drawLook(lookAt(background), 1, null);
+        ptrs.forEach(function (ptr) {
+          var d = defAt(ptr);
+          drawThing({ def: d, opacity: 1, tint: null, rotation: 0, dx: 0, dy: 0, text: d.kind === KIND_TEXT ? '0123456789' : '' });
+        });
+      });
+    } finally {
+      ctx = shown;
+    }
+  }
   function makeSome(deadline) {
     if (fault) return;
     var sliceFrom = performance.now();
-    for (var made = 0; roomsLeft || prepared < effects.length; made++) {
+    for (var made = 0; aheadLeft || prepared < effects.length; made++) {
       var since = performance.now();
       // At least one per slice, even when the browser ran the slice late with no time left.
       if (made > 0 && (since - sliceFrom > SLICE_MS || (deadline && deadline.timeRemaining() < SLICE_MS))) break;
-      if (roomsLeft) {
-        roomsLeft = game(_fr_make_tables) === 1;
-        timing.roomTables = Math.max(timing.roomTables, performance.now() - since);
-        if (!roomsLeft) timing.roomsReady = performance.now();
+      if (aheadLeft) {
+        var screen = game(_fr_make_ahead);
+        aheadLeft = screen >= 0;
+        if (screen > 0) rehearse(screen);
+        timing.ahead = Math.max(timing.ahead, performance.now() - since);
+        if (!aheadLeft && timing.aheadReady === null) timing.aheadReady = performance.now();
         if (fault) return;
       } else {
         makeBuffer(effects[prepared++]);
         timing.soundEffect = Math.max(timing.soundEffect, performance.now() - since);
+        if (prepared === effects.length) timing.soundsReady = performance.now();
       }
     }
     timing.soundSlice = Math.max(timing.soundSlice, performance.now() - sliceFrom);
-    if (roomsLeft || prepared < effects.length) whenIdle(makeSome); else timing.soundsReady = performance.now();
+    // An idle callback asked for now would wait for the next idle period (up to 50 ms away).
+    if (aheadLeft || prepared < effects.length) setTimeout(makeSome, 0); else preparing = false;
   }
+  // After the main menu and after every tap: a room entered has screens to make ahead.
   function makeInIdleTime() {
+    aheadLeft = true;
     if (preparing) return;
     preparing = true;
     whenIdle(makeSome);
@@ -833,7 +881,7 @@ var FR = (function () {
       function measure(owner, text, size, bold, box) {
         setFont(size, bold);
         var lines = wrap(text, box.w, size), widest = 0;
-        for (var k = 0; k < lines.length; k++) widest = Math.max(widest, ctx.measureText(lines[k]).width);
+        for (var k = 0; k < lines.length; k++) widest = Math.max(widest, textWidth(lines[k]));
         out.push({ owner: owner, text: text, size: size, box: { x: box.x, y: box.y, w: box.w, h: box.h }, lines: lines.length, widest: widest });
       }
       function ofLook(owner, look) {

@@ -171,8 +171,32 @@ EMSCRIPTEN_KEEPALIVE int fr_frame() {
 }
 
 EMSCRIPTEN_KEEPALIVE int fr_stopped() { return host->root->stage().stopped() ? 1 : 0; }
-// Idle time: makes the next room's tables; 1 while more wait.
-EMSCRIPTEN_KEEPALIVE int fr_make_tables() { return host->root->stage().makeNextTables() ? 1 : 0; }
+// Idle time: makes the next piece the player will want (a menu's art, a room). Returns the
+// screen whose art it made, 0 for tables alone, -1 once nothing is left.
+EMSCRIPTEN_KEEPALIVE int fr_make_ahead() { return host->root->makeAhead().value_or(-1); }
+
+// What a made screen draws as placed: its background, then its things that show as placed,
+// a widget's with the parts of its first state (made now, as its first showing would).
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_screen_defs(int n) {
+  const rt::ScreenDef* s = host->root->stage().screenDef(n);
+  if (!s) return nullptr;
+  std::vector<const rt::NodeDef*> shown;
+  for (const rt::NodeDef& d : s->things) {
+    if (!d.visible) continue;
+    shown.push_back(&d);
+    if (!d.widget || d.widget->states.empty()) continue;
+    d.widget->makeArt();
+    for (const auto* parts : {&d.widget->common, &d.widget->states.front().parts})
+      for (const rt::NodeDef& p : *parts)
+        if (p.visible) shown.push_back(&p);
+  }
+  Words& w = host->recordWords;
+  w.clear();
+  w.p(&s->background);
+  w.i(static_cast<int>(shown.size()));
+  for (const rt::NodeDef* d : shown) w.p(d);
+  return w.data();
+}
 EMSCRIPTEN_KEEPALIVE void fr_pointer_down(float x, float y) { host->root->stage().pointerDown(x, y); }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_up(float x, float y) { host->root->stage().pointerUp(x, y); }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_cancel() { host->root->stage().pointerCancel(); }

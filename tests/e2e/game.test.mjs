@@ -93,8 +93,8 @@ describe('start-up', () => {
       .catch(() => {});  // a build that makes them otherwise has nothing to say here
     const ready = await timing();
     if (ready.soundsReady) {
-      t.diagnostic(`in idle time, every room made ${ready.roomsReady.toFixed(0)} ms and every sound made ready ` +
-        `${ready.soundsReady.toFixed(0)} ms after navigation: the slowest room took ${ready.roomTables.toFixed(1)} ms, ` +
+      t.diagnostic(`after the menu, the menus and rooms made ahead ${ready.aheadReady.toFixed(0)} ms and every sound ` +
+        `made ready ${ready.soundsReady.toFixed(0)} ms after navigation: the slowest piece took ${ready.ahead.toFixed(1)} ms, ` +
         `the slowest effect ${ready.soundEffect.toFixed(1)} ms, the longest slice ${ready.soundSlice.toFixed(1)} ms`);
     }
     await tap(page, 'levelselect_btn');
