@@ -913,9 +913,8 @@ var FR = (function () {
     fault: function () { return fault; },
   };
 
-  // The canvas is sized now, while the game's code is still on its way, rather than just before
-  // the first screen is drawn (drawing here as well made the first screen later, not sooner).
-  layout();
+  // The canvas is sized when the game starts, not as this script runs: a phone-sized canvas
+  // sized now asks for a display refresh that holds up the start of the game's code.
   Module['onRuntimeInitialized'] = start;
   Module['onAbort'] = fail;
 
