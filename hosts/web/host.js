@@ -81,8 +81,12 @@ var FR = (function () {
   // ---- layout: the stage letterboxed into the window -------------------------------------------
   var view = { w: 1, h: 1, dpr: 1, scale: 1, ox: 0, oy: 0 };
 
+  // The start-up cards stand for one display refresh each: they are drawn at one canvas pixel
+  // to a CSS pixel, which a phone's browser fills and shows in a fraction of the time of its
+  // full ratio. From the main menu on, everything is drawn at the device's own ratio.
+  var startingUp = true;
   function layout() {
-    var w = window.innerWidth, h = window.innerHeight, dpr = window.devicePixelRatio || 1;
+    var w = window.innerWidth, h = window.innerHeight, dpr = startingUp ? 1 : window.devicePixelRatio || 1;
     view.w = w; view.h = h; view.dpr = dpr;
     view.scale = Math.min(w / STAGE_W, h / STAGE_H);
     view.ox = (w - STAGE_W * view.scale) / 2;
@@ -438,6 +442,10 @@ var FR = (function () {
   function draw() {
     draws++;
     var began = performance.now();
+    if (startingUp && scene.screen >= 5) {
+      startingUp = false;
+      layout();
+    }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
