@@ -669,7 +669,7 @@ void paperClue(rt::StateDef& state, rt::Rect slot, const Room6Content& content) 
   checkContent(content);
   // Made when the close-up first shows it.
   state.parts.push_back(rt::picture(
-      "paper6_clue", slot, rt::LookSource::later([slot, &content] {
+      "paper6_clue", slot, rt::LookSource::later([slot] {
         const Palette& p = roomPalette();
         rt::Look look;
         rect(look, slot, p.paper);

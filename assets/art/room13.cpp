@@ -30,7 +30,6 @@ constexpr rt::Rgb kSteelDark = 0x3A434B;
 constexpr rt::Rgb kSteelLight = 0x9AA5AF;
 constexpr rt::Rgb kTileDark = 0x2A3036;
 constexpr rt::Rgb kTileLit = kLitTileFace;
-constexpr rt::Rgb kTileCore = kLitTileCore;
 constexpr rt::Rgb kGlass = 0xCFE3EE;
 constexpr rt::Rgb kGlow = 0xFFE9A0;
 constexpr rt::Rgb kSwitchOn = 0x4CAF6A;
