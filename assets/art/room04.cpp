@@ -166,7 +166,6 @@ rt::Point viewLight = kLight;
 // Shades the last shape drawn as the daylight falls on it: lit on the side towards the window.
 void sideLit(rt::Look& out) { lightLast(out, viewLight); }
 rt::Look soft(rt::Rect r, float strength = 0.3f) { return standing(r, strength); }
-rt::Look lying(rt::Rect r, std::string_view prefix, float s) { return lyingItem(r, prefix, s); }
 
 // A potted plant standing on the floor.
 void plant(rt::Look& out, rt::Rect r) {
@@ -820,7 +819,7 @@ void bedView(rt::Stage& stage, int n, std::string_view caption, bool pillowUp, b
   s.things.push_back(backHotspot("back_btn8"));
   if (pillowUp) {
     add(s.background, soft({kPillow.x + 10, kPillow.y + kPillow.h - 24, kPillow.w - 20, 26}, 0.28f));
-    if (batteryThere) s.things.push_back(rt::hotspot("getbat1_4", kBattery1, lying(kBattery1, "Bat14", 70)));
+    if (batteryThere) s.things.push_back(rt::hotspot("getbat1_4", kBattery1, lyingItem(kBattery1, "Bat14", 70)));
     rt::Look up = soft({kPillowUp.x + 8, kPillowUp.y + kPillowUp.h - 10, kPillowUp.w - 16, 18}, 0.15f);
     add(up, bedPillow(kPillowUp));
     s.things.push_back(rt::hotspot("pillow2_4", kPillowUp, std::move(up)));
@@ -829,7 +828,7 @@ void bedView(rt::Stage& stage, int n, std::string_view caption, bool pillowUp, b
   }
   if (bearMoved) {
     add(s.background, soft({kBear.x + 20, kBear.y + kBear.h - 22, kBear.w - 40, 24}, 0.2f));
-    if (keyThere) s.things.push_back(rt::hotspot("getkey1_4", kKey1Spot, lying(kKey1Spot, "Key14", 108)));
+    if (keyThere) s.things.push_back(rt::hotspot("getkey1_4", kKey1Spot, lyingItem(kKey1Spot, "Key14", 108)));
     s.things.push_back(rt::hotspot("bear2_4", kBearMoved, teddyBear(kBearMoved)));
   } else {
     s.things.push_back(rt::hotspot("bear1_4", kBear, teddyBear(kBear)));
@@ -843,7 +842,7 @@ void bicycleView(rt::Stage& stage, int n, std::string_view caption, bool pencilT
   add(bg, bicycle(kBike));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn8"));
-  if (pencilThere) s.things.push_back(rt::hotspot("getpencil_4", kPencilSpot, lying(kPencilSpot, "Pencil4", 120)));
+  if (pencilThere) s.things.push_back(rt::hotspot("getpencil_4", kPencilSpot, lyingItem(kPencilSpot, "Pencil4", 120)));
 }
 
 // The locker: `open` is the drawer pulled out (0: none); the ball in place or moved.
@@ -873,11 +872,11 @@ void lockerView(rt::Stage& stage, int n, std::string_view caption, int open, boo
     s.things.push_back(rt::hotspot(openNames[static_cast<std::size_t>(open - 1)], f, drawerFace(f, true)));
     if (cardThere) {
       const rt::Rect c{in.x + in.w * 0.3f, in.y + 2, 100, 48};
-      s.things.push_back(rt::hotspot("getcard_4", c, lying(c, "Card4", 96)));
+      s.things.push_back(rt::hotspot("getcard_4", c, lyingItem(c, "Card4", 96)));
     }
   }
   if (ballMoved) {
-    if (batteryThere) s.things.push_back(rt::hotspot("getbat2_4", kBattery2, lying(kBattery2, "Bat14", 70)));
+    if (batteryThere) s.things.push_back(rt::hotspot("getbat2_4", kBattery2, lyingItem(kBattery2, "Bat14", 70)));
     s.things.push_back(rt::hotspot("ball2_4", kBallMoved, ball(kBallMoved)));
   } else {
     s.things.push_back(rt::hotspot("ball1_4", kBall, ball(kBall)));
@@ -950,7 +949,7 @@ void closetView(rt::Stage& stage, int n, std::string_view caption, ClosetPart op
       rt::Look front = drawerFace(kClosetDrawerOpen, true);
       add(front, smallLock({kClosetDrawerOpen.x + kClosetDrawerOpen.w * 0.66f, kClosetDrawerOpen.y + 22, 90, 30}, c.drawerCode));
       s.things.push_back(rt::hotspot("drwr4b_4", kClosetDrawerOpen, std::move(front)));
-      if (hammerThere) s.things.push_back(rt::hotspot("gethammer_4", kHammerSpot, lying(kHammerSpot, "Hammer4", 120)));
+      if (hammerThere) s.things.push_back(rt::hotspot("gethammer_4", kHammerSpot, lyingItem(kHammerSpot, "Hammer4", 120)));
       return;
     }
     rt::Look look = drawerFace(kClosetDrawer, false);
@@ -1050,7 +1049,7 @@ void safeView(rt::Stage& stage, int n, std::string_view caption, bool open, bool
   }
   rect(s.background, kSafeDoor, 0x1E2226);
   rect(s.background, {kSafeDoor.x + 20, kSafeDoor.y + kSafeDoor.h * 0.62f, kSafeDoor.w - 40, 8}, 0x39424C);
-  if (keyThere) s.things.push_back(rt::hotspot("getkey2_4", kKey2Spot, lying(kKey2Spot, "Key24", 140)));
+  if (keyThere) s.things.push_back(rt::hotspot("getkey2_4", kKey2Spot, lyingItem(kKey2Spot, "Key24", 140)));
   rt::Look leaf;
   polygon(leaf, {{kSafeLeaf.x + kSafeLeaf.w, kSafeLeaf.y}, {kSafeLeaf.x, kSafeLeaf.y - 14},
                  {kSafeLeaf.x, kSafeLeaf.y + kSafeLeaf.h + 14}, {kSafeLeaf.x + kSafeLeaf.w, kSafeLeaf.y + kSafeLeaf.h}},

@@ -164,7 +164,6 @@ rt::Point at(rt::Rect r, float fx, float fy) { return {r.x + r.w * fx, r.y + r.h
 
 // Shades the last shape drawn as the ceiling light falls on it.
 void sideLit(rt::Look& out) { lightLast(out, kLight); }
-rt::Look lying(rt::Rect r, std::string_view prefix, float s) { return lyingItem(r, prefix, s); }
 
 // One coin, drawn as the bar draws the coins, filling the smaller side of r.
 rt::Look coin(rt::Rect r) {
@@ -705,7 +704,7 @@ void fridgeView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
     return;
   }
   add(s.background, fridgeOpenBody(kFridge));
-  if (chocThere) s.things.push_back(rt::hotspot("getchoc1_5", kFridgeChoc, lying(kFridgeChoc, "Choc15", 100)));
+  if (chocThere) s.things.push_back(rt::hotspot("getchoc1_5", kFridgeChoc, lyingItem(kFridgeChoc, "Choc15", 100)));
   s.things.push_back(rt::hotspot("closefridge_5", fridgeDoorOpen(kFridge), fridgeDoorLook(kFridge)));
 }
 
@@ -733,7 +732,7 @@ void tableView(rt::Stage& stage, int n, std::string_view caption, bool chairMove
     return;
   }
   if (clothThere) {
-    s.things.push_back(rt::hotspot("getcloth_5", kCloth, lying(kCloth, "Cloth5", 86)));
+    s.things.push_back(rt::hotspot("getcloth_5", kCloth, lyingItem(kCloth, "Cloth5", 86)));
     add(s.background, chair(kChairOut));
   } else {
     s.things.push_back(rt::hotspot("chair2_5", kChairOut, chair(kChairOut)));
@@ -755,7 +754,7 @@ void cakeView(rt::Stage& stage, int n, std::string_view caption, bool cut, bool 
     return;
   }
   add(s.background, cake(kCake, true));
-  if (keyThere) s.things.push_back(rt::hotspot("getkey_5", kCakeKey, lying(kCakeKey, "Key5", 128)));
+  if (keyThere) s.things.push_back(rt::hotspot("getkey_5", kCakeKey, lyingItem(kCakeKey, "Key5", 128)));
 }
 
 void closetView(rt::Stage& stage, int n, std::string_view caption, bool open, bool chocThere) {
@@ -771,7 +770,7 @@ void closetView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
   }
   add(s.background, closetOpenBody(kCloset));
   s.things.push_back(rt::hotspot("closecloset_5", closetDoorOpen(kCloset), closetDoorLook(kCloset)));
-  if (chocThere) s.things.push_back(rt::hotspot("getchoc2_5", kClosetChoc, lying(kClosetChoc, "Choc25", 100)));
+  if (chocThere) s.things.push_back(rt::hotspot("getchoc2_5", kClosetChoc, lyingItem(kClosetChoc, "Choc25", 100)));
 }
 
 // The chest of drawers; `open` is 0 (both shut), 1 (the locked upper one) or 2 (the lower one).
@@ -800,9 +799,9 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   s.things.push_back(rt::hotspot("closedrwr_5", out, front(out, open == 1, c.lockCombination)));
   if (!itemThere) return;
   if (open == 1)
-    s.things.push_back(rt::hotspot("getcard_5", kCard, lying(kCard, "Card5", 110)));
+    s.things.push_back(rt::hotspot("getcard_5", kCard, lyingItem(kCard, "Card5", 110)));
   else
-    s.things.push_back(rt::hotspot("getknife_5", kKnife, lying(kKnife, "Knife5", 150)));
+    s.things.push_back(rt::hotspot("getknife_5", kKnife, lyingItem(kKnife, "Knife5", 150)));
 }
 
 rt::Rect wheelRect(int k) {
@@ -867,9 +866,9 @@ void ovenView(rt::Stage& stage, int n, std::string_view caption, InOven what) {
     add(s.background, inside);
   s.things.push_back(rt::hotspot("closeoven_5", kOvenDoorOpen, ovenDoorOpenLook(kOvenDoorOpen)));
   if (what == InOven::Bars) {
-    s.things.push_back(rt::hotspot("oven3_5", kOvenChoc, lying(kOvenChoc, "Choc35", 150)));
+    s.things.push_back(rt::hotspot("oven3_5", kOvenChoc, lyingItem(kOvenChoc, "Choc35", 150)));
   } else if (what == InOven::Melted) {
-    rt::Look melted = lying({kOvenChoc.x, kOvenChoc.y, kOvenChoc.w * 0.7f, kOvenChoc.h}, "Choc45", 118);
+    rt::Look melted = lyingItem({kOvenChoc.x, kOvenChoc.y, kOvenChoc.w * 0.7f, kOvenChoc.h}, "Choc45", 118);
     add(melted, coin({kOvenChoc.x + kOvenChoc.w * 0.7f, kOvenChoc.y + 8, kOvenChoc.w * 0.3f, kOvenChoc.h - 16}));
     s.things.push_back(rt::hotspot("oven4_5", kOvenChoc, std::move(melted)));
   }

@@ -146,7 +146,6 @@ rt::Point viewLight = kLight;
 // Shades the last shape drawn in the lamplight: lit on the side towards the lamps.
 void sideLit(rt::Look& out) { lightLast(out, viewLight); }
 rt::Look soft(rt::Rect r, float strength = 0.32f) { return standing(r, strength); }
-rt::Look lying(rt::Rect r, std::string_view prefix, float s) { return lyingItem(r, prefix, s); }
 
 // A potted plant standing on the floor.
 void plant(rt::Look& out, rt::Rect r) {
@@ -923,7 +922,7 @@ void ashtrayView(rt::Stage& stage, int n, std::string_view caption, bool paperTh
   add(bg, ashtrayLook(kAshtray));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn16"));
-  if (paperThere) s.things.push_back(rt::hotspot("getpaper_6", kPaperInTray, lying(kPaperInTray, "Paper6", 100)));
+  if (paperThere) s.things.push_back(rt::hotspot("getpaper_6", kPaperInTray, lyingItem(kPaperInTray, "Paper6", 100)));
 }
 
 void booksView(rt::Stage& stage) {
@@ -967,7 +966,7 @@ void closetsView(rt::Stage& stage, int n, std::string_view caption, int open, bo
     if (i == 1 && inkThere) {
       const rt::Rect d = closetDoor(c);
       const rt::Rect ink{d.x + d.w * 0.22f, d.y + d.h * 0.38f - 99, 116, 116};  // the bottle stands on the shelf
-      s.things.push_back(rt::hotspot("getink_6", ink, lying(ink, "Ink6", ink.w)));
+      s.things.push_back(rt::hotspot("getink_6", ink, lyingItem(ink, "Ink6", ink.w)));
     }
   }
 }
@@ -1023,8 +1022,8 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   if (!thingThere) return;
   const rt::Rect in = drawerInside(open);
   const rt::Rect spot{in.x + in.w / 2 - 60, in.y + 4, 120, in.h - 6};
-  if (open == 2) s.things.push_back(rt::hotspot("getflash_6", spot, lying(spot, "Flash6", 120)));
-  if (open == 4) s.things.push_back(rt::hotspot("getkey2_6", spot, lying(spot, "Key26", 112)));
+  if (open == 2) s.things.push_back(rt::hotspot("getflash_6", spot, lyingItem(spot, "Flash6", 120)));
+  if (open == 4) s.things.push_back(rt::hotspot("getkey2_6", spot, lyingItem(spot, "Key26", 112)));
 }
 
 void lockView(rt::Stage& stage, const Room6Content& c) {
@@ -1114,7 +1113,7 @@ void sofaView(rt::Stage& stage, int n, std::string_view caption, bool raised, bo
   add(s.background, soft({seat.x + 8, seat.y + seat.h - 30, seat.w - 16, 40}, 0.28f));
   if (keyThere) {
     const rt::Rect k{seat.x + 8, seat.y + seat.h - 34, seat.w - 16, 50};
-    s.things.push_back(rt::hotspot("getkey1_6", k, lying(k, "Key16", k.w)));
+    s.things.push_back(rt::hotspot("getkey1_6", k, lyingItem(k, "Key16", k.w)));
   }
   const rt::Rect up{seat.x, seat.y - kPillowLift, seat.w, seat.h};
   rt::Look look = soft({up.x + 6, up.y + up.h - 10, up.w - 12, 18}, 0.15f);
