@@ -436,7 +436,7 @@ var FR = (function () {
   // and the longest slice, with when all were made ahead and all the sounds made ready.
   var timing = {
     menu: null, tap: null, draw: null, audio: null,
-    ahead: 0, aheadReady: null, soundEffect: 0, soundSlice: 0, soundsReady: null,
+    ahead: 0, aheadReady: null, soundEffect: 0, slice: 0, soundsReady: null,
   };
 
   function draw() {
@@ -640,7 +640,7 @@ var FR = (function () {
         if (prepared === effects.length) timing.soundsReady = performance.now();
       }
     }
-    timing.soundSlice = Math.max(timing.soundSlice, performance.now() - sliceFrom);
+    timing.slice = Math.max(timing.slice, performance.now() - sliceFrom);
     // An idle callback asked for now would wait for the next idle period (up to 50 ms away).
     if (aheadLeft || prepared < effects.length) setTimeout(makeSome, 0); else preparing = false;
   }

@@ -95,7 +95,7 @@ describe('start-up', () => {
     if (ready.soundsReady) {
       t.diagnostic(`after the menu, the menus and rooms made ahead ${ready.aheadReady.toFixed(0)} ms and every sound ` +
         `made ready ${ready.soundsReady.toFixed(0)} ms after navigation: the slowest piece took ${ready.ahead.toFixed(1)} ms, ` +
-        `the slowest effect ${ready.soundEffect.toFixed(1)} ms, the longest slice ${ready.soundSlice.toFixed(1)} ms`);
+        `the slowest effect ${ready.soundEffect.toFixed(1)} ms, the longest slice ${ready.slice.toFixed(1)} ms`);
     }
     await tap(page, 'levelselect_btn');
     await waitScreen(page, 6);
