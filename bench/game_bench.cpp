@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "assets/sounds/sounds.h"
+#include "sounds/sounds.h"
 #include "headless/quiet_platform.h"
 #include "rooms/game.h"
 
@@ -42,7 +42,7 @@ BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMicrosecond);
 // (or a browser's idle time after the main menu is drawn).
 void BM_SynthesiseEverySound(benchmark::State& state) {
   for (auto _ : state)
-    for (std::string_view name : assets::soundAssetNames()) benchmark::DoNotOptimize(assets::synthesize(name));
+    for (std::string_view name : sounds::soundAssetNames()) benchmark::DoNotOptimize(sounds::synthesize(name));
 }
 BENCHMARK(BM_SynthesiseEverySound)->Unit(benchmark::kMillisecond);
 
@@ -52,11 +52,11 @@ std::string_view slowestSound() {
   using Clock = std::chrono::steady_clock;
   std::string_view slowest;
   Clock::duration most{};
-  for (std::string_view name : assets::soundAssetNames()) {
+  for (std::string_view name : sounds::soundAssetNames()) {
     Clock::duration best = Clock::duration::max();
     for (int k = 0; k < 5; ++k) {
       const auto from = Clock::now();
-      benchmark::DoNotOptimize(assets::synthesize(name));
+      benchmark::DoNotOptimize(sounds::synthesize(name));
       best = std::min(best, Clock::now() - from);
     }
     if (best > most) {
@@ -69,7 +69,7 @@ std::string_view slowestSound() {
 
 void BM_SynthesiseSlowestSound(benchmark::State& state) {
   const std::string_view name = slowestSound();
-  for (auto _ : state) benchmark::DoNotOptimize(assets::synthesize(name));
+  for (auto _ : state) benchmark::DoNotOptimize(sounds::synthesize(name));
   state.SetLabel(std::string(name));
 }
 BENCHMARK(BM_SynthesiseSlowestSound)->Unit(benchmark::kMicrosecond);

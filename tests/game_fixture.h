@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "assets/art/layout.h"
+#include "art/layout.h"
 #include "headless/script_player.h"
 #include "inventory/inventory.h"
 #include "shell/game_root.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "assets/art/layout.h"
+#include "art/layout.h"
 #include "inventory_fixture.h"
 
 namespace {

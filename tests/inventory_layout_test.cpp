@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/art/layout.h"
+#include "art/layout.h"
 #include "inventory/looks.h"
 #include "inventory_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/art/props.h"
+#include "art/props.h"
 #include "rooms/rooms.h"
 #include "screen_art.h"
 

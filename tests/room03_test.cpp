@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/art/layout.h"
+#include "art/layout.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room03.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/art/room06.h"
+#include "art/room06.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room06.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/art/layout.h"
-#include "assets/art/props.h"
+#include "art/layout.h"
+#include "art/props.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room08.h"

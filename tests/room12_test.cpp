@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/art/room12.h"
+#include "art/room12.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room12.h"

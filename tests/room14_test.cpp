@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/art/layout.h"
+#include "art/layout.h"
 #include "game_fixture.h"
 #include "shown_digits.h"
 #include "inventory/inventory.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "assets/art/layout.h"
-#include "assets/sound_bank.h"
+#include "art/layout.h"
+#include "sounds/sound_bank.h"
 #include "game_fixture.h"
 #include "shell/build_settings.h"
 
@@ -39,7 +39,7 @@ TEST_F(ShellTest, StartUpMakesItsPlatformCallsInOrderAndStopsOnTheMainMenu) {
   for (std::size_t i = 0; i < kSoundCount; ++i) {
     const std::string_view asset = soundAsset(static_cast<Sound>(i));
     EXPECT_EQ(calls[4 + i], "sound.create " + std::string(asset) + " " +
-                                std::to_string(assets::synthesize(asset).samples.size()) + " samples");
+                                std::to_string(sounds::synthesize(asset).samples.size()) + " samples");
   }
   EXPECT_EQ(calls[4 + 39], "store.open myStuff");
   EXPECT_EQ(calls[5 + 39], "store.size 0");
@@ -50,9 +50,9 @@ TEST_F(ShellTest, StartUpMakesItsPlatformCallsInOrderAndStopsOnTheMainMenu) {
 }
 
 TEST_F(ShellTest, StartUpSynthesisesNoSoundAndAnEffectsSamplesAreMadeOnceWhenAskedFor) {
-  const std::size_t before = assets::soundBank().synthesised();
+  const std::size_t before = sounds::soundBank().synthesised();
   launch();
-  EXPECT_EQ(assets::soundBank().synthesised(), before) << "start-up synthesised a sound";
+  EXPECT_EQ(sounds::soundBank().synthesised(), before) << "start-up synthesised a sound";
 
   ASSERT_EQ(rec().effectCount(), kSoundCount);
   for (std::size_t i = 0; i < kSoundCount; ++i) {
@@ -61,10 +61,10 @@ TEST_F(ShellTest, StartUpSynthesisesNoSoundAndAnEffectsSamplesAreMadeOnceWhenAsk
     const auto samples = a.samples();
     EXPECT_EQ(a.sampleRate, 22050);
     EXPECT_EQ(samples.size(), a.sampleCount);
-    EXPECT_TRUE(std::ranges::equal(samples, assets::synthesize(a.name).samples));
+    EXPECT_TRUE(std::ranges::equal(samples, sounds::synthesize(a.name).samples));
     EXPECT_EQ(a.samples().data(), samples.data()) << "made again";
   }
-  EXPECT_EQ(assets::soundBank().synthesised(), kSoundCount);
+  EXPECT_EQ(sounds::soundBank().synthesised(), kSoundCount);
 }
 
 TEST_F(ShellTest, StartUpShowsScreensOneToFourForOneRefreshEach) {

@@ -1,8 +1,8 @@
-#include "assets/sounds/sounds.h"
+#include "sounds/sounds.h"
 
 #include <gtest/gtest.h>
 
-#include "assets/sound_bank.h"
+#include "sounds/sound_bank.h"
 
 #include <algorithm>
 #include <array>
@@ -15,19 +15,19 @@
 
 namespace {
 
-using assets::Pcm;
+using sounds::Pcm;
 
 const std::vector<Pcm>& allSounds() {
     static const std::vector<Pcm> sounds = [] {
         std::vector<Pcm> out;
-        for (std::string_view name : assets::soundAssetNames()) out.push_back(assets::synthesize(name));
+        for (std::string_view name : sounds::soundAssetNames()) out.push_back(sounds::synthesize(name));
         return out;
     }();
     return sounds;
 }
 
 const Pcm& sound(std::string_view name) {
-    const auto names = assets::soundAssetNames();
+    const auto names = sounds::soundAssetNames();
     const auto it = std::find(names.begin(), names.end(), name);
     EXPECT_NE(it, names.end()) << name;
     return allSounds().at(static_cast<std::size_t>(it - names.begin()));
@@ -100,12 +100,12 @@ TEST(Sounds, NamesAreInTheOrderTheGameCreatesThem) {
         "sndopenbox",    "sndscissors",     "sndopendoor",   "sndclosed",      "sndclosecloset",
         "sndopencloset", "sndlock",         "sndbeep1",      "sndbeepok",      "sndbeepreset",
         "sndinsertcd",   "sndclosedrwr1",   "sndopendrwr1",  "sndgetitem"};
-    const auto names = assets::soundAssetNames();
+    const auto names = sounds::soundAssetNames();
     EXPECT_EQ(std::vector<std::string_view>(names.begin(), names.end()), expected);
 }
 
 TEST(Sounds, EveryEffectIsShortAudibleAndUnclipped) {
-    const auto names = assets::soundAssetNames();
+    const auto names = sounds::soundAssetNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(std::string(names[i]));
         const Pcm& pcm = allSounds()[i];
@@ -136,7 +136,7 @@ TEST(Sounds, DistanceSeesShapeButNotVolume) {
 }
 
 TEST(Sounds, EveryPairIsAudiblyDifferent) {
-    const auto names = assets::soundAssetNames();
+    const auto names = sounds::soundAssetNames();
     std::vector<Fingerprint> prints;
     for (const Pcm& pcm : allSounds()) prints.push_back(fingerprint(pcm));
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -149,9 +149,9 @@ TEST(Sounds, EveryPairIsAudiblyDifferent) {
 
 TEST(Sounds, UnknownNamesGiveNothing) {
     for (std::string_view name : {"", "sndBeep1", "sndbeep", "sndbeep1 ", "beep1"}) {
-        EXPECT_TRUE(assets::synthesize(name).samples.empty()) << '"' << name << '"';
-        EXPECT_EQ(assets::soundLength(name), 0u) << '"' << name << '"';
-        EXPECT_TRUE(assets::soundBank().pcm(name).samples.empty()) << '"' << name << '"';
+        EXPECT_TRUE(sounds::synthesize(name).samples.empty()) << '"' << name << '"';
+        EXPECT_EQ(sounds::soundLength(name), 0u) << '"' << name << '"';
+        EXPECT_TRUE(sounds::soundBank().pcm(name).samples.empty()) << '"' << name << '"';
     }
 }
 
@@ -218,28 +218,28 @@ constexpr Heard kHeard[] = {
 };
 
 TEST(Sounds, EveryEffectIsMadeSampleForSampleAsBefore) {
-    const auto names = assets::soundAssetNames();
+    const auto names = sounds::soundAssetNames();
     ASSERT_EQ(names.size(), std::size(kHeard));
     // The bank is asked last to first, an order no start-up ever made them in.
     for (std::size_t i = std::size(kHeard); i-- > 0;) {
         const Heard& h = kHeard[i];
         SCOPED_TRACE(std::string(h.name));
         EXPECT_EQ(names[i], h.name);
-        EXPECT_EQ(assets::soundLength(h.name), h.samples) << "the length told before synthesis";
-        const Pcm& banked = assets::soundBank().pcm(h.name);
+        EXPECT_EQ(sounds::soundLength(h.name), h.samples) << "the length told before synthesis";
+        const Pcm& banked = sounds::soundBank().pcm(h.name);
         EXPECT_EQ(banked.samples.size(), h.samples);
         EXPECT_EQ(fnv1a(banked.samples), h.hash);
-        EXPECT_EQ(&assets::soundBank().pcm(h.name), &banked) << "the bank made it again";
+        EXPECT_EQ(&sounds::soundBank().pcm(h.name), &banked) << "the bank made it again";
         EXPECT_EQ(fnv1a(allSounds()[i].samples), h.hash);
     }
-    EXPECT_EQ(assets::soundBank().synthesised(), names.size());
+    EXPECT_EQ(sounds::soundBank().synthesised(), names.size());
 }
 
 TEST(Sounds, SynthesisIsRepeatable) {
     // Rendered again after every other effect, so no state may leak from one to the next.
-    const auto names = assets::soundAssetNames();
+    const auto names = sounds::soundAssetNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        EXPECT_EQ(assets::synthesize(names[i]).samples, allSounds()[i].samples) << names[i];
+        EXPECT_EQ(sounds::synthesize(names[i]).samples, allSounds()[i].samples) << names[i];
     }
 }
 
@@ -270,7 +270,7 @@ void expectHeader(const std::string& wav, const Pcm& pcm) {
 TEST(Sounds, WavHasCanonicalHeaderThenLittleEndianSamples) {
     const Pcm pcm{8000, {0, 1, -1, 32767, -32768, 0x1234}};
     std::ostringstream out;
-    assets::writeWav(out, pcm);
+    sounds::writeWav(out, pcm);
     const std::string wav = out.str();
     expectHeader(wav, pcm);
     ASSERT_EQ(wav.size(), 56u);
@@ -281,7 +281,7 @@ TEST(Sounds, WavHasCanonicalHeaderThenLittleEndianSamples) {
 TEST(Sounds, WavOfEmptyAndRealEffects) {
     for (const Pcm& pcm : {Pcm{}, sound("sndbeep1")}) {
         std::ostringstream out;
-        assets::writeWav(out, pcm);
+        sounds::writeWav(out, pcm);
         const std::string wav = out.str();
         expectHeader(wav, pcm);
         for (std::size_t i = 0; i < pcm.samples.size(); ++i) {

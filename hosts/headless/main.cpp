@@ -6,8 +6,8 @@
 #include <iostream>
 #include <string>
 
-#include "assets/sound_bank.h"
-#include "assets/sounds/sounds.h"
+#include "sounds/sound_bank.h"
+#include "sounds/sounds.h"
 #include "headless/script_player.h"
 
 namespace {
@@ -21,16 +21,16 @@ int usage() {
 int writeSounds(const std::filesystem::path& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  for (std::string_view name : assets::soundAssetNames()) {
+  for (std::string_view name : sounds::soundAssetNames()) {
     const auto path = dir / (std::string(name) + ".wav");
     std::ofstream out(path, std::ios::binary);
-    assets::writeWav(out, assets::soundBank().pcm(name));
+    sounds::writeWav(out, sounds::soundBank().pcm(name));
     if (!out) {
       std::cerr << "escape-cli: cannot write " << path.string() << "\n";
       return 1;
     }
   }
-  std::cout << "wrote " << assets::soundAssetNames().size() << " sounds to " << dir.string() << "\n";
+  std::cout << "wrote " << sounds::soundAssetNames().size() << " sounds to " << dir.string() << "\n";
   return 0;
 }
 

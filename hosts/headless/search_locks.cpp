@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "assets/art/room12.h"
+#include "art/room12.h"
 #include "rooms/kit/kit.h"
 #include "rooms/room02.h"
 #include "rooms/room03.h"

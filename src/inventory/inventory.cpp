@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/art/layout.h"
-#include "assets/art/props.h"
+#include "art/layout.h"
+#include "art/props.h"
 #include "inventory/looks.h"
 #include "inventory/tables.h"
 

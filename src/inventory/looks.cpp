@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "assets/art/layout.h"
+#include "art/layout.h"
 
 namespace inventory {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "assets/art/items.h"
-#include "assets/art/overlays.h"
+#include "art/items.h"
+#include "art/overlays.h"
 #include "inventory/inventory.h"
 
 namespace inventory {

@@ -1,5 +1,5 @@
 // The rate prompt between levels 4 and 5, and the end screen after level 14.
-#include "assets/art/prompts.h"
+#include "art/prompts.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 #include "shell/build_settings.h"

@@ -1,6 +1,6 @@
 // Room 1, level 1: pictures, a sofa with three pillows, a lamp table with a drawer, a laptop,
 // a box with a light-tile grid, and the door.
-#include "assets/art/room01.h"
+#include "art/room01.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 

@@ -1,7 +1,7 @@
 // Room 2's content, for the tests that check the clues against the locks.
 #pragma once
 
-#include "assets/art/room02.h"
+#include "art/room02.h"
 
 namespace rooms {
 

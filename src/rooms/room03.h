@@ -1,7 +1,7 @@
 // Room 3's content, for the tests that check the clue against the lock.
 #pragma once
 
-#include "assets/art/room03.h"
+#include "art/room03.h"
 
 namespace rooms {
 

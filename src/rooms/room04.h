@@ -1,7 +1,7 @@
 // Room 4's content, for the tests that check the clues against the drawer lock and the safe.
 #pragma once
 
-#include "assets/art/room04.h"
+#include "art/room04.h"
 
 namespace rooms {
 

@@ -1,7 +1,7 @@
 // Room 5's content, for the tests that check the chocolate's clue against the drawer lock.
 #pragma once
 
-#include "assets/art/room05.h"
+#include "art/room05.h"
 
 namespace rooms {
 

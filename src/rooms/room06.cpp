@@ -2,7 +2,7 @@
 // (four drawers, a sheet under a book, a laptop), a sofa with a pillow, and the door.
 #include "rooms/room06.h"
 
-#include "assets/art/room06.h"
+#include "art/room06.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"

@@ -1,7 +1,7 @@
 // Room 6's content, for the tests that check the clues against the locks.
 #pragma once
 
-#include "assets/art/room06.h"
+#include "art/room06.h"
 
 namespace rooms {
 

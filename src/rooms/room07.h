@@ -1,7 +1,7 @@
 // Room 7's content, for the tests that check the clues against the keypad and the safe.
 #pragma once
 
-#include "assets/art/room07.h"
+#include "art/room07.h"
 
 namespace rooms {
 

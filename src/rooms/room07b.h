@@ -1,7 +1,7 @@
 // Room 7b's content, for the tests that check the clues against the lock and the pad.
 #pragma once
 
-#include "assets/art/room07b.h"
+#include "art/room07b.h"
 
 namespace rooms {
 

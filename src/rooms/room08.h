@@ -1,7 +1,7 @@
 // Room 8's content, for the tests that check the clues against drawer 3's lock and the safe.
 #pragma once
 
-#include "assets/art/room08.h"
+#include "art/room08.h"
 
 namespace rooms {
 

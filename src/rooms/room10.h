@@ -1,7 +1,7 @@
 // Room 10's content, for the tests that check the clues against the closet lock and the box.
 #pragma once
 
-#include "assets/art/room10.h"
+#include "art/room10.h"
 
 namespace rooms {
 

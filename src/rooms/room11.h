@@ -1,7 +1,7 @@
 // Room 11's content, for the tests that check the clues against the closet and the red box.
 #pragma once
 
-#include "assets/art/room11.h"
+#include "art/room11.h"
 
 namespace rooms {
 

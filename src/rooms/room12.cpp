@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/art/room12.h"
+#include "art/room12.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"

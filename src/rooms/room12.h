@@ -1,7 +1,7 @@
 // Room 12's content, for the tests that check the clues against the locks.
 #pragma once
 
-#include "assets/art/room12.h"
+#include "art/room12.h"
 
 namespace rooms {
 

@@ -1,7 +1,7 @@
 // Room 13's content, for the tests that check the clues against the lamp, the lock and the grid.
 #pragma once
 
-#include "assets/art/room13.h"
+#include "art/room13.h"
 
 namespace rooms {
 

@@ -2,7 +2,7 @@
 // colour tiles.
 #pragma once
 
-#include "assets/art/room14.h"
+#include "art/room14.h"
 
 namespace rooms {
 

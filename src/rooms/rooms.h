@@ -1,7 +1,7 @@
 // The rooms module: every room, the rate prompt and the end screen.
 #pragma once
 
-#include "assets/art/room01.h"
+#include "art/room01.h"
 #include "shell/game_root.h"
 
 namespace rooms {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "assets/sound_bank.h"
+#include "sounds/sound_bank.h"
 #include "shell/build_settings.h"
 
 namespace shell {
@@ -34,11 +34,11 @@ constexpr std::array<std::string_view, kSoundCount> kSoundAssets = {
 #undef SOUND
 };
 
-std::span<const std::int16_t> renderSound(std::string_view asset) { return assets::soundBank().pcm(asset).samples; }
+std::span<const std::int16_t> renderSound(std::string_view asset) { return sounds::soundBank().pcm(asset).samples; }
 
 // The asset an effect is made from: its length now, its samples when first asked for.
 platform::SoundAsset soundAssetOf(std::string_view asset) {
-  return platform::SoundAsset{asset, assets::kSoundRate, assets::soundLength(asset), &renderSound};
+  return platform::SoundAsset{asset, sounds::kSoundRate, sounds::soundLength(asset), &renderSound};
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The screens around the rooms: the start-up cards, the main menu with the resume panel, level
 // select, options with the how-to-play panel and the sound toggle, the walkthrough videos, and
 // the rating widget.
-#include "assets/art/menus.h"
+#include "art/menus.h"
 #include "shell/build_settings.h"
 #include "shell/game_root.h"
 

@@ -569,7 +569,7 @@ describe('the item bar', () => {
   test("every item's name fits its tile, measured in the canvas's own font", async () => {
     // The names as the item art lists them, broken into lines as a tile breaks them: a name of
     // more than nine letters with a space in it takes two lines, at the space nearest its middle.
-    const art = readFileSync(path.join(root, 'assets/art/items.cpp'), 'utf8');
+    const art = readFileSync(path.join(root, 'src/art/items.cpp'), 'utf8');
     const names = [...art.matchAll(/Entry\{"(\w+)", \{ItemIcon::\w+, [^,]+, "([^"]+)"\}\}/g)].map((m) => m[2]);
     assert.ok(names.length >= 100, `only ${names.length} names found in the item art`);
     const lines = names.flatMap((name) => {

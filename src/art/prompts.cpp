@@ -1,8 +1,8 @@
-#include "assets/art/prompts.h"
+#include "art/prompts.h"
 
-#include "assets/art/layout.h"
-#include "assets/art/menus.h"
-#include "assets/art/props.h"
+#include "art/layout.h"
+#include "art/menus.h"
+#include "art/props.h"
 
 namespace art {
 

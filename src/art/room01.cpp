@@ -1,13 +1,13 @@
-#include "assets/art/room01.h"
+#include "art/room01.h"
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
 
-#include "assets/art/items.h"
-#include "assets/art/layout.h"
-#include "assets/art/props.h"
+#include "art/items.h"
+#include "art/layout.h"
+#include "art/props.h"
 
 namespace art {
 

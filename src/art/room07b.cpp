@@ -1,4 +1,4 @@
-#include "assets/art/room07b.h"
+#include "art/room07b.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/art/items.h"
-#include "assets/art/layout.h"
-#include "assets/art/props.h"
+#include "art/items.h"
+#include "art/layout.h"
+#include "art/props.h"
 
 namespace art {
 

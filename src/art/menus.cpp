@@ -1,12 +1,12 @@
-#include "assets/art/menus.h"
+#include "art/menus.h"
 
 #include <array>
 #include <stdexcept>
 #include <string>
 
-#include "assets/art/layout.h"
-#include "assets/art/prompts.h"
-#include "assets/art/props.h"
+#include "art/layout.h"
+#include "art/prompts.h"
+#include "art/props.h"
 
 namespace art {
 

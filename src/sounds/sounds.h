@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace assets {
+namespace sounds {
 
 inline constexpr int kSoundRate = 22050;
 
@@ -29,4 +29,4 @@ std::size_t soundLength(std::string_view assetName);
 // Writes a canonical 44-byte-header RIFF/WAVE file: PCM, mono, 16-bit little-endian.
 void writeWav(std::ostream& out, const Pcm& pcm);
 
-}  // namespace assets
+}  // namespace sounds

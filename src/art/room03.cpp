@@ -1,13 +1,13 @@
-#include "assets/art/room03.h"
+#include "art/room03.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
-#include "assets/art/items.h"
-#include "assets/art/layout.h"
-#include "assets/art/props.h"
+#include "art/items.h"
+#include "art/layout.h"
+#include "art/props.h"
 
 namespace art {
 

@@ -1,4 +1,4 @@
-#include "assets/art/items.h"
+#include "art/items.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/art/props.h"
+#include "art/props.h"
 
 namespace art {
 

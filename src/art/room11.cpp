@@ -1,4 +1,4 @@
-#include "assets/art/room11.h"
+#include "art/room11.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,9 +7,9 @@
 #include <string>
 #include <tuple>
 
-#include "assets/art/items.h"
-#include "assets/art/layout.h"
-#include "assets/art/props.h"
+#include "art/items.h"
+#include "art/layout.h"
+#include "art/props.h"
 
 namespace art {
 

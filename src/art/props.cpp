@@ -1,7 +1,7 @@
-#include "assets/art/props.h"
+#include "art/props.h"
 
-#include "assets/art/items.h"
-#include "assets/art/layout.h"
+#include "art/items.h"
+#include "art/layout.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "assets/art/room07.h"
+#include "art/room07.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "assets/art/items.h"
-#include "assets/art/layout.h"
-#include "assets/art/props.h"
+#include "art/items.h"
+#include "art/layout.h"
+#include "art/props.h"
 
 namespace art {
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "assets/sounds/sounds.h"
+#include "sounds/sounds.h"
 
-namespace assets {
+namespace sounds {
 
 class SoundBank {
  public:
@@ -30,4 +30,4 @@ class SoundBank {
 
 SoundBank& soundBank();
 
-}  // namespace assets
+}  // namespace sounds

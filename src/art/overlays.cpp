@@ -1,9 +1,9 @@
-#include "assets/art/overlays.h"
+#include "art/overlays.h"
 
 #include <algorithm>
 
-#include "assets/art/items.h"
-#include "assets/art/props.h"
+#include "art/items.h"
+#include "art/props.h"
 
 namespace art {
 

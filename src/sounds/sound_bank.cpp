@@ -1,6 +1,6 @@
-#include "assets/sound_bank.h"
+#include "sounds/sound_bank.h"
 
-namespace assets {
+namespace sounds {
 
 SoundBank::SoundBank() {
   for (std::string_view name : soundAssetNames()) sounds_.emplace_back(name, std::nullopt);
@@ -26,4 +26,4 @@ SoundBank& soundBank() {
   return bank;
 }
 
-}  // namespace assets
+}  // namespace sounds

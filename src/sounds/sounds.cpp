@@ -1,10 +1,10 @@
-#include "assets/sounds/sounds.h"
+#include "sounds/sounds.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace assets {
+namespace sounds {
 namespace {
 
 constexpr int kRate = kSoundRate;
@@ -354,4 +354,4 @@ void writeWav(std::ostream& out, const Pcm& pcm) {
     for (std::int16_t s : pcm.samples) put16(out, static_cast<std::uint16_t>(s));
 }
 
-}  // namespace assets
+}  // namespace sounds
