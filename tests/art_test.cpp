@@ -9,6 +9,7 @@
 
 #include "game_fixture.h"
 #include "screen_art.h"
+#include "headless/art_listing.h"
 #include "runtime/stage.h"
 
 namespace {
@@ -111,80 +112,8 @@ TEST(ScreenArt, IsMadeOnFirstShowAndMayMakeNoOtherScreen) {
 
 // ---- the whole game -----------------------------------------------------------------------------
 
-// Every primitive of everything the game can draw, and every binding with the handler it was
-// resolved to, one line each, in a fixed order.
-class ArtListing {
- public:
-  explicit ArtListing(rt::Stage& stage) : stage_(stage) {
-    stage.makeAllArt();
-    for (int n = 1; n <= rt::Stage::kScreens; ++n) {
-      const rt::ScreenDef* s = stage.screenDef(n);
-      if (!s) continue;
-      line("screen " + std::to_string(n) + " " + s->caption + (s->hasScript ? " script" : "") + (s->stops ? " stops" : ""));
-      bindings(s->bindings);
-      look("background", s->background);
-      defs(s->things);
-    }
-    for (const auto& p : stage.persistent()) {
-      line("persistent");
-      def(*p->def);
-    }
-  }
-  [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
-
- private:
-  void line(std::string s) { lines_.push_back(std::move(s)); }
-  void bindings(const std::vector<rt::Binding>& bs) {
-    for (const rt::Binding& b : bs)
-      line("binds " + std::string(rt::nameOf(b.thing)) + " " + std::to_string(int(b.kind)) + " " +
-           std::string(stage_.handlerName(b.handler)));
-  }
-  static std::string num(float v) {
-    std::ostringstream o;
-    o.precision(9);
-    o << v;
-    return o.str();
-  }
-  void look(const std::string& what, const rt::Look& l) {
-    for (const rt::Prim& p : l) {
-      std::ostringstream o;
-      o << what << ' ' << int(p.kind) << ' ' << num(p.box.x) << ',' << num(p.box.y) << ',' << num(p.box.w) << ','
-        << num(p.box.h) << " fill " << p.fill << " stroke " << p.stroke << '/' << num(p.strokeWidth) << " r "
-        << num(p.radius) << " a " << num(p.alpha) << " f " << num(p.fontSize) << ' ' << int(p.align) << p.bold
-        << p.filled << p.tintable << " '" << l.text(p) << "'";
-      for (const rt::Point& c : l.corners(p)) o << ' ' << num(c.x) << ',' << num(c.y);
-      if (const rt::Gradient* g = l.gradientOf(p))
-        o << " gradient " << int(g->kind) << ' ' << num(g->a.x) << ',' << num(g->a.y) << ' ' << num(g->b.x) << ','
-          << num(g->b.y) << ' ' << g->from << '/' << num(g->fromAlpha) << ' ' << g->to << '/' << num(g->toAlpha);
-      if (const rt::Shadow* s = l.shadowOf(p))
-        o << " shadow " << s->colour << ' ' << num(s->alpha) << ' ' << num(s->blur) << ' ' << num(s->dx) << ','
-          << num(s->dy);
-      line(o.str());
-    }
-  }
-  void def(const rt::NodeDef& d) {
-    line("thing " + d.name + " " + num(d.rect.x) + "," + num(d.rect.y) + " " + num(d.rect.w) + "x" + num(d.rect.h));
-    look(d.name, d.look.get());
-    if (!d.widget) return;
-    for (const auto* seen : classes_)
-      if (seen == d.widget) return;
-    classes_.push_back(d.widget);
-    line("class " + d.widget->name);
-    defs(d.widget->common);
-    for (std::size_t k = 0; k < d.widget->states.size(); ++k) {
-      line("state " + std::to_string(k + 1));
-      bindings(d.widget->states[k].bindings);
-      defs(d.widget->states[k].parts);
-    }
-  }
-  void defs(const std::vector<rt::NodeDef>& ds) {
-    for (const auto& d : ds) def(d);
-  }
-
-  rt::Stage& stage_;
-  std::vector<std::string> lines_;
-  std::vector<const rt::WidgetClass*> classes_;
-};
+// Every primitive of everything the game can draw, one line each (as `escape-cli --list-art`).
+std::vector<std::string> ArtListing(rt::Stage& stage) { return headless::artListing(stage); }
 
 class GameArt : public GameTest {
  protected:
@@ -247,7 +176,7 @@ TEST_F(GameArt, StartUpMakesTheTablesOfNoRoomButTheOneItsCloseUpsNeed) {
 // a room is entered, the rest of that room. Made so, everything is as made when wanted.
 TEST_F(GameArt, MadeAheadAreTheMenusAndRoomsThenTheRoomBeingPlayed) {
   launch();
-  const std::vector<std::string> allAtOnce = ArtListing(root().stage()).lines();
+  const std::vector<std::string> allAtOnce = ArtListing(root().stage());
 
   launch();
   rt::Stage& stage = root().stage();
@@ -267,19 +196,19 @@ TEST_F(GameArt, MadeAheadAreTheMenusAndRoomsThenTheRoomBeingPlayed) {
       EXPECT_TRUE(stage.artMade(n)) << n;
     }
   EXPECT_FALSE(stage.artMade(316));
-  EXPECT_EQ(ArtListing(stage).lines(), allAtOnce);
+  EXPECT_EQ(ArtListing(stage), allAtOnce);
 }
 
 TEST_F(GameArt, LooksAndTablesMadeOnDemandAreThoseMadeAllAtOnce) {
   launch();
-  const std::vector<std::string> allAtOnce = ArtListing(root().stage()).lines();
+  const std::vector<std::string> allAtOnce = ArtListing(root().stage());
 
   // A level as a finger plays it (its room's tables made first of all), then every other
   // screen from the last to the first.
   launch();
   play("level12.txt");
   for (int n = rt::Stage::kScreens; n >= 1; --n) (void)root().stage().screenDef(n);
-  const std::vector<std::string> onDemand = ArtListing(root().stage()).lines();
+  const std::vector<std::string> onDemand = ArtListing(root().stage());
 
   ASSERT_GT(allAtOnce.size(), 10000u);
   ASSERT_EQ(onDemand.size(), allAtOnce.size());

@@ -2,19 +2,22 @@
 //
 //   escape-cli [--store DIR] [SCRIPT]
 //   escape-cli --write-sounds DIR
+//   escape-cli [--store DIR] --list-art   every primitive the game draws, one line each
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "sounds/sound_bank.h"
 #include "sounds/sounds.h"
+#include "headless/art_listing.h"
 #include "headless/script_player.h"
 
 namespace {
 
 int usage() {
   std::cerr << "usage: escape-cli [--store DIR] [SCRIPT]\n"
-               "       escape-cli --write-sounds DIR\n";
+               "       escape-cli --write-sounds DIR\n"
+               "       escape-cli [--store DIR] --list-art\n";
   return 2;
 }
 
@@ -39,12 +42,15 @@ int writeSounds(const std::filesystem::path& dir) {
 int main(int argc, char** argv) {
   std::filesystem::path store = headless::defaultStoreFolder();
   std::string script;
+  bool listArt = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--store" && i + 1 < argc) {
       store = argv[++i];
     } else if (arg == "--write-sounds" && i + 1 < argc) {
       return writeSounds(argv[++i]);
+    } else if (arg == "--list-art") {
+      listArt = true;
     } else if (arg == "--help" || arg == "-h") {
       usage();
       return 0;
@@ -59,6 +65,10 @@ int main(int argc, char** argv) {
 
   headless::HeadlessGame game(store, std::cerr);
   game.launch();
+  if (listArt) {
+    for (const std::string& line : headless::artListing(game.root().stage())) std::cout << line << '\n';
+    return 0;
+  }
   headless::ScriptPlayer player(game, std::cout);
   headless::ScriptResult result;
   if (script.empty() || script == "-") {
