@@ -51,6 +51,12 @@ std::optional<Sound> soundByName(std::string_view name);
 
 using Flags = std::bitset<kFlagCount>;
 
+// The shell's own screens.
+inline constexpr int kMainMenu = 5;
+inline constexpr int kLevelSelect = 6;
+inline constexpr int kOptions = 7;
+inline constexpr int kWalkthroughs = 9;
+
 // Main view of each level, levels 1 to 14 (index 0 is level 1).
 inline constexpr std::array<int, 14> kMainViews = {10, 31, 55, 75, 115, 150, 210, 280, 185, 240, 315, 345, 375, 410};
 

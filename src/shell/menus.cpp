@@ -53,10 +53,10 @@ void buildMainMenu(GameRoot& root) {
     }
   });
   root.handler("play1", [&root](rt::Node&) { root.showScreen(10); });
-  root.handler("levelselect", [&root](rt::Node&) { root.showScreen(6); });
-  root.handler("options", [&root](rt::Node&) { root.showScreen(7); });
-  root.handler("walkthroughs", [&root](rt::Node&) { root.showScreen(9); });
-  root.handler("menu2", [&root](rt::Node&) { root.showScreen(5); });
+  root.handler("levelselect", [&root](rt::Node&) { root.showScreen(kLevelSelect); });
+  root.handler("options", [&root](rt::Node&) { root.showScreen(kOptions); });
+  root.handler("walkthroughs", [&root](rt::Node&) { root.showScreen(kWalkthroughs); });
+  root.handler("menu2", [&root](rt::Node&) { root.showScreen(kMainMenu); });
 
   const rt::NameId resumeMc = rt::intern("resume_mc");
   rt::ScreenDef& s = root.screen(
@@ -84,7 +84,7 @@ void buildLevelSelect(GameRoot& root) {
   std::array<rt::NameId, 15> locks{};
   for (int level = 2; level <= 14; ++level)
     locks[static_cast<std::size_t>(level)] = rt::intern(numbered("xlevel", level, "_btn"));
-  rt::ScreenDef& s = root.screen(6, std::move(bindings), [&root, locks] {
+  rt::ScreenDef& s = root.screen(kLevelSelect, std::move(bindings), [&root, locks] {
     for (int level = 2; level <= 14; ++level)
       if (root.flag(unlockFlag(level))) root.at(locks[static_cast<std::size_t>(level)]).visible = false;
   });
@@ -152,10 +152,10 @@ void buildWalkthroughs(GameRoot& root) {
   root.handler("close_button_fnc", [hideVideo](rt::Node&) { hideVideo(); });
   root.handler("menuw_fnc", [&root, hideVideo](rt::Node&) {
     hideVideo();
-    root.showScreen(5);
+    root.showScreen(kMainMenu);
   });
 
-  rt::ScreenDef& s = root.screen(9, std::move(bindings), [&root, closeButton] {
+  rt::ScreenDef& s = root.screen(kWalkthroughs, std::move(bindings), [&root, closeButton] {
     rt::Node& close = root.at(closeButton);
     close.visible = false;
     close.tapEnabled = false;
