@@ -52,9 +52,8 @@ void screw(rt::Look& out, const Unit& u, float x, rt::Rgb c) {
     line(out, u.p(x + 0.08f, y), u.p(x + 0.22f, y + 0.05f), kInk, u.w(0.02f));
 }
 
-void paper(rt::Look& out, const Unit& u, rt::Rect r, bool lines) {
+void paper(rt::Look& out, const Unit& u, rt::Rect r) {
   rect(out, r, kPaper, kInk, u.w(0.02f));
-  if (!lines) return;
   for (float f = 0.25f; f < 0.85f; f += 0.18f)
     line(out, {r.x + r.w * 0.15f, r.y + r.h * f}, {r.x + r.w * 0.85f, r.y + r.h * f}, 0x8A8A8A, u.w(0.02f));
 }
@@ -67,59 +66,10 @@ void chocolate(rt::Look& out, const Unit& u, rt::Rect r, rt::Rgb c) {
   line(out, {r.x, r.y + r.h / 2}, {r.x + r.w, r.y + r.h / 2}, mix(c, kInk, 0.5f), u.w(0.02f));
 }
 
-void cube(rt::Look& out, const Unit& u, rt::Rgb c) {
-  polygon(out, {u.p(0.2f, 0.3f), u.p(0.5f, 0.15f), u.p(0.8f, 0.3f), u.p(0.5f, 0.45f)}, mix(c, 0xFFFFFF, 0.35f), kInk,
-          u.w(0.02f));
-  polygon(out, {u.p(0.2f, 0.3f), u.p(0.5f, 0.45f), u.p(0.5f, 0.85f), u.p(0.2f, 0.7f)}, c, kInk, u.w(0.02f));
-  polygon(out, {u.p(0.8f, 0.3f), u.p(0.5f, 0.45f), u.p(0.5f, 0.85f), u.p(0.8f, 0.7f)}, mix(c, kInk, 0.3f), kInk,
-          u.w(0.02f));
-}
-
-void cutterPart(rt::Look& out, const Unit& u, bool blade, bool grip, rt::Rgb c) {
-  if (blade) polygon(out, {u.p(0.1f, 0.45f), u.p(0.55f, 0.35f), u.p(0.55f, 0.55f)}, kMetal, kInk, u.w(0.02f));
-  if (grip) roundRect(out, u.r(0.5f, 0.35f, 0.42f, 0.22f), u.s * 0.08f, c, kInk, u.w(0.02f));
-}
-
-void pliersPart(rt::Look& out, const Unit& u, bool jaw, bool grip, rt::Rgb c) {
-  if (jaw) {
-    polygon(out, {u.p(0.1f, 0.2f), u.p(0.5f, 0.45f), u.p(0.45f, 0.52f)}, kMetal, kInk, u.w(0.02f));
-    polygon(out, {u.p(0.1f, 0.8f), u.p(0.5f, 0.55f), u.p(0.45f, 0.48f)}, kMetal, kInk, u.w(0.02f));
-    ellipse(out, u.r(0.42f, 0.42f, 0.16f, 0.16f), kMetalDark);
-  }
-  if (grip) {
-    line(out, u.p(0.55f, 0.48f), u.p(0.92f, 0.25f), c, u.w(0.1f));
-    line(out, u.p(0.55f, 0.52f), u.p(0.92f, 0.75f), c, u.w(0.1f));
-  }
-}
-
-void tablet(rt::Look& out, const Unit& u, bool card) {
-  roundRect(out, u.r(0.18f, 0.08f, 0.64f, 0.84f), u.s * 0.08f, 0x333A44, kInk, u.w(0.02f));
-  rect(out, u.r(0.24f, 0.16f, 0.52f, 0.64f), 0x5C7CA8);
-  ellipse(out, u.r(0.45f, 0.83f, 0.1f, 0.06f), kMetal);
-  if (card) rect(out, u.r(0.62f, 0.62f, 0.24f, 0.28f), 0x2F6FB3, kInk, u.w(0.02f));
-}
-
 void memoryCard(rt::Look& out, const Unit& u, rt::Rect r) {
   polygon(out, {{r.x, r.y + r.h * 0.2f}, {r.x + r.w * 0.2f, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}},
           0x2F6FB3, kInk, u.w(0.02f));
   text(out, r, "SD", r.h * 0.38f, 0xFFFFFF, rt::Align::Centre, true);
-}
-
-void magnet(rt::Look& out, const Unit& u, rt::Rgb c) {
-  line(out, u.p(0.25f, 0.15f), u.p(0.25f, 0.55f), c, u.w(0.16f));
-  line(out, u.p(0.65f, 0.15f), u.p(0.65f, 0.55f), c, u.w(0.16f));
-  ellipse(out, u.r(0.17f, 0.35f, 0.56f, 0.42f), c);
-  ellipse(out, u.r(0.33f, 0.35f, 0.24f, 0.2f), kTile);
-  rect(out, u.r(0.17f, 0.1f, 0.16f, 0.12f), kMetal);
-  rect(out, u.r(0.57f, 0.1f, 0.16f, 0.12f), kMetal);
-}
-
-void wireCoil(rt::Look& out, const Unit& u, float x, float y, float s, rt::Rgb c) {
-  for (int i = 0; i < 3; ++i) {
-    const float o = static_cast<float>(i) * 0.06f * s;
-    ellipse(out, u.r(x + o, y + o, s * 0.6f - 2 * o, s * 0.6f - 2 * o), 0, c, u.w(0.03f));
-    out.back().filled = false;
-  }
 }
 
 void clockHand(rt::Look& out, const Unit& u, rt::Point a, rt::Point b, rt::Rgb c) {
@@ -127,186 +77,203 @@ void clockHand(rt::Look& out, const Unit& u, rt::Point a, rt::Point b, rt::Rgb c
   polygon(out, {u.p(b.x - 0.06f, b.y + 0.02f), u.p(b.x + 0.06f, b.y + 0.02f), u.p(b.x, b.y - 0.1f)}, c);
 }
 
+// The icons as tables of marks, a few bytes each, in hundredths of the icon's unit square; a
+// table downloads at a fraction of the code that would draw it mark by mark. Each mark is its
+// kind and then:
+//   Box, Oval    x y w h, fill, edge, edge width (an edge of None: no outline)
+//   Round        x y w h, corner radius, fill, edge, edge width
+//   Ring         x y w h, colour, width (an outline alone)
+//   Stroke       from x y to x y, colour, width
+//   Poly         n, fill, edge, edge width, n corners x y
+// and the few drawn by code: the key and the disc of the rooms, a screw, a battery, a piece
+// of chocolate, a sheet of paper, an SD card, the bottle's label, the coil, the notebook's
+// rings, the flower's petals and a clock hand, each with its place.
+enum Mark : std::uint8_t {
+  End, Box, Oval, Round, Ring, Stroke, Poly,
+  KeyProp, Disc, ScrewAt, BatteryAt, Choc, PaperAt, SdAt, InkLabel, Coil, Rings, Petals, Hand,
+};
+// The colours marks are painted in: none, the item's own and shades of it, then fixed ones.
+enum Paint : std::uint8_t {
+  None, C, CLight, CDark, CShade, CPale, CSoft, CDeep, CBaked,
+  Ink, Metal, MetalDark, Paper, Wood, Gold, Tile, White, Burnt, Steam, Water, Slate, Screen, Sd, Copper, Leaf, Rubber,
+};
+constexpr rt::Rgb kFixed[] = {kInk,     kMetal,   kMetalDark, kPaper,   kWood,    kGold,    kTile,    0xFFFFFF, 0x3A2412,
+                              0xA0A0A0, 0x6FB7E8, 0x333A44,   0x5C7CA8, 0x2F6FB3, 0xB87333, 0x3F8F3F, 0x3A3A3A};
+
+constexpr int markLength(const std::uint8_t* m) {
+  switch (m[0]) {
+    case Box: case Oval: return 8;
+    case Round: return 9;
+    case Ring: case Stroke: return 7;
+    case Choc: case Hand: return 6;
+    case Poly: return 5 + 2 * m[1];
+    case Disc: case PaperAt: case SdAt: case InkLabel: return 5;
+    case ScrewAt: case BatteryAt: return 2;
+    default: return 1;
+  }
+}
+
+#define OUTLINED(fill) fill, Ink, 2
+// One run of marks per icon, in the order of ItemIcon, each closed by End.
+constexpr std::uint8_t kMarks[] = {
+    /* Key */ KeyProp, End,
+    /* Cd */ Disc, 8, 8, 84, 84, End,
+    /* Scissors */ Stroke, 20, 20, 75, 75, Metal, 7, Stroke, 20, 80, 75, 25, Metal, 7, Ring, 62, 62, 28, 28, C, 6,
+    Ring, 62, 10, 28, 28, C, 6, End,
+    /* Screwdriver */ Round, 5, 38, 38, 24, 8, OUTLINED(C), Box, 43, 46, 42, 8, OUTLINED(Metal),
+    Box, 85, 44, 8, 12, MetalDark, None, 0, End,
+    /* Cloth */ Poly, 4, OUTLINED(C), 12, 25, 85, 18, 90, 78, 15, 85, Oval, 30, 35, 20, 14, CDark, None, 0,
+    Oval, 55, 55, 18, 12, CDark, None, 0, End,
+    /* ClothWashed */ Poly, 4, OUTLINED(CPale), 12, 25, 85, 18, 90, 78, 15, 85, Stroke, 30, 12, 30, 2, Water, 4,
+    Stroke, 50, 10, 50, 0, Water, 4, Stroke, 70, 8, 70, 0, Water, 4, End,
+    /* Screw */ ScrewAt, 35, End,
+    /* Screws */ ScrewAt, 15, ScrewAt, 55, End,
+    /* Battery */ BatteryAt, 35, End,
+    /* Batteries */ BatteryAt, 15, BatteryAt, 55, End,
+    /* Card */ Round, 10, 25, 80, 50, 6, OUTLINED(C), Box, 18, 38, 16, 12, Gold, None, 0, Box, 10, 58, 80, 6, Ink, None, 0,
+    End,
+    /* Hammer */ Box, 45, 30, 10, 62, OUTLINED(Wood), Box, 20, 12, 60, 20, OUTLINED(C), End,
+    /* HammerHead */ Box, 20, 12, 60, 20, OUTLINED(C), End,
+    /* HammerHandle */ Box, 45, 30, 10, 62, OUTLINED(Wood), End,
+    /* Pencil */ Poly, 3, Ink, None, 0, 10, 80, 20, 62, 28, 70, Poly, 4, OUTLINED(C), 20, 62, 75, 10, 90, 25, 28, 78, End,
+    /* ChocolatePiece */ Choc, 30, 25, 40, 50, C, End,
+    /* ChocolateBar */ Choc, 10, 25, 80, 50, C, End,
+    /* ChocolateBaked */ Choc, 10, 30, 80, 50, CBaked, Oval, 25, 40, 18, 12, Burnt, None, 0, Oval, 55, 55, 20, 12, Burnt,
+    None, 0, Stroke, 35, 22, 40, 5, Steam, 3, Stroke, 60, 22, 65, 5, Steam, 3, End,
+    /* ChocolateClean */ Choc, 10, 30, 80, 50, C, Poly, 8, White, Ink, 1, 78, 12, 82, 22, 92, 24, 82, 28, 78, 38, 74, 28,
+    64, 24, 74, 22, End,
+    /* Coins */ Oval, 10, 45, 45, 40, OUTLINED(C), Oval, 40, 20, 45, 40, OUTLINED(C), End,
+    /* Knife */ Poly, 3, OUTLINED(Metal), 10, 55, 60, 42, 60, 58, Round, 58, 42, 34, 16, 5, OUTLINED(C), End,
+    /* MemoryStick */ Round, 10, 35, 55, 30, 6, OUTLINED(C), Box, 65, 40, 25, 20, OUTLINED(Metal), End,
+    /* MemoryCard */ SdAt, 30, 20, 40, 55, End,
+    /* StickAndCard */ Round, 5, 15, 50, 28, 6, OUTLINED(C), Box, 55, 20, 20, 18, OUTLINED(Metal), SdAt, 50, 45, 34, 46,
+    End,
+    /* Ink */ Box, 25, 35, 50, 50, OUTLINED(C), Box, 38, 20, 24, 15, Ink, None, 0, Box, 32, 50, 36, 20, Paper, None, 0,
+    InkLabel, 32, 50, 36, 20, End,
+    /* Paper */ PaperAt, 20, 10, 60, 80, End,
+    /* PaperHalfLeft */ Poly, 6, OUTLINED(Paper), 20, 10, 55, 10, 48, 40, 56, 60, 50, 90, 20, 90, End,
+    /* PaperHalfRight */ Poly, 6, OUTLINED(Paper), 45, 10, 80, 10, 80, 90, 45, 90, 51, 60, 43, 40, End,
+    /* Tablet */ Round, 18, 8, 64, 84, 8, OUTLINED(Slate), Box, 24, 16, 52, 64, Screen, None, 0, Oval, 45, 83, 10, 6,
+    Metal, None, 0, End,
+    /* TabletWithCard */ Round, 18, 8, 64, 84, 8, OUTLINED(Slate), Box, 24, 16, 52, 64, Screen, None, 0, Oval, 45, 83, 10,
+    6, Metal, None, 0, Box, 62, 62, 24, 28, OUTLINED(Sd), End,
+    /* Cube */ Poly, 4, OUTLINED(CLight), 20, 30, 50, 15, 80, 30, 50, 45, Poly, 4, OUTLINED(C), 20, 30, 50, 45, 50, 85, 20,
+    70, Poly, 4, OUTLINED(CShade), 80, 30, 50, 45, 50, 85, 80, 70, End,
+    /* CubeCut */ Poly, 4, OUTLINED(CLight), 20, 30, 50, 15, 80, 30, 50, 45, Poly, 4, OUTLINED(C), 20, 30, 50, 45, 50, 85,
+    20, 70, Poly, 4, OUTLINED(CShade), 80, 30, 50, 45, 50, 85, 80, 70, Stroke, 20, 30, 80, 30, Ink, 4, End,
+    /* CubeEmpty */ Poly, 4, OUTLINED(CLight), 20, 30, 50, 15, 80, 30, 50, 45, Poly, 4, OUTLINED(C), 20, 30, 50, 45, 50,
+    85, 20, 70, Poly, 4, OUTLINED(CShade), 80, 30, 50, 45, 50, 85, 80, 70, Poly, 4, Ink, None, 0, 30, 30, 50, 20, 70, 30,
+    50, 40, End,
+    /* Spray */ Round, 30, 30, 40, 62, 8, OUTLINED(C), Box, 40, 16, 20, 14, OUTLINED(Metal), Box, 60, 18, 12, 6, Ink,
+    None, 0, End,
+    /* Magnet */ Stroke, 25, 15, 25, 55, C, 16, Stroke, 65, 15, 65, 55, C, 16, Oval, 17, 35, 56, 42, C, None, 0, Oval, 33,
+    35, 24, 20, Tile, None, 0, Box, 17, 10, 16, 12, Metal, None, 0, Box, 57, 10, 16, 12, Metal, None, 0, End,
+    /* WireCoil */ Coil, End,
+    /* MagnetOnWire */ Stroke, 25, 15, 25, 55, C, 16, Stroke, 65, 15, 65, 55, C, 16, Oval, 17, 35, 56, 42, C, None, 0,
+    Oval, 33, 35, 24, 20, Tile, None, 0, Box, 17, 10, 16, 12, Metal, None, 0, Box, 57, 10, 16, 12, Metal, None, 0,
+    Stroke, 45, 78, 45, 98, Copper, 4, End,
+    /* CutterBlade */ Poly, 3, OUTLINED(Metal), 10, 45, 55, 35, 55, 55, End,
+    /* CutterGrip */ Round, 50, 35, 42, 22, 8, OUTLINED(C), End,
+    /* Cutter */ Poly, 3, OUTLINED(Metal), 10, 45, 55, 35, 55, 55, Round, 50, 35, 42, 22, 8, OUTLINED(C), End,
+    /* PliersJaw */ Poly, 3, OUTLINED(Metal), 10, 20, 50, 45, 45, 52, Poly, 3, OUTLINED(Metal), 10, 80, 50, 55, 45, 48,
+    Oval, 42, 42, 16, 16, MetalDark, None, 0, End,
+    /* PliersGrip */ Stroke, 55, 48, 92, 25, C, 10, Stroke, 55, 52, 92, 75, C, 10, End,
+    /* Pliers */ Poly, 3, OUTLINED(Metal), 10, 20, 50, 45, 45, 52, Poly, 3, OUTLINED(Metal), 10, 80, 50, 55, 45, 48,
+    Oval, 42, 42, 16, 16, MetalDark, None, 0, Stroke, 55, 48, 92, 25, C, 10, Stroke, 55, 52, 92, 75, C, 10, End,
+    /* Notebook */ Box, 20, 10, 60, 80, OUTLINED(C), Rings, Box, 35, 25, 35, 12, Paper, None, 0, End,
+    /* Coin */ Oval, 20, 20, 60, 60, C, Ink, 3, Oval, 32, 32, 36, 36, CSoft, None, 0, End,
+    /* Toy */ Oval, 25, 35, 50, 55, OUTLINED(C), Oval, 32, 8, 36, 34, OUTLINED(C), Oval, 40, 18, 6, 6, Ink, None, 0, Oval,
+    54, 18, 6, 6, Ink, None, 0, Box, 42, 45, 16, 4, Ink, None, 0, End,  // with its coin slot
+    /* Eraser */ Poly, 4, OUTLINED(C), 15, 55, 55, 30, 85, 45, 45, 70, Poly, 4, OUTLINED(CShade), 15, 55, 45, 70, 45, 80,
+    15, 65, End,
+    /* ClockHand */ Hand, 50, 85, 50, 20, C, End,
+    /* ClockHands */ Hand, 35, 85, 35, 15, C, Hand, 65, 85, 65, 40, C, End,
+    /* Lamp */ Poly, 4, OUTLINED(C), 25, 45, 35, 12, 65, 12, 75, 45, Box, 47, 45, 6, 35, MetalDark, None, 0, Box, 30, 80,
+    40, 8, MetalDark, None, 0, End,
+    /* Flower */ Stroke, 50, 50, 50, 95, Leaf, 5, Petals, Oval, 42, 36, 16, 16, Gold, None, 0, End,
+    /* Stick */ Stroke, 10, 85, 90, 15, C, 8, End,
+    /* Unlocker */ Stroke, 15, 80, 70, 25, Metal, 5, Stroke, 70, 25, 85, 30, Metal, 5, Round, 8, 70, 22, 20, 5, OUTLINED(C),
+    End,
+};
+#undef OUTLINED
+
+constexpr std::size_t kIconCount = static_cast<std::size_t>(ItemIcon::Unlocker) + 1;
+// Where each icon's run begins.
+constexpr auto kRuns = [] {
+  std::array<std::uint16_t, kIconCount + 1> runs{};
+  std::size_t icon = 0, at = 0;
+  while (at < std::size(kMarks) && icon < kIconCount) {
+    runs[icon] = static_cast<std::uint16_t>(at);
+    while (kMarks[at] != End) at += static_cast<std::size_t>(markLength(&kMarks[at]));
+    ++at;
+    ++icon;
+  }
+  runs[kIconCount] = static_cast<std::uint16_t>(icon == kIconCount && at == std::size(kMarks) ? at : 0);
+  return runs;
+}();
+static_assert(kRuns[kIconCount] == std::size(kMarks), "one run of marks for each icon, each closed by End");
+
 }  // namespace
 
 rt::Look itemIcon(rt::Rect box, ItemIcon icon, rt::Rgb c) {
   rt::Look out;
   const Unit u(box);
-  switch (icon) {
-    // The key and the disc are the ones the rooms draw; the key takes the box's whole width.
-    case ItemIcon::Key: out = key({box.x, box.y + box.h * 0.15f, box.w, box.h * 0.7f}, c); break;
-    case ItemIcon::Cd: out = compactDisc(u.r(0.08f, 0.08f, 0.84f, 0.84f)); break;
-    case ItemIcon::Scissors:
-      line(out, u.p(0.2f, 0.2f), u.p(0.75f, 0.75f), kMetal, u.w(0.07f));
-      line(out, u.p(0.2f, 0.8f), u.p(0.75f, 0.25f), kMetal, u.w(0.07f));
-      ellipse(out, u.r(0.62f, 0.62f, 0.28f, 0.28f), 0, c, u.w(0.06f));
-      out.back().filled = false;
-      ellipse(out, u.r(0.62f, 0.1f, 0.28f, 0.28f), 0, c, u.w(0.06f));
-      out.back().filled = false;
-      break;
-    case ItemIcon::Screwdriver:
-      roundRect(out, u.r(0.05f, 0.38f, 0.38f, 0.24f), u.s * 0.08f, c, kInk, u.w(0.02f));
-      rect(out, u.r(0.43f, 0.46f, 0.42f, 0.08f), kMetal, kInk, u.w(0.02f));
-      rect(out, u.r(0.85f, 0.44f, 0.08f, 0.12f), kMetalDark);
-      break;
-    case ItemIcon::Cloth:
-      polygon(out, {u.p(0.12f, 0.25f), u.p(0.85f, 0.18f), u.p(0.9f, 0.78f), u.p(0.15f, 0.85f)}, c, kInk, u.w(0.02f));
-      ellipse(out, u.r(0.3f, 0.35f, 0.2f, 0.14f), mix(c, kInk, 0.5f));
-      ellipse(out, u.r(0.55f, 0.55f, 0.18f, 0.12f), mix(c, kInk, 0.5f));
-      break;
-    case ItemIcon::ClothWashed:
-      polygon(out, {u.p(0.12f, 0.25f), u.p(0.85f, 0.18f), u.p(0.9f, 0.78f), u.p(0.15f, 0.85f)}, mix(c, 0xFFFFFF, 0.6f),
-              kInk, u.w(0.02f));
-      line(out, u.p(0.3f, 0.12f), u.p(0.3f, 0.02f), 0x6FB7E8, u.w(0.04f));
-      line(out, u.p(0.5f, 0.1f), u.p(0.5f, 0.0f), 0x6FB7E8, u.w(0.04f));
-      line(out, u.p(0.7f, 0.08f), u.p(0.7f, 0.0f), 0x6FB7E8, u.w(0.04f));
-      break;
-    case ItemIcon::Screw: screw(out, u, 0.35f, c); break;
-    case ItemIcon::Screws:
-      screw(out, u, 0.15f, c);
-      screw(out, u, 0.55f, c);
-      break;
-    case ItemIcon::Battery: battery(out, u, 0.35f, c); break;
-    case ItemIcon::Batteries:
-      battery(out, u, 0.15f, c);
-      battery(out, u, 0.55f, c);
-      break;
-    case ItemIcon::Card:
-      roundRect(out, u.r(0.1f, 0.25f, 0.8f, 0.5f), u.s * 0.06f, c, kInk, u.w(0.02f));
-      rect(out, u.r(0.18f, 0.38f, 0.16f, 0.12f), kGold);
-      rect(out, u.r(0.1f, 0.58f, 0.8f, 0.06f), kInk);
-      break;
-    case ItemIcon::Hammer:
-    case ItemIcon::HammerHead:
-    case ItemIcon::HammerHandle:
-      if (icon != ItemIcon::HammerHead) rect(out, u.r(0.45f, 0.3f, 0.1f, 0.62f), kWood, kInk, u.w(0.02f));
-      if (icon != ItemIcon::HammerHandle) rect(out, u.r(0.2f, 0.12f, 0.6f, 0.2f), c, kInk, u.w(0.02f));
-      break;
-    case ItemIcon::Pencil:
-      polygon(out, {u.p(0.1f, 0.8f), u.p(0.2f, 0.62f), u.p(0.28f, 0.7f)}, kInk);
-      polygon(out, {u.p(0.2f, 0.62f), u.p(0.75f, 0.1f), u.p(0.9f, 0.25f), u.p(0.28f, 0.78f)}, c, kInk, u.w(0.02f));
-      break;
-    case ItemIcon::ChocolatePiece: chocolate(out, u, u.r(0.3f, 0.25f, 0.4f, 0.5f), c); break;
-    case ItemIcon::ChocolateBar: chocolate(out, u, u.r(0.1f, 0.25f, 0.8f, 0.5f), c); break;
-    case ItemIcon::ChocolateBaked:
-      chocolate(out, u, u.r(0.1f, 0.3f, 0.8f, 0.5f), mix(c, kInk, 0.35f));
-      ellipse(out, u.r(0.25f, 0.4f, 0.18f, 0.12f), 0x3A2412);
-      ellipse(out, u.r(0.55f, 0.55f, 0.2f, 0.12f), 0x3A2412);
-      line(out, u.p(0.35f, 0.22f), u.p(0.4f, 0.05f), 0xA0A0A0, u.w(0.03f));
-      line(out, u.p(0.6f, 0.22f), u.p(0.65f, 0.05f), 0xA0A0A0, u.w(0.03f));
-      break;
-    case ItemIcon::ChocolateClean:
-      chocolate(out, u, u.r(0.1f, 0.3f, 0.8f, 0.5f), c);
-      polygon(out, {u.p(0.78f, 0.12f), u.p(0.82f, 0.22f), u.p(0.92f, 0.24f), u.p(0.82f, 0.28f), u.p(0.78f, 0.38f),
-                    u.p(0.74f, 0.28f), u.p(0.64f, 0.24f), u.p(0.74f, 0.22f)},
-              0xFFFFFF, kInk, u.w(0.01f));
-      break;
-    case ItemIcon::Coins:
-      ellipse(out, u.r(0.1f, 0.45f, 0.45f, 0.4f), c, kInk, u.w(0.02f));
-      ellipse(out, u.r(0.4f, 0.2f, 0.45f, 0.4f), c, kInk, u.w(0.02f));
-      break;
-    case ItemIcon::Coin:
-      ellipse(out, u.r(0.2f, 0.2f, 0.6f, 0.6f), c, kInk, u.w(0.03f));
-      ellipse(out, u.r(0.32f, 0.32f, 0.36f, 0.36f), mix(c, 0xFFFFFF, 0.3f));
-      break;
-    case ItemIcon::Knife:
-      polygon(out, {u.p(0.1f, 0.55f), u.p(0.6f, 0.42f), u.p(0.6f, 0.58f)}, kMetal, kInk, u.w(0.02f));
-      roundRect(out, u.r(0.58f, 0.42f, 0.34f, 0.16f), u.s * 0.05f, c, kInk, u.w(0.02f));
-      break;
-    case ItemIcon::MemoryStick:
-      roundRect(out, u.r(0.1f, 0.35f, 0.55f, 0.3f), u.s * 0.06f, c, kInk, u.w(0.02f));
-      rect(out, u.r(0.65f, 0.4f, 0.25f, 0.2f), kMetal, kInk, u.w(0.02f));
-      break;
-    case ItemIcon::MemoryCard: memoryCard(out, u, u.r(0.3f, 0.2f, 0.4f, 0.55f)); break;
-    case ItemIcon::StickAndCard:
-      roundRect(out, u.r(0.05f, 0.15f, 0.5f, 0.28f), u.s * 0.06f, c, kInk, u.w(0.02f));
-      rect(out, u.r(0.55f, 0.2f, 0.2f, 0.18f), kMetal, kInk, u.w(0.02f));
-      memoryCard(out, u, u.r(0.5f, 0.45f, 0.34f, 0.46f));
-      break;
-    case ItemIcon::Ink:
-      rect(out, u.r(0.25f, 0.35f, 0.5f, 0.5f), c, kInk, u.w(0.02f));
-      rect(out, u.r(0.38f, 0.2f, 0.24f, 0.15f), kInk);
-      rect(out, u.r(0.32f, 0.5f, 0.36f, 0.2f), kPaper);
-      text(out, u.r(0.32f, 0.5f, 0.36f, 0.2f), "INK", u.s * 0.14f, kInk, rt::Align::Centre, true);
-      break;
-    case ItemIcon::Paper: paper(out, u, u.r(0.2f, 0.1f, 0.6f, 0.8f), true); break;
-    case ItemIcon::PaperHalfLeft:
-      polygon(out, {u.p(0.2f, 0.1f), u.p(0.55f, 0.1f), u.p(0.48f, 0.4f), u.p(0.56f, 0.6f), u.p(0.5f, 0.9f), u.p(0.2f, 0.9f)},
-              kPaper, kInk, u.w(0.02f));
-      break;
-    case ItemIcon::PaperHalfRight:
-      polygon(out, {u.p(0.45f, 0.1f), u.p(0.8f, 0.1f), u.p(0.8f, 0.9f), u.p(0.45f, 0.9f), u.p(0.51f, 0.6f), u.p(0.43f, 0.4f)},
-              kPaper, kInk, u.w(0.02f));
-      break;
-    case ItemIcon::Tablet: tablet(out, u, false); break;
-    case ItemIcon::TabletWithCard: tablet(out, u, true); break;
-    case ItemIcon::Cube: cube(out, u, c); break;
-    case ItemIcon::CubeCut:
-      cube(out, u, c);
-      line(out, u.p(0.2f, 0.3f), u.p(0.8f, 0.3f), kInk, u.w(0.04f));
-      break;
-    case ItemIcon::CubeEmpty:
-      cube(out, u, c);
-      polygon(out, {u.p(0.3f, 0.3f), u.p(0.5f, 0.2f), u.p(0.7f, 0.3f), u.p(0.5f, 0.4f)}, kInk);
-      break;
-    case ItemIcon::Spray:
-      roundRect(out, u.r(0.3f, 0.3f, 0.4f, 0.62f), u.s * 0.08f, c, kInk, u.w(0.02f));
-      rect(out, u.r(0.4f, 0.16f, 0.2f, 0.14f), kMetal, kInk, u.w(0.02f));
-      rect(out, u.r(0.6f, 0.18f, 0.12f, 0.06f), kInk);
-      break;
-    case ItemIcon::Magnet: magnet(out, u, c); break;
-    case ItemIcon::WireCoil: wireCoil(out, u, 0.2f, 0.2f, 1.0f, c); break;
-    case ItemIcon::MagnetOnWire:
-      magnet(out, u, c);
-      line(out, u.p(0.45f, 0.78f), u.p(0.45f, 0.98f), 0xB87333, u.w(0.04f));
-      break;
-    case ItemIcon::CutterBlade: cutterPart(out, u, true, false, c); break;
-    case ItemIcon::CutterGrip: cutterPart(out, u, false, true, c); break;
-    case ItemIcon::Cutter: cutterPart(out, u, true, true, c); break;
-    case ItemIcon::PliersJaw: pliersPart(out, u, true, false, c); break;
-    case ItemIcon::PliersGrip: pliersPart(out, u, false, true, c); break;
-    case ItemIcon::Pliers: pliersPart(out, u, true, true, c); break;
-    case ItemIcon::Notebook:
-      rect(out, u.r(0.2f, 0.1f, 0.6f, 0.8f), c, kInk, u.w(0.02f));
-      for (float y = 0.18f; y < 0.9f; y += 0.12f) ellipse(out, u.r(0.16f, y, 0.08f, 0.06f), kMetal);
-      rect(out, u.r(0.35f, 0.25f, 0.35f, 0.12f), kPaper);
-      break;
-    case ItemIcon::Toy:
-      ellipse(out, u.r(0.25f, 0.35f, 0.5f, 0.55f), c, kInk, u.w(0.02f));
-      ellipse(out, u.r(0.32f, 0.08f, 0.36f, 0.34f), c, kInk, u.w(0.02f));
-      ellipse(out, u.r(0.4f, 0.18f, 0.06f, 0.06f), kInk);
-      ellipse(out, u.r(0.54f, 0.18f, 0.06f, 0.06f), kInk);
-      rect(out, u.r(0.42f, 0.45f, 0.16f, 0.04f), kInk);  // the coin slot
-      break;
-    case ItemIcon::Eraser:
-      polygon(out, {u.p(0.15f, 0.55f), u.p(0.55f, 0.3f), u.p(0.85f, 0.45f), u.p(0.45f, 0.7f)}, c, kInk, u.w(0.02f));
-      polygon(out, {u.p(0.15f, 0.55f), u.p(0.45f, 0.7f), u.p(0.45f, 0.8f), u.p(0.15f, 0.65f)}, mix(c, kInk, 0.3f), kInk,
-              u.w(0.02f));
-      break;
-    case ItemIcon::ClockHand: clockHand(out, u, {0.5f, 0.85f}, {0.5f, 0.2f}, c); break;
-    case ItemIcon::ClockHands:
-      clockHand(out, u, {0.35f, 0.85f}, {0.35f, 0.15f}, c);
-      clockHand(out, u, {0.65f, 0.85f}, {0.65f, 0.4f}, c);
-      break;
-    case ItemIcon::Lamp:
-      polygon(out, {u.p(0.25f, 0.45f), u.p(0.35f, 0.12f), u.p(0.65f, 0.12f), u.p(0.75f, 0.45f)}, c, kInk, u.w(0.02f));
-      rect(out, u.r(0.47f, 0.45f, 0.06f, 0.35f), kMetalDark);
-      rect(out, u.r(0.3f, 0.8f, 0.4f, 0.08f), kMetalDark);
-      break;
-    case ItemIcon::Flower:
-      line(out, u.p(0.5f, 0.5f), u.p(0.5f, 0.95f), 0x3F8F3F, u.w(0.05f));
-      for (int i = 0; i < 5; ++i) {
-        static constexpr float kPetal[5][2] = {{0.5f, 0.2f}, {0.72f, 0.36f}, {0.63f, 0.62f}, {0.37f, 0.62f}, {0.28f, 0.36f}};
-        ellipse(out, u.r(kPetal[i][0] - 0.12f, kPetal[i][1] - 0.12f, 0.24f, 0.24f), c, kInk, u.w(0.01f));
+  rt::Rgb paint[Rubber + 1] = {0,
+                               c,
+                               mix(c, 0xFFFFFF, 0.35f),
+                               mix(c, kInk, 0.5f),
+                               mix(c, kInk, 0.3f),
+                               mix(c, 0xFFFFFF, 0.6f),
+                               mix(c, 0xFFFFFF, 0.3f),
+                               mix(c, kInk, 0.4f),
+                               mix(c, kInk, 0.35f)};
+  std::copy(std::begin(kFixed), std::end(kFixed), paint + Ink);
+  for (const std::uint8_t* m = &kMarks[kRuns[static_cast<std::size_t>(icon)]]; *m != End; m += markLength(m)) {
+    const auto at = [m](int k) { return static_cast<float>(m[k]) / 100.0f; };
+    const auto edge = [&](int k) { return m[k] ? u.w(at(k + 1)) : 0.0f; };
+    switch (*m) {
+      case Box: rect(out, u.r(at(1), at(2), at(3), at(4)), paint[m[5]], paint[m[6]], edge(6)); break;
+      case Oval: ellipse(out, u.r(at(1), at(2), at(3), at(4)), paint[m[5]], paint[m[6]], edge(6)); break;
+      case Round: roundRect(out, u.r(at(1), at(2), at(3), at(4)), u.s * at(5), paint[m[6]], paint[m[7]], edge(7)); break;
+      case Ring:
+        ellipse(out, u.r(at(1), at(2), at(3), at(4)), 0, paint[m[5]], u.w(at(6)));
+        out.back().filled = false;
+        break;
+      case Stroke: line(out, u.p(at(1), at(2)), u.p(at(3), at(4)), paint[m[5]], u.w(at(6))); break;
+      case Poly: {
+        std::array<rt::Point, 10> corners;
+        for (int k = 0; k < m[1]; ++k) corners[static_cast<std::size_t>(k)] = u.p(at(5 + 2 * k), at(6 + 2 * k));
+        polygon(out, std::span<const rt::Point>(corners.data(), m[1]), paint[m[2]], paint[m[3]], edge(3));
+        break;
       }
-      ellipse(out, u.r(0.42f, 0.36f, 0.16f, 0.16f), kGold);
-      break;
-    case ItemIcon::Stick: line(out, u.p(0.1f, 0.85f), u.p(0.9f, 0.15f), c, u.w(0.08f)); break;
-    case ItemIcon::Unlocker:
-      line(out, u.p(0.15f, 0.8f), u.p(0.7f, 0.25f), kMetal, u.w(0.05f));
-      line(out, u.p(0.7f, 0.25f), u.p(0.85f, 0.3f), kMetal, u.w(0.05f));
-      roundRect(out, u.r(0.08f, 0.7f, 0.22f, 0.2f), u.s * 0.05f, c, kInk, u.w(0.02f));
-      break;
+      // The key takes the box's whole width.
+      case KeyProp: out.append(key({box.x, box.y + box.h * 0.15f, box.w, box.h * 0.7f}, c)); break;
+      case Disc: out.append(compactDisc(u.r(at(1), at(2), at(3), at(4)))); break;
+      case ScrewAt: screw(out, u, at(1), c); break;
+      case BatteryAt: battery(out, u, at(1), c); break;
+      case Choc: chocolate(out, u, u.r(at(1), at(2), at(3), at(4)), paint[m[5]]); break;
+      case PaperAt: paper(out, u, u.r(at(1), at(2), at(3), at(4))); break;
+      case SdAt: memoryCard(out, u, u.r(at(1), at(2), at(3), at(4))); break;
+      case InkLabel: text(out, u.r(at(1), at(2), at(3), at(4)), "INK", u.s * 0.14f, kInk, rt::Align::Centre, true); break;
+      case Coil:
+        for (int i = 0; i < 3; ++i) {
+          const float o = static_cast<float>(i) * 0.06f;
+          ellipse(out, u.r(0.2f + o, 0.2f + o, 0.6f - 2 * o, 0.6f - 2 * o), 0, c, u.w(0.03f));
+          out.back().filled = false;
+        }
+        break;
+      case Rings:
+        for (float y = 0.18f; y < 0.9f; y += 0.12f) ellipse(out, u.r(0.16f, y, 0.08f, 0.06f), kMetal);
+        break;
+      case Petals:
+        for (int i = 0; i < 5; ++i) {
+          static constexpr float kPetal[5][2] = {{0.5f, 0.2f}, {0.72f, 0.36f}, {0.63f, 0.62f}, {0.37f, 0.62f}, {0.28f, 0.36f}};
+          ellipse(out, u.r(kPetal[i][0] - 0.12f, kPetal[i][1] - 0.12f, 0.24f, 0.24f), c, kInk, u.w(0.01f));
+        }
+        break;
+      case Hand: clockHand(out, u, {at(1), at(2)}, {at(3), at(4)}, paint[m[5]]); break;
+      default: break;
+    }
   }
   // Lit from above, as in the rooms: each shape of the item's colour or of bare metal goes from
   // a lighter top to a darker foot.
