@@ -38,6 +38,12 @@ struct Unit {
   [[nodiscard]] float w(float f) const { return std::max(1.0f, f * s); }
 };
 
+// A line of `colour` edged in ink, so that a thin metal or wooden thing stands out on any ground.
+void inkedLine(rt::Look& out, const Unit& u, rt::Point a, rt::Point b, rt::Rgb colour, float width) {
+  line(out, u.p(a.x, a.y), u.p(b.x, b.y), kInk, u.w(width + 0.04f));
+  line(out, u.p(a.x, a.y), u.p(b.x, b.y), colour, u.w(width));
+}
+
 void battery(rt::Look& out, const Unit& u, float x, rt::Rgb c) {
   rect(out, u.r(x, 0.2f, 0.3f, 0.7f), c, kInk, u.w(0.03f));
   rect(out, u.r(x + 0.1f, 0.12f, 0.1f, 0.08f), kMetal);
@@ -72,9 +78,14 @@ void memoryCard(rt::Look& out, const Unit& u, rt::Rect r) {
   text(out, r, "SD", r.h * 0.38f, 0xFFFFFF, rt::Align::Centre, true);
 }
 
+// A clock hand from its pivot a to its tip b: a spade near the tip, a ring round the pivot.
 void clockHand(rt::Look& out, const Unit& u, rt::Point a, rt::Point b, rt::Rgb c) {
-  line(out, u.p(a.x, a.y), u.p(b.x, b.y), c, u.w(0.07f));
-  polygon(out, {u.p(b.x - 0.06f, b.y + 0.02f), u.p(b.x + 0.06f, b.y + 0.02f), u.p(b.x, b.y - 0.1f)}, c);
+  const float dx = (b.x - a.x) * 0.16f, dy = (b.y - a.y) * 0.16f;
+  line(out, u.p(a.x - dx, a.y - dy), u.p(b.x, b.y), c, u.w(0.06f));
+  const rt::Point m{b.x - dx, b.y - dy};
+  polygon(out, {u.p(b.x, b.y), u.p(m.x - dy * 0.6f, m.y + dx * 0.6f), u.p(m.x - dx, m.y - dy), u.p(m.x + dy * 0.6f, m.y - dx * 0.6f)}, c);
+  ellipse(out, u.r(a.x - 0.08f, a.y - 0.08f, 0.16f, 0.16f), c);
+  ellipse(out, u.r(a.x - 0.03f, a.y - 0.03f, 0.06f, 0.06f), kGold);
 }
 
 // The icons as tables of marks, a few bytes each, in hundredths of the icon's unit square; a
@@ -83,13 +94,13 @@ void clockHand(rt::Look& out, const Unit& u, rt::Point a, rt::Point b, rt::Rgb c
 //   Box, Oval    x y w h, fill, edge, edge width (an edge of None: no outline)
 //   Round        x y w h, corner radius, fill, edge, edge width
 //   Ring         x y w h, colour, width (an outline alone)
-//   Stroke       from x y to x y, colour, width
+//   Stroke       from x y to x y, colour, width; Inked: the same, edged in ink
 //   Poly         n, fill, edge, edge width, n corners x y
 // and the few drawn by code: the key and the disc of the rooms, a screw, a battery, a piece
 // of chocolate, a sheet of paper, an SD card, the bottle's label, the coil, the notebook's
 // rings, the flower's petals and a clock hand, each with its place.
 enum Mark : std::uint8_t {
-  End, Box, Oval, Round, Ring, Stroke, Poly,
+  End, Box, Oval, Round, Ring, Stroke, Inked, Poly,
   KeyProp, Disc, ScrewAt, BatteryAt, Choc, PaperAt, SdAt, InkLabel, Coil, Rings, Petals, Hand,
 };
 // The colours marks are painted in: none, the item's own and shades of it, then fixed ones.
@@ -104,7 +115,7 @@ constexpr int markLength(const std::uint8_t* m) {
   switch (m[0]) {
     case Box: case Oval: return 8;
     case Round: return 9;
-    case Ring: case Stroke: return 7;
+    case Ring: case Stroke: case Inked: return 7;
     case Choc: case Hand: return 6;
     case Poly: return 5 + 2 * m[1];
     case Disc: case PaperAt: case SdAt: case InkLabel: return 5;
@@ -118,7 +129,7 @@ constexpr int markLength(const std::uint8_t* m) {
 constexpr std::uint8_t kMarks[] = {
     /* Key */ KeyProp, End,
     /* Cd */ Disc, 8, 8, 84, 84, End,
-    /* Scissors */ Stroke, 20, 20, 75, 75, Metal, 7, Stroke, 20, 80, 75, 25, Metal, 7, Ring, 62, 62, 28, 28, C, 6,
+    /* Scissors */ Inked, 20, 20, 75, 75, Metal, 7, Inked, 20, 80, 75, 25, Metal, 7, Ring, 62, 62, 28, 28, C, 6,
     Ring, 62, 10, 28, 28, C, 6, End,
     /* Screwdriver */ Round, 5, 38, 38, 24, 8, OUTLINED(C), Box, 43, 46, 42, 8, OUTLINED(Metal),
     Box, 85, 44, 8, 12, MetalDark, None, 0, End,
@@ -132,9 +143,14 @@ constexpr std::uint8_t kMarks[] = {
     /* Batteries */ BatteryAt, 15, BatteryAt, 55, End,
     /* Card */ Round, 10, 25, 80, 50, 6, OUTLINED(C), Box, 18, 38, 16, 12, Gold, None, 0, Box, 10, 58, 80, 6, Ink, None, 0,
     End,
-    /* Hammer */ Box, 45, 30, 10, 62, OUTLINED(Wood), Box, 20, 12, 60, 20, OUTLINED(C), End,
-    /* HammerHead */ Box, 20, 12, 60, 20, OUTLINED(C), End,
-    /* HammerHandle */ Box, 45, 30, 10, 62, OUTLINED(Wood), End,
+    // A wooden handle with a rubber grip (alone, lying aslant); a head with its striking face,
+    // its claw and the eye the handle goes into.
+    /* Hammer */ Box, 45, 30, 10, 62, OUTLINED(Wood), Round, 45, 68, 10, 24, 3, OUTLINED(Rubber),
+    Poly, 10, OUTLINED(C), 20, 12, 34, 12, 36, 15, 60, 15, 80, 24, 78, 32, 60, 29, 36, 29, 34, 32, 20, 32,
+    Stroke, 62, 22, 80, 28, Ink, 2, End,
+    /* HammerHead */ Poly, 10, OUTLINED(C), 20, 12, 34, 12, 36, 15, 60, 15, 80, 24, 78, 32, 60, 29, 36, 29, 34, 32, 20, 32,
+    Stroke, 62, 22, 80, 28, Ink, 2, Box, 45, 17, 10, 10, Ink, None, 0, End,
+    /* HammerHandle */ Inked, 20, 85, 80, 15, Wood, 9, Inked, 20, 85, 40, 62, Rubber, 11, End,
     /* Pencil */ Poly, 3, Ink, None, 0, 10, 80, 20, 62, 28, 70, Poly, 4, OUTLINED(C), 20, 62, 75, 10, 90, 25, 28, 78, End,
     /* ChocolatePiece */ Choc, 30, 25, 40, 50, C, End,
     /* ChocolateBar */ Choc, 10, 25, 80, 50, C, End,
@@ -172,28 +188,40 @@ constexpr std::uint8_t kMarks[] = {
     /* MagnetOnWire */ Stroke, 25, 15, 25, 55, C, 16, Stroke, 65, 15, 65, 55, C, 16, Oval, 17, 35, 56, 42, C, None, 0,
     Oval, 33, 35, 24, 20, Tile, None, 0, Box, 17, 10, 16, 12, Metal, None, 0, Box, 57, 10, 16, 12, Metal, None, 0,
     Stroke, 45, 78, 45, 98, Copper, 4, End,
-    /* CutterBlade */ Poly, 3, OUTLINED(Metal), 10, 45, 55, 35, 55, 55, End,
-    /* CutterGrip */ Round, 50, 35, 42, 22, 8, OUTLINED(C), End,
-    /* Cutter */ Poly, 3, OUTLINED(Metal), 10, 45, 55, 35, 55, 55, Round, 50, 35, 42, 22, 8, OUTLINED(C), End,
-    /* PliersJaw */ Poly, 3, OUTLINED(Metal), 10, 20, 50, 45, 45, 52, Poly, 3, OUTLINED(Metal), 10, 80, 50, 55, 45, 48,
-    Oval, 42, 42, 16, 16, MetalDark, None, 0, End,
-    /* PliersGrip */ Stroke, 55, 48, 92, 25, C, 10, Stroke, 55, 52, 92, 75, C, 10, End,
-    /* Pliers */ Poly, 3, OUTLINED(Metal), 10, 20, 50, 45, 45, 52, Poly, 3, OUTLINED(Metal), 10, 80, 50, 55, 45, 48,
-    Oval, 42, 42, 16, 16, MetalDark, None, 0, Stroke, 55, 48, 92, 25, C, 10, Stroke, 55, 52, 92, 75, C, 10, End,
+    // A snap-off blade, scored across, and a handle with its slot, slider and grip.
+    /* CutterBlade */ Poly, 4, OUTLINED(Metal), 10, 55, 20, 35, 55, 35, 55, 55, Stroke, 20, 55, 30, 35, MetalDark, 1,
+    Stroke, 30, 55, 40, 35, MetalDark, 1, Stroke, 40, 55, 50, 35, MetalDark, 1, End,
+    /* CutterGrip */ Round, 50, 35, 42, 22, 8, OUTLINED(C), Box, 50, 42, 5, 8, Ink, None, 0, Round, 60, 38, 12, 6, 3, Metal,
+    None, 0, Stroke, 78, 40, 78, 52, CDeep, 2, Stroke, 82, 40, 82, 52, CDeep, 2, Stroke, 86, 40, 86, 52, CDeep, 2, End,
+    /* Cutter */ Poly, 4, OUTLINED(Metal), 10, 55, 20, 35, 55, 35, 55, 55, Stroke, 20, 55, 30, 35, MetalDark, 1, Stroke,
+    30, 55, 40, 35, MetalDark, 1, Stroke, 40, 55, 50, 35, MetalDark, 1, Round, 50, 35, 42, 22, 8, OUTLINED(C), Box, 50,
+    42, 5, 8, Ink, None, 0, Round, 60, 38, 12, 6, 3, Metal, None, 0, Stroke, 78, 40, 78, 52, CDeep, 2, Stroke, 82, 40,
+    82, 52, CDeep, 2, Stroke, 86, 40, 86, 52, CDeep, 2, End,
+    // Jaws round a riveted pivot (alone, with the stubs the handles fit on), and handles in
+    // their grips, joined by their metal ends.
+    /* PliersJaw */ Inked, 46, 50, 66, 38, Metal, 7, Inked, 46, 50, 66, 62, Metal, 7, Poly, 4, OUTLINED(Metal), 10, 20, 20,
+    18, 52, 44, 45, 53, Poly, 4, OUTLINED(Metal), 10, 80, 20, 82, 52, 56, 45, 47, Oval, 41, 41, 18, 18,
+    OUTLINED(MetalDark), Oval, 46, 45, 6, 6, Metal, None, 0, End,
+    /* PliersGrip */ Inked, 46, 50, 66, 38, Metal, 7, Inked, 46, 50, 66, 62, Metal, 7, Inked, 62, 41, 92, 25, C, 10, Inked,
+    62, 59, 92, 75, C, 10, End,
+    /* Pliers */ Inked, 46, 50, 66, 38, Metal, 7, Inked, 46, 50, 66, 62, Metal, 7, Inked, 62, 41, 92, 25, C, 10, Inked,
+    62, 59, 92, 75, C, 10, Poly, 4, OUTLINED(Metal), 10, 20, 20, 18, 52, 44, 45, 53, Poly, 4, OUTLINED(Metal), 10, 80,
+    20, 82, 52, 56, 45, 47, Oval, 41, 41, 18, 18, OUTLINED(MetalDark), Oval, 46, 45, 6, 6, Metal, None, 0, End,
     /* Notebook */ Box, 20, 10, 60, 80, OUTLINED(C), Rings, Box, 35, 25, 35, 12, Paper, None, 0, End,
     /* Coin */ Oval, 20, 20, 60, 60, C, Ink, 3, Oval, 32, 32, 36, 36, CSoft, None, 0, End,
     /* Toy */ Oval, 25, 35, 50, 55, OUTLINED(C), Oval, 32, 8, 36, 34, OUTLINED(C), Oval, 40, 18, 6, 6, Ink, None, 0, Oval,
     54, 18, 6, 6, Ink, None, 0, Box, 42, 45, 16, 4, Ink, None, 0, End,  // with its coin slot
     /* Eraser */ Poly, 4, OUTLINED(C), 15, 55, 55, 30, 85, 45, 45, 70, Poly, 4, OUTLINED(CShade), 15, 55, 45, 70, 45, 80,
     15, 65, End,
-    /* ClockHand */ Hand, 50, 85, 50, 20, C, End,
-    /* ClockHands */ Hand, 35, 85, 35, 15, C, Hand, 65, 85, 65, 40, C, End,
+    /* ClockHand */ Hand, 25, 80, 80, 15, C, End,
+    /* ClockHands */ Hand, 50, 75, 85, 12, C, Hand, 50, 75, 18, 40, C, End,
     /* Lamp */ Poly, 4, OUTLINED(C), 25, 45, 35, 12, 65, 12, 75, 45, Box, 47, 45, 6, 35, MetalDark, None, 0, Box, 30, 80,
     40, 8, MetalDark, None, 0, End,
     /* Flower */ Stroke, 50, 50, 50, 95, Leaf, 5, Petals, Oval, 42, 36, 16, 16, Gold, None, 0, End,
-    /* Stick */ Stroke, 10, 85, 90, 15, C, 8, End,
-    /* Unlocker */ Stroke, 15, 80, 70, 25, Metal, 5, Stroke, 70, 25, 85, 30, Metal, 5, Round, 8, 70, 22, 20, 5, OUTLINED(C),
-    End,
+    /* Stick */ Inked, 10, 85, 90, 15, C, 8, Inked, 55, 46, 62, 30, C, 4, End,  // with a twig
+    // A steel pick with its hooked tip, in a handle with grooves.
+    /* Unlocker */ Inked, 20, 75, 70, 25, Metal, 6, Inked, 70, 25, 84, 30, Metal, 6, Poly, 4, OUTLINED(C), 6, 80, 22, 64, 36,
+    78, 20, 94, Stroke, 14, 78, 24, 68, CDeep, 2, Stroke, 20, 84, 30, 74, CDeep, 2, End,
 };
 #undef OUTLINED
 
@@ -240,6 +268,7 @@ rt::Look itemIcon(rt::Rect box, ItemIcon icon, rt::Rgb c) {
         out.back().filled = false;
         break;
       case Stroke: line(out, u.p(at(1), at(2)), u.p(at(3), at(4)), paint[m[5]], u.w(at(6))); break;
+      case Inked: inkedLine(out, u, {at(1), at(2)}, {at(3), at(4)}, paint[m[5]], at(6)); break;
       case Poly: {
         std::array<rt::Point, 10> corners;
         for (int k = 0; k < m[1]; ++k) corners[static_cast<std::size_t>(k)] = u.p(at(5 + 2 * k), at(6 + 2 * k));
