@@ -1,7 +1,6 @@
 #include "art/items.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -23,8 +22,6 @@ constexpr rt::Rgb kTileEdge = 0xB9AE9C;
 constexpr rt::Rgb kGlow = 0xFFD54A;
 constexpr rt::Rgb kGlowEdge = 0xE08A00;
 constexpr rt::Rgb kRail = 0x5A4030;
-// 11 CSS pixels on a phone of 844 x 390, where the stage is drawn at 390 / 480 of its size.
-constexpr float kLabelSize = 14;
 
 // Unit coordinates inside a square fitted in the box, so every icon keeps its proportions.
 struct Unit {
@@ -331,37 +328,81 @@ rt::Look itemBarFrame(rt::Rect bar) {
   return out;
 }
 
+namespace {
+
+// How wide a label runs at a size of 1, by the advances of DejaVu Sans, the widest of the sans
+// faces the page may be set in (lower case, then digits; a space and other letters apart).
+float labelWidth(std::string_view s) {
+  static constexpr std::uint8_t kLower[26] = {61, 63, 55, 63, 62, 35, 63, 63, 28, 28, 58, 28, 97,
+                                              63, 61, 63, 63, 41, 52, 39, 63, 59, 82, 59, 59, 53};
+  float w = 0;
+  for (const char c : s)
+    w += c >= 'a' && c <= 'z' ? kLower[c - 'a'] / 100.0f : c >= '0' && c <= '9' ? 0.64f : c == ' ' ? 0.32f : 0.78f;
+  return w;
+}
+
+// Where the drawn parts of a look reach, strokes and line widths included.
+rt::Rect extent(const rt::Look& look) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const rt::Prim& p : look) {
+    const rt::Rect& b = p.box;
+    const float h = p.strokeWidth / 2;
+    x0 = std::min(x0, std::min(b.x, b.x + b.w) - h);
+    y0 = std::min(y0, std::min(b.y, b.y + b.h) - h);
+    x1 = std::max(x1, std::max(b.x, b.x + b.w) + h);
+    y1 = std::max(y1, std::max(b.y, b.y + b.h) + h);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+TileLayout tileLayout(rt::Rect slot, std::string_view label) {
+  TileLayout t;
+  t.card = {slot.x + 1, slot.y, slot.w - 2, slot.h};
+  const float inner = t.card.w - 2 * kTileMargin;
+  // Room for two lines where the slot has the height for them (a bar of nine has not); the
+  // icon keeps the rest of the card whatever the label, so every icon of a bar is one size.
+  const float zone = (slot.h >= 2 * kTileLine + 30 ? 2 : 1) * kTileLine;
+  t.icon = {t.card.x + kTileMargin, t.card.y + 3, inner, t.card.h - 7 - zone};
+  // A label in two lines is broken where its name says; the lines are set a little smaller
+  // where the longer would not fit.
+  const std::size_t cut = label.find('\n');
+  t.lineCount = cut == std::string_view::npos ? 1 : 2;
+  t.text = {label.substr(0, cut), t.lineCount == 2 ? label.substr(cut + 1) : std::string_view()};
+  t.fontSize = std::min(kLabelSize, 0.995f * inner / std::max(labelWidth(t.text[0]), labelWidth(t.text[1])));
+  const float top = t.icon.y + t.icon.h + 2 + (zone - static_cast<float>(t.lineCount) * kTileLine) / 2;
+  for (int k = 0; k < t.lineCount; ++k)
+    t.lines[static_cast<std::size_t>(k)] = {t.icon.x, top + static_cast<float>(k) * kTileLine, inner, kTileLine};
+  return t;
+}
+
 rt::Look itemTile(rt::Rect slot, ItemIcon icon, rt::Rgb colour, std::string_view label, bool highlighted) {
   rt::Look out;
-  const rt::Rect card{slot.x + 1, slot.y, slot.w - 2, slot.h};
+  const TileLayout t = tileLayout(slot, label);
   if (highlighted) {
-    roundRect(out, card, 8, kGlow, kGlowEdge, 2.5f);
+    roundRect(out, t.card, 8, kGlow, kGlowEdge, 2.5f);
     verticalFill(out, 0xFFF4C8, 0xF2C24E);
   } else {
-    roundRect(out, card, 8, kTile, kTileEdge, 1);
+    roundRect(out, t.card, 8, kTile, kTileEdge, 1);
     verticalFill(out, 0xFFFDF8, 0xE4DACA);
   }
-  // A label of two words too long for one line takes two, broken at the space nearest its
-  // middle; the icon has the rest of the tile.
-  std::size_t cut = std::string_view::npos;
-  const auto offMiddle = [&](std::size_t i) { return std::abs(2 * static_cast<int>(i) - static_cast<int>(label.size())); };
-  if (label.size() > 9)
-    for (std::size_t i = 0; i < label.size(); ++i)
-      if (label[i] == ' ' && (cut == std::string_view::npos || offMiddle(i) < offMiddle(cut))) cut = i;
-  constexpr float kLine = 15;
-  const float labelH = cut == std::string_view::npos ? kLine : 2 * kLine;
-  const rt::Rect box{slot.x + 4, slot.y + 3, slot.w - 8, slot.h - labelH - 5};
-  contactShadow(out, {box.x + box.w * 0.2f, box.y + box.h * 0.78f, box.w * 0.6f, box.h * 0.3f}, 0.22f);
-  // Icons keep a margin inside their square; on a tile they may fill it.
-  out.append(itemIcon({box.x, box.y - box.h * 0.08f, box.w, box.h * 1.16f}, icon, colour));
-  const rt::Rgb ink = highlighted ? 0x5A3300 : kInk;
-  const float y = slot.y + slot.h - labelH - 3;
-  if (cut == std::string_view::npos) {
-    text(out, {slot.x, y, slot.w, kLine + 2}, label, kLabelSize, ink);
-  } else {
-    text(out, {slot.x, y, slot.w, kLine + 2}, label.substr(0, cut), kLabelSize, ink);
-    text(out, {slot.x, y + kLine, slot.w, kLine + 2}, label.substr(cut + 1), kLabelSize, ink);
-  }
+  // The icon as large as its box lets it be: drawn once to find where it reaches, then again
+  // with that reach fitted and centred in the box, so a thin piece stands as large as a round one.
+  // (Drawn first at the box's height, so that outlines of a fixed width weigh as they will.)
+  const float h = t.icon.h;
+  const rt::Rect b = extent(itemIcon({0, 0, h, h}, icon, colour));
+  const float k = 0.99f * std::min(t.icon.w / b.w, h / b.h), s = k * h;
+  const rt::Rect fitted{t.icon.x + (t.icon.w - b.w * k) / 2, t.icon.y + (h - b.h * k) / 2, b.w * k, b.h * k};
+  const float shade = std::min(6.0f, fitted.h / 4);
+  contactShadow(out, {fitted.x + fitted.w * 0.15f, fitted.y + fitted.h - shade, fitted.w * 0.7f, shade}, 0.22f);
+  rt::Look drawn = itemIcon({fitted.x - b.x * k, fitted.y - b.y * k, s, s}, icon, colour);
+  for (rt::Prim& p : drawn.prims)
+    if (p.filled && p.kind != rt::PrimKind::Line) p.strokeWidth = std::min(p.strokeWidth, 1.5f);
+  out.append(std::move(drawn));
+  for (int k = 0; k < t.lineCount; ++k)
+    text(out, t.lines[static_cast<std::size_t>(k)], t.text[static_cast<std::size_t>(k)], t.fontSize,
+         highlighted ? 0x5A3300 : kInk);
   return out;
 }
 
@@ -384,8 +425,9 @@ struct Entry {
 };
 
 // Named as a player would call the thing: a piece by its tool ("hammer head"), a stage by what
-// tells it from the others ("melted chocolate") where two could be confused. Colours are the
-// ones the rooms draw the things in.
+// tells it from the others ("melted chocolate") where two could be confused; a name too long
+// for one line of a tile broken where it reads best. Colours are the ones the rooms draw the
+// things in.
 constexpr rt::Rgb kCardBlue = 0x2F6DB5;
 constexpr rt::Rgb kSdBlue = 0x2F6FB3;
 constexpr std::array kStageLooks = {
@@ -398,8 +440,8 @@ constexpr std::array kStageLooks = {
     Entry{"Scissors2", {ItemIcon::Scissors, kRed, "scissors"}},
     Entry{"Tool2", {ItemIcon::Screwdriver, kOrange, "tool"}},
     // room 3
-    Entry{"Cloth3", {ItemIcon::Cloth, kCloth, "dirty cloth"}},
-    Entry{"Cloth3b", {ItemIcon::ClothWashed, kBlue, "clean cloth"}},
+    Entry{"Cloth3", {ItemIcon::Cloth, kCloth, "dirty\ncloth"}},
+    Entry{"Cloth3b", {ItemIcon::ClothWashed, kBlue, "clean\ncloth"}},
     Entry{"Key3", {ItemIcon::Key, kKey1, "key"}},
     Entry{"Screw3b", {ItemIcon::Screw, kGrey, "screw"}},
     Entry{"Screw3", {ItemIcon::Screw, kGrey, "screw"}},
@@ -418,34 +460,34 @@ constexpr std::array kStageLooks = {
     Entry{"Choc15", {ItemIcon::ChocolatePiece, kChoc, "chocolate"}},
     Entry{"Choc25", {ItemIcon::ChocolatePiece, kChoc, "chocolate"}},
     Entry{"Choc35", {ItemIcon::ChocolateBar, kChoc, "chocolate"}},
-    Entry{"Choc45", {ItemIcon::ChocolateBaked, kChoc, "melted chocolate"}},
+    Entry{"Choc45", {ItemIcon::ChocolateBaked, kChoc, "melted\nchocolate"}},
     Entry{"Choc55", {ItemIcon::ChocolateClean, kChoc, "chocolate"}},
     Entry{"Cloth5", {ItemIcon::Cloth, 0xC8433A, "cloth"}},
     Entry{"Coins5", {ItemIcon::Coins, kKey1, "coins"}},
     Entry{"Key5", {ItemIcon::Key, kKey1, "key"}},
     Entry{"Knife5", {ItemIcon::Knife, 0x9C6B3C, "knife"}},
     // room 6
-    Entry{"Flash6", {ItemIcon::MemoryStick, kRed, "USB stick"}},
+    Entry{"Flash6", {ItemIcon::MemoryStick, kRed, "USB\nstick"}},
     Entry{"Flash6c", {ItemIcon::MemoryCard, kBlue, "SD card"}},
-    Entry{"Flash6b", {ItemIcon::StickAndCard, kRed, "stick and card"}},
+    Entry{"Flash6b", {ItemIcon::StickAndCard, kRed, "stick\nand card"}},
     Entry{"Ink6", {ItemIcon::Ink, 0x2F3F8F, "ink"}},
     Entry{"Key16", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key26", {ItemIcon::Key, kKey2, "key 2"}},
     Entry{"Paper6", {ItemIcon::Paper, kPaper, "paper"}},
     // room 7
-    Entry{"Cutter7", {ItemIcon::CutterBlade, kOrange, "cutter blades"}},
-    Entry{"Cutter7b", {ItemIcon::CutterGrip, kOrange, "cutter handle"}},
+    Entry{"Cutter7", {ItemIcon::CutterBlade, kOrange, "cutter\nblades"}},
+    Entry{"Cutter7b", {ItemIcon::CutterGrip, kOrange, "cutter\nhandle"}},
     Entry{"Cutter7c", {ItemIcon::Cutter, kOrange, "cutter"}},
     Entry{"Key17", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key27", {ItemIcon::Key, kKey2, "key 2"}},
     Entry{"Pliers7", {ItemIcon::Pliers, kRed, "pliers"}},
     // room 7b
-    Entry{"Hint7b1", {ItemIcon::PaperHalfLeft, kPaper, "torn note"}},
-    Entry{"Hint7b2", {ItemIcon::PaperHalfRight, kPaper, "torn note"}},
+    Entry{"Hint7b1", {ItemIcon::PaperHalfLeft, kPaper, "torn\nnote"}},
+    Entry{"Hint7b2", {ItemIcon::PaperHalfRight, kPaper, "torn\nnote"}},
     Entry{"Hint7b3", {ItemIcon::Paper, kPaper, "note"}},
     Entry{"Ipad7b1", {ItemIcon::MemoryCard, kSdBlue, "SD card"}},
     Entry{"Ipad7b2", {ItemIcon::Tablet, kGrey, "tablet"}},
-    Entry{"Ipad7b3", {ItemIcon::TabletWithCard, kGrey, "tablet with card"}},
+    Entry{"Ipad7b3", {ItemIcon::TabletWithCard, kGrey, "tablet\nwith card"}},
     Entry{"Key17b", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key27b", {ItemIcon::Key, kKey2, "key 2"}},
     Entry{"Pliers7b", {ItemIcon::Pliers, kBlue, "pliers"}},
@@ -454,11 +496,11 @@ constexpr std::array kStageLooks = {
     Entry{"Cloth8", {ItemIcon::Cloth, kGreen, "cloth"}},
     Entry{"Cube8", {ItemIcon::Cube, kRed, "cube"}},
     Entry{"Cube8b", {ItemIcon::CubeCut, kRed, "cut cube"}},
-    Entry{"Cube8c", {ItemIcon::CubeEmpty, kRed, "empty cube"}},
+    Entry{"Cube8c", {ItemIcon::CubeEmpty, kRed, "empty\ncube"}},
     Entry{"Key18", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key28", {ItemIcon::Key, kKey2, "key 2"}},
-    Entry{"Pliers8a", {ItemIcon::PliersJaw, kRed, "pliers head"}},
-    Entry{"Pliers8b", {ItemIcon::PliersGrip, kRed, "pliers handles"}},
+    Entry{"Pliers8a", {ItemIcon::PliersJaw, kRed, "pliers\nhead"}},
+    Entry{"Pliers8b", {ItemIcon::PliersGrip, kRed, "pliers\nhandles"}},
     Entry{"Pliers8c", {ItemIcon::Pliers, kRed, "pliers"}},
     Entry{"Scissors8", {ItemIcon::Scissors, kBlue, "scissors"}},
     Entry{"Spray8", {ItemIcon::Spray, kGreen, "spray"}},
@@ -469,15 +511,15 @@ constexpr std::array kStageLooks = {
     Entry{"Key210", {ItemIcon::Key, kKey2, "key 2"}},
     Entry{"Magnet10a", {ItemIcon::Magnet, kRed, "magnet"}},
     Entry{"Magnet10b", {ItemIcon::WireCoil, 0xB87333, "wire"}},
-    Entry{"Magnet10c", {ItemIcon::MagnetOnWire, kRed, "magnet on wire"}},
+    Entry{"Magnet10c", {ItemIcon::MagnetOnWire, kRed, "magnet\non wire"}},
     Entry{"Notebook10", {ItemIcon::Notebook, kBlue, "notebook"}},
     Entry{"Screw10a", {ItemIcon::Screw, 0xD0D6DC, "screw"}},
     Entry{"Screw10b", {ItemIcon::Screw, kKey3, "screw"}},
     Entry{"Screw10c", {ItemIcon::Screws, kGrey, "2 screws"}},
     // room 11
     Entry{"Coin11", {ItemIcon::Coin, kKey1, "coin"}},
-    Entry{"Hammer11", {ItemIcon::HammerHead, kGrey, "hammer head"}},
-    Entry{"Hammer11b", {ItemIcon::HammerHandle, kGrey, "hammer handle"}},
+    Entry{"Hammer11", {ItemIcon::HammerHead, kGrey, "hammer\nhead"}},
+    Entry{"Hammer11b", {ItemIcon::HammerHandle, kGrey, "hammer\nhandle"}},
     Entry{"Hammer11c", {ItemIcon::Hammer, kGrey, "hammer"}},
     Entry{"Hint11", {ItemIcon::Paper, kPaper, "paper"}},
     Entry{"Ink11", {ItemIcon::Ink, 0x2F3F8F, "ink"}},
@@ -490,12 +532,12 @@ constexpr std::array kStageLooks = {
     Entry{"Hint12", {ItemIcon::Paper, kPaper, "paper"}},
     Entry{"Key112", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key212", {ItemIcon::Key, kKey2, "key 2"}},
-    Entry{"Pointers112", {ItemIcon::ClockHand, 0x1F1F24, "clock hand"}},
-    Entry{"Pointers12", {ItemIcon::ClockHands, 0x1F1F24, "clock hands"}},
+    Entry{"Pointers112", {ItemIcon::ClockHand, 0x1F1F24, "clock\nhand"}},
+    Entry{"Pointers12", {ItemIcon::ClockHands, 0x1F1F24, "clock\nhands"}},
     Entry{"Spray12", {ItemIcon::Spray, 0xD2453A, "spray"}},
     // room 13
-    Entry{"Cutter113", {ItemIcon::CutterBlade, kGreen, "cutter blades"}},
-    Entry{"Cutter213", {ItemIcon::CutterGrip, kGreen, "cutter handle"}},
+    Entry{"Cutter113", {ItemIcon::CutterBlade, kGreen, "cutter\nblades"}},
+    Entry{"Cutter213", {ItemIcon::CutterGrip, kGreen, "cutter\nhandle"}},
     Entry{"Cutter313", {ItemIcon::Cutter, kGreen, "cutter"}},
     Entry{"Key113", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key213", {ItemIcon::Key, kKey2, "key 2"}},
