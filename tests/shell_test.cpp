@@ -1,6 +1,7 @@
 // Start-up, the progress store, the menus, resume, the sound toggle, the walkthroughs and the
 // rating widget, played through real taps on the headless host.
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "art/layout.h"
@@ -371,6 +372,62 @@ TEST_F(ShellTest, RatingStarsShowTheirStateAndALowerStarLowersTheChoice) {
 
 bool overlaps(const rt::Rect& a, const rt::Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Where a look's shapes reach, outlines included (shadows and glows left out).
+rt::Rect reach(const rt::Look& look) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const rt::Prim& p : look) {
+    if (p.alpha < 0.5f || p.shadow) continue;
+    const float h = p.strokeWidth / 2;
+    x0 = std::min(x0, std::min(p.box.x, p.box.x + p.box.w) - h);
+    y0 = std::min(y0, std::min(p.box.y, p.box.y + p.box.h) - h);
+    x1 = std::max(x1, std::max(p.box.x, p.box.x + p.box.w) + h);
+    y1 = std::max(y1, std::max(p.box.y, p.box.y + p.box.h) + h);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The walkthroughs' fourteen video buttons look one size and stand on one grid round the
+// video's corner (1 to 7 along the top, 8 to 14 down the side under 1), every one drawn clear
+// of the stage's edges, as every button and panel of the menus is.
+TEST_F(ShellTest, VideoButtonsAreOneSizeOnOneGridAndTheMenusKeepOffTheEdges) {
+  launch();
+  tap("walkthroughs_btn");
+  std::vector<rt::Rect> drawn;
+  for (int level = 1; level <= 14; ++level) drawn.push_back(reach(thing("wth" + std::to_string(level) + "_btn").def->look.get()));
+  for (int k = 1; k < 14; ++k) {
+    EXPECT_NEAR(drawn[k].w, drawn[0].w, 0.01) << "level " << k + 1;
+    EXPECT_NEAR(drawn[k].h, drawn[0].h, 0.01) << "level " << k + 1;
+  }
+  for (int k = 1; k < 7; ++k) {
+    EXPECT_NEAR(drawn[k].y, drawn[0].y, 0.01) << "level " << k + 1;
+    EXPECT_NEAR(drawn[k].x - drawn[k - 1].x, drawn[1].x - drawn[0].x, 0.01) << "level " << k + 1;
+  }
+  for (int k = 7; k < 14; ++k) {
+    EXPECT_NEAR(drawn[k].x, drawn[0].x, 0.01) << "level " << k + 1;
+    EXPECT_GT(drawn[k].y, drawn[k - 1].y + drawn[k - 1].h) << "level " << k + 1;
+    if (k > 7) {
+      EXPECT_NEAR(drawn[k].y - drawn[k - 1].y, drawn[8].y - drawn[7].y, 0.01) << "level " << k + 1;
+    }
+  }
+
+  constexpr float kMargin = 4;
+  const rt::Rect inside{kMargin, kMargin, rt::kStageWidth - 2 * kMargin, rt::kStageHeight - 2 * kMargin};
+  launch({ratingScreen});
+  auto& stage = root().stage();
+  stage.makeAllArt();
+  std::function<void(int, const rt::NodeDef&)> offTheEdges = [&](int n, const rt::NodeDef& d) {
+    if (!d.look.get().empty()) {
+      EXPECT_TRUE(reach(d.look.get()).inside(inside)) << "screen " << n << " " << d.name;
+    }
+    if (!d.widget) return;
+    d.widget->makeArt();
+    for (const rt::StateDef& st : d.widget->states)
+      for (const rt::NodeDef& part : st.parts) offTheEdges(n, part);
+  };
+  for (int n : {5, 6, 7, 9, 113, 310})
+    for (const rt::NodeDef& d : stage.screenDef(n)->things) offTheEdges(n, d);
 }
 
 // Every hotspot that any entry script binds lies inside the stage; the menus' buttons keep
