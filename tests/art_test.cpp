@@ -157,9 +157,7 @@ rt::Rect shownAt(const rt::Prim& p, std::size_t letters) {
                                                   : p.box.x + (p.box.w - w) / 2;
     return {x, p.box.y + (p.box.h - p.fontSize) / 2, w, p.fontSize};
   }
-  const float h = p.strokeWidth / 2;
-  return {std::min(p.box.x, p.box.x + p.box.w) - h, std::min(p.box.y, p.box.y + p.box.h) - h, std::abs(p.box.w) + 2 * h,
-          std::abs(p.box.h) + 2 * h};
+  return testing_support::shapeReach(p);
 }
 
 // Nothing a player needs lies under the item bar or the banner's place, on any screen. What a
@@ -178,8 +176,7 @@ TEST_F(GameArt, WhatAPlayerNeedsStandsClearOfTheBarAndTheBanner) {
   std::vector<std::string> under;
   const auto check = [&](int n, const std::string& what, const rt::Look& look, bool textsOnly) {
     for (const rt::Prim& p : look) {
-      const rt::Gradient* g = look.gradientOf(p);
-      if (p.alpha < 0.5f || (g && g->fromAlpha < 0.5f && g->toAlpha < 0.5f)) continue;
+      if (testing_support::isFaint(look, p)) continue;
       if ((textsOnly || p.kind == rt::PrimKind::Text) && (p.kind != rt::PrimKind::Text || look.text(p).empty())) continue;
       const rt::Rect r = shownAt(p, look.text(p).size());
       for (const auto& [area, name] : {std::pair{bar, "the bar"}, std::pair{banner, "the banner"}})

@@ -12,6 +12,7 @@
 #include "art/layout.h"
 #include "inventory/looks.h"
 #include "inventory_fixture.h"
+#include "screen_art.h"
 
 namespace {
 
@@ -89,20 +90,6 @@ TEST_F(BarTest, RoomFourteensNineItemsFitWithTapTargetsAFingerMeets) {
   }
 }
 
-// Where the drawn parts of a look reach, strokes and line widths included.
-rt::Rect reach(const rt::Look& look, std::size_t from, std::size_t to) {
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (std::size_t k = from; k < to; ++k) {
-    const rt::Prim& p = look[k];
-    const float h = p.strokeWidth / 2;
-    x0 = std::min(x0, std::min(p.box.x, p.box.x + p.box.w) - h);
-    y0 = std::min(y0, std::min(p.box.y, p.box.y + p.box.h) - h);
-    x1 = std::max(x1, std::max(p.box.x, p.box.x + p.box.w) + h);
-    y1 = std::max(y1, std::max(p.box.y, p.box.y + p.box.h) + h);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 bool within(const rt::Rect& r, const rt::Rect& box) {
   constexpr float e = 0.01f;
   return r.x >= box.x - e && r.y >= box.y - e && r.x + r.w <= box.x + box.w + e && r.y + r.h <= box.y + box.h + e;
@@ -133,7 +120,7 @@ TEST_F(BarTest, EveryTileHasItsIconOfOneSizeClearOfALabelInsideTheCard) {
         const rt::Look& drawn = tile.look.get();
         const auto n = static_cast<std::size_t>(t.lineCount);
         ASSERT_GE(drawn.size(), n + 2);
-        const rt::Rect icon = reach(drawn, 1, drawn.size() - n);
+        const rt::Rect icon = testing_support::reachOf(drawn, 1, drawn.size() - n);
         EXPECT_TRUE(within(icon, t.icon)) << "the icon leaves its box";
         EXPECT_GE(std::max(icon.w / t.icon.w, icon.h / t.icon.h), 0.95f) << "the icon is smaller than its box";
 

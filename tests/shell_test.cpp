@@ -7,6 +7,7 @@
 #include "art/layout.h"
 #include "sounds/sound_bank.h"
 #include "game_fixture.h"
+#include "screen_art.h"
 #include "shell/build_settings.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using namespace shell;
 using enum shell::Flag;
 using testing_support::GameTest;
+using testing_support::reachOf;
 
 Flag unlock(int level) { return static_cast<Flag>(static_cast<int>(testLevel2) + level - 2); }
 Flag reached(int level) { return static_cast<Flag>(static_cast<int>(ilvl1) + level - 1); }
@@ -374,20 +376,6 @@ bool overlaps(const rt::Rect& a, const rt::Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// Where a look's shapes reach, outlines included (shadows and glows left out).
-rt::Rect reach(const rt::Look& look) {
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (const rt::Prim& p : look) {
-    if (p.alpha < 0.5f || p.shadow) continue;
-    const float h = p.strokeWidth / 2;
-    x0 = std::min(x0, std::min(p.box.x, p.box.x + p.box.w) - h);
-    y0 = std::min(y0, std::min(p.box.y, p.box.y + p.box.h) - h);
-    x1 = std::max(x1, std::max(p.box.x, p.box.x + p.box.w) + h);
-    y1 = std::max(y1, std::max(p.box.y, p.box.y + p.box.h) + h);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 // The walkthroughs' fourteen video buttons look one size and stand on one grid round the
 // video's corner (1 to 7 along the top, 8 to 14 down the side under 1), every one drawn clear
 // of the stage's edges, as every button and panel of the menus is.
@@ -395,7 +383,7 @@ TEST_F(ShellTest, VideoButtonsAreOneSizeOnOneGridAndTheMenusKeepOffTheEdges) {
   launch();
   tap("walkthroughs_btn");
   std::vector<rt::Rect> drawn;
-  for (int level = 1; level <= 14; ++level) drawn.push_back(reach(thing("wth" + std::to_string(level) + "_btn").def->look.get()));
+  for (int level = 1; level <= 14; ++level) drawn.push_back(reachOf(thing("wth" + std::to_string(level) + "_btn").def->look.get(), 0, SIZE_MAX, false));
   for (int k = 1; k < 14; ++k) {
     EXPECT_NEAR(drawn[k].w, drawn[0].w, 0.01) << "level " << k + 1;
     EXPECT_NEAR(drawn[k].h, drawn[0].h, 0.01) << "level " << k + 1;
@@ -419,7 +407,7 @@ TEST_F(ShellTest, VideoButtonsAreOneSizeOnOneGridAndTheMenusKeepOffTheEdges) {
   stage.makeAllArt();
   std::function<void(int, const rt::NodeDef&)> offTheEdges = [&](int n, const rt::NodeDef& d) {
     if (!d.look.get().empty()) {
-      EXPECT_TRUE(reach(d.look.get()).inside(inside)) << "screen " << n << " " << d.name;
+      EXPECT_TRUE(reachOf(d.look.get(), 0, SIZE_MAX, false).inside(inside)) << "screen " << n << " " << d.name;
     }
     if (!d.widget) return;
     d.widget->makeArt();
