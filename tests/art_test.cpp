@@ -2,11 +2,16 @@
 // it at once makes, in whatever order the screens come.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "art/layout.h"
 #include "game_fixture.h"
 #include "screen_art.h"
 #include "headless/art_listing.h"
@@ -136,6 +141,71 @@ TEST_F(GameArt, EveryScreensSceneryRunsIntoTheBleed) {
       EXPECT_TRUE(testing_support::sceneryFillsTheBleed(s->background)) << "screen " << n;
     }
   }
+}
+
+bool overlaps(const rt::Rect& a, const rt::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Where a primitive shows: a text as far as its letters run (at most 0.7 of its size each, set
+// in its box as aligned), a shape with its outline.
+rt::Rect shownAt(const rt::Prim& p, std::size_t letters) {
+  if (p.kind == rt::PrimKind::Text) {
+    const float w = std::min(p.box.w, 0.7f * p.fontSize * static_cast<float>(letters));
+    const float x = p.align == rt::Align::Left    ? p.box.x
+                    : p.align == rt::Align::Right ? p.box.x + p.box.w - w
+                                                  : p.box.x + (p.box.w - w) / 2;
+    return {x, p.box.y + (p.box.h - p.fontSize) / 2, w, p.fontSize};
+  }
+  return testing_support::shapeReach(p);
+}
+
+// Nothing a player needs lies under the item bar or the banner's place, on any screen. What a
+// player needs is what a screen places (the things to tap with their pictures, the pictures of
+// clues and of items lying where they can be taken, the puzzles in every state) and every text
+// it draws, the background's digits and words too; the scenery behind may run under both.
+// Shadows and glows are left out, and a drawing may touch the banner's edge (a door standing on
+// the floor).
+TEST_F(GameArt, WhatAPlayerNeedsStandsClearOfTheBarAndTheBanner) {
+  launch();
+  auto& stage = root().stage();
+  stage.makeAllArt();
+  constexpr float kTouch = 2;
+  const rt::Rect bar = art::kItemBar, banner{art::kBannerArea.x, art::kBannerArea.y + kTouch, art::kBannerArea.w,
+                                              art::kBannerArea.h};
+  std::vector<std::string> under;
+  const auto check = [&](int n, const std::string& what, const rt::Look& look, bool textsOnly) {
+    for (const rt::Prim& p : look) {
+      if (testing_support::isFaint(look, p)) continue;
+      if ((textsOnly || p.kind == rt::PrimKind::Text) && (p.kind != rt::PrimKind::Text || look.text(p).empty())) continue;
+      const rt::Rect r = shownAt(p, look.text(p).size());
+      for (const auto& [area, name] : {std::pair{bar, "the bar"}, std::pair{banner, "the banner"}})
+        if (overlaps(r, area))
+          under.push_back("screen " + std::to_string(n) + ": " + what + (p.kind == rt::PrimKind::Text ? " '" + std::string(look.text(p)) + "'" : "") +
+                          " under " + name);
+    }
+  };
+  std::function<void(int, const rt::NodeDef&)> placed = [&](int n, const rt::NodeDef& d) {
+    check(n, d.name, d.look.get(), false);
+    if (d.kind == rt::NodeKind::Text && !d.text.empty()) {
+      rt::Look shown;
+      shown.pushText({.kind = rt::PrimKind::Text, .align = d.textStyle.align, .box = d.rect, .fontSize = d.textStyle.fontSize},
+                     d.text);
+      check(n, d.name, shown, true);
+    }
+    if (!d.widget) return;
+    d.widget->makeArt();
+    for (const rt::NodeDef& c : d.widget->common) placed(n, c);
+    for (const rt::StateDef& st : d.widget->states)
+      for (const rt::NodeDef& part : st.parts) placed(n, part);
+  };
+  for (int n = 1; n <= rt::Stage::kScreens; ++n) {
+    const rt::ScreenDef* s = stage.screenDef(n);
+    if (!s) continue;
+    check(n, "the background", s->background, true);
+    for (const rt::NodeDef& d : s->things) placed(n, d);
+  }
+  EXPECT_EQ(under, std::vector<std::string>{});
 }
 
 TEST_F(GameArt, EveryBindingNamesAThingPlacedWhereItIsBound) {

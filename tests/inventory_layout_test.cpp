@@ -2,12 +2,17 @@
 // legible on a phone, and each close-up leaving its room's puzzle in view while it is open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "art/items.h"
 #include "art/layout.h"
 #include "inventory/looks.h"
 #include "inventory_fixture.h"
+#include "screen_art.h"
 
 namespace {
 
@@ -85,25 +90,53 @@ TEST_F(BarTest, RoomFourteensNineItemsFitWithTapTargetsAFingerMeets) {
   }
 }
 
-// At 844 x 390 the stage is drawn at 390 / 480 of its size: a label of 11 CSS pixels is 13.6
-// stage units. Every label stands inside its tile in one or two lines; room 14's, with nine
-// tiles to the bar, in one.
-TEST_F(BarTest, EveryLabelIsLargeEnoughAndStaysOnItsTile) {
-  for (std::size_t n = 0; n < kItemCount; ++n) {
-    const Item i = static_cast<Item>(n);
-    for (int st = 1; st <= node(i).stateCount(); ++st) {
-      root().stage().showState(node(i), st);
-      const rt::NodeDef& tile = *node(i).parts.at(0).def;
-      // The label's lines span the tile (an icon may carry a small text of its own: "INK").
-      std::vector<testing_support::DrawnText> texts;
-      for (const auto& t : testing_support::textsOf(tile.look))
-        if (t.box.w == tile.rect.w) texts.push_back(t);
-      ASSERT_FALSE(texts.empty()) << tile.name;
-      EXPECT_LE(texts.size(), roomOf(i) == "14" ? 1u : 2u) << tile.name;
-      for (const auto& t : texts) {
-        EXPECT_GE(t.fontSize, 13.6f) << tile.name << " '" << t.text << "'";
-        EXPECT_TRUE(t.box.inside(tile.rect)) << tile.name << " '" << t.text << "'";
-        EXPECT_LE(t.text.size(), 9u) << tile.name << " '" << t.text << "' is too long for a line";
+bool within(const rt::Rect& r, const rt::Rect& box) {
+  constexpr float e = 0.01f;
+  return r.x >= box.x - e && r.y >= box.y - e && r.x + r.w <= box.x + box.w + e && r.y + r.h <= box.y + box.h + e;
+}
+
+// Every look of every item as its tile in the bar draws it, plain and selected. The icon's box
+// is one size on every tile of a room's bar, whatever the label, and the icon fills it (a
+// piece of a tool as large as a round thing) without leaving it. The label stands below,
+// apart from it: the whole name in its one or two lines (room 14's, nine to a bar, in one),
+// each inside the card by its margin, set smaller only as far as 10 CSS pixels at 844 x 390.
+TEST_F(BarTest, EveryTileHasItsIconOfOneSizeClearOfALabelInsideTheCard) {
+  for (const std::string_view room : {"1", "2", "3", "4", "5", "6", "7", "7b", "8", "10", "11", "12", "13", "14"}) {
+    std::optional<rt::Rect> iconBox;
+    for (Item i : itemsOfRoom(room)) {
+      for (int st = 1; st <= node(i).stateCount(); ++st) {
+        root().stage().showState(node(i), st);
+        const rt::NodeDef& tile = *node(i).parts.at(0).def;
+        const std::string prefix = tile.name.substr(0, tile.name.rfind('_'));
+        SCOPED_TRACE(tile.name);
+        const art::ItemLook& look = stageLook(prefix);
+        const art::TileLayout t = art::tileLayout(tile.rect, look.label);
+        if (!iconBox) iconBox = t.icon;
+        EXPECT_EQ(t.icon.w, iconBox->w);
+        EXPECT_EQ(t.icon.h, iconBox->h);
+        EXPECT_TRUE(t.card.inside(tile.rect));
+
+        // The card first, the label's lines last, the icon (and its shadow) between.
+        const rt::Look& drawn = tile.look.get();
+        const auto n = static_cast<std::size_t>(t.lineCount);
+        ASSERT_GE(drawn.size(), n + 2);
+        const rt::Rect icon = testing_support::reachOf(drawn, 1, drawn.size() - n);
+        EXPECT_TRUE(within(icon, t.icon)) << "the icon leaves its box";
+        EXPECT_GE(std::max(icon.w / t.icon.w, icon.h / t.icon.h), 0.95f) << "the icon is smaller than its box";
+
+        EXPECT_LE(t.lineCount, room == "14" ? 1 : 2);
+        std::string words;
+        for (std::size_t k = 0; k < n; ++k) {
+          const rt::Prim& line = drawn[drawn.size() - n + k];
+          ASSERT_EQ(line.kind, rt::PrimKind::Text);
+          words += (k ? "\n" : "") + std::string(drawn.text(line));
+          const rt::Rect inner{t.card.x + art::kTileMargin, t.card.y, t.card.w - 2 * art::kTileMargin, t.card.h};
+          EXPECT_TRUE(line.box.inside(inner)) << "'" << drawn.text(line) << "' reaches the card's edge";
+          EXPECT_GE(line.box.y, t.icon.y + t.icon.h + 1) << "'" << drawn.text(line) << "' touches the icon";
+          EXPECT_GE(line.fontSize, 12.3f) << "'" << drawn.text(line) << "'";
+          EXPECT_LE(line.fontSize, art::kLabelSize);
+        }
+        EXPECT_EQ(words, look.label);
       }
     }
   }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,32 @@ inline int shapesFilled(shell::GameRoot& root, rt::Rgb fill) {
       return p.filled && p.kind != rt::PrimKind::Text && p.fill == fill;
     }));
   return n;
+}
+
+// Where a shape shows, its outline (or a line's width) included.
+inline rt::Rect shapeReach(const rt::Prim& p) {
+  const float h = p.strokeWidth / 2;
+  return {std::min(p.box.x, p.box.x + p.box.w) - h, std::min(p.box.y, p.box.y + p.box.h) - h, std::abs(p.box.w) + 2 * h,
+          std::abs(p.box.h) + 2 * h};
+}
+// A shadow, a glow: a shape drawn faint.
+inline bool isFaint(const rt::Look& look, const rt::Prim& p) {
+  const rt::Gradient* g = look.gradientOf(p);
+  return p.alpha < 0.5f || (g && g->fromAlpha < 0.5f && g->toAlpha < 0.5f);
+}
+// Where the shapes of a look reach, from primitive `from` up to `to`; its faint ones too if
+// `faint` says so.
+inline rt::Rect reachOf(const rt::Look& look, std::size_t from = 0, std::size_t to = SIZE_MAX, bool faint = true) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (std::size_t k = from; k < std::min(to, look.size()); ++k) {
+    if (!faint && isFaint(look, look[k])) continue;
+    const rt::Rect r = shapeReach(look[k]);
+    x0 = std::min(x0, r.x);
+    y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.w);
+    y1 = std::max(y1, r.y + r.h);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // Whether an opaque rectangle of the background covers each point of the bleed on both sides

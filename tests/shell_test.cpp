@@ -1,11 +1,13 @@
 // Start-up, the progress store, the menus, resume, the sound toggle, the walkthroughs and the
 // rating widget, played through real taps on the headless host.
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "art/layout.h"
 #include "sounds/sound_bank.h"
 #include "game_fixture.h"
+#include "screen_art.h"
 #include "shell/build_settings.h"
 
 namespace {
@@ -13,6 +15,7 @@ namespace {
 using namespace shell;
 using enum shell::Flag;
 using testing_support::GameTest;
+using testing_support::reachOf;
 
 Flag unlock(int level) { return static_cast<Flag>(static_cast<int>(testLevel2) + level - 2); }
 Flag reached(int level) { return static_cast<Flag>(static_cast<int>(ilvl1) + level - 1); }
@@ -371,6 +374,48 @@ TEST_F(ShellTest, RatingStarsShowTheirStateAndALowerStarLowersTheChoice) {
 
 bool overlaps(const rt::Rect& a, const rt::Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The walkthroughs' fourteen video buttons look one size and stand on one grid round the
+// video's corner (1 to 7 along the top, 8 to 14 down the side under 1), every one drawn clear
+// of the stage's edges, as every button and panel of the menus is.
+TEST_F(ShellTest, VideoButtonsAreOneSizeOnOneGridAndTheMenusKeepOffTheEdges) {
+  launch();
+  tap("walkthroughs_btn");
+  std::vector<rt::Rect> drawn;
+  for (int level = 1; level <= 14; ++level) drawn.push_back(reachOf(thing("wth" + std::to_string(level) + "_btn").def->look.get(), 0, SIZE_MAX, false));
+  for (int k = 1; k < 14; ++k) {
+    EXPECT_NEAR(drawn[k].w, drawn[0].w, 0.01) << "level " << k + 1;
+    EXPECT_NEAR(drawn[k].h, drawn[0].h, 0.01) << "level " << k + 1;
+  }
+  for (int k = 1; k < 7; ++k) {
+    EXPECT_NEAR(drawn[k].y, drawn[0].y, 0.01) << "level " << k + 1;
+    EXPECT_NEAR(drawn[k].x - drawn[k - 1].x, drawn[1].x - drawn[0].x, 0.01) << "level " << k + 1;
+  }
+  for (int k = 7; k < 14; ++k) {
+    EXPECT_NEAR(drawn[k].x, drawn[0].x, 0.01) << "level " << k + 1;
+    EXPECT_GT(drawn[k].y, drawn[k - 1].y + drawn[k - 1].h) << "level " << k + 1;
+    if (k > 7) {
+      EXPECT_NEAR(drawn[k].y - drawn[k - 1].y, drawn[8].y - drawn[7].y, 0.01) << "level " << k + 1;
+    }
+  }
+
+  constexpr float kMargin = 4;
+  const rt::Rect inside{kMargin, kMargin, rt::kStageWidth - 2 * kMargin, rt::kStageHeight - 2 * kMargin};
+  launch({ratingScreen});
+  auto& stage = root().stage();
+  stage.makeAllArt();
+  std::function<void(int, const rt::NodeDef&)> offTheEdges = [&](int n, const rt::NodeDef& d) {
+    if (!d.look.get().empty()) {
+      EXPECT_TRUE(reachOf(d.look.get(), 0, SIZE_MAX, false).inside(inside)) << "screen " << n << " " << d.name;
+    }
+    if (!d.widget) return;
+    d.widget->makeArt();
+    for (const rt::StateDef& st : d.widget->states)
+      for (const rt::NodeDef& part : st.parts) offTheEdges(n, part);
+  };
+  for (int n : {5, 6, 7, 9, 113, 310})
+    for (const rt::NodeDef& d : stage.screenDef(n)->things) offTheEdges(n, d);
 }
 
 // Every hotspot that any entry script binds lies inside the stage; the menus' buttons keep

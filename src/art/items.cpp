@@ -1,7 +1,6 @@
 #include "art/items.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -23,8 +22,6 @@ constexpr rt::Rgb kTileEdge = 0xB9AE9C;
 constexpr rt::Rgb kGlow = 0xFFD54A;
 constexpr rt::Rgb kGlowEdge = 0xE08A00;
 constexpr rt::Rgb kRail = 0x5A4030;
-// 11 CSS pixels on a phone of 844 x 390, where the stage is drawn at 390 / 480 of its size.
-constexpr float kLabelSize = 14;
 
 // Unit coordinates inside a square fitted in the box, so every icon keeps its proportions.
 struct Unit {
@@ -37,6 +34,12 @@ struct Unit {
   [[nodiscard]] rt::Rect r(float x, float y, float w, float h) const { return {x0 + x * s, y0 + y * s, w * s, h * s}; }
   [[nodiscard]] float w(float f) const { return std::max(1.0f, f * s); }
 };
+
+// A line of `colour` edged in ink, so that a thin metal or wooden thing stands out on any ground.
+void inkedLine(rt::Look& out, const Unit& u, rt::Point a, rt::Point b, rt::Rgb colour, float width) {
+  line(out, u.p(a.x, a.y), u.p(b.x, b.y), kInk, u.w(width + 0.04f));
+  line(out, u.p(a.x, a.y), u.p(b.x, b.y), colour, u.w(width));
+}
 
 void battery(rt::Look& out, const Unit& u, float x, rt::Rgb c) {
   rect(out, u.r(x, 0.2f, 0.3f, 0.7f), c, kInk, u.w(0.03f));
@@ -52,9 +55,8 @@ void screw(rt::Look& out, const Unit& u, float x, rt::Rgb c) {
     line(out, u.p(x + 0.08f, y), u.p(x + 0.22f, y + 0.05f), kInk, u.w(0.02f));
 }
 
-void paper(rt::Look& out, const Unit& u, rt::Rect r, bool lines) {
+void paper(rt::Look& out, const Unit& u, rt::Rect r) {
   rect(out, r, kPaper, kInk, u.w(0.02f));
-  if (!lines) return;
   for (float f = 0.25f; f < 0.85f; f += 0.18f)
     line(out, {r.x + r.w * 0.15f, r.y + r.h * f}, {r.x + r.w * 0.85f, r.y + r.h * f}, 0x8A8A8A, u.w(0.02f));
 }
@@ -67,246 +69,237 @@ void chocolate(rt::Look& out, const Unit& u, rt::Rect r, rt::Rgb c) {
   line(out, {r.x, r.y + r.h / 2}, {r.x + r.w, r.y + r.h / 2}, mix(c, kInk, 0.5f), u.w(0.02f));
 }
 
-void cube(rt::Look& out, const Unit& u, rt::Rgb c) {
-  polygon(out, {u.p(0.2f, 0.3f), u.p(0.5f, 0.15f), u.p(0.8f, 0.3f), u.p(0.5f, 0.45f)}, mix(c, 0xFFFFFF, 0.35f), kInk,
-          u.w(0.02f));
-  polygon(out, {u.p(0.2f, 0.3f), u.p(0.5f, 0.45f), u.p(0.5f, 0.85f), u.p(0.2f, 0.7f)}, c, kInk, u.w(0.02f));
-  polygon(out, {u.p(0.8f, 0.3f), u.p(0.5f, 0.45f), u.p(0.5f, 0.85f), u.p(0.8f, 0.7f)}, mix(c, kInk, 0.3f), kInk,
-          u.w(0.02f));
-}
-
-void cutterPart(rt::Look& out, const Unit& u, bool blade, bool grip, rt::Rgb c) {
-  if (blade) polygon(out, {u.p(0.1f, 0.45f), u.p(0.55f, 0.35f), u.p(0.55f, 0.55f)}, kMetal, kInk, u.w(0.02f));
-  if (grip) roundRect(out, u.r(0.5f, 0.35f, 0.42f, 0.22f), u.s * 0.08f, c, kInk, u.w(0.02f));
-}
-
-void pliersPart(rt::Look& out, const Unit& u, bool jaw, bool grip, rt::Rgb c) {
-  if (jaw) {
-    polygon(out, {u.p(0.1f, 0.2f), u.p(0.5f, 0.45f), u.p(0.45f, 0.52f)}, kMetal, kInk, u.w(0.02f));
-    polygon(out, {u.p(0.1f, 0.8f), u.p(0.5f, 0.55f), u.p(0.45f, 0.48f)}, kMetal, kInk, u.w(0.02f));
-    ellipse(out, u.r(0.42f, 0.42f, 0.16f, 0.16f), kMetalDark);
-  }
-  if (grip) {
-    line(out, u.p(0.55f, 0.48f), u.p(0.92f, 0.25f), c, u.w(0.1f));
-    line(out, u.p(0.55f, 0.52f), u.p(0.92f, 0.75f), c, u.w(0.1f));
-  }
-}
-
-void tablet(rt::Look& out, const Unit& u, bool card) {
-  roundRect(out, u.r(0.18f, 0.08f, 0.64f, 0.84f), u.s * 0.08f, 0x333A44, kInk, u.w(0.02f));
-  rect(out, u.r(0.24f, 0.16f, 0.52f, 0.64f), 0x5C7CA8);
-  ellipse(out, u.r(0.45f, 0.83f, 0.1f, 0.06f), kMetal);
-  if (card) rect(out, u.r(0.62f, 0.62f, 0.24f, 0.28f), 0x2F6FB3, kInk, u.w(0.02f));
-}
-
 void memoryCard(rt::Look& out, const Unit& u, rt::Rect r) {
   polygon(out, {{r.x, r.y + r.h * 0.2f}, {r.x + r.w * 0.2f, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}},
           0x2F6FB3, kInk, u.w(0.02f));
   text(out, r, "SD", r.h * 0.38f, 0xFFFFFF, rt::Align::Centre, true);
 }
 
-void magnet(rt::Look& out, const Unit& u, rt::Rgb c) {
-  line(out, u.p(0.25f, 0.15f), u.p(0.25f, 0.55f), c, u.w(0.16f));
-  line(out, u.p(0.65f, 0.15f), u.p(0.65f, 0.55f), c, u.w(0.16f));
-  ellipse(out, u.r(0.17f, 0.35f, 0.56f, 0.42f), c);
-  ellipse(out, u.r(0.33f, 0.35f, 0.24f, 0.2f), kTile);
-  rect(out, u.r(0.17f, 0.1f, 0.16f, 0.12f), kMetal);
-  rect(out, u.r(0.57f, 0.1f, 0.16f, 0.12f), kMetal);
+// A clock hand from its pivot a to its tip b: a spade near the tip, a ring round the pivot.
+void clockHand(rt::Look& out, const Unit& u, rt::Point a, rt::Point b, rt::Rgb c) {
+  const float dx = (b.x - a.x) * 0.16f, dy = (b.y - a.y) * 0.16f;
+  line(out, u.p(a.x - dx, a.y - dy), u.p(b.x, b.y), c, u.w(0.06f));
+  const rt::Point m{b.x - dx, b.y - dy};
+  polygon(out, {u.p(b.x, b.y), u.p(m.x - dy * 0.6f, m.y + dx * 0.6f), u.p(m.x - dx, m.y - dy), u.p(m.x + dy * 0.6f, m.y - dx * 0.6f)}, c);
+  ellipse(out, u.r(a.x - 0.08f, a.y - 0.08f, 0.16f, 0.16f), c);
+  ellipse(out, u.r(a.x - 0.03f, a.y - 0.03f, 0.06f, 0.06f), kGold);
 }
 
-void wireCoil(rt::Look& out, const Unit& u, float x, float y, float s, rt::Rgb c) {
-  for (int i = 0; i < 3; ++i) {
-    const float o = static_cast<float>(i) * 0.06f * s;
-    ellipse(out, u.r(x + o, y + o, s * 0.6f - 2 * o, s * 0.6f - 2 * o), 0, c, u.w(0.03f));
-    out.back().filled = false;
+// The icons as tables of marks, a few bytes each, in hundredths of the icon's unit square; a
+// table downloads at a fraction of the code that would draw it mark by mark. Each mark is its
+// kind and then:
+//   Box, Oval    x y w h, fill, edge, edge width (an edge of None: no outline)
+//   Round        x y w h, corner radius, fill, edge, edge width
+//   Ring         x y w h, colour, width (an outline alone)
+//   Stroke       from x y to x y, colour, width; Inked: the same, edged in ink
+//   Poly         n, fill, edge, edge width, n corners x y
+// and the few drawn by code: the key and the disc of the rooms, a screw, a battery, a piece
+// of chocolate, a sheet of paper, an SD card, the bottle's label, the coil, the notebook's
+// rings, the flower's petals and a clock hand, each with its place.
+enum Mark : std::uint8_t {
+  End, Box, Oval, Round, Ring, Stroke, Inked, Poly,
+  KeyProp, Disc, ScrewAt, BatteryAt, Choc, PaperAt, SdAt, InkLabel, Coil, Rings, Petals, Hand,
+};
+// The colours marks are painted in: none, the item's own and shades of it, then fixed ones.
+enum Paint : std::uint8_t {
+  None, C, CLight, CDark, CShade, CPale, CSoft, CDeep, CBaked,
+  Ink, Metal, MetalDark, Paper, Wood, Gold, Tile, White, Burnt, Steam, Water, Slate, Screen, Sd, Copper, Leaf, Rubber,
+};
+constexpr rt::Rgb kFixed[] = {kInk,     kMetal,   kMetalDark, kPaper,   kWood,    kGold,    kTile,    0xFFFFFF, 0x3A2412,
+                              0xA0A0A0, 0x6FB7E8, 0x333A44,   0x5C7CA8, 0x2F6FB3, 0xB87333, 0x3F8F3F, 0x3A3A3A};
+
+constexpr int markLength(const std::uint8_t* m) {
+  switch (m[0]) {
+    case Box: case Oval: return 8;
+    case Round: return 9;
+    case Ring: case Stroke: case Inked: return 7;
+    case Choc: case Hand: return 6;
+    case Poly: return 5 + 2 * m[1];
+    case Disc: case PaperAt: case SdAt: case InkLabel: return 5;
+    case ScrewAt: case BatteryAt: return 2;
+    default: return 1;
   }
 }
 
-void clockHand(rt::Look& out, const Unit& u, rt::Point a, rt::Point b, rt::Rgb c) {
-  line(out, u.p(a.x, a.y), u.p(b.x, b.y), c, u.w(0.07f));
-  polygon(out, {u.p(b.x - 0.06f, b.y + 0.02f), u.p(b.x + 0.06f, b.y + 0.02f), u.p(b.x, b.y - 0.1f)}, c);
-}
+#define OUTLINED(fill) fill, Ink, 2
+// One run of marks per icon, in the order of ItemIcon, each closed by End.
+constexpr std::uint8_t kMarks[] = {
+    /* Key */ KeyProp, End,
+    /* Cd */ Disc, 8, 8, 84, 84, End,
+    /* Scissors */ Inked, 20, 20, 75, 75, Metal, 7, Inked, 20, 80, 75, 25, Metal, 7, Ring, 62, 62, 28, 28, C, 6,
+    Ring, 62, 10, 28, 28, C, 6, End,
+    /* Screwdriver */ Round, 5, 38, 38, 24, 8, OUTLINED(C), Box, 43, 46, 42, 8, OUTLINED(Metal),
+    Box, 85, 44, 8, 12, MetalDark, None, 0, End,
+    /* Cloth */ Poly, 4, OUTLINED(C), 12, 25, 85, 18, 90, 78, 15, 85, Oval, 30, 35, 20, 14, CDark, None, 0,
+    Oval, 55, 55, 18, 12, CDark, None, 0, End,
+    /* ClothWashed */ Poly, 4, OUTLINED(CPale), 12, 25, 85, 18, 90, 78, 15, 85, Stroke, 30, 12, 30, 2, Water, 4,
+    Stroke, 50, 10, 50, 0, Water, 4, Stroke, 70, 8, 70, 0, Water, 4, End,
+    /* Screw */ ScrewAt, 35, End,
+    /* Screws */ ScrewAt, 15, ScrewAt, 55, End,
+    /* Battery */ BatteryAt, 35, End,
+    /* Batteries */ BatteryAt, 15, BatteryAt, 55, End,
+    /* Card */ Round, 10, 25, 80, 50, 6, OUTLINED(C), Box, 18, 38, 16, 12, Gold, None, 0, Box, 10, 58, 80, 6, Ink, None, 0,
+    End,
+    // A wooden handle with a rubber grip (alone, lying aslant); a head with its striking face,
+    // its claw and the eye the handle goes into.
+    /* Hammer */ Box, 45, 30, 10, 62, OUTLINED(Wood), Round, 45, 68, 10, 24, 3, OUTLINED(Rubber),
+    Poly, 10, OUTLINED(C), 20, 12, 34, 12, 36, 15, 60, 15, 80, 24, 78, 32, 60, 29, 36, 29, 34, 32, 20, 32,
+    Stroke, 62, 22, 80, 28, Ink, 2, End,
+    /* HammerHead */ Poly, 10, OUTLINED(C), 20, 12, 34, 12, 36, 15, 60, 15, 80, 24, 78, 32, 60, 29, 36, 29, 34, 32, 20, 32,
+    Stroke, 62, 22, 80, 28, Ink, 2, Box, 45, 17, 10, 10, Ink, None, 0, End,
+    /* HammerHandle */ Inked, 20, 85, 80, 15, Wood, 9, Inked, 20, 85, 40, 62, Rubber, 11, End,
+    /* Pencil */ Poly, 3, Ink, None, 0, 10, 80, 20, 62, 28, 70, Poly, 4, OUTLINED(C), 20, 62, 75, 10, 90, 25, 28, 78, End,
+    /* ChocolatePiece */ Choc, 30, 25, 40, 50, C, End,
+    /* ChocolateBar */ Choc, 10, 25, 80, 50, C, End,
+    /* ChocolateBaked */ Choc, 10, 30, 80, 50, CBaked, Oval, 25, 40, 18, 12, Burnt, None, 0, Oval, 55, 55, 20, 12, Burnt,
+    None, 0, Stroke, 35, 22, 40, 5, Steam, 3, Stroke, 60, 22, 65, 5, Steam, 3, End,
+    /* ChocolateClean */ Choc, 10, 30, 80, 50, C, Poly, 8, White, Ink, 1, 78, 12, 82, 22, 92, 24, 82, 28, 78, 38, 74, 28,
+    64, 24, 74, 22, End,
+    /* Coins */ Oval, 10, 45, 45, 40, OUTLINED(C), Oval, 40, 20, 45, 40, OUTLINED(C), End,
+    /* Knife */ Poly, 3, OUTLINED(Metal), 10, 55, 60, 42, 60, 58, Round, 58, 42, 34, 16, 5, OUTLINED(C), End,
+    /* MemoryStick */ Round, 10, 35, 55, 30, 6, OUTLINED(C), Box, 65, 40, 25, 20, OUTLINED(Metal), End,
+    /* MemoryCard */ SdAt, 30, 20, 40, 55, End,
+    /* StickAndCard */ Round, 5, 15, 50, 28, 6, OUTLINED(C), Box, 55, 20, 20, 18, OUTLINED(Metal), SdAt, 50, 45, 34, 46,
+    End,
+    /* Ink */ Box, 25, 35, 50, 50, OUTLINED(C), Box, 38, 20, 24, 15, Ink, None, 0, Box, 32, 50, 36, 20, Paper, None, 0,
+    InkLabel, 32, 50, 36, 20, End,
+    /* Paper */ PaperAt, 20, 10, 60, 80, End,
+    /* PaperHalfLeft */ Poly, 6, OUTLINED(Paper), 20, 10, 55, 10, 48, 40, 56, 60, 50, 90, 20, 90, End,
+    /* PaperHalfRight */ Poly, 6, OUTLINED(Paper), 45, 10, 80, 10, 80, 90, 45, 90, 51, 60, 43, 40, End,
+    /* Tablet */ Round, 18, 8, 64, 84, 8, OUTLINED(Slate), Box, 24, 16, 52, 64, Screen, None, 0, Oval, 45, 83, 10, 6,
+    Metal, None, 0, End,
+    /* TabletWithCard */ Round, 18, 8, 64, 84, 8, OUTLINED(Slate), Box, 24, 16, 52, 64, Screen, None, 0, Oval, 45, 83, 10,
+    6, Metal, None, 0, Box, 62, 62, 24, 28, OUTLINED(Sd), End,
+    /* Cube */ Poly, 4, OUTLINED(CLight), 20, 30, 50, 15, 80, 30, 50, 45, Poly, 4, OUTLINED(C), 20, 30, 50, 45, 50, 85, 20,
+    70, Poly, 4, OUTLINED(CShade), 80, 30, 50, 45, 50, 85, 80, 70, End,
+    /* CubeCut */ Poly, 4, OUTLINED(CLight), 20, 30, 50, 15, 80, 30, 50, 45, Poly, 4, OUTLINED(C), 20, 30, 50, 45, 50, 85,
+    20, 70, Poly, 4, OUTLINED(CShade), 80, 30, 50, 45, 50, 85, 80, 70, Stroke, 20, 30, 80, 30, Ink, 4, End,
+    /* CubeEmpty */ Poly, 4, OUTLINED(CLight), 20, 30, 50, 15, 80, 30, 50, 45, Poly, 4, OUTLINED(C), 20, 30, 50, 45, 50,
+    85, 20, 70, Poly, 4, OUTLINED(CShade), 80, 30, 50, 45, 50, 85, 80, 70, Poly, 4, Ink, None, 0, 30, 30, 50, 20, 70, 30,
+    50, 40, End,
+    /* Spray */ Round, 30, 30, 40, 62, 8, OUTLINED(C), Box, 40, 16, 20, 14, OUTLINED(Metal), Box, 60, 18, 12, 6, Ink,
+    None, 0, End,
+    /* Magnet */ Stroke, 25, 15, 25, 55, C, 16, Stroke, 65, 15, 65, 55, C, 16, Oval, 17, 35, 56, 42, C, None, 0, Oval, 33,
+    35, 24, 20, Tile, None, 0, Box, 17, 10, 16, 12, Metal, None, 0, Box, 57, 10, 16, 12, Metal, None, 0, End,
+    /* WireCoil */ Coil, End,
+    /* MagnetOnWire */ Stroke, 25, 15, 25, 55, C, 16, Stroke, 65, 15, 65, 55, C, 16, Oval, 17, 35, 56, 42, C, None, 0,
+    Oval, 33, 35, 24, 20, Tile, None, 0, Box, 17, 10, 16, 12, Metal, None, 0, Box, 57, 10, 16, 12, Metal, None, 0,
+    Stroke, 45, 78, 45, 98, Copper, 4, End,
+    // A snap-off blade, scored across, and a handle with its slot, slider and grip.
+    /* CutterBlade */ Poly, 4, OUTLINED(Metal), 10, 55, 20, 35, 55, 35, 55, 55, Stroke, 20, 55, 30, 35, MetalDark, 1,
+    Stroke, 30, 55, 40, 35, MetalDark, 1, Stroke, 40, 55, 50, 35, MetalDark, 1, End,
+    /* CutterGrip */ Round, 50, 35, 42, 22, 8, OUTLINED(C), Box, 50, 42, 5, 8, Ink, None, 0, Round, 60, 38, 12, 6, 3, Metal,
+    None, 0, Stroke, 78, 40, 78, 52, CDeep, 2, Stroke, 82, 40, 82, 52, CDeep, 2, Stroke, 86, 40, 86, 52, CDeep, 2, End,
+    /* Cutter */ Poly, 4, OUTLINED(Metal), 10, 55, 20, 35, 55, 35, 55, 55, Stroke, 20, 55, 30, 35, MetalDark, 1, Stroke,
+    30, 55, 40, 35, MetalDark, 1, Stroke, 40, 55, 50, 35, MetalDark, 1, Round, 50, 35, 42, 22, 8, OUTLINED(C), Box, 50,
+    42, 5, 8, Ink, None, 0, Round, 60, 38, 12, 6, 3, Metal, None, 0, Stroke, 78, 40, 78, 52, CDeep, 2, Stroke, 82, 40,
+    82, 52, CDeep, 2, Stroke, 86, 40, 86, 52, CDeep, 2, End,
+    // Jaws round a riveted pivot (alone, with the stubs the handles fit on), and handles in
+    // their grips, joined by their metal ends.
+    /* PliersJaw */ Inked, 46, 50, 66, 38, Metal, 7, Inked, 46, 50, 66, 62, Metal, 7, Poly, 4, OUTLINED(Metal), 10, 20, 20,
+    18, 52, 44, 45, 53, Poly, 4, OUTLINED(Metal), 10, 80, 20, 82, 52, 56, 45, 47, Oval, 41, 41, 18, 18,
+    OUTLINED(MetalDark), Oval, 46, 45, 6, 6, Metal, None, 0, End,
+    /* PliersGrip */ Inked, 46, 50, 66, 38, Metal, 7, Inked, 46, 50, 66, 62, Metal, 7, Inked, 62, 41, 92, 25, C, 10, Inked,
+    62, 59, 92, 75, C, 10, End,
+    /* Pliers */ Inked, 46, 50, 66, 38, Metal, 7, Inked, 46, 50, 66, 62, Metal, 7, Inked, 62, 41, 92, 25, C, 10, Inked,
+    62, 59, 92, 75, C, 10, Poly, 4, OUTLINED(Metal), 10, 20, 20, 18, 52, 44, 45, 53, Poly, 4, OUTLINED(Metal), 10, 80,
+    20, 82, 52, 56, 45, 47, Oval, 41, 41, 18, 18, OUTLINED(MetalDark), Oval, 46, 45, 6, 6, Metal, None, 0, End,
+    /* Notebook */ Box, 20, 10, 60, 80, OUTLINED(C), Rings, Box, 35, 25, 35, 12, Paper, None, 0, End,
+    /* Coin */ Oval, 20, 20, 60, 60, C, Ink, 3, Oval, 32, 32, 36, 36, CSoft, None, 0, End,
+    /* Toy */ Oval, 25, 35, 50, 55, OUTLINED(C), Oval, 32, 8, 36, 34, OUTLINED(C), Oval, 40, 18, 6, 6, Ink, None, 0, Oval,
+    54, 18, 6, 6, Ink, None, 0, Box, 42, 45, 16, 4, Ink, None, 0, End,  // with its coin slot
+    /* Eraser */ Poly, 4, OUTLINED(C), 15, 55, 55, 30, 85, 45, 45, 70, Poly, 4, OUTLINED(CShade), 15, 55, 45, 70, 45, 80,
+    15, 65, End,
+    /* ClockHand */ Hand, 25, 80, 80, 15, C, End,
+    /* ClockHands */ Hand, 50, 75, 85, 12, C, Hand, 50, 75, 18, 40, C, End,
+    /* Lamp */ Poly, 4, OUTLINED(C), 25, 45, 35, 12, 65, 12, 75, 45, Box, 47, 45, 6, 35, MetalDark, None, 0, Box, 30, 80,
+    40, 8, MetalDark, None, 0, End,
+    /* Flower */ Stroke, 50, 50, 50, 95, Leaf, 5, Petals, Oval, 42, 36, 16, 16, Gold, None, 0, End,
+    /* Stick */ Inked, 10, 85, 90, 15, C, 8, Inked, 55, 46, 62, 30, C, 4, End,  // with a twig
+    // A steel pick with its hooked tip, in a handle with grooves.
+    /* Unlocker */ Inked, 20, 75, 70, 25, Metal, 6, Inked, 70, 25, 84, 30, Metal, 6, Poly, 4, OUTLINED(C), 6, 80, 22, 64, 36,
+    78, 20, 94, Stroke, 14, 78, 24, 68, CDeep, 2, Stroke, 20, 84, 30, 74, CDeep, 2, End,
+};
+#undef OUTLINED
+
+constexpr std::size_t kIconCount = static_cast<std::size_t>(ItemIcon::Unlocker) + 1;
+// Where each icon's run begins.
+constexpr auto kRuns = [] {
+  std::array<std::uint16_t, kIconCount + 1> runs{};
+  std::size_t icon = 0, at = 0;
+  while (at < std::size(kMarks) && icon < kIconCount) {
+    runs[icon] = static_cast<std::uint16_t>(at);
+    while (kMarks[at] != End) at += static_cast<std::size_t>(markLength(&kMarks[at]));
+    ++at;
+    ++icon;
+  }
+  runs[kIconCount] = static_cast<std::uint16_t>(icon == kIconCount && at == std::size(kMarks) ? at : 0);
+  return runs;
+}();
+static_assert(kRuns[kIconCount] == std::size(kMarks), "one run of marks for each icon, each closed by End");
 
 }  // namespace
 
 rt::Look itemIcon(rt::Rect box, ItemIcon icon, rt::Rgb c) {
   rt::Look out;
   const Unit u(box);
-  switch (icon) {
-    // The key and the disc are the ones the rooms draw; the key takes the box's whole width.
-    case ItemIcon::Key: out = key({box.x, box.y + box.h * 0.15f, box.w, box.h * 0.7f}, c); break;
-    case ItemIcon::Cd: out = compactDisc(u.r(0.08f, 0.08f, 0.84f, 0.84f)); break;
-    case ItemIcon::Scissors:
-      line(out, u.p(0.2f, 0.2f), u.p(0.75f, 0.75f), kMetal, u.w(0.07f));
-      line(out, u.p(0.2f, 0.8f), u.p(0.75f, 0.25f), kMetal, u.w(0.07f));
-      ellipse(out, u.r(0.62f, 0.62f, 0.28f, 0.28f), 0, c, u.w(0.06f));
-      out.back().filled = false;
-      ellipse(out, u.r(0.62f, 0.1f, 0.28f, 0.28f), 0, c, u.w(0.06f));
-      out.back().filled = false;
-      break;
-    case ItemIcon::Screwdriver:
-      roundRect(out, u.r(0.05f, 0.38f, 0.38f, 0.24f), u.s * 0.08f, c, kInk, u.w(0.02f));
-      rect(out, u.r(0.43f, 0.46f, 0.42f, 0.08f), kMetal, kInk, u.w(0.02f));
-      rect(out, u.r(0.85f, 0.44f, 0.08f, 0.12f), kMetalDark);
-      break;
-    case ItemIcon::Cloth:
-      polygon(out, {u.p(0.12f, 0.25f), u.p(0.85f, 0.18f), u.p(0.9f, 0.78f), u.p(0.15f, 0.85f)}, c, kInk, u.w(0.02f));
-      ellipse(out, u.r(0.3f, 0.35f, 0.2f, 0.14f), mix(c, kInk, 0.5f));
-      ellipse(out, u.r(0.55f, 0.55f, 0.18f, 0.12f), mix(c, kInk, 0.5f));
-      break;
-    case ItemIcon::ClothWashed:
-      polygon(out, {u.p(0.12f, 0.25f), u.p(0.85f, 0.18f), u.p(0.9f, 0.78f), u.p(0.15f, 0.85f)}, mix(c, 0xFFFFFF, 0.6f),
-              kInk, u.w(0.02f));
-      line(out, u.p(0.3f, 0.12f), u.p(0.3f, 0.02f), 0x6FB7E8, u.w(0.04f));
-      line(out, u.p(0.5f, 0.1f), u.p(0.5f, 0.0f), 0x6FB7E8, u.w(0.04f));
-      line(out, u.p(0.7f, 0.08f), u.p(0.7f, 0.0f), 0x6FB7E8, u.w(0.04f));
-      break;
-    case ItemIcon::Screw: screw(out, u, 0.35f, c); break;
-    case ItemIcon::Screws:
-      screw(out, u, 0.15f, c);
-      screw(out, u, 0.55f, c);
-      break;
-    case ItemIcon::Battery: battery(out, u, 0.35f, c); break;
-    case ItemIcon::Batteries:
-      battery(out, u, 0.15f, c);
-      battery(out, u, 0.55f, c);
-      break;
-    case ItemIcon::Card:
-      roundRect(out, u.r(0.1f, 0.25f, 0.8f, 0.5f), u.s * 0.06f, c, kInk, u.w(0.02f));
-      rect(out, u.r(0.18f, 0.38f, 0.16f, 0.12f), kGold);
-      rect(out, u.r(0.1f, 0.58f, 0.8f, 0.06f), kInk);
-      break;
-    case ItemIcon::Hammer:
-    case ItemIcon::HammerHead:
-    case ItemIcon::HammerHandle:
-      if (icon != ItemIcon::HammerHead) rect(out, u.r(0.45f, 0.3f, 0.1f, 0.62f), kWood, kInk, u.w(0.02f));
-      if (icon != ItemIcon::HammerHandle) rect(out, u.r(0.2f, 0.12f, 0.6f, 0.2f), c, kInk, u.w(0.02f));
-      break;
-    case ItemIcon::Pencil:
-      polygon(out, {u.p(0.1f, 0.8f), u.p(0.2f, 0.62f), u.p(0.28f, 0.7f)}, kInk);
-      polygon(out, {u.p(0.2f, 0.62f), u.p(0.75f, 0.1f), u.p(0.9f, 0.25f), u.p(0.28f, 0.78f)}, c, kInk, u.w(0.02f));
-      break;
-    case ItemIcon::ChocolatePiece: chocolate(out, u, u.r(0.3f, 0.25f, 0.4f, 0.5f), c); break;
-    case ItemIcon::ChocolateBar: chocolate(out, u, u.r(0.1f, 0.25f, 0.8f, 0.5f), c); break;
-    case ItemIcon::ChocolateBaked:
-      chocolate(out, u, u.r(0.1f, 0.3f, 0.8f, 0.5f), mix(c, kInk, 0.35f));
-      ellipse(out, u.r(0.25f, 0.4f, 0.18f, 0.12f), 0x3A2412);
-      ellipse(out, u.r(0.55f, 0.55f, 0.2f, 0.12f), 0x3A2412);
-      line(out, u.p(0.35f, 0.22f), u.p(0.4f, 0.05f), 0xA0A0A0, u.w(0.03f));
-      line(out, u.p(0.6f, 0.22f), u.p(0.65f, 0.05f), 0xA0A0A0, u.w(0.03f));
-      break;
-    case ItemIcon::ChocolateClean:
-      chocolate(out, u, u.r(0.1f, 0.3f, 0.8f, 0.5f), c);
-      polygon(out, {u.p(0.78f, 0.12f), u.p(0.82f, 0.22f), u.p(0.92f, 0.24f), u.p(0.82f, 0.28f), u.p(0.78f, 0.38f),
-                    u.p(0.74f, 0.28f), u.p(0.64f, 0.24f), u.p(0.74f, 0.22f)},
-              0xFFFFFF, kInk, u.w(0.01f));
-      break;
-    case ItemIcon::Coins:
-      ellipse(out, u.r(0.1f, 0.45f, 0.45f, 0.4f), c, kInk, u.w(0.02f));
-      ellipse(out, u.r(0.4f, 0.2f, 0.45f, 0.4f), c, kInk, u.w(0.02f));
-      break;
-    case ItemIcon::Coin:
-      ellipse(out, u.r(0.2f, 0.2f, 0.6f, 0.6f), c, kInk, u.w(0.03f));
-      ellipse(out, u.r(0.32f, 0.32f, 0.36f, 0.36f), mix(c, 0xFFFFFF, 0.3f));
-      break;
-    case ItemIcon::Knife:
-      polygon(out, {u.p(0.1f, 0.55f), u.p(0.6f, 0.42f), u.p(0.6f, 0.58f)}, kMetal, kInk, u.w(0.02f));
-      roundRect(out, u.r(0.58f, 0.42f, 0.34f, 0.16f), u.s * 0.05f, c, kInk, u.w(0.02f));
-      break;
-    case ItemIcon::MemoryStick:
-      roundRect(out, u.r(0.1f, 0.35f, 0.55f, 0.3f), u.s * 0.06f, c, kInk, u.w(0.02f));
-      rect(out, u.r(0.65f, 0.4f, 0.25f, 0.2f), kMetal, kInk, u.w(0.02f));
-      break;
-    case ItemIcon::MemoryCard: memoryCard(out, u, u.r(0.3f, 0.2f, 0.4f, 0.55f)); break;
-    case ItemIcon::StickAndCard:
-      roundRect(out, u.r(0.05f, 0.15f, 0.5f, 0.28f), u.s * 0.06f, c, kInk, u.w(0.02f));
-      rect(out, u.r(0.55f, 0.2f, 0.2f, 0.18f), kMetal, kInk, u.w(0.02f));
-      memoryCard(out, u, u.r(0.5f, 0.45f, 0.34f, 0.46f));
-      break;
-    case ItemIcon::Ink:
-      rect(out, u.r(0.25f, 0.35f, 0.5f, 0.5f), c, kInk, u.w(0.02f));
-      rect(out, u.r(0.38f, 0.2f, 0.24f, 0.15f), kInk);
-      rect(out, u.r(0.32f, 0.5f, 0.36f, 0.2f), kPaper);
-      text(out, u.r(0.32f, 0.5f, 0.36f, 0.2f), "INK", u.s * 0.14f, kInk, rt::Align::Centre, true);
-      break;
-    case ItemIcon::Paper: paper(out, u, u.r(0.2f, 0.1f, 0.6f, 0.8f), true); break;
-    case ItemIcon::PaperHalfLeft:
-      polygon(out, {u.p(0.2f, 0.1f), u.p(0.55f, 0.1f), u.p(0.48f, 0.4f), u.p(0.56f, 0.6f), u.p(0.5f, 0.9f), u.p(0.2f, 0.9f)},
-              kPaper, kInk, u.w(0.02f));
-      break;
-    case ItemIcon::PaperHalfRight:
-      polygon(out, {u.p(0.45f, 0.1f), u.p(0.8f, 0.1f), u.p(0.8f, 0.9f), u.p(0.45f, 0.9f), u.p(0.51f, 0.6f), u.p(0.43f, 0.4f)},
-              kPaper, kInk, u.w(0.02f));
-      break;
-    case ItemIcon::Tablet: tablet(out, u, false); break;
-    case ItemIcon::TabletWithCard: tablet(out, u, true); break;
-    case ItemIcon::Cube: cube(out, u, c); break;
-    case ItemIcon::CubeCut:
-      cube(out, u, c);
-      line(out, u.p(0.2f, 0.3f), u.p(0.8f, 0.3f), kInk, u.w(0.04f));
-      break;
-    case ItemIcon::CubeEmpty:
-      cube(out, u, c);
-      polygon(out, {u.p(0.3f, 0.3f), u.p(0.5f, 0.2f), u.p(0.7f, 0.3f), u.p(0.5f, 0.4f)}, kInk);
-      break;
-    case ItemIcon::Spray:
-      roundRect(out, u.r(0.3f, 0.3f, 0.4f, 0.62f), u.s * 0.08f, c, kInk, u.w(0.02f));
-      rect(out, u.r(0.4f, 0.16f, 0.2f, 0.14f), kMetal, kInk, u.w(0.02f));
-      rect(out, u.r(0.6f, 0.18f, 0.12f, 0.06f), kInk);
-      break;
-    case ItemIcon::Magnet: magnet(out, u, c); break;
-    case ItemIcon::WireCoil: wireCoil(out, u, 0.2f, 0.2f, 1.0f, c); break;
-    case ItemIcon::MagnetOnWire:
-      magnet(out, u, c);
-      line(out, u.p(0.45f, 0.78f), u.p(0.45f, 0.98f), 0xB87333, u.w(0.04f));
-      break;
-    case ItemIcon::CutterBlade: cutterPart(out, u, true, false, c); break;
-    case ItemIcon::CutterGrip: cutterPart(out, u, false, true, c); break;
-    case ItemIcon::Cutter: cutterPart(out, u, true, true, c); break;
-    case ItemIcon::PliersJaw: pliersPart(out, u, true, false, c); break;
-    case ItemIcon::PliersGrip: pliersPart(out, u, false, true, c); break;
-    case ItemIcon::Pliers: pliersPart(out, u, true, true, c); break;
-    case ItemIcon::Notebook:
-      rect(out, u.r(0.2f, 0.1f, 0.6f, 0.8f), c, kInk, u.w(0.02f));
-      for (float y = 0.18f; y < 0.9f; y += 0.12f) ellipse(out, u.r(0.16f, y, 0.08f, 0.06f), kMetal);
-      rect(out, u.r(0.35f, 0.25f, 0.35f, 0.12f), kPaper);
-      break;
-    case ItemIcon::Toy:
-      ellipse(out, u.r(0.25f, 0.35f, 0.5f, 0.55f), c, kInk, u.w(0.02f));
-      ellipse(out, u.r(0.32f, 0.08f, 0.36f, 0.34f), c, kInk, u.w(0.02f));
-      ellipse(out, u.r(0.4f, 0.18f, 0.06f, 0.06f), kInk);
-      ellipse(out, u.r(0.54f, 0.18f, 0.06f, 0.06f), kInk);
-      rect(out, u.r(0.42f, 0.45f, 0.16f, 0.04f), kInk);  // the coin slot
-      break;
-    case ItemIcon::Eraser:
-      polygon(out, {u.p(0.15f, 0.55f), u.p(0.55f, 0.3f), u.p(0.85f, 0.45f), u.p(0.45f, 0.7f)}, c, kInk, u.w(0.02f));
-      polygon(out, {u.p(0.15f, 0.55f), u.p(0.45f, 0.7f), u.p(0.45f, 0.8f), u.p(0.15f, 0.65f)}, mix(c, kInk, 0.3f), kInk,
-              u.w(0.02f));
-      break;
-    case ItemIcon::ClockHand: clockHand(out, u, {0.5f, 0.85f}, {0.5f, 0.2f}, c); break;
-    case ItemIcon::ClockHands:
-      clockHand(out, u, {0.35f, 0.85f}, {0.35f, 0.15f}, c);
-      clockHand(out, u, {0.65f, 0.85f}, {0.65f, 0.4f}, c);
-      break;
-    case ItemIcon::Lamp:
-      polygon(out, {u.p(0.25f, 0.45f), u.p(0.35f, 0.12f), u.p(0.65f, 0.12f), u.p(0.75f, 0.45f)}, c, kInk, u.w(0.02f));
-      rect(out, u.r(0.47f, 0.45f, 0.06f, 0.35f), kMetalDark);
-      rect(out, u.r(0.3f, 0.8f, 0.4f, 0.08f), kMetalDark);
-      break;
-    case ItemIcon::Flower:
-      line(out, u.p(0.5f, 0.5f), u.p(0.5f, 0.95f), 0x3F8F3F, u.w(0.05f));
-      for (int i = 0; i < 5; ++i) {
-        static constexpr float kPetal[5][2] = {{0.5f, 0.2f}, {0.72f, 0.36f}, {0.63f, 0.62f}, {0.37f, 0.62f}, {0.28f, 0.36f}};
-        ellipse(out, u.r(kPetal[i][0] - 0.12f, kPetal[i][1] - 0.12f, 0.24f, 0.24f), c, kInk, u.w(0.01f));
+  rt::Rgb paint[Rubber + 1] = {0,
+                               c,
+                               mix(c, 0xFFFFFF, 0.35f),
+                               mix(c, kInk, 0.5f),
+                               mix(c, kInk, 0.3f),
+                               mix(c, 0xFFFFFF, 0.6f),
+                               mix(c, 0xFFFFFF, 0.3f),
+                               mix(c, kInk, 0.4f),
+                               mix(c, kInk, 0.35f)};
+  std::copy(std::begin(kFixed), std::end(kFixed), paint + Ink);
+  for (const std::uint8_t* m = &kMarks[kRuns[static_cast<std::size_t>(icon)]]; *m != End; m += markLength(m)) {
+    const auto at = [m](int k) { return static_cast<float>(m[k]) / 100.0f; };
+    const auto edge = [&](int k) { return m[k] ? u.w(at(k + 1)) : 0.0f; };
+    switch (*m) {
+      case Box: rect(out, u.r(at(1), at(2), at(3), at(4)), paint[m[5]], paint[m[6]], edge(6)); break;
+      case Oval: ellipse(out, u.r(at(1), at(2), at(3), at(4)), paint[m[5]], paint[m[6]], edge(6)); break;
+      case Round: roundRect(out, u.r(at(1), at(2), at(3), at(4)), u.s * at(5), paint[m[6]], paint[m[7]], edge(7)); break;
+      case Ring:
+        ellipse(out, u.r(at(1), at(2), at(3), at(4)), 0, paint[m[5]], u.w(at(6)));
+        out.back().filled = false;
+        break;
+      case Stroke: line(out, u.p(at(1), at(2)), u.p(at(3), at(4)), paint[m[5]], u.w(at(6))); break;
+      case Inked: inkedLine(out, u, {at(1), at(2)}, {at(3), at(4)}, paint[m[5]], at(6)); break;
+      case Poly: {
+        std::array<rt::Point, 10> corners;
+        for (int k = 0; k < m[1]; ++k) corners[static_cast<std::size_t>(k)] = u.p(at(5 + 2 * k), at(6 + 2 * k));
+        polygon(out, std::span<const rt::Point>(corners.data(), m[1]), paint[m[2]], paint[m[3]], edge(3));
+        break;
       }
-      ellipse(out, u.r(0.42f, 0.36f, 0.16f, 0.16f), kGold);
-      break;
-    case ItemIcon::Stick: line(out, u.p(0.1f, 0.85f), u.p(0.9f, 0.15f), c, u.w(0.08f)); break;
-    case ItemIcon::Unlocker:
-      line(out, u.p(0.15f, 0.8f), u.p(0.7f, 0.25f), kMetal, u.w(0.05f));
-      line(out, u.p(0.7f, 0.25f), u.p(0.85f, 0.3f), kMetal, u.w(0.05f));
-      roundRect(out, u.r(0.08f, 0.7f, 0.22f, 0.2f), u.s * 0.05f, c, kInk, u.w(0.02f));
-      break;
+      // The key takes the box's whole width.
+      case KeyProp: out.append(key({box.x, box.y + box.h * 0.15f, box.w, box.h * 0.7f}, c)); break;
+      case Disc: out.append(compactDisc(u.r(at(1), at(2), at(3), at(4)))); break;
+      case ScrewAt: screw(out, u, at(1), c); break;
+      case BatteryAt: battery(out, u, at(1), c); break;
+      case Choc: chocolate(out, u, u.r(at(1), at(2), at(3), at(4)), paint[m[5]]); break;
+      case PaperAt: paper(out, u, u.r(at(1), at(2), at(3), at(4))); break;
+      case SdAt: memoryCard(out, u, u.r(at(1), at(2), at(3), at(4))); break;
+      case InkLabel: text(out, u.r(at(1), at(2), at(3), at(4)), "INK", u.s * 0.14f, kInk, rt::Align::Centre, true); break;
+      case Coil:
+        for (int i = 0; i < 3; ++i) {
+          const float o = static_cast<float>(i) * 0.06f;
+          ellipse(out, u.r(0.2f + o, 0.2f + o, 0.6f - 2 * o, 0.6f - 2 * o), 0, c, u.w(0.03f));
+          out.back().filled = false;
+        }
+        break;
+      case Rings:
+        for (float y = 0.18f; y < 0.9f; y += 0.12f) ellipse(out, u.r(0.16f, y, 0.08f, 0.06f), kMetal);
+        break;
+      case Petals:
+        for (int i = 0; i < 5; ++i) {
+          static constexpr float kPetal[5][2] = {{0.5f, 0.2f}, {0.72f, 0.36f}, {0.63f, 0.62f}, {0.37f, 0.62f}, {0.28f, 0.36f}};
+          ellipse(out, u.r(kPetal[i][0] - 0.12f, kPetal[i][1] - 0.12f, 0.24f, 0.24f), c, kInk, u.w(0.01f));
+        }
+        break;
+      case Hand: clockHand(out, u, {at(1), at(2)}, {at(3), at(4)}, paint[m[5]]); break;
+      default: break;
+    }
   }
   // Lit from above, as in the rooms: each shape of the item's colour or of bare metal goes from
   // a lighter top to a darker foot.
@@ -335,37 +328,81 @@ rt::Look itemBarFrame(rt::Rect bar) {
   return out;
 }
 
+namespace {
+
+// How wide a label runs at a size of 1, by the advances of DejaVu Sans, the widest of the sans
+// faces the page may be set in (lower case, then digits; a space and other letters apart).
+float labelWidth(std::string_view s) {
+  static constexpr std::uint8_t kLower[26] = {61, 63, 55, 63, 62, 35, 63, 63, 28, 28, 58, 28, 97,
+                                              63, 61, 63, 63, 41, 52, 39, 63, 59, 82, 59, 59, 53};
+  float w = 0;
+  for (const char c : s)
+    w += c >= 'a' && c <= 'z' ? kLower[c - 'a'] / 100.0f : c >= '0' && c <= '9' ? 0.64f : c == ' ' ? 0.32f : 0.78f;
+  return w;
+}
+
+// Where the drawn parts of a look reach, strokes and line widths included.
+rt::Rect extent(const rt::Look& look) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const rt::Prim& p : look) {
+    const rt::Rect& b = p.box;
+    const float h = p.strokeWidth / 2;
+    x0 = std::min(x0, std::min(b.x, b.x + b.w) - h);
+    y0 = std::min(y0, std::min(b.y, b.y + b.h) - h);
+    x1 = std::max(x1, std::max(b.x, b.x + b.w) + h);
+    y1 = std::max(y1, std::max(b.y, b.y + b.h) + h);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+TileLayout tileLayout(rt::Rect slot, std::string_view label) {
+  TileLayout t;
+  t.card = {slot.x + 1, slot.y, slot.w - 2, slot.h};
+  const float inner = t.card.w - 2 * kTileMargin;
+  // Room for two lines where the slot has the height for them (a bar of nine has not); the
+  // icon keeps the rest of the card whatever the label, so every icon of a bar is one size.
+  const float zone = (slot.h >= 2 * kTileLine + 30 ? 2 : 1) * kTileLine;
+  t.icon = {t.card.x + kTileMargin, t.card.y + 3, inner, t.card.h - 7 - zone};
+  // A label in two lines is broken where its name says; the lines are set a little smaller
+  // where the longer would not fit.
+  const std::size_t cut = label.find('\n');
+  t.lineCount = cut == std::string_view::npos ? 1 : 2;
+  t.text = {label.substr(0, cut), t.lineCount == 2 ? label.substr(cut + 1) : std::string_view()};
+  t.fontSize = std::min(kLabelSize, 0.995f * inner / std::max(labelWidth(t.text[0]), labelWidth(t.text[1])));
+  const float top = t.icon.y + t.icon.h + 2 + (zone - static_cast<float>(t.lineCount) * kTileLine) / 2;
+  for (int k = 0; k < t.lineCount; ++k)
+    t.lines[static_cast<std::size_t>(k)] = {t.icon.x, top + static_cast<float>(k) * kTileLine, inner, kTileLine};
+  return t;
+}
+
 rt::Look itemTile(rt::Rect slot, ItemIcon icon, rt::Rgb colour, std::string_view label, bool highlighted) {
   rt::Look out;
-  const rt::Rect card{slot.x + 1, slot.y, slot.w - 2, slot.h};
+  const TileLayout t = tileLayout(slot, label);
   if (highlighted) {
-    roundRect(out, card, 8, kGlow, kGlowEdge, 2.5f);
+    roundRect(out, t.card, 8, kGlow, kGlowEdge, 2.5f);
     verticalFill(out, 0xFFF4C8, 0xF2C24E);
   } else {
-    roundRect(out, card, 8, kTile, kTileEdge, 1);
+    roundRect(out, t.card, 8, kTile, kTileEdge, 1);
     verticalFill(out, 0xFFFDF8, 0xE4DACA);
   }
-  // A label of two words too long for one line takes two, broken at the space nearest its
-  // middle; the icon has the rest of the tile.
-  std::size_t cut = std::string_view::npos;
-  const auto offMiddle = [&](std::size_t i) { return std::abs(2 * static_cast<int>(i) - static_cast<int>(label.size())); };
-  if (label.size() > 9)
-    for (std::size_t i = 0; i < label.size(); ++i)
-      if (label[i] == ' ' && (cut == std::string_view::npos || offMiddle(i) < offMiddle(cut))) cut = i;
-  constexpr float kLine = 15;
-  const float labelH = cut == std::string_view::npos ? kLine : 2 * kLine;
-  const rt::Rect box{slot.x + 4, slot.y + 3, slot.w - 8, slot.h - labelH - 5};
-  contactShadow(out, {box.x + box.w * 0.2f, box.y + box.h * 0.78f, box.w * 0.6f, box.h * 0.3f}, 0.22f);
-  // Icons keep a margin inside their square; on a tile they may fill it.
-  out.append(itemIcon({box.x, box.y - box.h * 0.08f, box.w, box.h * 1.16f}, icon, colour));
-  const rt::Rgb ink = highlighted ? 0x5A3300 : kInk;
-  const float y = slot.y + slot.h - labelH - 3;
-  if (cut == std::string_view::npos) {
-    text(out, {slot.x, y, slot.w, kLine + 2}, label, kLabelSize, ink);
-  } else {
-    text(out, {slot.x, y, slot.w, kLine + 2}, label.substr(0, cut), kLabelSize, ink);
-    text(out, {slot.x, y + kLine, slot.w, kLine + 2}, label.substr(cut + 1), kLabelSize, ink);
-  }
+  // The icon as large as its box lets it be: drawn once to find where it reaches, then again
+  // with that reach fitted and centred in the box, so a thin piece stands as large as a round one.
+  // (Drawn first at the box's height, so that outlines of a fixed width weigh as they will.)
+  const float h = t.icon.h;
+  const rt::Rect b = extent(itemIcon({0, 0, h, h}, icon, colour));
+  const float k = 0.99f * std::min(t.icon.w / b.w, h / b.h), s = k * h;
+  const rt::Rect fitted{t.icon.x + (t.icon.w - b.w * k) / 2, t.icon.y + (h - b.h * k) / 2, b.w * k, b.h * k};
+  const float shade = std::min(6.0f, fitted.h / 4);
+  contactShadow(out, {fitted.x + fitted.w * 0.15f, fitted.y + fitted.h - shade, fitted.w * 0.7f, shade}, 0.22f);
+  rt::Look drawn = itemIcon({fitted.x - b.x * k, fitted.y - b.y * k, s, s}, icon, colour);
+  for (rt::Prim& p : drawn.prims)
+    if (p.filled && p.kind != rt::PrimKind::Line) p.strokeWidth = std::min(p.strokeWidth, 1.5f);
+  out.append(std::move(drawn));
+  for (int k = 0; k < t.lineCount; ++k)
+    text(out, t.lines[static_cast<std::size_t>(k)], t.text[static_cast<std::size_t>(k)], t.fontSize,
+         highlighted ? 0x5A3300 : kInk);
   return out;
 }
 
@@ -388,8 +425,9 @@ struct Entry {
 };
 
 // Named as a player would call the thing: a piece by its tool ("hammer head"), a stage by what
-// tells it from the others ("melted chocolate") where two could be confused. Colours are the
-// ones the rooms draw the things in.
+// tells it from the others ("melted chocolate") where two could be confused; a name too long
+// for one line of a tile broken where it reads best. Colours are the ones the rooms draw the
+// things in.
 constexpr rt::Rgb kCardBlue = 0x2F6DB5;
 constexpr rt::Rgb kSdBlue = 0x2F6FB3;
 constexpr std::array kStageLooks = {
@@ -402,8 +440,8 @@ constexpr std::array kStageLooks = {
     Entry{"Scissors2", {ItemIcon::Scissors, kRed, "scissors"}},
     Entry{"Tool2", {ItemIcon::Screwdriver, kOrange, "tool"}},
     // room 3
-    Entry{"Cloth3", {ItemIcon::Cloth, kCloth, "dirty cloth"}},
-    Entry{"Cloth3b", {ItemIcon::ClothWashed, kBlue, "clean cloth"}},
+    Entry{"Cloth3", {ItemIcon::Cloth, kCloth, "dirty\ncloth"}},
+    Entry{"Cloth3b", {ItemIcon::ClothWashed, kBlue, "clean\ncloth"}},
     Entry{"Key3", {ItemIcon::Key, kKey1, "key"}},
     Entry{"Screw3b", {ItemIcon::Screw, kGrey, "screw"}},
     Entry{"Screw3", {ItemIcon::Screw, kGrey, "screw"}},
@@ -422,34 +460,34 @@ constexpr std::array kStageLooks = {
     Entry{"Choc15", {ItemIcon::ChocolatePiece, kChoc, "chocolate"}},
     Entry{"Choc25", {ItemIcon::ChocolatePiece, kChoc, "chocolate"}},
     Entry{"Choc35", {ItemIcon::ChocolateBar, kChoc, "chocolate"}},
-    Entry{"Choc45", {ItemIcon::ChocolateBaked, kChoc, "melted chocolate"}},
+    Entry{"Choc45", {ItemIcon::ChocolateBaked, kChoc, "melted\nchocolate"}},
     Entry{"Choc55", {ItemIcon::ChocolateClean, kChoc, "chocolate"}},
     Entry{"Cloth5", {ItemIcon::Cloth, 0xC8433A, "cloth"}},
     Entry{"Coins5", {ItemIcon::Coins, kKey1, "coins"}},
     Entry{"Key5", {ItemIcon::Key, kKey1, "key"}},
     Entry{"Knife5", {ItemIcon::Knife, 0x9C6B3C, "knife"}},
     // room 6
-    Entry{"Flash6", {ItemIcon::MemoryStick, kRed, "USB stick"}},
+    Entry{"Flash6", {ItemIcon::MemoryStick, kRed, "USB\nstick"}},
     Entry{"Flash6c", {ItemIcon::MemoryCard, kBlue, "SD card"}},
-    Entry{"Flash6b", {ItemIcon::StickAndCard, kRed, "stick and card"}},
+    Entry{"Flash6b", {ItemIcon::StickAndCard, kRed, "stick\nand card"}},
     Entry{"Ink6", {ItemIcon::Ink, 0x2F3F8F, "ink"}},
     Entry{"Key16", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key26", {ItemIcon::Key, kKey2, "key 2"}},
     Entry{"Paper6", {ItemIcon::Paper, kPaper, "paper"}},
     // room 7
-    Entry{"Cutter7", {ItemIcon::CutterBlade, kOrange, "cutter blades"}},
-    Entry{"Cutter7b", {ItemIcon::CutterGrip, kOrange, "cutter handle"}},
+    Entry{"Cutter7", {ItemIcon::CutterBlade, kOrange, "cutter\nblades"}},
+    Entry{"Cutter7b", {ItemIcon::CutterGrip, kOrange, "cutter\nhandle"}},
     Entry{"Cutter7c", {ItemIcon::Cutter, kOrange, "cutter"}},
     Entry{"Key17", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key27", {ItemIcon::Key, kKey2, "key 2"}},
     Entry{"Pliers7", {ItemIcon::Pliers, kRed, "pliers"}},
     // room 7b
-    Entry{"Hint7b1", {ItemIcon::PaperHalfLeft, kPaper, "torn note"}},
-    Entry{"Hint7b2", {ItemIcon::PaperHalfRight, kPaper, "torn note"}},
+    Entry{"Hint7b1", {ItemIcon::PaperHalfLeft, kPaper, "torn\nnote"}},
+    Entry{"Hint7b2", {ItemIcon::PaperHalfRight, kPaper, "torn\nnote"}},
     Entry{"Hint7b3", {ItemIcon::Paper, kPaper, "note"}},
     Entry{"Ipad7b1", {ItemIcon::MemoryCard, kSdBlue, "SD card"}},
     Entry{"Ipad7b2", {ItemIcon::Tablet, kGrey, "tablet"}},
-    Entry{"Ipad7b3", {ItemIcon::TabletWithCard, kGrey, "tablet with card"}},
+    Entry{"Ipad7b3", {ItemIcon::TabletWithCard, kGrey, "tablet\nwith card"}},
     Entry{"Key17b", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key27b", {ItemIcon::Key, kKey2, "key 2"}},
     Entry{"Pliers7b", {ItemIcon::Pliers, kBlue, "pliers"}},
@@ -458,11 +496,11 @@ constexpr std::array kStageLooks = {
     Entry{"Cloth8", {ItemIcon::Cloth, kGreen, "cloth"}},
     Entry{"Cube8", {ItemIcon::Cube, kRed, "cube"}},
     Entry{"Cube8b", {ItemIcon::CubeCut, kRed, "cut cube"}},
-    Entry{"Cube8c", {ItemIcon::CubeEmpty, kRed, "empty cube"}},
+    Entry{"Cube8c", {ItemIcon::CubeEmpty, kRed, "empty\ncube"}},
     Entry{"Key18", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key28", {ItemIcon::Key, kKey2, "key 2"}},
-    Entry{"Pliers8a", {ItemIcon::PliersJaw, kRed, "pliers head"}},
-    Entry{"Pliers8b", {ItemIcon::PliersGrip, kRed, "pliers handles"}},
+    Entry{"Pliers8a", {ItemIcon::PliersJaw, kRed, "pliers\nhead"}},
+    Entry{"Pliers8b", {ItemIcon::PliersGrip, kRed, "pliers\nhandles"}},
     Entry{"Pliers8c", {ItemIcon::Pliers, kRed, "pliers"}},
     Entry{"Scissors8", {ItemIcon::Scissors, kBlue, "scissors"}},
     Entry{"Spray8", {ItemIcon::Spray, kGreen, "spray"}},
@@ -473,15 +511,15 @@ constexpr std::array kStageLooks = {
     Entry{"Key210", {ItemIcon::Key, kKey2, "key 2"}},
     Entry{"Magnet10a", {ItemIcon::Magnet, kRed, "magnet"}},
     Entry{"Magnet10b", {ItemIcon::WireCoil, 0xB87333, "wire"}},
-    Entry{"Magnet10c", {ItemIcon::MagnetOnWire, kRed, "magnet on wire"}},
+    Entry{"Magnet10c", {ItemIcon::MagnetOnWire, kRed, "magnet\non wire"}},
     Entry{"Notebook10", {ItemIcon::Notebook, kBlue, "notebook"}},
     Entry{"Screw10a", {ItemIcon::Screw, 0xD0D6DC, "screw"}},
     Entry{"Screw10b", {ItemIcon::Screw, kKey3, "screw"}},
     Entry{"Screw10c", {ItemIcon::Screws, kGrey, "2 screws"}},
     // room 11
     Entry{"Coin11", {ItemIcon::Coin, kKey1, "coin"}},
-    Entry{"Hammer11", {ItemIcon::HammerHead, kGrey, "hammer head"}},
-    Entry{"Hammer11b", {ItemIcon::HammerHandle, kGrey, "hammer handle"}},
+    Entry{"Hammer11", {ItemIcon::HammerHead, kGrey, "hammer\nhead"}},
+    Entry{"Hammer11b", {ItemIcon::HammerHandle, kGrey, "hammer\nhandle"}},
     Entry{"Hammer11c", {ItemIcon::Hammer, kGrey, "hammer"}},
     Entry{"Hint11", {ItemIcon::Paper, kPaper, "paper"}},
     Entry{"Ink11", {ItemIcon::Ink, 0x2F3F8F, "ink"}},
@@ -494,12 +532,12 @@ constexpr std::array kStageLooks = {
     Entry{"Hint12", {ItemIcon::Paper, kPaper, "paper"}},
     Entry{"Key112", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key212", {ItemIcon::Key, kKey2, "key 2"}},
-    Entry{"Pointers112", {ItemIcon::ClockHand, 0x1F1F24, "clock hand"}},
-    Entry{"Pointers12", {ItemIcon::ClockHands, 0x1F1F24, "clock hands"}},
+    Entry{"Pointers112", {ItemIcon::ClockHand, 0x1F1F24, "clock\nhand"}},
+    Entry{"Pointers12", {ItemIcon::ClockHands, 0x1F1F24, "clock\nhands"}},
     Entry{"Spray12", {ItemIcon::Spray, 0xD2453A, "spray"}},
     // room 13
-    Entry{"Cutter113", {ItemIcon::CutterBlade, kGreen, "cutter blades"}},
-    Entry{"Cutter213", {ItemIcon::CutterGrip, kGreen, "cutter handle"}},
+    Entry{"Cutter113", {ItemIcon::CutterBlade, kGreen, "cutter\nblades"}},
+    Entry{"Cutter213", {ItemIcon::CutterGrip, kGreen, "cutter\nhandle"}},
     Entry{"Cutter313", {ItemIcon::Cutter, kGreen, "cutter"}},
     Entry{"Key113", {ItemIcon::Key, kKey1, "key 1"}},
     Entry{"Key213", {ItemIcon::Key, kKey2, "key 2"}},

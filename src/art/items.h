@@ -2,6 +2,7 @@
 // plain tile is a quiet card; the highlighted one glows, so the selected item reads at a glance.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -69,8 +70,23 @@ enum class ItemIcon : std::uint8_t {
 rt::Look itemIcon(rt::Rect box, ItemIcon icon, rt::Rgb colour);
 // The bar's frame behind its slots (going on into the margin of a wider phone).
 rt::Look itemBarFrame(rt::Rect bar);
-// A slot of the bar: tile, icon and label (two lines for a long name of two words or more);
-// `highlighted` draws the selected look.
+// Where a slot of the bar puts its parts: the card; the icon's box, the same on every card of a
+// slot's size whatever the label; the label in one or two lines below it, each inside the card
+// by a margin, in the size it fits at (the full size where it can).
+inline constexpr float kLabelSize = 14;
+inline constexpr float kLabelLegible = 13.6f;  // 11 CSS pixels on a phone of 844 x 390
+inline constexpr float kTileMargin = 4;
+inline constexpr float kTileLine = 14.5f;
+struct TileLayout {
+  rt::Rect card, icon;
+  std::array<rt::Rect, 2> lines{};
+  std::array<std::string_view, 2> text{};
+  int lineCount = 0;
+  float fontSize = 0;
+};
+TileLayout tileLayout(rt::Rect slot, std::string_view label);
+// A slot of the bar: the card, the icon fitted in its box and the label; `highlighted` draws
+// the selected look.
 rt::Look itemTile(rt::Rect slot, ItemIcon icon, rt::Rgb colour, std::string_view label, bool highlighted);
 
 // How each stage of each item looks, by the prefix of its bar button ("Card5", "Key16"): the

@@ -1,6 +1,8 @@
 // Where the regions of the stage lie. The inventory bar and the close-up overlays stand on
 // every screen from start-up on (the menus too), so the menus keep their buttons out of both,
-// and nothing the player must tap lies under the banner's place.
+// and nothing the player must tap lies under the banner's place. Nor does anything a player
+// needs to see: a clue, or an item where it lies, is placed as a thing of its own (a picture
+// at the least) or is a text, not drawn into the scenery, which may run under both.
 #pragma once
 
 #include "runtime/look.h"

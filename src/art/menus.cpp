@@ -19,18 +19,28 @@ constexpr rt::Rgb kWhite = 0xFFFFFF;
 // The menus' shared places: the way back to the main menu, and each screen's heading.
 constexpr rt::Rect kMenuReturn{12, 12, 112, 52};
 constexpr rt::Rect kHeading{132, 12, 236, 52};
+// The how-to-play card over the options screen, inside the menu column and clear of its edges.
+constexpr rt::Rect kHowToPlay{10, 10, 360, 412};
 // The two widgets whose art is drawn with their class, where their screens place them.
 constexpr rt::Rect kResumeButton{60, 164, 260, 56};
 constexpr rt::Rect kSoundButton{60, 244, 260, 56};
 // On the walkthrough screen the video's frame lies over the middle of the stage and takes every
 // touch there, and a close-up left open in a room still stands over the close-up area: so the
-// fourteen video buttons stand above the video left of that area (levels 1 to 7) and down its
-// left side (levels 8 to 14), the close button and the way back below it, left of the banner.
+// fourteen video buttons stand round the video's corner on one grid, levels 1 to 7 along the
+// top from the corner, 8 to 14 down the left side, the close button and the way back below,
+// left of the banner. Each button is drawn the one size, centred in its band clear of the
+// stage's edge and of the video; a finger's touch on it reaches out to both.
 constexpr rt::Rect kCloseVideo{154, 414, 80, 56};
-constexpr rt::Rect kWalkthroughBack{8, 414, 140, 56};
+constexpr rt::Rect kWalkthroughBack{12, 414, 136, 56};
+constexpr float kVideoChipW = 46, kVideoChipH = 34, kVideoPitch = 53, kVideoRow = 44;
 constexpr rt::Rect videoButton(int level) {
-  return level <= 7 ? rt::Rect{6 + static_cast<float>(level - 1) * 54, 0, 48, 44}
-                    : rt::Rect{6, 50 + static_cast<float>(level - 8) * 50, 58, 44};
+  return level <= 7 ? rt::Rect{12 - (kVideoPitch - kVideoChipW) / 2 + static_cast<float>(level - 1) * kVideoPitch, 0,
+                               kVideoPitch, kVideoArea.y}
+                    : rt::Rect{0, kVideoArea.y + static_cast<float>(level - 8) * kVideoRow, kVideoArea.x, kVideoRow};
+}
+constexpr rt::Rect videoChip(int level) {
+  const rt::Rect r = videoButton(level);
+  return {r.x + (r.w - kVideoChipW) / 2, r.y + (r.h - kVideoChipH) / 2, kVideoChipW, kVideoChipH};
 }
 
 constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
@@ -40,10 +50,9 @@ static_assert(!overlaps(kCloseVideo, kVideoArea) && !overlaps(kCloseVideo, kBann
               !overlaps(kCloseVideo, kOverlayArea) && kCloseVideo.inside(rt::kStage));
 static_assert(!overlaps(kWalkthroughBack, kVideoArea) && !overlaps(kWalkthroughBack, kBannerArea) &&
               kWalkthroughBack.inside(rt::kStage));
-static_assert(videoButton(1).y + videoButton(1).h <= kVideoArea.y &&
-              videoButton(7).x + videoButton(7).w <= kOverlayArea.x &&
-              videoButton(8).x + videoButton(8).w <= kVideoArea.x &&
+static_assert(videoButton(1).x >= 0 && videoButton(7).x + videoButton(7).w <= kOverlayArea.x &&
               videoButton(14).y + videoButton(14).h <= kWalkthroughBack.y);
+static_assert(videoChip(1).x == videoChip(8).x && videoChip(1).y >= 4 && videoChip(1).x >= 4, "one grid, off the edges");
 static_assert(kRatingArea.inside(kMenuColumn));
 
 // Tile i (from 0) of fourteen set four to a row, the last row's two centred under the rest.
@@ -274,8 +283,9 @@ void levelSelect(rt::ScreenDef& screen) {
 
   std::array<rt::Rect, 15> tiles{};  // by level number
   for (int level = 1; level <= 14; ++level)
-    tiles[static_cast<std::size_t>(level)] = gridTile(level - 1, 20, 76, 76, 12);
-  menuCard(screen.background, {10, 68, 360, 358});
+    tiles[static_cast<std::size_t>(level)] = gridTile(level - 1, 28, 78, 72, 12);
+  // The card keeps clear of the banner below it as of the stage's edges.
+  menuCard(screen.background, {10, 68, 360, 344});
 
   screen.things.clear();
   screen.things.push_back(rt::hotspot("menu2_btn", kMenuReturn, menuButton(kMenuReturn)));
@@ -304,20 +314,21 @@ void howToPlayPanel(rt::WidgetClass& cls) {
       {"The door takes you to the next level.", "", ""},
       {"Menu (top left) returns to the menu;", "Resume brings you back.", ""},
   }};
-  constexpr float kLine = 20, kPointGap = 6, kTextX = 36, kTop = 62;
+  constexpr float kLine = 20, kPointGap = 6, kTextX = 36, kTop = 70;
   rt::Look words;
   float y = kTop;
   for (const auto& point : kPoints) {
     bullet(words, 20, y + kLine / 2, p.accent);
     for (std::string_view s : point) {
       if (s.empty()) continue;
-      text(words, {kTextX, y, 368 - kTextX, kLine}, s, 16, p.ink, rt::Align::Left);
+      text(words, {kTextX, y, kHowToPlay.x + kHowToPlay.w - 8 - kTextX, kLine}, s, 16, p.ink, rt::Align::Left);
       y += kLine;
     }
     y += kPointGap;
   }
-  const rt::Rect area{12, kTop - 4, 356, y - kTop + 4};
-  const rt::Rect close{110, 364, 160, 52};
+  const rt::Rect area{kHowToPlay.x + 2, kTop - 4, kHowToPlay.w - 4, y - kTop + 4};
+  const rt::Rect close{110, kHowToPlay.y + kHowToPlay.h - 62, 160, 50};
+  static_assert(kHowToPlay.inside(kMenuColumn));
   cls.states[0].parts = {
       rt::picture("htp_text", area, std::move(words)),
       rt::hotspot("closehtp_btn", close, button(close, "Close")),
@@ -348,11 +359,11 @@ void optionsScreen(rt::ScreenDef& screen, const rt::WidgetClass& howToPlay, cons
   const rt::Rect more{60, 172, 260, 56};
   constexpr const Palette& p = kMenuPalette;
   rt::Look card;
-  // Inset by half the outline, so the whole outline lies on the stage.
-  menuCard(card, inset(kMenuColumn, 1), 16);
-  outline(card, inset(kMenuColumn, 2.5f), p.wood, 3, 15);
-  heading(card, {12, 10, 356, 40}, "How to play", 28);
-  line(card, {60, 52}, {320, 52}, blend(p.paper, p.wood, 0.5f), 2);
+  // A card clear of the stage's edges; the panel still takes every tap on the menu column.
+  menuCard(card, kHowToPlay, 16);
+  outline(card, inset(kHowToPlay, 1.5f), p.wood, 3, 15);
+  heading(card, {kHowToPlay.x, kHowToPlay.y + 6, kHowToPlay.w, 40}, "How to play", 28);
+  line(card, {60, kHowToPlay.y + 50}, {320, kHowToPlay.y + 50}, blend(p.paper, p.wood, 0.5f), 2);
   rt::NodeDef panel = rt::widgetNode("howtoplay_mc", kMenuColumn, howToPlay, std::move(card));
   // The panel covers the whole menu column and swallows taps on its backdrop, so while it is
   // up nothing beneath it takes a tap.
@@ -379,7 +390,7 @@ void walkthroughScreen(rt::ScreenDef& screen) {
   linearFill(bg, {v.x + v.w, v.y}, kWhite, {v.x, v.y + v.h}, blend(p.paper, p.wall, 0.8f));
   softShadow(bg, 12, 0, 5, 0.25f);
   outline(bg, inset(v, 1.5f), blend(p.ink, p.wall, 0.4f), 3);
-  roundRect(bg, {v.x - 8, v.y - 8, v.w + 16, 12}, 5, p.woodDark);
+  roundRect(bg, {v.x - 8, v.y, v.w + 16, 10}, 5, p.woodDark);
   verticalFill(bg, blend(p.woodDark, kWhite, 0.3f), p.woodDark);
   roundRect(bg, {v.x - 4, v.y + v.h - 4, v.w + 8, 9}, 4, p.woodDark);
   roundRect(bg, {v.x + v.w / 2 - 10, v.y + v.h + 5, 20, 12}, 5, p.woodDark);
@@ -390,14 +401,14 @@ void walkthroughScreen(rt::ScreenDef& screen) {
   screen.things.clear();
   screen.things.push_back(rt::hotspot("menuw_btn", kWalkthroughBack, menuButton(kWalkthroughBack)));
   for (int level = 1; level <= 14; ++level) {
-    const rt::Rect r = videoButton(level);
+    const rt::Rect r = videoChip(level);
     // The number beside a small play mark: these buttons play a video, the level select's a level.
     rt::Look look = button(r, "");
     const float face = r.h - 4;
     polygon(look, {{r.x + 5, r.y + face / 2 - 5}, {r.x + 13, r.y + face / 2}, {r.x + 5, r.y + face / 2 + 5}}, p.paper);
     text(look, {r.x + 15, r.y, r.w - 17, face}, std::to_string(level), level < 10 ? 20 : 18, p.paper,
          rt::Align::Centre, true);
-    screen.things.push_back(rt::hotspot(numbered("wth", level, "_btn"), r, std::move(look)));
+    screen.things.push_back(rt::hotspot(numbered("wth", level, "_btn"), videoButton(level), std::move(look)));
   }
   screen.things.push_back(rt::hotspot("close_button", kCloseVideo, closeButton(kCloseVideo)));
 }

@@ -10,8 +10,8 @@ namespace {
 
 constexpr rt::Rect kCard = kPromptCard;
 
-constexpr rt::Rect kRateNow{60, 284, 260, 56};
-constexpr rt::Rect kLater{60, 352, 260, 56};
+constexpr rt::Rect kRateNow{60, 278, 260, 56};
+constexpr rt::Rect kLater{60, 344, 260, 56};
 
 constexpr rt::Rect kFeedback{60, 204, 260, 56};
 constexpr rt::Rect kOtherGame{60, 272, 260, 56};
@@ -19,7 +19,7 @@ constexpr rt::Rect kEndMenu{60, 340, 260, 56};
 
 static_assert(kRatingArea.inside(kCard) && kRateNow.inside(kMenuColumn) && kLater.inside(kMenuColumn));
 static_assert(kFeedback.inside(kMenuColumn) && kOtherGame.inside(kMenuColumn) && kEndMenu.inside(kMenuColumn));
-static_assert(kCard.inside(kMenuColumn));
+static_assert(kCard.inside(kMenuColumn) && kLater.y + kLater.h + 8 <= kCard.y + kCard.h);
 static_assert(kRatingArea.x - kCard.x == kCard.x + kCard.w - kRatingArea.x - kRatingArea.w, "the stars centred");
 
 }  // namespace
@@ -56,7 +56,7 @@ void endScreen(rt::ScreenDef& screen) {
 
   screen.things = {
       rt::hotspot("feedback_btn", kFeedback, button(kFeedback, "Rate the game")),
-      rt::hotspot("tallowLink", kOtherGame, button(kOtherGame, "Try our other game")),
+      rt::hotspot("tallowLink", kOtherGame, button(kOtherGame, "Our other game")),
       rt::hotspot("menu_btn", kEndMenu, button(kEndMenu, "Menu")),
   };
 }

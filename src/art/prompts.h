@@ -7,7 +7,7 @@ namespace art {
 
 // The rate prompt's card, and the rating widget's place on it: the row of stars centred
 // across the card, clear of its edges.
-inline constexpr rt::Rect kPromptCard{20, 16, 340, 408};
+inline constexpr rt::Rect kPromptCard{20, 12, 340, 400};  // clear of the banner below it
 inline constexpr rt::Rect kRatingArea{36, 200, 308, 64};
 
 // rate_btn, later_btn and the rating widget (of class `rating`, placed without an instance

@@ -574,18 +574,23 @@ rt::Look deskLook(rt::Rect top, rt::Rect pedestal) {
 }
 
 // A laptop open, its screen dark or showing, with a USB port in the right of its base.
-rt::Look laptopWithPort(bool stickIn, rt::Rgb screen) {
+rt::Look laptopWithPort(rt::Rgb screen) {
   const Palette& p = roomPalette();
   rt::Look out = laptopOpen(kLaptop, screen, p);
   const rt::Point port = kPort.centre();
   rect(out, {port.x - 14, port.y - 5, 28, 10}, 0x222222, 0x888888, 1.5f);
-  if (stickIn) {
-    // Plugged in, the stick stands out towards the viewer.
-    rect(out, {port.x - 11, port.y - 3, 22, 8}, 0xB8C2CC);
-    roundRect(out, {port.x - 16, port.y + 4, 32, 40}, 6, kStickRed, mix(kStickRed, kBlack, 0.4f), 2);
-    rect(out, {port.x - 8, port.y + 24, 16, 14}, kCardBlue, mix(kCardBlue, kBlack, 0.4f), 1);
-  }
   return out;
+}
+
+// The stick plugged into the port, standing out towards the viewer (so seen short), clear of
+// the banner below the desk's edge.
+rt::NodeDef stickInPort() {
+  const rt::Point port = kPort.centre();
+  rt::Look out;
+  rect(out, {port.x - 11, port.y - 3, 22, 8}, 0xB8C2CC);
+  roundRect(out, {port.x - 16, port.y + 4, 32, 25}, 6, kStickRed, mix(kStickRed, kBlack, 0.4f), 2);
+  rect(out, {port.x - 8, port.y + 13, 16, 11}, kCardBlue, mix(kCardBlue, kBlack, 0.4f), 1);
+  return rt::picture("stickin_6", {port.x - 17, port.y - 4, 34, 34}, std::move(out));
 }
 
 rt::Look powerSymbol(rt::Point c, float r, rt::Rgb colour) {
@@ -1071,7 +1076,7 @@ void laptopView(rt::Stage& stage, int n, std::string_view caption, bool stickIn)
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   s.things.push_back(backHotspot("back_btn17"));
   if (!stickIn) {
-    add(s.background, laptopWithPort(false, kScreenOff));
+    add(s.background, laptopWithPort(kScreenOff));
     // The port in the base, with room round it for a finger.
     rt::Look port;
     roundRect(port, kPort, 10, kWhite, 0xE08A00, 2);
@@ -1079,20 +1084,21 @@ void laptopView(rt::Stage& stage, int n, std::string_view caption, bool stickIn)
     s.things.push_back(rt::hotspot("lap2_6", kPort, std::move(port)));
     return;
   }
-  add(s.background, laptopWithPort(true, kScreenOff));
+  add(s.background, laptopWithPort(kScreenOff));
+  s.things.push_back(stickInPort());
   const rt::Rect sc = laptopScreen(kLaptop);
   s.things.push_back(rt::hotspot("lap3_6", sc, powerSymbol(sc.centre(), 40, 0x7FB7D9)));
 }
 
 void laptopScreenView(rt::Stage& stage, const rt::WidgetClass& puzzle) {
   rt::Look bg = deskTop(300);
-  add(bg, laptopWithPort(true, kScreenBlue));
+  add(bg, laptopWithPort(kScreenBlue));
   rt::ScreenDef& s = begin(stage, 174, "Laptop screen", std::move(bg));
   const rt::Rect sc = laptopScreen(kLaptop);
   rt::Look glow;
   rect(glow, sc, kScreenBlue);
   faint(glow, rt::PrimKind::Ellipse, {sc.x + sc.w * 0.04f, sc.y + sc.h * 0.04f, sc.w * 0.6f, sc.h * 0.6f}, 0x3F88B5, 0.22f);
-  s.things = {backHotspot("back_btn19"), rt::widgetNode("puzmc_6", sc, puzzle, std::move(glow))};
+  s.things = {backHotspot("back_btn19"), stickInPort(), rt::widgetNode("puzmc_6", sc, puzzle, std::move(glow))};
 }
 
 // The sofa with its pillow in place or raised, key 1 under it if it is still there.

@@ -659,10 +659,11 @@ void ballsView(rt::Stage& stage, int n, std::string_view caption, bool moved, co
     // Under the row, a chalk arrow runs to a little treadmill: read the balls left to right
     // and type them there.
     const float arrowY = kBallRowY + kBallSize + 74;
+    const rt::Rect mill{kBallRow.x + kBallRow.w - 70, arrowY - 70, 130, 110};
     rt::Look chalk;
-    chalkArrow(chalk, {kBallRow.x + 20, arrowY}, {kBallRow.x + kBallRow.w - 40, arrowY});
-    add(chalk, treadmill({kBallRow.x + kBallRow.w - 30, arrowY - 70, 130, 110}, false));
-    add(s.background, chalk);
+    chalkArrow(chalk, {kBallRow.x + 20, arrowY}, {mill.x - 10, arrowY});
+    add(chalk, treadmill(mill, false));
+    place(s, "chalk_7", {kBallRow.x, mill.y, mill.x + mill.w - kBallRow.x, mill.h}, std::move(chalk), true);
     place(s, "moveball_7", kBallRow, std::move(look));
     return;
   }

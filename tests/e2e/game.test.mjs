@@ -566,28 +566,34 @@ function firstScreen(level) {
 }
 
 describe('the item bar', () => {
-  test("every item's name fits its tile, measured in the canvas's own font", async () => {
-    // The names as the item art lists them, broken into lines as a tile breaks them: a name of
-    // more than nine letters with a space in it takes two lines, at the space nearest its middle.
-    const art = readFileSync(path.join(root, 'src/art/items.cpp'), 'utf8');
-    const names = [...art.matchAll(/Entry\{"(\w+)", \{ItemIcon::\w+, [^,]+, "([^"]+)"\}\}/g)].map((m) => m[2]);
-    assert.ok(names.length >= 100, `only ${names.length} names found in the item art`);
-    const lines = names.flatMap((name) => {
-      const spaces = [...name].flatMap((ch, i) => (ch === ' ' ? [i] : []));
-      if (name.length <= 9 || !spaces.length) return [name];
-      const cut = spaces.reduce((a, b) => (Math.abs(2 * b - name.length) < Math.abs(2 * a - name.length) ? b : a));
-      return [name.slice(0, cut), name.slice(cut + 1)];
-    });
-    const font = readFileSync(path.join(root, 'hosts/web/host.js'), 'utf8').match(/var FONT = '([^']+)'/)[1];
+  test("every item's name stands inside its card with a margin, measured in the canvas's own font", async () => {
     const p = await game();
-    // 14 stage units: 11 CSS pixels on this phone; a tile is the bar's 70 units wide.
-    const widths = await p.page.evaluate(([ls, f]) => {
-      const ctx = document.createElement('canvas').getContext('2d');
-      ctx.font = `14px ${f}`;
-      return ls.map((l) => ctx.measureText(l).width);
-    }, [lines, font]);
-    const over = lines.map((l, i) => [l, widths[i]]).filter(([, w]) => w > 70).map(([l, w]) => `${l} (${w.toFixed(1)})`);
-    assert.deepEqual(over, [], 'names wider than their tile');
+    // Every state of every item widget (all stand in the scene, hidden or not): each line of
+    // its tile's texts, measured as the page sets it.
+    const lines = await p.page.evaluate(() => {
+      const g = window.__fourteenRooms;
+      const out = [];
+      for (const w of g.widgets()) {
+        if (!/^[A-Z][A-Za-z0-9]*_\d+b?$/.test(w.name)) continue;
+        for (let k = 1; k <= w.states; k++) {
+          g.showState(w.index, k);
+          // (An icon's own small print, "INK" on the bottle, stands in a box of its own.)
+          out.push(...g.texts().filter((t) => /_(foc|dis)$/.test(t.owner) && t.box.w > 40));
+        }
+        g.showState(w.index, w.state);
+      }
+      return out;
+    });
+    const names = new Set(lines.map((l) => l.owner.replace(/_(foc|dis)$/, '')));
+    assert.ok(names.size >= 100, `only ${names.size} item stages found`);
+    // The bar's tiles are its column, 730 to 800, each card 1 in from either side; 11 CSS
+    // pixels at 14 stage units on this phone, and a label may be set down to 10.
+    const margin = 4, left = 730 + 1 + margin, right = 800 - 1 - margin;
+    const bad = lines.filter((l) => {
+      const x = l.box.x + (l.box.w - l.widest) / 2;
+      return l.lines !== 1 || l.size < 12.3 || x < left - 0.5 || x + l.widest > right + 0.5;
+    }).map((l) => `${l.owner} '${l.text}' (${l.widest.toFixed(1)} wide at ${l.size.toFixed(1)} in ${l.lines} lines)`);
+    assert.deepEqual([...new Set(bad)], [], 'labels that reach their card\'s edge');
     await done(p);
   });
 });
