@@ -33,9 +33,6 @@ constexpr rt::Rect videoButton(int level) {
                     : rt::Rect{6, 50 + static_cast<float>(level - 8) * 50, 58, 44};
 }
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 static_assert(!overlaps(kCloseVideo, kVideoArea) && !overlaps(kCloseVideo, kBannerArea) &&
               !overlaps(kCloseVideo, kOverlayArea) && kCloseVideo.inside(rt::kStage));
 static_assert(!overlaps(kWalkthroughBack, kVideoArea) && !overlaps(kWalkthroughBack, kBannerArea) &&
@@ -52,13 +49,6 @@ rt::Rect gridTile(int i, float left, float top, float size, float gap) {
   float x = left + static_cast<float>(col) * (size + gap);
   if (row == 3) x += size + gap;
   return {x, top + static_cast<float>(row) * (size + gap), size, size};
-}
-
-std::string numbered(std::string_view stem, int n, std::string_view tail = "") {
-  std::string s(stem);
-  s += std::to_string(n);
-  s += tail;
-  return s;
 }
 
 rt::Look concat(rt::Look a, const rt::Look& b) {

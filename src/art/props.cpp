@@ -1153,8 +1153,11 @@ void shadeBelow(rt::Look& out, rt::Rect r, float strength) {
   linearFill(out, {r.x, r.y}, kBlack, {r.x, r.y + r.h}, kBlack, strength, 0);
 }
 
-std::string numberedName(const char* prefix, int k, const char* suffix) {
-  return prefix + std::to_string(k) + suffix;
+std::string numbered(std::string_view stem, int n, std::string_view tail) {
+  std::string s(stem);
+  s += std::to_string(n);
+  s += tail;
+  return s;
 }
 
 rt::Rect iconSquare(rt::Rect spot, float fx, float fy, float fw, float fh) {

@@ -365,5 +365,5 @@ void shadeBelow(rt::Look& out, rt::Rect r, float strength = 0.3f);
 rt::Rect iconSquare(rt::Rect spot, float fx, float fy, float fw, float fh);
 // A numbered thing's name ("lockbtn" 3 "_8" makes lockbtn3_8), made in one place: a name
 // built where it is used costs the download a string's worth of code each time.
-std::string numberedName(const char* prefix, int k, const char* suffix);
+std::string numbered(std::string_view stem, int n, std::string_view tail = {});
 }  // namespace art

@@ -89,9 +89,6 @@ constexpr float kGridLeft = 189, kGridTop = 56;
 // Door.
 constexpr rt::Rect kDoor{250, 20, 240, 410};
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 static_assert(!overlaps(kMainDoor, kItemBar) && kMainChestSpot.y + kMainChestSpot.h <= kBannerArea.y);
 static_assert(kGridTop + 5 * kTile + 4 * kTileGap <= kBannerArea.y && kGridLeft + 5 * kTile + 4 * kTileGap <= kItemBar.x);
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kChest.y + kChest.h <= kBannerArea.y);
@@ -493,7 +490,7 @@ void sofaView(rt::Stage& stage, int n, std::string_view caption, int raised, boo
   for (int i = 0; i < 3; ++i) {
     const rt::Rect seat = sofaCushion(kSofa, i);
     const rt::Rgb colour = kPillowColours[static_cast<std::size_t>(i)];
-    std::string name = "pillow" + std::to_string(i + 1) + "btn_1";
+    std::string name = numbered("pillow", i + 1, "btn_1");
     if (i != raised) {
       s.things.push_back(rt::hotspot(name, seat, pillow(seat, colour)));
       continue;
@@ -602,7 +599,7 @@ void tileGridView(rt::Stage& stage) {
   rt::ScreenDef& s = begin(stage, 25, "Box tiles", tileBoard());
   s.things.push_back(backHotspot("back_btn2"));
   for (int k = 1; k <= 25; ++k) {
-    rt::NodeDef tile = rt::hotspot("box1btn_" + std::to_string(k), tileRect(k), litTile(tileRect(k)));
+    rt::NodeDef tile = rt::hotspot(numbered("box1btn_", k), tileRect(k), litTile(tileRect(k)));
     tile.opacity = 0;
     s.things.push_back(std::move(tile));
   }
@@ -687,7 +684,7 @@ void laptopKeypad(rt::WidgetClass& cls) {
   parts.push_back(rt::textDisplay("pass1_txt", k.display, "", digits, std::move(displayLook)));
   for (int d = 1; d <= 9; ++d) {
     const rt::Rect r = k.keys[static_cast<std::size_t>(d - 1)];
-    parts.push_back(rt::hotspot("num" + std::to_string(d) + "_1", r, button(r, std::to_string(d), sp)));
+    parts.push_back(rt::hotspot(numbered("num", d, "_1"), r, button(r, std::to_string(d), sp)));
   }
   parts.push_back(rt::hotspot("passresetbtn_1", k.reset, button(k.reset, "C", sp)));
   parts.push_back(rt::hotspot("passokbtn_1", k.ok, button(k.ok, "OK")));

@@ -107,9 +107,6 @@ constexpr rt::Rect kToolboxScrew{330, 206, 130, 54};
 // Door.
 constexpr rt::Rect kDoor{250, 20, 240, 410};
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 static_assert(!overlaps(kMainDoor, kItemBar) && !overlaps(kMainBin, kBannerArea) && !overlaps(kMainCarton, kBannerArea));
 static_assert(!overlaps(kMainToolbox, kBannerArea) && !overlaps(kWasherSpot, kItemBar));
 // The box, its lock and the way there stay clear of the close-ups' place, so the washed cloth
@@ -656,12 +653,12 @@ void lockView(rt::Stage& stage, const Room3Content& c) {
     faint(drum, rt::PrimKind::Rect, {x + 6, kWheelTop + kWheelH - 34, kWheelW - 12, 26}, kBlack, 0.18f);
     roundRect(drum, window, 6, 0xFFFBF0, mix(cp.metal, kBlack, 0.4f), 2);
     const std::string placed(1, c.placed[static_cast<std::size_t>(w - 1)]);
-    s.things.push_back(rt::textDisplay("locktxt" + std::to_string(w) + "_3", wheel, placed, digit, std::move(drum)));
+    s.things.push_back(rt::textDisplay(numbered("locktxt", w, "_3"), wheel, placed, digit, std::move(drum)));
     // The wheel turns on a tap anywhere on it; the arrow says which way.
     rt::Look arrow;
     const float ax = x + kWheelW / 2, ay = kWheelTop + 20;
     polygon(arrow, {{ax - 12, ay + 7}, {ax + 12, ay + 7}, {ax, ay - 7}}, cp.woodDark);
-    s.things.push_back(rt::hotspot("lockbtn" + std::to_string(w) + "_3", wheel, std::move(arrow)));
+    s.things.push_back(rt::hotspot(numbered("lockbtn", w, "_3"), wheel, std::move(arrow)));
   }
   // The wheels' order, under them.
   for (int w = 1; w <= 4; ++w) {

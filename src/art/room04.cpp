@@ -115,9 +115,6 @@ constexpr rt::Rect kDoor{250, 20, 240, 410};
 constexpr rt::Rect kLockFront{90, 90, 560, 300};
 constexpr float kWheelW = 84, kWheelGap = 24, kWheelTop = 140, kWheelH = 176;
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 constexpr bool clear(const rt::Rect& r) { return !overlaps(r, kItemBar) && !overlaps(r, kBannerArea); }
 static_assert(clear(kMainDoor) && clear(kMainCloset) && clear(kMainLockerSpot) && clear(kMainBed) && clear(kMainBike));
 static_assert(clear(kBearMoved) && clear(kBallMoved) && clear(kBall) && clear(kLeafR) && clear(kClosetDrawerOpen));
@@ -1139,7 +1136,7 @@ void lockView(rt::Stage& stage, const Room4Content& c) {
     roundRect(wheel, digit, 8, 0xF2F0EA, 0x1E2226, 2);
     line(wheel, {digit.x + 6, digit.y + 10}, {digit.x + digit.w - 6, digit.y + 10}, 0xC9C2B4, 2);
     line(wheel, {digit.x + 6, digit.y + digit.h - 10}, {digit.x + digit.w - 6, digit.y + digit.h - 10}, 0xC9C2B4, 2);
-    s.things.push_back(rt::textDisplay("locktxt" + std::to_string(k) + "_4", digit,
+    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_4"), digit,
                                        std::string(1, c.drawerStart[static_cast<std::size_t>(k - 1)]), style,
                                        std::move(wheel)));
     // The wheel's hotspot covers its arrow and its digit; it draws only the arrow.
@@ -1148,7 +1145,7 @@ void lockView(rt::Stage& stage, const Room4Content& c) {
     roundRect(arrow, {x, kWheelTop, kWheelW, 50}, 8, p.accent, edgeOf(p.accent), 2);
     polygon(arrow, {{x + kWheelW / 2, kWheelTop + 10}, {x + kWheelW * 0.26f, kWheelTop + 40}, {x + kWheelW * 0.74f, kWheelTop + 40}},
             kWhite);
-    s.things.push_back(rt::hotspot("lockbtn" + std::to_string(k) + "_4", spot, std::move(arrow)));
+    s.things.push_back(rt::hotspot(numbered("lockbtn", k, "_4"), spot, std::move(arrow)));
   }
 }
 

@@ -119,9 +119,6 @@ constexpr float kGridLeft = 370 - (4 * kTile + 3 * kTileGap) / 2, kGridTop = 50;
 // Door.
 constexpr rt::Rect kDoor{250, 20, 240, 410};
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 static_assert(!overlaps(kMainWardrobe, kItemBar) && kMainBed.y + kMainBed.h <= kBannerArea.y);
 static_assert(kGridTop + 4 * kTile + 3 * kTileGap <= kBannerArea.y && kGridLeft + 4 * kTile + 3 * kTileGap <= kItemBar.x);
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kWardrobe.y + kWardrobe.h <= kBannerArea.y);
@@ -796,7 +793,7 @@ void need(bool ok, const char* what) {
 std::vector<int> lampPath(const Room13Content& content) { return wayTo(lampTree(content), 11); }
 
 std::string switchHotspot(int which, int target) {
-  return "switch" + std::to_string(which) + "to" + std::to_string(target) + "_13";
+  return numbered(numbered("switch", which, "to"), target, "_13");
 }
 
 void checkRoom13Content(const Room13Content& c) {
@@ -997,9 +994,9 @@ void lockView(rt::Stage& stage, const Room13Content& c) {
     roundRect(look, w, 6, kWhite, mix(kWhite, kBlack, 0.3f), 1.5f);
     add(look, button(btn, ""));
     polygon(look, {{btn.x + btn.w / 2, btn.y + 12}, {btn.x + 18, btn.y + 42}, {btn.x + btn.w - 18, btn.y + 42}}, p.paper);
-    place(s, "lockbtn" + std::to_string(i + 1) + "_13", spot, std::move(look));
+    place(s, numbered("lockbtn", i + 1, "_13"), spot, std::move(look));
     rt::TextStyle digits{.fontSize = 60, .ink = p.ink, .align = rt::Align::Centre, .bold = true};
-    s.things.push_back(rt::textDisplay("locktxt" + std::to_string(i + 1) + "_13", w,
+    s.things.push_back(rt::textDisplay(numbered("locktxt", i + 1, "_13"), w,
                                        std::string(1, c.lockStart[static_cast<std::size_t>(i)]), digits));
   }
 }
@@ -1110,7 +1107,7 @@ void closetView(rt::Stage& stage, const Room13Content& c) {
 void tileGridView(rt::Stage& stage) {
   rt::ScreenDef& s = beginScreen(stage, 400, "Closet tiles", tileBoard(), "back_btn47");
   for (int k = 1; k <= 16; ++k) {
-    place(s, "closetb" + std::to_string(k) + "_13", tileRect(k), litTile(tileRect(k), 16)).opacity = 0;
+    place(s, numbered("closetb", k, "_13"), tileRect(k), litTile(tileRect(k), 16)).opacity = 0;
   }
 }
 

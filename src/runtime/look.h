@@ -39,6 +39,11 @@ struct Rect {
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Whether two rectangles share some area; touching edges do not count.
+[[nodiscard]] constexpr bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 inline constexpr Rect kStage{0, 0, kStageWidth, kStageHeight};
 // The stage with the scenery on either side of it.
 inline constexpr Rect kBledStage{-kBleed, 0, kStageWidth + 2 * kBleed, kStageHeight};
