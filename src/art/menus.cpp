@@ -85,12 +85,13 @@ rt::Look menuRoom(bool doorOpen) {
     rt::Rgb top, bottom;
   };
   static constexpr Band kBands[] = {
-      {0, 480, p.wall, p.wall},
+      {kBledTop, kBledBottom - kBledTop, p.wall, p.wall},
       {300, 140, blend(p.wall, p.wood, 0.12f), blend(p.wall, p.wood, 0.22f)},
       {292, 10, blend(p.wall, p.wood, 0.2f), blend(p.wall, p.woodDark, 0.5f)},
       {0, 10, blend(p.wall, p.wood, 0.2f), blend(p.wall, p.woodDark, 0.45f)},
       {440, 8, blend(p.wood, kWhite, 0.2f), p.woodDark},
       {448, 32, blend(p.floor, p.woodDark, 0.35f), p.floor},
+      {480, kBledBottom - 480, p.floor, p.floor},
   };
   rt::Look out;
   for (const Band& b : kBands) {
@@ -106,7 +107,7 @@ rt::Look menuRoom(bool doorOpen) {
 
   // The lamp's light, falling off from it to the far corners of the room.
   constexpr rt::Rgb kLight = 0xFFF3D6;
-  rect(out, {kLeft, 0, kWide, 440}, kLight);
+  rect(out, {kLeft, kBledTop, kWide, 440 - kBledTop}, kLight);
   radialFill(out, kLamp, 760, 520, kLight, p.woodDark, 0.25f, 0.2f);
 
   // The door: closed while there are rooms to go, open onto daylight at the end. Drawn a
@@ -185,7 +186,7 @@ rt::Look startupRoom(bool doorOpen) {
   // The glow round the door in a few flat rings rather than a gradient: each card stands for one
   // refresh, and a full-screen gradient costs a phone's software canvas several of them.
   const rt::Rgb edge = blend(dusk, 0, 0.4f), centre = blend(dusk, p.wood, 0.3f);
-  rect(out, {kLeft, 0, kWide, rt::kStageHeight}, edge);
+  rect(out, rt::kBledStage, edge);
   constexpr int kRings = 10;
   for (int i = 0; i < kRings; ++i) {
     const float k = 1.0f - static_cast<float>(i) / kRings, t = (static_cast<float>(i) + 1) / kRings;

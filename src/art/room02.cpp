@@ -138,7 +138,7 @@ rt::Look garageWalls(float floorY) {
     line(out, {kLeft, y}, {kRight, y}, joint, 1.5f);
     for (float x = (row % 2 ? -120.0f : -160.0f); x < kRight; x += 80) line(out, {x, y - 36}, {x, y}, joint, 1.5f);
   }
-  rect(out, {kLeft, floorY, kBledW, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {kLeft, floorY, kBledW, kBledBottom - floorY}, p.floor);
   verticalFill(out, mix(p.floor, p.ink, 0.4f), mix(p.floor, kWhite, 0.08f));
   const rt::Rgb crack = mix(p.floor, p.ink, 0.18f);
   for (float x = -420; x < kRight; x += 220) line(out, {x + 200, floorY}, {x, rt::kStageHeight}, crack, 1.5f);

@@ -140,10 +140,10 @@ rt::Look roomWalls(float floorY, float lx = kLightX) {
   const rt::Rgb grout = 0xC9D3D8;
   for (float y = tilesTop; y < floorY; y += 30) line(out, {kLeft, y}, {kRight, y}, grout, 1.5f);
   for (float x = kLeft; x < kRight; x += 30) line(out, {x, tilesTop}, {x, floorY}, grout, 1.5f);
-  rect(out, {kLeft, floorY, kBledW, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {kLeft, floorY, kBledW, kBledBottom - floorY}, p.floor);
   verticalFill(out, mix(p.floor, p.ink, 0.35f), mix(p.floor, kWhite, 0.1f));
   int row = 0;
-  for (float y = floorY; y < rt::kStageHeight; y += 40, ++row)
+  for (float y = floorY; y < kBledBottom; y += 40, ++row)
     for (float x = (row % 2) ? kLeft : kLeft + 40; x < kRight; x += 80) faint(out, rt::PrimKind::Rect, {x, y, 40, 40}, p.ink, 0.1f);
   line(out, {kLeft, floorY}, {kRight, floorY}, mix(p.floor, p.ink, 0.4f), 2);
   roomLight(out, lx, 80, 760, 560, kDaylight, 0.35f, 0.36f);
@@ -626,7 +626,7 @@ void lockView(rt::Stage& stage, const Room3Content& c) {
   rt::Look bg;
   rect(bg, rt::kBledStage, cp.wood);
   horizontalFill(bg, mix(cp.wood, kWhite, 0.12f), mix(cp.wood, kBlack, 0.3f));
-  for (float y = 40; y < rt::kStageHeight; y += 80) {
+  for (float y = 40; y < kBledBottom; y += 80) {
     line(bg, {kLeft, y}, {kRight, y}, mix(cp.wood, cp.woodDark, 0.6f), 3);
     for (float g = 18; g < 70; g += 17) line(bg, {kLeft, y + g}, {kRight, y + g + 5}, mix(cp.wood, cp.woodDark, 0.25f), 1);
   }

@@ -175,13 +175,13 @@ void plant(rt::Look& out, rt::Rect r) {
 rt::Look roomWalls(float floorY, rt::Point from = kLight) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, {kLeft, 0, kWide, floorY}, p.wall);
+  rect(out, {kLeft, kBledTop, kWide, floorY - kBledTop}, p.wall);
   const rt::Rgb dot = mix(p.wall, kWhite, 0.45f);
   for (float y = 30; y < floorY - 30; y += 60)
     for (float x = kLeft + 20 + std::fmod(y, 120.0f) / 2; x < kLeft + kWide; x += 60) ellipse(out, {x, y, 8, 8}, dot);
-  rect(out, {kLeft, floorY, kWide, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {kLeft, floorY, kWide, kBledBottom - floorY}, p.floor);
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.3f);
-  for (float y = floorY + 18; y < rt::kStageHeight; y += 22 + (y - floorY) * 0.2f)
+  for (float y = floorY + 18; y < kBledBottom; y += 22 + (y - floorY) * 0.2f)
     line(out, {kLeft, y}, {kLeft + kWide, y}, seam, 1.5f);
   light(out, from, floorY);
   rect(out, {kLeft, floorY - 12, kWide, 12}, mix(p.paper, p.wood, 0.2f));
@@ -194,9 +194,9 @@ rt::Look roomWalls(float floorY, rt::Point from = kLight) {
 rt::Look cupboardInside(float shelfY) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, {kLeft, 0, kWide, shelfY}, mix(p.woodDark, p.wood, 0.3f));
-  for (float x = kLeft; x < kLeft + kWide; x += 96) line(out, {x, 0}, {x, shelfY}, mix(p.woodDark, kBlack, 0.2f), 2);
-  rect(out, {kLeft, shelfY, kWide, rt::kStageHeight - shelfY}, mix(p.wood, p.woodDark, 0.15f));
+  rect(out, {kLeft, kBledTop, kWide, shelfY - kBledTop}, mix(p.woodDark, p.wood, 0.3f));
+  for (float x = kLeft; x < kLeft + kWide; x += 96) line(out, {x, kBledTop}, {x, shelfY}, mix(p.woodDark, kBlack, 0.2f), 2);
+  rect(out, {kLeft, shelfY, kWide, kBledBottom - shelfY}, mix(p.wood, p.woodDark, 0.15f));
   rect(out, {kLeft, shelfY, kWide, 8}, mix(p.wood, kWhite, 0.2f));
   light(out, {900, 200}, rt::kStageHeight);
   return out;

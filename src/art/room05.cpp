@@ -137,17 +137,17 @@ rt::Look onFloor(rt::Rect r, float strength = 0.32f) { return standing(r, streng
 rt::Look roomWalls(float floorY, float splashTop = -1) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, {kLeft, 0, kWide, floorY}, p.wall);
+  rect(out, {kLeft, kBledTop, kWide, floorY - kBledTop}, p.wall);
   if (splashTop >= 0) {
     rect(out, {kLeft, splashTop, kWide, floorY - splashTop}, kEnamel);
     const rt::Rgb grout = mix(kEnamel, p.ink, 0.14f);
     for (float y = splashTop; y < floorY; y += 30) line(out, {kLeft, y}, {kLeft + kWide, y}, grout, 1);
     for (float x = kLeft; x < kLeft + kWide; x += 30) line(out, {x, splashTop}, {x, floorY}, grout, 1);
   }
-  rect(out, {kLeft, floorY, kWide, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {kLeft, floorY, kWide, kBledBottom - floorY}, p.floor);
   const float sq = 40;
   int row = 0;
-  for (float y = floorY; y < rt::kStageHeight; y += sq, ++row)
+  for (float y = floorY; y < kBledBottom; y += sq, ++row)
     for (float x = kLeft + ((row % 2) ? sq : 0); x < kLeft + kWide; x += 2 * sq)
       rect(out, {x, y, sq, std::min(sq, rt::kStageHeight - y)}, mix(p.floor, p.ink, 0.18f));
   light(out, floorY);

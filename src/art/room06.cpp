@@ -164,9 +164,9 @@ rt::Look roomWalls(float floorY, rt::Point from = kLight) {
   for (float x = kLeft + 18; x < kLeft + kWide; x += 96)
     outline(out, {x, rail + 14, 78, floorY - rail - 30}, mix(p.wood, p.woodDark, 0.3f), 2);
   rect(out, {kLeft, rail - 6, kWide, 8}, p.woodDark);
-  rect(out, {kLeft, floorY, kWide, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {kLeft, floorY, kWide, kBledBottom - floorY}, p.floor);
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.35f);
-  for (float y = floorY + 16; y < rt::kStageHeight; y += 20 + (y - floorY) * 0.22f)
+  for (float y = floorY + 16; y < kBledBottom; y += 20 + (y - floorY) * 0.22f)
     line(out, {kLeft, y}, {kLeft + kWide, y}, seam, 1.5f);
   rect(out, {kLeft, floorY - 10, kWide, 10}, p.woodDark);
   light(out, floorY, from);

@@ -146,7 +146,7 @@ rt::Look roomWalls(float floorY, float lx, float ly) {
   for (float x = b.x + 20; x + 80 < b.x + b.w; x += 110) rect(out, {x, floorY * 0.55f, 80, floorY * 0.36f}, panel);
   rect(out, {b.x, floorY * 0.5f, b.w, 4}, mix(p.wall, p.woodDark, 0.3f));
   const rt::Rgb seam = mix(p.floor, kBlack, 0.3f);
-  for (float y = floorY + 16; y < rt::kStageHeight; y += 20 + (y - floorY) * 0.25f)
+  for (float y = floorY + 16; y < kBledBottom; y += 20 + (y - floorY) * 0.25f)
     line(out, {b.x, y}, {b.x + b.w, y}, seam, 1.5f);
   rect(out, {b.x, floorY - 10, b.w, 10}, mix(p.paper, p.wood, 0.3f));
   line(out, {b.x, floorY}, {b.x + b.w, floorY}, p.woodDark, 1.5f);

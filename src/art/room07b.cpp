@@ -125,7 +125,7 @@ rt::Look labWalls(float floorY, float lightX = 400) {
   line(out, {b.x, floorY - band / 2}, {b.x + b.w, floorY - band / 2}, grout, 1);
   rect(out, {b.x, floorY - band - 6, b.w, 6}, p.accent);
   const rt::Rgb seam = mix(p.floor, kBlack, 0.22f);
-  for (float y = floorY + 20; y < rt::kStageHeight; y += 24 + (y - floorY) * 0.25f)
+  for (float y = floorY + 20; y < kBledBottom; y += 24 + (y - floorY) * 0.25f)
     line(out, {b.x, y}, {b.x + b.w, y}, seam, 1.5f);
   for (int i = -9; i <= 9; ++i) {
     const float x = 400 + static_cast<float>(i) * 90;

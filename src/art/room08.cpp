@@ -113,7 +113,7 @@ rt::Look roomWalls(float floorY, float lx, float ly) {
     rect(out, {x, floorY - dado + 12, 90, dado - 24}, mix(panel, p.woodDark, 0.2f), mix(panel, kBlack, 0.3f), 1);
   rect(out, {b.x, floorY - dado - 8, b.w, 8}, p.woodDark);
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.4f);
-  for (float y = floorY + 16; y < rt::kStageHeight; y += 20 + (y - floorY) * 0.2f)
+  for (float y = floorY + 16; y < kBledBottom; y += 20 + (y - floorY) * 0.2f)
     line(out, {b.x, y}, {b.x + b.w, y}, seam, 1.5f);
   line(out, {b.x, floorY}, {b.x + b.w, floorY}, p.woodDark, 2);
   pointLight(out, lx, ly);

@@ -139,7 +139,7 @@ rt::Look roomWalls(float floorY, rt::Point light = kLight) {
     polygon(out, {{x, 8}, {x + 80, 8}, {x + 60, 26}, {x + 40, 32}, {x + 20, 26}}, kPine);
     ellipse(out, {x + 34, 28, 12, 12}, (static_cast<int>(x) / 80) % 2 ? kGold : kScarf);
   }
-  for (float y = floorY + 28; y < rt::kStageHeight; y += 28)
+  for (float y = floorY + 28; y < kBledBottom; y += 28)
     line(out, {-160, y}, {960, y}, mix(p.floor, p.woodDark, 0.35f), 1.5f);
   rect(out, {-160, floorY - 10, 1120, 10}, p.woodDark);
   return out;

@@ -146,7 +146,7 @@ rt::Look roomWalls(float floorY, rt::Point light = kLight) {
   litWalls(out, floorY, p.wall, p.floor, light);
   for (float x = -128; x < 960; x += 64) faint(out, rt::PrimKind::Rect, {x, 0, 32, floorY}, p.accent, 0.08f);
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.35f);
-  for (float y = floorY + 14; y < rt::kStageHeight; y += 18 + (y - floorY) * 0.25f)
+  for (float y = floorY + 14; y < kBledBottom; y += 18 + (y - floorY) * 0.25f)
     line(out, {-160, y}, {960, y}, seam, 1.5f);
   rect(out, {-160, floorY - 12, 1120, 12}, 0xF2F2EE);
   return out;

@@ -160,10 +160,10 @@ rt::Look roomWalls(float floorY, rt::Point light) {
   for (float y = 22; y < floorY - 30; y += 44)
     for (float x = bx + 6 + static_cast<float>(static_cast<int>(y / 44) % 2) * 22; x < 960; x += 44)
       polygon(out, {{x, y - 4}, {x + 4, y}, {x, y + 4}, {x - 4, y}}, print);
-  rect(out, {bx, floorY, bw, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {bx, floorY, bw, kBledBottom - floorY}, p.floor);
   verticalFill(out, mix(p.floor, kBlack, 0.25f), mix(p.floor, kWhite, 0.12f));
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.4f);
-  for (float y = floorY + 16; y < rt::kStageHeight; y += 20 + (y - floorY) * 0.2f) line(out, {bx, y}, {960, y}, seam, 1.5f);
+  for (float y = floorY + 16; y < kBledBottom; y += 20 + (y - floorY) * 0.2f) line(out, {bx, y}, {960, y}, seam, 1.5f);
   rect(out, {bx, floorY - 12, bw, 12}, mix(p.paper, p.wall, 0.3f));
   line(out, {bx, floorY}, {960, floorY}, p.woodDark, 2);
   rect(out, rt::kBledStage, kBlack);

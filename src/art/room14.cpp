@@ -176,10 +176,10 @@ rt::Look roomWalls(float floorY, rt::Point light) {
   line(out, {bx, sill + (floorY - sill) * 0.3f}, {960, sill + (floorY - sill) * 0.3f}, mix(p.wall, p.ink, 0.1f), 2);
   for (float x = bx + 40; x < 960; x += 120) rect(out, {x, 0, 8, sill}, kFrame);
   rect(out, {bx, sill - 4, bw, 12}, kFrame);
-  rect(out, {bx, floorY, bw, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {bx, floorY, bw, kBledBottom - floorY}, p.floor);
   verticalFill(out, mix(p.floor, kBlack, 0.3f), mix(p.floor, kWhite, 0.08f));
   const rt::Rgb grout = mix(p.floor, p.paper, 0.35f);
-  for (float y = floorY + 26; y < rt::kStageHeight; y += 30) line(out, {bx, y}, {960, y}, grout, 1.5f);
+  for (float y = floorY + 26; y < kBledBottom; y += 30) line(out, {bx, y}, {960, y}, grout, 1.5f);
   for (float x = bx + 20; x < 980; x += 60) line(out, {x, floorY}, {x - 20, rt::kStageHeight}, grout, 1.5f);
   rect(out, {bx, floorY - 10, bw, 10}, mix(p.wood, p.woodDark, 0.3f));
   rect(out, rt::kBledStage, kBlack);
