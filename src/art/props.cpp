@@ -1831,6 +1831,45 @@ rt::Look door(const View& v, rt::Rect r, const DoorStyle& s) {
   return out;
 }
 
+namespace {
+// The swung leaf: hinge top, far top, far bottom, hinge bottom. Opened most of the way, its far
+// edge stands out from the wall towards the viewer and off to the hinge's side.
+Quad swung(const View& v, rt::Rect r) {
+  const rt::Rect way = doorOpening(r);
+  const float x = way.x - way.w * 0.45f;
+  return {rt::Point{way.x, way.y}, behind(v, rt::Point{x, way.y}, -0.04f), behind(v, rt::Point{x, way.y + way.h}, -0.04f),
+          rt::Point{way.x, way.y + way.h}};
+}
+}  // namespace
+
+rt::Rect doorSwungRect(const View& v, rt::Rect r) {
+  const rt::Rect b = bounds(swung(v, r));
+  return {b.x - 8, b.y, b.w + 8, b.h};
+}
+
+rt::Look doorSwung(const View& v, rt::Rect r, const DoorStyle& s) {
+  rt::Look out;
+  const Quad q = swung(v, r);
+  const rt::Rgb edge = mix(s.leaf, kInk, 0.45f);
+  // The leaf's edge towards the viewer, then its face with its panels and its knob.
+  quad(out, {rt::Point{q[1].x - 8, q[1].y}, q[1], q[2], rt::Point{q[2].x - 8, q[2].y}}, mix(s.leaf, kBright, 0.15f), edge, 1);
+  quad(out, q, faceTone(s.leaf, Face::Right, v.light, q[0].x), edge, 2);
+  if (s.kind == DoorKind::Panels || s.kind == DoorKind::Glazed) {
+    const int rows = std::max(1, s.rows);
+    for (int i = 0; i < rows; ++i) {
+      const float w0 = 0.07f + 0.88f * static_cast<float>(i) / static_cast<float>(rows) + 0.02f;
+      const float w1 = 0.07f + 0.88f * static_cast<float>(i + 1) / static_cast<float>(rows) - 0.02f;
+      quad(out, {onQuad(q, 0.16f, w0), onQuad(q, 0.84f, w0), onQuad(q, 0.84f, w1), onQuad(q, 0.16f, w1)},
+           s.kind == DoorKind::Glazed && i == 0 ? 0xBFDDEB : mix(s.leaf, kInk, 0.16f), edge, 1.2f);
+    }
+  }
+  const rt::Point knob = onQuad(q, 0.9f, 0.52f);
+  const float k = std::max(6.0f, (q[2].y - q[1].y) * 0.035f);
+  ellipse(out, {knob.x - k / 2, knob.y - k / 2, k, k}, s.metal, mix(s.metal, kInk, 0.4f), 1);
+  shade(out, 0, bounds(q), v.light);
+  return out;
+}
+
 // ==== Items lying in the rooms =======================================================================
 
 void foreshorten(rt::Look& out, std::size_t from, float y, float flat) {

@@ -442,6 +442,11 @@ struct DoorStyle {
 // tap opens it and where the next room shows once it stands open.
 rt::Look door(const View& v, rt::Rect r, const DoorStyle& s);
 rt::Rect doorOpening(rt::Rect r);
+// The open door's leaf, swung into the room on its hinges at the left of the opening, its face
+// and edge in perspective; doorSwungRect is the rectangle round it (where a tap shuts it). The
+// frame and what the opening shows beyond are the room's to draw.
+rt::Look doorSwung(const View& v, rt::Rect r, const DoorStyle& s);
+rt::Rect doorSwungRect(const View& v, rt::Rect r);
 
 // ---- Flat furniture (square on: close-ups, and rooms not yet redrawn) ---------------------------
 // Each fits inside its rectangle unless said otherwise; the rectangle helpers tell a screen

@@ -633,23 +633,7 @@ void doorOpenView(rt::Stage& stage) {
   sign.accent = kP.woodDark;
   nextLevelSign(beyond, way, sign);
 
-  // The leaf, swung into the room on its hinges at the left of the frame, its panels in
-  // perspective and its edge towards the viewer.
-  const float nearX = way.x - 96;
-  rt::Look leafLook;
-  const rt::Rgb wood = kDoorStyle.leaf;
-  polygon(leafLook, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h + 8}, {nearX, kDoor.y + 2}}, wood,
-          mix(wood, kBlack, 0.45f), 2);
-  horizontalFill(leafLook, mix(wood, kBlack, 0.2f), mix(wood, kWhite, 0.08f));
-  const rt::Rgb panel = mix(wood, kBlack, 0.18f);
-  for (float f : {0.0f, 0.5f})
-    polygon(leafLook, {{way.x - 14, way.y + 30 + way.h * f}, {way.x - 14, way.y + way.h * (0.44f + f)},
-                       {nearX + 16, way.y + way.h * (0.44f + f) + 6}, {nearX + 16, way.y + 22 + way.h * f}},
-            panel, mix(wood, kBlack, 0.4f), 1.2f);
-  rect(leafLook, {nearX - 8, kDoor.y + 2, 8, way.y + way.h + 8 - kDoor.y - 2}, mix(wood, kWhite, 0.15f), mix(wood, kBlack, 0.4f), 1);
-  ellipse(leafLook, {nearX + 6, way.y + way.h * 0.5f, 14, 14}, kP.metal, mix(kP.metal, kBlack, 0.35f), 1);
-  const rt::Rect leafRect{nearX - 8, kDoor.y + 2, way.x - nearX + 8, way.y + way.h + 8 - kDoor.y - 2};
-  place(s, "closedoor_1", leafRect, std::move(leafLook));
+  place(s, "closedoor_1", doorSwungRect(kDoorView, kDoor), doorSwung(kDoorView, kDoor, kDoorStyle));
   place(s, "golevel2_1", way, std::move(beyond));
 }
 
