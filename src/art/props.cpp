@@ -1693,6 +1693,45 @@ rt::Look sofa(const View& v, rt::Rect r, const SofaStyle& s) {
   return out;
 }
 
+rt::Look bed(const View& v, rt::Rect r, const BedStyle& s) {
+  rt::Look out;
+  const rt::Rgb edge = mix(s.wood, kInk, 0.5f), fold = mix(s.quilt, kInk, 0.3f);
+  // The headboard against the wall, a panel let into it.
+  const rt::Rect head = behind(v, rt::Rect{r.x, r.y - r.h * s.headboard, r.w, r.h * (1 + s.headboard)}, s.depth);
+  roundRect(out, head, head.w * 0.05f, s.wood, edge, 1.5f);
+  roundRect(out, {head.x + head.w * 0.06f, head.y + head.h * 0.08f, head.w * 0.88f, head.h * 0.42f}, head.w * 0.03f, mix(s.wood, kInk, 0.2f));
+  const float feet = r.h * 0.12f;
+  for (float x : {r.x + r.w * 0.02f, r.x + r.w * 0.92f}) rect(out, {x, r.y + r.h - feet - 1, r.w * 0.06f, feet + 1}, mix(s.wood, kInk, 0.4f));
+  blockPlain(out, v, {{r.x, r.y + r.h * 0.44f, r.w, r.h * 0.44f}, s.depth}, s.wood, edge);
+  const Block mattress{{r.x + r.w * 0.015f, r.y, r.w * 0.97f, r.h * 0.44f}, s.depth * 0.97f};
+  blockPlain(out, v, mattress, s.sheet, mix(s.sheet, kInk, 0.25f));
+  const BlockFaces m = blockFaces(v, mattress);
+  const int n = std::max(1, s.pillows);
+  const float pw = (m.top[1].x - m.top[0].x) / static_cast<float>(n) * 0.8f;
+  for (int i = 0; i < n; ++i) {
+    const rt::Point c = onQuad(m.top, (static_cast<float>(i) + 0.5f) / static_cast<float>(n), 0.16f);
+    add(out, pillow({c.x - pw / 2, c.y - pw * 0.3f, pw, pw * 0.46f}, s.pillow));
+  }
+  // The quilt over the lower part of the mattress, folded back at its head, hanging down the
+  // foot and the side towards the eye.
+  const Quad& t = m.top;
+  quad(out, {onQuad(t, 0, 0.4f), onQuad(t, 1, 0.4f), t[2], t[3]}, s.quilt, fold, 1.5f);
+  quad(out, {onQuad(t, 0, 0.4f), onQuad(t, 1, 0.4f), onQuad(t, 1, 0.5f), onQuad(t, 0, 0.5f)}, mix(s.quilt, kBright, 0.3f));
+  if (m.sideShows) {
+    const Quad& q = m.side;
+    quad(out, {q[0], lerp(q[0], q[1], 0.6f), lerp(q[3], q[2], 0.6f), rt::Point{q[3].x, q[3].y + 4}},
+         faceTone(s.quilt, m.sideFace, v.light, r.x + r.w / 2), fold, 1.5f);
+  }
+  const rt::Rect& f = mattress.front;
+  rect(out, {f.x - 2, f.y, f.w + 4, f.h + 6}, s.quilt, fold, 1.5f);
+  for (int i = 1; i < 6; ++i) {
+    const float x = f.x + f.w * static_cast<float>(i) / 6;
+    line(out, {x, f.y + 4}, {x, f.y + f.h + 2}, fold, 1.2f);
+  }
+  shade(out, 0, {r.x, head.y, r.w, r.y + r.h - head.y}, v.light);
+  return out;
+}
+
 namespace {
 
 // A pointed leaf from its base at (x, y), `len` long and `wide` across, leaning `deg` degrees from
@@ -1722,7 +1761,7 @@ constexpr LeafSpec kArching[] = {{-70, 78, 14}, {70, 80, 14}, {-48, 88, 15}, {50
                               {28, 94, 15},  {-8, 90, 14},  {10, 86, 14}, {0, 70, 13}};
 constexpr LeafSpec kBlades[] = {{-14, 52, 14}, {16, 56, 14}, {-4, 64, 16}, {6, 48, 13}, {-24, 40, 12}, {26, 42, 12}};
 constexpr LeafSpec kPalm[] = {{-70, 56, 16}, {70, 56, 16}, {-40, 62, 18}, {40, 62, 18}, {-12, 64, 18}, {14, 60, 18}};
-constexpr LeafSpec kLeafy[] = {{-60, 40, 26}, {60, 40, 26}, {-32, 50, 28}, {32, 48, 28}, {-8, 56, 26}, {10, 52, 26}, {0, 40, 22}};
+constexpr LeafSpec kLeafy[] = {{-62, 52, 30}, {62, 52, 30}, {-34, 64, 32}, {34, 62, 32}, {-10, 72, 30}, {12, 68, 30}, {0, 52, 26}};
 
 }  // namespace
 
@@ -1757,7 +1796,8 @@ rt::Look plant(rt::Rect r, const PlantStyle& s) {
     }
   if (s.kind == PlantKind::Flowering)
     for (int i = 0; i < 5; ++i) {
-      const float fx = cx + (static_cast<float>(i) - 2) * r.w * 0.17f, fy = potTop - hgt * (0.55f + 0.25f * static_cast<float>(i % 2)), d = r.w * 0.16f;
+      const float fx = cx + (static_cast<float>(i) - 2) * r.w * 0.16f, fy = potTop - hgt * (0.62f + 0.2f * static_cast<float>(i % 2)), d = r.w * 0.2f;
+      line(out, {cx + (fx - cx) * 0.3f, potTop}, {fx, fy}, dark, 2);
       ellipse(out, {fx - d / 2, fy - d / 2, d, d}, s.flower, mix(s.flower, kInk, 0.3f), 1);
       ellipse(out, {fx - d / 6, fy - d / 6, d / 3, d / 3}, 0xF7D154);
     }

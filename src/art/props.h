@@ -413,6 +413,19 @@ rt::Rect sofaCushion(const View& v, rt::Rect r, const SofaStyle& s, int i, int n
 // The seat's top as it is seen, for what lies on it.
 Quad sofaSeat(const View& v, rt::Rect r, const SofaStyle& s);
 
+// A bed seen from its foot: r is the foot end's face, from the mattress's top to the floor; the
+// bed runs back `depth` to its headboard, which stands against the wall behind.
+struct BedStyle {
+  rt::Rgb wood = 0x8E5B3A;
+  rt::Rgb sheet = 0xF7F4EE;
+  rt::Rgb quilt = 0x5B7DB1;
+  rt::Rgb pillow = 0xF4EEE2;
+  float depth = 0.36f;
+  float headboard = 0.9f;   // how far it rises above the mattress, share of r's height
+  int pillows = 2;
+};
+rt::Look bed(const View& v, rt::Rect r, const BedStyle& s);
+
 enum class PlantKind : std::uint8_t { Leafy, Arching, Blades, Palm, Bush, Flowering };
 enum class PotShape : std::uint8_t { Tapered, Bowl, Cylinder, Square };
 // A plant in a pot, a room's own by its kind, its leaves' and its pot's colours and shape.
