@@ -89,7 +89,7 @@ void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alp
 
 namespace {
 
-rt::Rect boundsOf(const std::vector<rt::Point>& pts) {
+rt::Rect boundsOf(std::span<const rt::Point> pts) {
   float minX = pts[0].x, maxX = minX, minY = pts[0].y, maxY = minY;
   for (const rt::Point& q : pts) {
     minX = std::min(minX, q.x);
@@ -1229,31 +1229,16 @@ void blockPlain(rt::Look& out, const View& v, const Block& b, rt::Rgb colour, rt
 // The box round r and the faces of a box in front of it: the body the light falls across.
 rt::Rect bodyOf(const View& v, const Block& b) {
   const BlockFaces f = blockFaces(v, b);
-  float x0 = b.front.x, y0 = b.front.y, x1 = b.front.x + b.front.w, y1 = b.front.y + b.front.h;
-  for (const Quad* q : {&f.top, &f.side})
-    for (const rt::Point& p : *q) {
-      x0 = std::min(x0, p.x);
-      y0 = std::min(y0, p.y);
-      x1 = std::max(x1, p.x);
-      y1 = std::max(y1, p.y);
-    }
-  return {x0, y0, x1 - x0, y1 - y0};
+  const std::array<rt::Point, 10> all{f.top[0], f.top[1], f.top[2], f.top[3], f.side[0], f.side[1], f.side[2], f.side[3],
+                                      rt::Point{b.front.x, b.front.y + b.front.h}, rt::Point{b.front.x + b.front.w, b.front.y + b.front.h}};
+  return boundsOf(all);
 }
 
 }  // namespace
 
 rt::Point onQuad(const Quad& q, float u, float w) { return lerp(lerp(q[0], q[1], u), lerp(q[3], q[2], u), w); }
 
-rt::Rect bounds(const Quad& q) {
-  float x0 = q[0].x, y0 = q[0].y, x1 = x0, y1 = y0;
-  for (const rt::Point& p : q) {
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
+rt::Rect bounds(const Quad& q) { return boundsOf(q); }
 
 void quad(rt::Look& out, const Quad& q, rt::Rgb fill, rt::Rgb edge, float width) {
   polygon(out, std::span<const rt::Point>(q), fill, edge, edge ? width : 0);
