@@ -1745,7 +1745,6 @@ struct LeafSpec {
 constexpr LeafSpec kArching[] = {{-70, 78, 14}, {70, 80, 14}, {-48, 88, 15}, {50, 86, 15}, {-26, 92, 15},
                               {28, 94, 15},  {-8, 90, 14},  {10, 86, 14}, {0, 70, 13}};
 constexpr LeafSpec kBlades[] = {{-14, 52, 14}, {16, 56, 14}, {-4, 64, 16}, {6, 48, 13}, {-24, 40, 12}, {26, 42, 12}};
-constexpr LeafSpec kPalm[] = {{-70, 56, 16}, {70, 56, 16}, {-40, 62, 18}, {40, 62, 18}, {-12, 64, 18}, {14, 60, 18}};
 constexpr LeafSpec kLeafy[] = {{-62, 52, 30}, {62, 52, 30}, {-34, 64, 32}, {34, 62, 32}, {-10, 72, 30}, {12, 68, 30}, {0, 52, 26}};
 
 }  // namespace
@@ -1759,26 +1758,15 @@ rt::Look plant(rt::Rect r, const PlantStyle& s) {
   switch (s.kind) {
     case PlantKind::Arching: leaves = kArching; break;
     case PlantKind::Blades: leaves = kBlades; break;
-    case PlantKind::Palm: leaves = kPalm; break;
     case PlantKind::Leafy:
     case PlantKind::Flowering: leaves = kLeafy; break;
-    case PlantKind::Bush: break;
   }
   const float scale = std::min(hgt, r.w) / 100;
   for (std::size_t i = 0; i < leaves.size(); ++i) {
     const LeafSpec& l = leaves[i];
-    if (s.kind == PlantKind::Palm) {
-      const float a = l.deg * std::numbers::pi_v<float> / 180;
-      line(out, {cx, potTop}, {cx + std::sin(a) * l.len * scale * 0.6f, potTop - std::cos(a) * l.len * scale * 0.6f}, dark, 2);
-    }
     const float bend = s.kind == PlantKind::Blades ? 0.0f : (s.kind == PlantKind::Leafy || s.kind == PlantKind::Flowering ? 0.15f : 0.5f);
     leaf(out, cx, potTop + 2, l.deg, l.len * scale, l.wide * scale, bend * std::abs(static_cast<float>(l.deg)) / 60, i % 2 ? dark : light);
   }
-  if (s.kind == PlantKind::Bush)
-    for (int i = 0; i < 7; ++i) {
-      const float t = static_cast<float>(i) / 6, d = hgt * (i % 2 ? 0.5f : 0.6f);
-      ellipse(out, {r.x + r.w * (0.02f + 0.56f * t), potTop - hgt * (0.3f + 0.5f * std::sin(t * 3.1416f)), d, d}, i % 2 ? dark : light);
-    }
   if (s.kind == PlantKind::Flowering)
     for (int i = 0; i < 5; ++i) {
       const float fx = cx + (static_cast<float>(i) - 2) * r.w * 0.16f, fy = potTop - hgt * (0.62f + 0.2f * static_cast<float>(i % 2)), d = r.w * 0.2f;

@@ -5,52 +5,65 @@
 //
 // Every view of a room stands in one room shell, lit by one light and seen from one eye:
 //
-//   1. The room, once: a `RoomStyle` constant (its palette, the kind of wall and of floor).
+//   1. The room, once: a `RoomStyle` constant (its palette, its kind of wall and of floor). Every
+//      view of the room uses it, so its close-ups agree with its main view.
 //   2. The view: a `View` constant per screen or family of screens. `horizon` is where the back
 //      wall meets the floor; `eye` is the vanishing point every line running into the room meets
-//      (boards, the sides and tops of furniture); `light` is the one light of the view (a window,
-//      a lamp; off the stage for one behind or above the viewer). `left`, `right` and `ceiling`
-//      bring the room's corners and ceiling into sight where a view shows them.
+//      (boards, the sides and tops of furniture); `light` is the view's one light (a window, a
+//      lamp; off the stage for one above or behind the viewer). `left`, `right` and `ceiling`
+//      bring the room's corners and ceiling into sight where the view shows them. A close-up
+//      looking down on a thing (into a drawer, a box) puts the eye high, above the stage.
 //   3. The background: `roomShell(room, view)` draws wall, floor in perspective, skirting, side
-//      walls and ceiling over the whole bled stage (past all four edges of the stage) and lights
-//      them. What hangs flat on the back wall (windows, pictures, a door) is drawn over it square
-//      on, as it is seen; `wallShadow` gives it the shade it casts.
+//      walls and ceiling over the whole bled stage (past all four edges of the stage: the bleed
+//      test checks it) and lights them. What hangs flat on the back wall (windows, pictures)
+//      is drawn over it square on, as the eye sees it; `wallShadow` gives it its shade.
 //   4. The screen: `beginMainView` (with the menu button) or `beginScreen` (with a back button)
-//      starts it; `place` puts each hotspot or picture on it, in drawing order, and returns it
-//      for its start values (`.opacity = 0`, `.visible = false`).
-//   5. Furniture stands on the floor in perspective: `Block` is a front face seen square on and
-//      how far back the thing reaches; `cabinet`, `table`, `chest`, `sofa` draw their front, the
-//      side towards the eye and the top where it shows, each face in its tone under the view's
-//      light, and `footShadow` grounds them. Styles (`CabinetStyle`, `PlantStyle`,
-//      `DoorStyle`, ...) give each room its own chest of drawers, plant and door. The rectangle
-//      helpers (`cabinetDrawer`, `sofaCushion`, `chestFloor`, ...) say where a part lies, so a
-//      hotspot sits exactly on what it acts on.
+//      starts it; `place` puts each hotspot or picture on it and returns it for its start values
+//      (`.opacity = 0`, `.visible = false`). Scenery nobody taps goes into the background.
+//   5. Furniture stands on the floor: a `Block` is a front face seen square on and how far back
+//      the thing reaches (`depthToWall` gives the depth that puts it against the wall).
+//      `cabinet`, `table`, `chest`, `sofa`, `bed` and `door` draw their front, the side turned to
+//      the eye and the top where it shows, each face toned by the view's light (`faceTone`,
+//      `shade`); `footShadow` grounds each one. Draw from the back to the front, and at one
+//      depth the things farthest to the side of the eye first: a nearer thing then hides the
+//      side of the one beyond it. Styles (`CabinetStyle`, `PlantStyle`, `DoorStyle`, ...)
+//      give each room its own chest of drawers, plant and door. The part helpers
+//      (`cabinetDrawer`, `cabinetDrawerOut`, `sofaCushion`, `chestLid`, `doorOpening`,
+//      `doorSwungRect`, ...) say where a part lies, so a hotspot sits on what it acts on.
 //   6. Items lying where they are found: `itemLying` draws the item as the bar draws it, laid
-//      flat on the surface (foreshortened) on a contact shadow; `onQuad` finds a spot on a face
-//      or on the floor of an open drawer or chest (`cabinetDrawerFloor`, `chestFloor`).
-//   7. Locks and clues are things of the room, drawn from the room's content constant:
-//      `lockWheel`, `keyhole`, `litTile`, `wrongMark`, pictures in a `pictureFrame`.
+//      flat on its surface on a contact shadow; `onQuad` finds its spot on a face, on a seat
+//      (`sofaSeat`), on a table's top (`tableTop`) or on the floor of an open drawer or chest
+//      (`cabinetDrawerFloor`, `chestFloor`).
+//   7. Locks and clues are things of the room (a plaque, a note, a panel on a box's front),
+//      drawn from the room's content constant: `lockWheel`, `keyhole`, `litTile`, `wrongMark`,
+//      pictures in a `pictureFrame`. Nothing a player needs under the item bar or the banner.
 //
 // A main view, compactly:
 //
 //   constexpr RoomStyle kRoom{.palette = {...}, .wall = WallKind::Stripes, .floor = FloorKind::Boards};
-//   constexpr View kMain{.horizon = 300, .eye = {400, 150}, .light = {.at = {520, 110}}};
-//   constexpr CabinetStyle kDrawers{.body = 0xA8693C, .rows = 3, .pull = Pull::Bar};
-//   constexpr rt::Rect kChestOfDrawers{470, 200, 130, 130};
+//   constexpr View kMain{.horizon = 300, .eye = {400, 150}, .light = {.at = {520, 110}}, .ceiling = 14};
+//   constexpr CabinetStyle kDrawers{.body = 0xA8693C, .rows = 3, .pull = Pull::Bar, .depth = 0.12f};
+//   constexpr DoorStyle kDoor{.kind = DoorKind::Glazed, .leaf = 0x6F8F7A, .keyhole = 0xD9A441};
+//   constexpr rt::Rect kChestOfDrawers{470, 200, 130, 130}, kDoorFrame{612, 86, 108, 214};
 //
 //   void mainView(rt::Stage& stage) {
 //     rt::Look bg = roomShell(kRoom, kMain);
 //     add(bg, window(kWindow, kRoom.palette));
 //     footShadow(bg, kMain, {kChestOfDrawers, kDrawers.depth});
-//     add(bg, cabinet(kMain, kChestOfDrawers, kDrawers));
 //     rt::ScreenDef& s = beginMainView(stage, 40, "Bedroom", std::move(bg));
-//     place(s, "drawersbtn_4", kChestOfDrawers);   // the whole chest takes the tap
-//     place(s, "doorbtn_4", kDoor, door(kMain, kDoor, kRoomDoor));
+//     place(s, "drawersbtn_4", kChestOfDrawers, cabinet(kMain, kChestOfDrawers, kDrawers));
+//     place(s, "doorbtn_4", kDoorFrame, door(kMain, kDoorFrame, kDoor));
 //   }
+//
+// An open drawer: `cabinet(view, r, style, i)` draws drawer i pulled out and empty; place its
+// front (`drawerFace(view, r, style, i, true)` on `cabinetDrawerOut`) to close it, and what lies
+// in it with `itemLying` over `onQuad(cabinetDrawerFloor(...), 0.5f, 0.5f)`. An open door:
+// the frame, what the opening shows beyond, and `doorSwung` on `doorSwungRect`.
 //
 // Prefer a table of data and a loop to a run of straight-line calls: every call site costs the
 // download more than the numbers it passes. Rooms not yet redrawn still use the older lights
-// (`roomLight`, `litWalls`, `pointLight`/`lightScreen`, `lightThings`); new art uses the shell.
+// (`roomLight`, `litWalls`, `pointLight`/`lightScreen`, `lightThings`, last in this file); new art
+// uses the shell and the styles, and a room redrawn on them drops its own walls and props.
 #pragma once
 
 #include <array>
@@ -426,7 +439,9 @@ struct BedStyle {
 };
 rt::Look bed(const View& v, rt::Rect r, const BedStyle& s);
 
-enum class PlantKind : std::uint8_t { Leafy, Arching, Blades, Palm, Bush, Flowering };
+// Broad leaves, long arching ones (a spider plant), upright blades (a snake plant), or broad
+// leaves with flowers on stems.
+enum class PlantKind : std::uint8_t { Leafy, Arching, Blades, Flowering };
 enum class PotShape : std::uint8_t { Tapered, Bowl, Cylinder, Square };
 // A plant in a pot, a room's own by its kind, its leaves' and its pot's colours and shape.
 struct PlantStyle {
