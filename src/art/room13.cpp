@@ -76,7 +76,7 @@ constexpr DoorStyle kDoorStyle{.kind = DoorKind::Flush, .leaf = 0x8E5B3A, .frame
 constexpr rt::Rect kMainDoor{24, 66, 104, 254};
 constexpr rt::Rect kMainPainting{168, 36, 150, 100};
 constexpr rt::Rect kMainBedFoot{124, 346, 252, 70};
-constexpr rt::Rect kMainBed{124, 176, 262, 240};
+constexpr rt::Rect kMainBed{122, 240, 266, 176};
 constexpr rt::Rect kMainMirror{398, 80, 84, 260};
 constexpr rt::Rect kMainMirrorCabinet{398, 262, 84, 78};
 constexpr rt::Rect kMainCommode{494, 244, 124, 98};
