@@ -170,14 +170,6 @@ rt::Look litTile(rt::Rect r, float coreInset) {
   return out;
 }
 
-void doorwayLight(rt::Look& out, rt::Rect way) {
-  rect(out, way, 0xFFF1CF);
-  polygon(out, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h},
-                {way.x, way.y + way.h}},
-          0xE9CFA0);
-  faint(out, rt::PrimKind::Ellipse, inset(way, 6), kWhite, 0.25f);
-}
-
 void swungLeaf(rt::Look& out, rt::Rect door, rt::Rect way, const Palette& p) {
   const float nearX = way.x - 90;
   polygon(out, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, door.y + 4}}, p.wood,
@@ -425,16 +417,6 @@ rt::Look speaker(rt::Rect r, bool on, rt::Rgb ink) {
   return out;
 }
 
-rt::Look playIcon(rt::Rect r, rt::Rgb disc, rt::Rgb triangle) {
-  rt::Look out;
-  const float s = std::min(r.w, r.h);
-  const rt::Point c = r.centre();
-  ellipse(out, {c.x - s / 2, c.y - s / 2, s, s}, disc);
-  const float t = s * 0.24f;
-  polygon(out, {{c.x - t * 0.7f, c.y - t}, {c.x + t * 1.1f, c.y}, {c.x - t * 0.7f, c.y + t}}, triangle);
-  return out;
-}
-
 rt::Look key(rt::Rect r, rt::Rgb colour) {
   rt::Look out;
   // Proportions of a key 3 long by 1 high, fitted and centred in r.
@@ -557,60 +539,6 @@ rt::Look pillow(rt::Rect r, rt::Rgb colour) {
     for (float sy : {-1.0f, 1.0f}) line(out, c, {c.x + sx * d, c.y + sy * d}, dark, 1.5f);
   const float b = std::min(r.w, r.h) * 0.12f;
   ellipse(out, {c.x - b / 2, c.y - b / 2, b, b}, dark);
-  return out;
-}
-
-rt::Rect drawerFront(rt::Rect t, bool open) {
-  if (!open) return {t.x + t.w * 0.1f, t.y + t.h * 0.14f, t.w * 0.8f, t.h * 0.26f};
-  return {t.x + t.w * 0.05f, t.y + t.h * 0.14f + t.h * 0.26f * 1.3f, t.w * 0.9f, t.h * 0.28f};
-}
-
-rt::Rect drawerInside(rt::Rect t) {
-  const rt::Rect shut = drawerFront(t, false), front = drawerFront(t, true);
-  return {shut.x, shut.y + shut.h * 0.2f, shut.w, front.y - shut.y - shut.h * 0.2f};
-}
-
-rt::Look drawerFrontLook(rt::Rect table, bool open, const Palette& p) {
-  rt::Look out;
-  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.55f);
-  const rt::Rect f = drawerFront(table, open);
-  rect(out, f, mix(p.wood, kWhite, 0.08f), edge, 2);
-  const float k = std::max(8.0f, f.h * 0.22f);
-  ellipse(out, {f.x + f.w / 2 - k / 2, f.y + f.h * 0.3f - k / 2, k, k}, p.metal, mix(p.metal, kBlack, 0.4f), 1);
-  // The keyhole under the knob: the drawer stays shut until a key is used on it.
-  const float kh = std::max(3.0f, f.h * 0.14f);
-  const float cx = f.x + f.w / 2, ky = f.y + f.h * 0.6f;
-  roundRect(out, {cx - kh * 1.1f, ky - kh * 1.1f, kh * 2.2f, kh * 3.0f}, kh * 0.6f, p.metal, mix(p.metal, kBlack, 0.4f), 1);
-  ellipse(out, {cx - kh / 2, ky - kh / 2, kh, kh}, p.woodDark);
-  polygon(out,
-          {{cx - kh * 0.25f, ky}, {cx + kh * 0.25f, ky}, {cx + kh * 0.45f, ky + kh * 1.5f}, {cx - kh * 0.45f, ky + kh * 1.5f}},
-          p.woodDark);
-  return out;
-}
-
-rt::Look lampTable(rt::Rect r, bool drawerOpen, const Palette& p) {
-  rt::Look out;
-  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.55f);
-  const rt::Rect body{r.x + r.w * 0.04f, r.y + r.h * 0.08f, r.w * 0.92f, r.h * 0.62f};
-  for (float lx : {body.x + r.w * 0.04f, body.x + body.w - r.w * 0.12f})
-    rect(out, {lx, body.y + body.h - 2, r.w * 0.08f, r.h - (body.y - r.y) - body.h + 2}, p.woodDark);
-  rect(out, body, p.wood, edge, 2);
-  roundRect(out, {r.x, r.y, r.w, r.h * 0.08f}, 3, mix(p.wood, p.woodDark, 0.3f), edge, 2);
-  if (drawerOpen) {
-    // The empty slot the drawer came out of, then the drawer's sides and bottom.
-    const rt::Rect front = drawerFront(r, true);
-    const rt::Rect in = drawerInside(r);
-    rect(out, drawerFront(r, false), mix(p.woodDark, kBlack, 0.45f));
-    polygon(out, {{in.x, in.y}, {in.x + in.w, in.y}, {front.x + front.w, front.y}, {front.x, front.y}}, p.woodDark);
-    polygon(out,
-            {{in.x + in.w * 0.04f, in.y + in.h * 0.12f},
-             {in.x + in.w * 0.96f, in.y + in.h * 0.12f},
-             {front.x + front.w - front.w * 0.05f, front.y},
-             {front.x + front.w * 0.05f, front.y}},
-            mix(p.wood, p.paper, 0.45f));
-  }
-  const rt::Look front = drawerFrontLook(r, drawerOpen, p);
-  out.append(front);
   return out;
 }
 
@@ -832,17 +760,6 @@ rt::Look rug(rt::Rect r, rt::Rgb colour) {
   ellipse(out, r, colour);
   ellipse(out, {r.x + r.w * 0.05f, r.y + r.h * 0.1f, r.w * 0.9f, r.h * 0.8f}, mix(colour, kWhite, 0.2f));
   ellipse(out, {r.x + r.w * 0.1f, r.y + r.h * 0.2f, r.w * 0.8f, r.h * 0.6f}, colour);
-  return out;
-}
-
-rt::Look desk(rt::Rect r, const Palette& p) {
-  rt::Look out;
-  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.55f);
-  const float topH = r.h * 0.14f, leg = r.w * 0.05f;
-  for (float lx : {r.x + r.w * 0.04f, r.x + r.w * 0.96f - leg})
-    rect(out, {lx, r.y + topH, leg, r.h - topH}, p.woodDark);
-  rect(out, {r.x + r.w * 0.06f, r.y + topH, r.w * 0.88f, r.h * 0.1f}, mix(p.wood, p.woodDark, 0.4f));
-  roundRect(out, {r.x, r.y, r.w, topH}, 3, p.wood, edge, 2);
   return out;
 }
 

@@ -486,14 +486,6 @@ rt::Look sofa(rt::Rect r, const Palette& p);
 rt::Rect sofaCushion(rt::Rect sofaRect, int i);
 // A plump square cushion with a button in its middle.
 rt::Look pillow(rt::Rect r, rt::Rgb colour);
-// A small lamp table with one drawer, seen from the front. Open, the drawer stands pulled
-// out towards the viewer: its inside shows above its front, which lies lower than when shut.
-rt::Look lampTable(rt::Rect r, bool drawerOpen, const Palette& p);
-rt::Rect drawerFront(rt::Rect table, bool open);
-// The drawer's front with its knob and keyhole, as the table draws it.
-rt::Look drawerFrontLook(rt::Rect table, bool open, const Palette& p);
-// The inside of the pulled-out drawer, between the table's body and the drawer's front.
-rt::Rect drawerInside(rt::Rect table);
 // A table lamp with a fabric shade; lit, it glows.
 rt::Look tableLamp(rt::Rect r, bool lit, const Palette& p);
 // A closed laptop lying on a desk, seen from above and in front, with a disc slot in its edge.
@@ -517,8 +509,6 @@ rt::Look window(rt::Rect r, const Palette& p);
 rt::Look pottedPlant(rt::Rect r, const Palette& p);
 // An oval rug with a border.
 rt::Look rug(rt::Rect r, rt::Rgb colour);
-// A small desk with a drawer-less top and four legs, seen from the front.
-rt::Look desk(rt::Rect r, const Palette& p);
 // Wood grain as a few long, gently wavering lines across the board x, y, w, h, `darken` darker
 // than the wood, each bending at `bendAt` of the way across.
 void wavyGrain(rt::Look& out, float x, float y, float w, float h, rt::Rgb wood, float darken, float bendAt);
@@ -532,8 +522,6 @@ rt::Look door(rt::Rect r, const Palette& p = menuPalette());
 // The leaf of a door drawn in r (inside its frame), and the leaf alone as door() draws it.
 rt::Rect doorLeaf(rt::Rect r);
 rt::Look doorLeafLook(rt::Rect r, const Palette& p = menuPalette());
-// The daylight seen through an open doorway, with the floor beyond.
-void doorwayLight(rt::Look& out, rt::Rect way);
 // A door leaf swung into the room on its hinges at the left of the frame `door`, whose
 // opening is `way`.
 void swungLeaf(rt::Look& out, rt::Rect door, rt::Rect way, const Palette& p);
@@ -605,8 +593,6 @@ rt::Look padlock(rt::Rect r);
 rt::Look star(rt::Rect r, bool lit);
 // A loudspeaker, with sound waves when on and a cross when off.
 rt::Look speaker(rt::Rect r, bool on, rt::Rgb ink);
-// A play triangle in a disc.
-rt::Look playIcon(rt::Rect r, rt::Rgb disc, rt::Rgb triangle);
 
 // ==== Older lights, kept until each room is redrawn on the shell =====================================
 // The art calls these often, so rectangles and points go over as plain numbers (see rectAt).
