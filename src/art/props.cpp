@@ -470,7 +470,7 @@ rt::Look door(rt::Rect r, const Palette& p) {
   return out;
 }
 
-// ---- Room props ----------------------------------------------------------------------------
+// ---- Flat furniture ------------------------------------------------------------------------
 
 namespace {
 
@@ -782,7 +782,7 @@ rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag) {
   return {x, y, std::max(frame.x + frame.w, tag.x + tag.w) - x, std::max(frame.y + frame.h, tag.y + tag.h) - y};
 }
 
-// ---- Light on a room's scenery and furniture (first drawn by rooms 1 to 3) ----------------
+// ---- Older lights: side light over a thing's box, and a view's light over its scenery ------
 
 namespace {
 
@@ -866,7 +866,7 @@ void jambShade(rt::Look& out, rt::Rect way) {
 
 }  // namespace art
 
-// ---- Room light (rooms 10 to 12) ---------------------------------------------------------------
+// ---- Older lights: lit walls, side light across a span; grain; a corridor beyond a door ---------
 namespace art {
 
 void litWalls(rt::Look& out, float floorY, rt::Rgb wall, rt::Rgb floor, rt::Point light) {
@@ -917,7 +917,7 @@ void corridorBeyond(rt::Look& out, rt::Rect way, rt::Rgb wall, rt::Rgb floor, rt
   glow(out, {way.x - way.w * 0.1f, way.y - way.h * 0.1f, way.w * 1.2f, way.h * 0.7f}, light, 0.35f);
 }
 
-// ---- Light on furniture (rooms 13 and 14) ---------------------------------------------------
+// ---- Older lights: a body lit as one, the things of a screen --------------------------------
 
 void litBody(rt::Look& out, std::size_t from, float lx, float ly) {
   // The body's box: the shapes it is drawn with, together.
@@ -949,7 +949,7 @@ void lightThings(rt::ScreenDef& s, float lx, float ly) {
       litThing(t, {lx, ly});
 }
 
-// ---- Placing things (rooms 13 and 14) -------------------------------------------------------
+// ---- Screens: placing things ------------------------------------------------------------------
 
 rt::NodeDef& place(rt::ScreenDef& s, std::string_view name, const rt::Rect& r, rt::Look&& look, bool picture) {
   s.things.push_back(rt::placedAt(picture ? rt::NodeKind::Picture : rt::NodeKind::Hotspot, name.data(), name.size(), r.x, r.y,
@@ -974,7 +974,7 @@ rt::ScreenDef& beginMainView(rt::Stage& stage, int n, std::string_view caption, 
 
 }  // namespace art
 
-// ---- Drawings as tables (rooms 4 to 6) ----------------------------------------------------------
+// ---- Drawings as tables; floor shade and a lit shape; items lying ------------------------------
 namespace art {
 
 void pieces(rt::Look& out, rt::Rect r, std::span<const Piece> shapes) {
@@ -1023,7 +1023,7 @@ void shapeIn(rt::Look& out, rt::Rect r, std::initializer_list<float> xy, rt::Rgb
 
 }  // namespace art
 
-// ---- Light falling on drawn props (rooms 7, 7b and 8) --------------------------------------
+// ---- Older lights: point light over a look and a screen; shadows; names ---------------------
 namespace art {
 
 namespace {
