@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "art/items.h"
 #include "art/layout.h"
+#include "art/props.h"
 #include "game_fixture.h"
 #include "screen_art.h"
 #include "headless/art_listing.h"
@@ -115,6 +117,110 @@ TEST(ScreenArt, IsMadeOnFirstShowAndMayMakeNoOtherScreen) {
   EXPECT_THROW(stage.showScreen(6), std::logic_error);
 }
 
+// ---- the room shell and things in perspective ---------------------------------------------------
+
+constexpr art::View kView{.horizon = 300, .eye = {400, 160}, .ceiling = 20, .left = 40, .right = 760};
+
+rt::Rect boundsOf(const rt::Look& look, std::size_t from = 0) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  auto take = [&](float x, float y) {
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  };
+  for (std::size_t i = from; i < look.size(); ++i) {
+    const rt::Prim& p = look[i];
+    if (p.kind == rt::PrimKind::Polygon) {
+      for (const rt::Point& q : look.corners(p)) take(q.x, q.y);
+    } else {
+      take(p.box.x, p.box.y);
+      take(p.box.x + p.box.w, p.box.y + p.box.h);
+    }
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A thing shows its top only where it stands below the eye, and the one side turned towards it.
+TEST(Perspective, ABlockShowsItsTopBelowTheEyeAndTheSideTurnedToTheEye) {
+  struct Case {
+    rt::Rect front;
+    bool top, side;
+    art::Face face;
+  } cases[] = {
+      {{100, 200, 80, 100}, true, true, art::Face::Right},   // low, left of the eye
+      {{560, 200, 80, 100}, true, true, art::Face::Left},    // low, right of it
+      {{360, 200, 80, 100}, true, false, art::Face::Right},  // straight ahead
+      {{600, 60, 100, 240}, false, true, art::Face::Left},   // tall, its top above the eye
+  };
+  for (const Case& c : cases) {
+    const art::BlockFaces f = art::blockFaces(kView, {c.front, 0.2f});
+    EXPECT_EQ(f.topShows, c.top) << c.front.x;
+    EXPECT_EQ(f.sideShows, c.side) << c.front.x;
+    if (c.side) {
+      EXPECT_EQ(f.sideFace, c.face) << c.front.x;
+    }
+    // Its back edges are nearer the eye than its front ones, on the lines that run to it.
+    for (int i : {0, 1}) {
+      const rt::Point front = f.top[static_cast<std::size_t>(3 - i)], back = f.top[static_cast<std::size_t>(i)];
+      const float cross = (back.x - front.x) * (kView.eye.y - front.y) - (back.y - front.y) * (kView.eye.x - front.x);
+      EXPECT_NEAR(cross, 0, 0.5f) << c.front.x;
+    }
+  }
+}
+
+// Whatever its wall and floor, the shell reaches every edge of the bleed, and the boards or
+// tiles running into the room all run to the eye.
+TEST(RoomShell, ReachesTheBleedAndItsFloorRunsToTheEye) {
+  using art::FloorKind;
+  using art::WallKind;
+  for (WallKind wall : {WallKind::Plain, WallKind::Stripes, WallKind::Diamonds, WallKind::Dots, WallKind::Panelled,
+                        WallKind::Tiled, WallKind::Blocks})
+    for (FloorKind floor : {FloorKind::Boards, FloorKind::Planks, FloorKind::Tiles, FloorKind::Carpet, FloorKind::Concrete}) {
+      const art::RoomStyle room{.palette = {}, .wall = wall, .floor = floor};
+      const rt::Look shell = art::roomShell(room, kView);
+      EXPECT_TRUE(testing_support::sceneryFillsTheBleed(shell)) << static_cast<int>(wall) << " " << static_cast<int>(floor);
+      int running = 0;
+      for (const rt::Prim& p : shell)
+        if (p.kind == rt::PrimKind::Line && p.box.y == kView.horizon && p.box.h > 0 && p.box.x > kView.left &&
+            p.box.x < kView.right) {
+          ++running;
+          const float cross = p.box.w * (kView.eye.y - p.box.y) - p.box.h * (kView.eye.x - p.box.x);
+          EXPECT_NEAR(cross / std::hypot(p.box.w, p.box.h), 0, 0.5f);
+        }
+      EXPECT_EQ(running > 0, floor != FloorKind::Carpet) << static_cast<int>(floor);
+    }
+}
+
+// A drawer pulled out far enough shows the part of its floor between its slot's foot and its
+// front's top, inside its width; pulled out less than its own height, none.
+TEST(Perspective, AnOpenDrawerShowsItsFloorOnlyWhenPulledFarEnough) {
+  const art::View above{.horizon = 300, .eye = {380, -120}};
+  const rt::Rect table{215, 176, 300, 244};
+  for (float pulled : {0.1f, 0.34f}) {
+    const art::CabinetStyle s{.rows = 1, .pulled = pulled, .legHeight = 0.62f};
+    const rt::Rect shut = art::cabinetDrawer(table, s, 0), out = art::cabinetDrawerOut(above, table, s, 0);
+    const art::Quad floor = art::cabinetDrawerFloor(above, table, s, 0);
+    const rt::Rect b = art::bounds(floor);
+    EXPECT_NEAR(b.y, shut.y + shut.h, 0.01f) << pulled;
+    EXPECT_TRUE(b.x >= out.x && b.x + b.w <= out.x + out.w) << pulled;
+    EXPECT_EQ(b.h > 1, pulled > 0.3f) << pulled;
+    if (b.h > 1) {
+      EXPECT_LE(b.y + b.h, out.y + 0.01f) << pulled;
+    }
+  }
+}
+
+// An item lying on a surface is the bar's icon laid flat: as wide, `flat` of its height, on
+// its spot.
+TEST(ItemsLying, AreTheBarsIconLaidFlatOnTheirSpot) {
+  const rt::Rect spot{300, 200, 160, 60};
+  const float side = 120;
+  const rt::Look upright = art::item(art::square(spot, side), "Key2");
+  const rt::Look lying = art::itemLying(spot, "Key2", side, 0.5f);
+  const rt::Rect a = boundsOf(upright), b = boundsOf(lying, lying.size() - upright.size());
+  EXPECT_NEAR(b.w, a.w, 0.01f);
+  EXPECT_NEAR(b.h, a.h * 0.5f, 0.01f);
+  EXPECT_NEAR(b.y + b.h / 2 - spot.centre().y, (a.y + a.h / 2 - spot.centre().y) * 0.5f, 0.01f);
+}
+
 // ---- the whole game -----------------------------------------------------------------------------
 
 // Every primitive of everything the game can draw, one line each (as `escape-cli --list-art`).
@@ -141,10 +247,6 @@ TEST_F(GameArt, EveryScreensSceneryRunsIntoTheBleed) {
       EXPECT_TRUE(testing_support::sceneryFillsTheBleed(s->background)) << "screen " << n;
     }
   }
-}
-
-bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 // Where a primitive shows: a text as far as its letters run (at most 0.7 of its size each, set

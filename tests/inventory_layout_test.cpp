@@ -21,9 +21,6 @@ using enum inventory::Item;
 using enum inventory::Overlay;
 using testing_support::InventoryTest;
 
-bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 
 class BarTest : public InventoryTest {
  protected:

@@ -460,9 +460,6 @@ TEST_F(KitTest, TheWrongMarkLeavesTheTypedDigitsInSight) {
       {"6", [&] { root().set(testFlash_6); root().showScreen(173); tap("lap3_6"); tap("openpuz_6"); }},
       {"7", [&] { root().showScreen(203); }},
   };
-  const auto overlaps = [](const rt::Rect& a, const rt::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-  };
   const auto inset = [](const rt::Rect& r, float d) { return rt::Rect{r.x + d, r.y + d, r.w - 2 * d, r.h - 2 * d}; };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("room ") + c.room);

@@ -69,15 +69,22 @@ inline rt::Rect reachOf(const rt::Look& look, std::size_t from = 0, std::size_t 
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// Whether an opaque rectangle of the background covers each point of the bleed on both sides
-// of the stage, top, middle and bottom: no empty bar on a wide phone.
+// Whether an opaque rectangle of the background covers each point of the bleed on every side
+// of the stage, at its corners and midway along each edge: no empty bar on a wide phone or on a
+// tablet.
 inline bool sceneryFillsTheBleed(const rt::Look& background) {
   constexpr float kIn = 4;
   const rt::Rect& b = rt::kBledStage;
-  for (float x : {b.x + kIn, -kIn, rt::kStageWidth + kIn, b.x + b.w - kIn})
-    for (float y : {kIn, b.h / 2, b.h - kIn}) {
+  const float xs[] = {b.x + kIn, -kIn, rt::kStageWidth / 2, rt::kStageWidth + kIn, b.x + b.w - kIn};
+  const float ys[] = {b.y + kIn, -kIn, rt::kStageHeight / 2, rt::kStageHeight + kIn, b.y + b.h - kIn};
+  for (float x : xs)
+    for (float y : ys) {
+      const bool inStage = x > 0 && x < rt::kStageWidth && y > 0 && y < rt::kStageHeight;
+      if (inStage) continue;
       const bool covered = std::any_of(background.begin(), background.end(), [&](const rt::Prim& p) {
-        return p.filled && p.alpha >= 1 && (p.kind == rt::PrimKind::Rect || p.kind == rt::PrimKind::RoundRect) &&
+        const rt::Gradient* g = background.gradientOf(p);
+        const bool opaque = p.alpha >= 1 && (!g || (g->fromAlpha >= 1 && g->toAlpha >= 1));
+        return p.filled && opaque && (p.kind == rt::PrimKind::Rect || p.kind == rt::PrimKind::RoundRect) &&
                p.box.contains(x, y);
       });
       if (!covered) return false;

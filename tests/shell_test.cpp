@@ -307,9 +307,6 @@ TEST_F(ShellTest, EveryWalkthroughButtonStandsOffTheVideoTheBarAndTheBanner) {
   tap("walkthroughs_btn");
   std::vector<std::string> names{"close_button", "menuw_btn"};
   for (int level = 1; level <= 14; ++level) names.push_back("wth" + std::to_string(level) + "_btn");
-  const auto overlaps = [](const rt::Rect& a, const rt::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-  };
   for (const auto& name : names) {
     const rt::Rect r = thing(name).def->rect;
     EXPECT_FALSE(overlaps(r, kVideoRect)) << name;
@@ -372,9 +369,6 @@ TEST_F(ShellTest, RatingStarsShowTheirStateAndALowerStarLowersTheChoice) {
   EXPECT_TRUE(callsStartingWith(rec().calls(), "sound.play").empty()) << "stars are silent";
 }
 
-bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 
 // The walkthroughs' fourteen video buttons look one size and stand on one grid round the
 // video's corner (1 to 7 along the top, 8 to 14 down the side under 1), every one drawn clear

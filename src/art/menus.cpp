@@ -43,9 +43,6 @@ constexpr rt::Rect videoChip(int level) {
   return {r.x + (r.w - kVideoChipW) / 2, r.y + (r.h - kVideoChipH) / 2, kVideoChipW, kVideoChipH};
 }
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 static_assert(!overlaps(kCloseVideo, kVideoArea) && !overlaps(kCloseVideo, kBannerArea) &&
               !overlaps(kCloseVideo, kOverlayArea) && kCloseVideo.inside(rt::kStage));
 static_assert(!overlaps(kWalkthroughBack, kVideoArea) && !overlaps(kWalkthroughBack, kBannerArea) &&
@@ -61,13 +58,6 @@ rt::Rect gridTile(int i, float left, float top, float size, float gap) {
   float x = left + static_cast<float>(col) * (size + gap);
   if (row == 3) x += size + gap;
   return {x, top + static_cast<float>(row) * (size + gap), size, size};
-}
-
-std::string numbered(std::string_view stem, int n, std::string_view tail = "") {
-  std::string s(stem);
-  s += std::to_string(n);
-  s += tail;
-  return s;
 }
 
 rt::Look concat(rt::Look a, const rt::Look& b) {
@@ -104,12 +94,13 @@ rt::Look menuRoom(bool doorOpen) {
     rt::Rgb top, bottom;
   };
   static constexpr Band kBands[] = {
-      {0, 480, p.wall, p.wall},
+      {kBledTop, kBledBottom - kBledTop, p.wall, p.wall},
       {300, 140, blend(p.wall, p.wood, 0.12f), blend(p.wall, p.wood, 0.22f)},
       {292, 10, blend(p.wall, p.wood, 0.2f), blend(p.wall, p.woodDark, 0.5f)},
       {0, 10, blend(p.wall, p.wood, 0.2f), blend(p.wall, p.woodDark, 0.45f)},
       {440, 8, blend(p.wood, kWhite, 0.2f), p.woodDark},
       {448, 32, blend(p.floor, p.woodDark, 0.35f), p.floor},
+      {480, kBledBottom - 480, p.floor, p.floor},
   };
   rt::Look out;
   for (const Band& b : kBands) {
@@ -125,7 +116,7 @@ rt::Look menuRoom(bool doorOpen) {
 
   // The lamp's light, falling off from it to the far corners of the room.
   constexpr rt::Rgb kLight = 0xFFF3D6;
-  rect(out, {kLeft, 0, kWide, 440}, kLight);
+  rect(out, {kLeft, kBledTop, kWide, 440 - kBledTop}, kLight);
   radialFill(out, kLamp, 760, 520, kLight, p.woodDark, 0.25f, 0.2f);
 
   // The door: closed while there are rooms to go, open onto daylight at the end. Drawn a
@@ -204,7 +195,7 @@ rt::Look startupRoom(bool doorOpen) {
   // The glow round the door in a few flat rings rather than a gradient: each card stands for one
   // refresh, and a full-screen gradient costs a phone's software canvas several of them.
   const rt::Rgb edge = blend(dusk, 0, 0.4f), centre = blend(dusk, p.wood, 0.3f);
-  rect(out, {kLeft, 0, kWide, rt::kStageHeight}, edge);
+  rect(out, rt::kBledStage, edge);
   constexpr int kRings = 10;
   for (int i = 0; i < kRings; ++i) {
     const float k = 1.0f - static_cast<float>(i) / kRings, t = (static_cast<float>(i) + 1) / kRings;

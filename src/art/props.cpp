@@ -89,7 +89,7 @@ void faint(rt::Look& out, rt::PrimKind kind, rt::Rect r, rt::Rgb fill, float alp
 
 namespace {
 
-rt::Rect boundsOf(const std::vector<rt::Point>& pts) {
+rt::Rect boundsOf(std::span<const rt::Point> pts) {
   float minX = pts[0].x, maxX = minX, minY = pts[0].y, maxY = minY;
   for (const rt::Point& q : pts) {
     minX = std::min(minX, q.x);
@@ -168,14 +168,6 @@ rt::Look litTile(rt::Rect r, float coreInset) {
   for (int i = 0; i < 3; ++i) roundRect(out, inset(r, 4), 10, kLitTileFace);
   for (int i = 0; i < 2; ++i) roundRect(out, inset(r, coreInset), 8, kLitTileCore);
   return out;
-}
-
-void doorwayLight(rt::Look& out, rt::Rect way) {
-  rect(out, way, 0xFFF1CF);
-  polygon(out, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h},
-                {way.x, way.y + way.h}},
-          0xE9CFA0);
-  faint(out, rt::PrimKind::Ellipse, inset(way, 6), kWhite, 0.25f);
 }
 
 void swungLeaf(rt::Look& out, rt::Rect door, rt::Rect way, const Palette& p) {
@@ -425,16 +417,6 @@ rt::Look speaker(rt::Rect r, bool on, rt::Rgb ink) {
   return out;
 }
 
-rt::Look playIcon(rt::Rect r, rt::Rgb disc, rt::Rgb triangle) {
-  rt::Look out;
-  const float s = std::min(r.w, r.h);
-  const rt::Point c = r.centre();
-  ellipse(out, {c.x - s / 2, c.y - s / 2, s, s}, disc);
-  const float t = s * 0.24f;
-  polygon(out, {{c.x - t * 0.7f, c.y - t}, {c.x + t * 1.1f, c.y}, {c.x - t * 0.7f, c.y + t}}, triangle);
-  return out;
-}
-
 rt::Look key(rt::Rect r, rt::Rgb colour) {
   rt::Look out;
   // Proportions of a key 3 long by 1 high, fitted and centred in r.
@@ -488,7 +470,7 @@ rt::Look door(rt::Rect r, const Palette& p) {
   return out;
 }
 
-// ---- Room props ----------------------------------------------------------------------------
+// ---- Flat furniture ------------------------------------------------------------------------
 
 namespace {
 
@@ -557,60 +539,6 @@ rt::Look pillow(rt::Rect r, rt::Rgb colour) {
     for (float sy : {-1.0f, 1.0f}) line(out, c, {c.x + sx * d, c.y + sy * d}, dark, 1.5f);
   const float b = std::min(r.w, r.h) * 0.12f;
   ellipse(out, {c.x - b / 2, c.y - b / 2, b, b}, dark);
-  return out;
-}
-
-rt::Rect drawerFront(rt::Rect t, bool open) {
-  if (!open) return {t.x + t.w * 0.1f, t.y + t.h * 0.14f, t.w * 0.8f, t.h * 0.26f};
-  return {t.x + t.w * 0.05f, t.y + t.h * 0.14f + t.h * 0.26f * 1.3f, t.w * 0.9f, t.h * 0.28f};
-}
-
-rt::Rect drawerInside(rt::Rect t) {
-  const rt::Rect shut = drawerFront(t, false), front = drawerFront(t, true);
-  return {shut.x, shut.y + shut.h * 0.2f, shut.w, front.y - shut.y - shut.h * 0.2f};
-}
-
-rt::Look drawerFrontLook(rt::Rect table, bool open, const Palette& p) {
-  rt::Look out;
-  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.55f);
-  const rt::Rect f = drawerFront(table, open);
-  rect(out, f, mix(p.wood, kWhite, 0.08f), edge, 2);
-  const float k = std::max(8.0f, f.h * 0.22f);
-  ellipse(out, {f.x + f.w / 2 - k / 2, f.y + f.h * 0.3f - k / 2, k, k}, p.metal, mix(p.metal, kBlack, 0.4f), 1);
-  // The keyhole under the knob: the drawer stays shut until a key is used on it.
-  const float kh = std::max(3.0f, f.h * 0.14f);
-  const float cx = f.x + f.w / 2, ky = f.y + f.h * 0.6f;
-  roundRect(out, {cx - kh * 1.1f, ky - kh * 1.1f, kh * 2.2f, kh * 3.0f}, kh * 0.6f, p.metal, mix(p.metal, kBlack, 0.4f), 1);
-  ellipse(out, {cx - kh / 2, ky - kh / 2, kh, kh}, p.woodDark);
-  polygon(out,
-          {{cx - kh * 0.25f, ky}, {cx + kh * 0.25f, ky}, {cx + kh * 0.45f, ky + kh * 1.5f}, {cx - kh * 0.45f, ky + kh * 1.5f}},
-          p.woodDark);
-  return out;
-}
-
-rt::Look lampTable(rt::Rect r, bool drawerOpen, const Palette& p) {
-  rt::Look out;
-  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.55f);
-  const rt::Rect body{r.x + r.w * 0.04f, r.y + r.h * 0.08f, r.w * 0.92f, r.h * 0.62f};
-  for (float lx : {body.x + r.w * 0.04f, body.x + body.w - r.w * 0.12f})
-    rect(out, {lx, body.y + body.h - 2, r.w * 0.08f, r.h - (body.y - r.y) - body.h + 2}, p.woodDark);
-  rect(out, body, p.wood, edge, 2);
-  roundRect(out, {r.x, r.y, r.w, r.h * 0.08f}, 3, mix(p.wood, p.woodDark, 0.3f), edge, 2);
-  if (drawerOpen) {
-    // The empty slot the drawer came out of, then the drawer's sides and bottom.
-    const rt::Rect front = drawerFront(r, true);
-    const rt::Rect in = drawerInside(r);
-    rect(out, drawerFront(r, false), mix(p.woodDark, kBlack, 0.45f));
-    polygon(out, {{in.x, in.y}, {in.x + in.w, in.y}, {front.x + front.w, front.y}, {front.x, front.y}}, p.woodDark);
-    polygon(out,
-            {{in.x + in.w * 0.04f, in.y + in.h * 0.12f},
-             {in.x + in.w * 0.96f, in.y + in.h * 0.12f},
-             {front.x + front.w - front.w * 0.05f, front.y},
-             {front.x + front.w * 0.05f, front.y}},
-            mix(p.wood, p.paper, 0.45f));
-  }
-  const rt::Look front = drawerFrontLook(r, drawerOpen, p);
-  out.append(front);
   return out;
 }
 
@@ -835,17 +763,6 @@ rt::Look rug(rt::Rect r, rt::Rgb colour) {
   return out;
 }
 
-rt::Look desk(rt::Rect r, const Palette& p) {
-  rt::Look out;
-  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.55f);
-  const float topH = r.h * 0.14f, leg = r.w * 0.05f;
-  for (float lx : {r.x + r.w * 0.04f, r.x + r.w * 0.96f - leg})
-    rect(out, {lx, r.y + topH, leg, r.h - topH}, p.woodDark);
-  rect(out, {r.x + r.w * 0.06f, r.y + topH, r.w * 0.88f, r.h * 0.1f}, mix(p.wood, p.woodDark, 0.4f));
-  roundRect(out, {r.x, r.y, r.w, topH}, 3, p.wood, edge, 2);
-  return out;
-}
-
 namespace {
 constexpr float kWrongFrame = 4;  // the frame's width, drawn just outside the display's edge
 constexpr rt::Rgb kWrongRed = 0xD9342B;
@@ -865,7 +782,7 @@ rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag) {
   return {x, y, std::max(frame.x + frame.w, tag.x + tag.w) - x, std::max(frame.y + frame.h, tag.y + tag.h) - y};
 }
 
-// ---- Light on a room's scenery and furniture (first drawn by rooms 1 to 3) ----------------
+// ---- Older lights: side light over a thing's box, and a view's light over its scenery ------
 
 namespace {
 
@@ -949,16 +866,17 @@ void jambShade(rt::Look& out, rt::Rect way) {
 
 }  // namespace art
 
-// ---- Room light (rooms 10 to 12) ---------------------------------------------------------------
+// ---- Older lights: lit walls, side light across a span; grain; a corridor beyond a door ---------
 namespace art {
 
 void litWalls(rt::Look& out, float floorY, rt::Rgb wall, rt::Rgb floor, rt::Point light) {
   const rt::Rect& b = rt::kBledStage;
-  rect(out, {b.x, 0, b.w, floorY}, wall);
+  const float bottom = b.y + b.h;
+  rect(out, {b.x, b.y, b.w, floorY - b.y}, wall);
   radialFill(out, light, 820, 600, mix(wall, 0xFFFFFF, 0.3f), mix(wall, 0x000000, 0.22f));
-  rect(out, {b.x, floorY, b.w, b.h - floorY}, floor);
-  linearFill(out, {0, floorY}, mix(floor, 0x000000, 0.38f), {0, b.h}, mix(floor, 0xFFFFFF, 0.05f));
-  glow(out, {light.x - 300, floorY + 10, 600, 2 * (b.h - floorY)}, 0xFFF1D0, 0.28f);
+  rect(out, {b.x, floorY, b.w, bottom - floorY}, floor);
+  linearFill(out, {0, floorY}, mix(floor, 0x000000, 0.38f), {0, rt::kStageHeight}, mix(floor, 0xFFFFFF, 0.05f));
+  glow(out, {light.x - 300, floorY + 10, 600, 2 * (rt::kStageHeight - floorY)}, 0xFFF1D0, 0.28f);
 }
 
 void sideLight(rt::Look& out, std::size_t from, float x0, float x1, float lightX, float shade) {
@@ -999,7 +917,7 @@ void corridorBeyond(rt::Look& out, rt::Rect way, rt::Rgb wall, rt::Rgb floor, rt
   glow(out, {way.x - way.w * 0.1f, way.y - way.h * 0.1f, way.w * 1.2f, way.h * 0.7f}, light, 0.35f);
 }
 
-// ---- Light on furniture (rooms 13 and 14) ---------------------------------------------------
+// ---- Older lights: a body lit as one, the things of a screen --------------------------------
 
 void litBody(rt::Look& out, std::size_t from, float lx, float ly) {
   // The body's box: the shapes it is drawn with, together.
@@ -1031,7 +949,7 @@ void lightThings(rt::ScreenDef& s, float lx, float ly) {
       litThing(t, {lx, ly});
 }
 
-// ---- Placing things (rooms 13 and 14) -------------------------------------------------------
+// ---- Screens: placing things ------------------------------------------------------------------
 
 rt::NodeDef& place(rt::ScreenDef& s, std::string_view name, const rt::Rect& r, rt::Look&& look, bool picture) {
   s.things.push_back(rt::placedAt(picture ? rt::NodeKind::Picture : rt::NodeKind::Hotspot, name.data(), name.size(), r.x, r.y,
@@ -1048,9 +966,15 @@ rt::ScreenDef& beginScreen(rt::Stage& stage, int n, std::string_view caption, rt
   return s;
 }
 
+rt::ScreenDef& beginMainView(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background) {
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(background), {});
+  place(s, "menu_btn", kMenuButton, menuButton(kMenuButton));
+  return s;
+}
+
 }  // namespace art
 
-// ---- Drawings as tables (rooms 4 to 6) ----------------------------------------------------------
+// ---- Drawings as tables; floor shade and a lit shape; items lying ------------------------------
 namespace art {
 
 void pieces(rt::Look& out, rt::Rect r, std::span<const Piece> shapes) {
@@ -1068,9 +992,9 @@ void pieces(rt::Look& out, rt::Rect r, std::span<const Piece> shapes) {
 
 void floorShade(rt::Look& out, float floorY) {
   const rt::Rect& b = rt::kBledStage;
-  if (floorY >= b.h) return;
-  rect(out, {b.x, floorY, b.w, b.h - floorY}, kBlack);
-  linearFill(out, {0, floorY}, kBlack, {0, b.h}, kBlack, 0.3f, 0);
+  if (floorY >= rt::kStageHeight) return;
+  rect(out, {b.x, floorY, b.w, b.y + b.h - floorY}, kBlack);
+  linearFill(out, {0, floorY}, kBlack, {0, rt::kStageHeight}, kBlack, 0.3f, 0);
 }
 
 void lightLast(rt::Look& out, rt::Point light) {
@@ -1099,7 +1023,7 @@ void shapeIn(rt::Look& out, rt::Rect r, std::initializer_list<float> xy, rt::Rgb
 
 }  // namespace art
 
-// ---- Light falling on drawn props (rooms 7, 7b and 8) --------------------------------------
+// ---- Older lights: point light over a look and a screen; shadows; names ---------------------
 namespace art {
 
 namespace {
@@ -1153,14 +1077,757 @@ void shadeBelow(rt::Look& out, rt::Rect r, float strength) {
   linearFill(out, {r.x, r.y}, kBlack, {r.x, r.y + r.h}, kBlack, strength, 0);
 }
 
-std::string numberedName(const char* prefix, int k, const char* suffix) {
-  return prefix + std::to_string(k) + suffix;
+std::string numbered(std::string_view stem, int n, std::string_view tail) {
+  std::string s(stem);
+  s += std::to_string(n);
+  s += tail;
+  return s;
 }
 
 rt::Rect iconSquare(rt::Rect spot, float fx, float fy, float fw, float fh) {
   const float s = std::min(spot.w / fw, spot.h / fh);
   const rt::Point c = spot.centre();
   return {c.x - (fx + fw / 2) * s, c.y - (fy + fh / 2) * s, s, s};
+}
+
+}  // namespace art
+
+// ==== Light ==========================================================================================
+namespace art {
+
+namespace {
+constexpr rt::Rgb kInk = 0x000000, kBright = 0xFFFFFF;
+}  // namespace
+
+rt::Rgb faceTone(rt::Rgb base, Face face, const Light& light, float x) {
+  switch (face) {
+    case Face::Top: return mix(base, kBright, 0.16f);
+    case Face::Left: return mix(base, kInk, light.at.x < x ? 0.12f : 0.32f);
+    case Face::Right: return mix(base, kInk, light.at.x > x ? 0.12f : 0.32f);
+    case Face::Front: break;
+  }
+  return base;
+}
+
+void shade(rt::Look& out, std::size_t from, rt::Rect body, const Light& light) {
+  sideLightOver(out, from, body.x, body.y, body.w, body.h, light.at.x, light.at.y);
+}
+
+void lightRoom(rt::Look& out, const Light& light) {
+  roomLight(out, light.at.x, light.at.y, 780, 560, light.colour, light.glow, light.dark);
+}
+
+// ==== Perspective ====================================================================================
+
+namespace {
+
+rt::Point lerp(rt::Point a, rt::Point b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+// Where the line from the eye through p meets the upright x.
+rt::Point alongTo(const View& v, rt::Point p, float x) {
+  const float t = (x - v.eye.x) / (p.x - v.eye.x);
+  return {x, v.eye.y + (p.y - v.eye.y) * t};
+}
+
+// Where the line from the eye through p meets the level y.
+float acrossAt(const View& v, rt::Point p, float y) { return v.eye.x + (p.x - v.eye.x) * (y - v.eye.y) / (p.y - v.eye.y); }
+
+// A box's faces in their tones and its front, unshaded: furniture made of several boxes shades
+// them together.
+void blockPlain(rt::Look& out, const View& v, const Block& b, rt::Rgb colour, rt::Rgb edge) {
+  const BlockFaces f = blockFaces(v, b);
+  const float cx = b.front.x + b.front.w / 2;
+  if (!edge) edge = mix(colour, kInk, 0.45f);
+  if (f.sideShows) quad(out, f.side, faceTone(colour, f.sideFace, v.light, cx), edge, 1.2f);
+  if (f.topShows) quad(out, f.top, faceTone(colour, Face::Top, v.light, cx), edge, 1.2f);
+  rect(out, b.front, colour, edge, 1.2f);
+}
+
+// The box round r and the faces of a box in front of it: the body the light falls across.
+rt::Rect bodyOf(const View& v, const Block& b) {
+  const BlockFaces f = blockFaces(v, b);
+  const std::array<rt::Point, 10> all{f.top[0], f.top[1], f.top[2], f.top[3], f.side[0], f.side[1], f.side[2], f.side[3],
+                                      rt::Point{b.front.x, b.front.y + b.front.h}, rt::Point{b.front.x + b.front.w, b.front.y + b.front.h}};
+  return boundsOf(all);
+}
+
+}  // namespace
+
+rt::Point onQuad(const Quad& q, float u, float w) { return lerp(lerp(q[0], q[1], u), lerp(q[3], q[2], u), w); }
+
+rt::Rect bounds(const Quad& q) { return boundsOf(q); }
+
+void quad(rt::Look& out, const Quad& q, rt::Rgb fill, rt::Rgb edge, float width) {
+  polygon(out, std::span<const rt::Point>(q), fill, edge, edge ? width : 0);
+}
+
+Quad floorPatch(const View& v, float x, float y, float w, float depth) {
+  return {behind(v, rt::Point{x, y}, depth), behind(v, rt::Point{x + w, y}, depth), rt::Point{x + w, y}, rt::Point{x, y}};
+}
+
+BlockFaces blockFaces(const View& v, const Block& b) {
+  const rt::Rect& r = b.front;
+  const rt::Point tl{r.x, r.y}, tr{r.x + r.w, r.y}, bl{r.x, r.y + r.h}, br{r.x + r.w, r.y + r.h};
+  BlockFaces f;
+  f.top = {behind(v, tl, b.depth), behind(v, tr, b.depth), tr, tl};
+  f.topShows = r.y > v.eye.y;
+  f.sideFace = v.eye.x < r.x ? Face::Left : Face::Right;
+  f.sideShows = v.eye.x < r.x || v.eye.x > r.x + r.w;
+  const rt::Point t = f.sideFace == Face::Left ? tl : tr, d = f.sideFace == Face::Left ? bl : br;
+  f.side = {t, behind(v, t, b.depth), behind(v, d, b.depth), d};
+  return f;
+}
+
+void block(rt::Look& out, const View& v, const Block& b, rt::Rgb colour, rt::Rgb edge) {
+  const std::size_t from = out.size();
+  blockPlain(out, v, b, colour, edge);
+  shade(out, from, bodyOf(v, b), v.light);
+}
+
+void footShadow(rt::Look& out, const View& v, const Block& b, float strength) {
+  const rt::Rect& r = b.front;
+  const float foot = r.y + r.h;
+  const rt::Point backLeft = behind(v, rt::Point{r.x, foot}, b.depth), backRight = behind(v, rt::Point{r.x + r.w, foot}, b.depth);
+  const float x0 = std::min(r.x, backLeft.x), x1 = std::max(r.x + r.w, backRight.x);
+  const float push = std::clamp((r.x + r.w / 2 - v.light.at.x) * 0.05f, -24.0f, 24.0f);
+  const float pad = (x1 - x0) * 0.08f + 6;
+  contactShadow(out, {x0 - pad + push, backLeft.y - 6, x1 - x0 + 2 * pad, foot - backLeft.y + 18}, strength);
+  contactShadow(out, {r.x - 4, foot - 5, r.w + 8, 12}, strength * 0.9f);
+}
+
+void wallShadow(rt::Look& out, rt::Rect r, const Light& light, float strength) {
+  const float dx = std::clamp((r.x + r.w / 2 - light.at.x) * 0.02f, -8.0f, 8.0f);
+  dropShadow(out, r, dx, 6, strength);
+}
+
+// ==== Room shell =====================================================================================
+
+namespace {
+
+// The distance to the picture the floor's rows are spaced by: a tile b wide at the stage's
+// foot is b deep there, so squares look square.
+constexpr float kFocal = 800;
+
+// The heights of the floor's rows, from the foot of the bled stage back to the wall, each `step`
+// of kFocal deeper than the one before.
+template <typename Row>
+void floorRows(const View& v, float step, Row row) {
+  const float d = rt::kStageHeight - v.eye.y;
+  for (int j = -2; j < 200; ++j) {
+    const float y = v.eye.y + d / (1 + static_cast<float>(j) * step);
+    if (j < 0 && y > kBledBottom + 40) continue;
+    if (y <= v.horizon || y < v.eye.y) break;
+    row(j, y);
+  }
+}
+
+void wallPattern(rt::Look& out, const RoomStyle& room, float x0, float x1, float y0, float y1) {
+  const Palette& p = room.palette;
+  const rt::Rgb ink = room.pattern ? room.pattern : mix(p.wall, p.woodDark, 0.14f);
+  switch (room.wall) {
+    case WallKind::Plain: break;
+    case WallKind::Stripes:
+      for (float x = x0 + 12; x < x1; x += 40) faint(out, rt::PrimKind::Rect, {x, y0, 14, y1 - y0}, ink, 0.45f);
+      break;
+    case WallKind::Diamonds:
+    case WallKind::Dots:
+      for (float y = y0 + 22; y < y1 - 12; y += 44)
+        for (float x = x0 + 6 + static_cast<float>(static_cast<int>((y - y0) / 44) % 2) * 22; x < x1; x += 44) {
+          if (room.wall == WallKind::Dots) ellipse(out, {x - 4, y - 4, 8, 8}, ink);
+          else polygon(out, {{x, y - 5}, {x + 5, y}, {x, y + 5}, {x - 5, y}}, ink);
+        }
+      break;
+    case WallKind::Panelled: {
+      const float rail = y1 - (y1 - y0) * 0.36f;
+      rect(out, {x0, rail, x1 - x0, y1 - rail}, mix(p.wall, p.wood, 0.16f));
+      rect(out, {x0, rail - 6, x1 - x0, 8}, mix(p.wall, p.woodDark, 0.35f));
+      for (float x = x0 + 14; x + 80 < x1; x += 104) outline(out, {x, rail + 14, 80, y1 - rail - 28}, mix(p.wall, p.woodDark, 0.3f), 2, 3);
+      break;
+    }
+    case WallKind::Tiled:
+    case WallKind::Blocks: {
+      const float w = room.wall == WallKind::Tiled ? 34 : 96, h = room.wall == WallKind::Tiled ? 34 : 40;
+      int row = 0;
+      for (float y = y1; y > y0; y -= h, ++row) {
+        line(out, {x0, y}, {x1, y}, ink, 1.5f);
+        for (float x = x0 + static_cast<float>(row % 2) * w / 2; x < x1; x += w) line(out, {x, y}, {x, std::max(y0, y - h)}, ink, 1.5f);
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+rt::Look roomShell(const RoomStyle& room, const View& v) {
+  const Palette& p = room.palette;
+  const float L = kBledLeft, R = kBledRight, top = kBledTop, bottom = kBledBottom, h = v.horizon;
+  rt::Look out;
+  rect(out, rt::kBledStage, p.wall);
+
+  // The floor, darker towards the back wall, its boards or tiles running to the eye.
+  rect(out, {L, h, R - L, bottom - h}, p.floor);
+  verticalFill(out, mix(p.floor, p.woodDark, 0.42f), mix(p.floor, p.paper, 0.1f));
+  const rt::Rgb seam = mix(p.floor, p.woodDark, 0.5f);
+  const float foot = rt::kStageHeight - v.eye.y;
+  const float atWall = room.board * (h - v.eye.y) / foot;  // a board's width along the back wall
+  const bool runs = room.floor != FloorKind::Carpet;
+  const float every = room.floor == FloorKind::Concrete ? 4 : 1;
+  if (runs && atWall > 2)
+    for (float k = std::floor((v.left - v.eye.x) / atWall); v.eye.x + k * atWall <= v.right; k += every) {
+      const rt::Point a{v.eye.x + k * atWall, h};
+      line(out, a, {acrossAt(v, a, bottom), bottom}, seam, 1.2f);
+    }
+  const float step = room.floor == FloorKind::Boards ? 0.34f : room.board * every / kFocal;
+  if (runs && room.floor != FloorKind::Planks)
+    floorRows(v, step, [&](int j, float y) {
+      const float x0 = acrossAt(v, {v.left, h}, y), x1 = acrossAt(v, {v.right, h}, y);
+      if (room.floor != FloorKind::Boards) {
+        line(out, {std::max(L, x0), y}, {std::min(R, x1), y}, seam, 1.2f);
+        return;
+      }
+      // Boards end in staggered joints, one board in three at each row.
+      const float w = room.board * (y - v.eye.y) / foot;
+      for (float k = std::floor((x0 - v.eye.x) / w); v.eye.x + k * w < std::min(R, x1); ++k)
+        if ((static_cast<int>(k) + j * 2) % 3 == 0) line(out, {v.eye.x + k * w, y}, {v.eye.x + (k + 1) * w, y}, seam, 1.2f);
+    });
+
+  // The ceiling, where the view rises to it, and the cornice along the wall's top.
+  if (v.ceiling > top) {
+    const rt::Rgb ceiling = mix(p.wall, p.paper, 0.45f);
+    polygon(out, {{L, top}, {R, top}, alongTo(v, {v.right, v.ceiling}, R), {v.right, v.ceiling}, {v.left, v.ceiling},
+                  alongTo(v, {v.left, v.ceiling}, L)},
+            ceiling);
+    linearFill(out, {0, top}, mix(ceiling, p.woodDark, 0.25f), {0, v.ceiling}, ceiling);
+    rect(out, {v.left, v.ceiling, v.right - v.left, 8}, mix(p.paper, p.wall, 0.4f), mix(p.wall, p.woodDark, 0.3f), 1);
+  }
+  wallPattern(out, room, v.left, v.right, std::max(top, v.ceiling + 8), h);
+
+  // The skirting along the back wall, then the side walls with theirs, turned from the light or
+  // towards it.
+  const rt::Rgb skirting = room.skirting ? room.skirting : mix(p.paper, p.wood, 0.22f);
+  const float sk = std::clamp(12 * (h - v.eye.y) / 160, 7.0f, 22.0f);
+  rect(out, {v.left, h - sk, v.right - v.left, sk}, skirting);
+  line(out, {v.left, h}, {v.right, h}, p.woodDark, 1.5f);
+  for (int side = 0; side < 2; ++side) {
+    const float corner = side ? v.right : v.left, edge = side ? R : L;
+    if (side ? corner >= R : corner <= L) continue;
+    const rt::Point hi{corner, v.ceiling}, lo{corner, h}, skirtTop{corner, h - sk};
+    polygon(out, {hi, lo, alongTo(v, lo, edge), alongTo(v, hi, edge)}, faceTone(p.wall, side ? Face::Left : Face::Right, v.light, corner));
+    polygon(out, {skirtTop, lo, alongTo(v, lo, edge), alongTo(v, skirtTop, edge)}, mix(skirting, kInk, 0.12f));
+    line(out, lo, alongTo(v, lo, edge), p.woodDark, 1.5f);
+    line(out, hi, lo, mix(p.wall, kInk, 0.25f), 1.5f);
+  }
+  lightRoom(out, v.light);
+  return out;
+}
+
+// ==== Furniture ======================================================================================
+
+namespace {
+
+rt::Rect carcassOf(rt::Rect r, const CabinetStyle& s) {
+  const float top = r.h * s.topBoard, legs = s.legs == Legs::None ? 0 : r.h * s.legHeight;
+  return {r.x, r.y + top, r.w, r.h - top - legs};
+}
+
+rt::Rgb frontOf(const CabinetStyle& s) { return s.front ? s.front : mix(s.body, kBright, 0.06f); }
+
+// A drawer's front: a raised panel, its pull and its keyhole.
+void drawerPanel(rt::Look& out, rt::Rect f, const CabinetStyle& s) {
+  const rt::Rgb front = frontOf(s), edge = mix(front, kInk, 0.5f);
+  rect(out, f, front, edge, 1.5f);
+  const float m = std::max(2.0f, std::min(f.w, f.h) * 0.1f);
+  rect(out, inset(f, m), mix(front, kInk, 0.06f));
+  const float cx = f.x + f.w / 2, cy = f.y + f.h * (s.keyholes ? 0.36f : 0.5f), k = std::max(5.0f, f.h * 0.16f);
+  const rt::Rgb metal = s.metal, metalEdge = mix(s.metal, kInk, 0.4f);
+  switch (s.pull) {
+    case Pull::Knob: ellipse(out, {cx - k / 2, cy - k / 2, k, k}, metal, metalEdge, 1); break;
+    case Pull::Bar: roundRect(out, {cx - f.w * 0.16f, cy - k * 0.22f, f.w * 0.32f, k * 0.44f}, k * 0.2f, metal, metalEdge, 1); break;
+    case Pull::Ring: {
+      rt::Prim ring;
+      ring.kind = rt::PrimKind::Ellipse;
+      ring.box = {cx - k * 0.6f, cy - k * 0.3f, k * 1.2f, k * 1.1f};
+      ring.filled = false;
+      ring.stroke = metal;
+      ring.strokeWidth = std::max(1.5f, k * 0.2f);
+      out.push(ring);
+      ellipse(out, {cx - k * 0.25f, cy - k * 0.5f, k * 0.5f, k * 0.4f}, metal, metalEdge, 1);
+      break;
+    }
+    case Pull::None: break;
+  }
+  if (s.keyholes) add(out, keyhole({cx, f.y + f.h * 0.7f}, std::max(5.0f, f.h * 0.2f), s.metal, mix(s.body, kInk, 0.6f)));
+}
+
+// A drawer standing pulled out from its slot `shut` to `out`: the dark slot, the drawer's inner
+// walls, its floor, its outer side and its front.
+void openDrawer(rt::Look& out, const View& v, rt::Rect shut, rt::Rect front, const CabinetStyle& s) {
+  const rt::Rgb wood = frontOf(s);
+  rect(out, shut, mix(s.body, kInk, 0.6f));
+  const Block drawer{front, 1 - shut.w / front.w};
+  const BlockFaces f = blockFaces(v, drawer);
+  quad(out, f.top, mix(wood, kInk, 0.3f));
+  quad(out, {rt::Point{shut.x, shut.y + shut.h}, {shut.x + shut.w, shut.y + shut.h}, {front.x + front.w, front.y + front.h},
+             {front.x, front.y + front.h}},
+       mix(wood, kBright, 0.28f));
+  if (f.sideShows) quad(out, f.side, faceTone(wood, f.sideFace, v.light, front.x + front.w / 2), mix(wood, kInk, 0.5f), 1.2f);
+  drawerPanel(out, front, s);
+}
+
+}  // namespace
+
+rt::Rect cabinetDrawer(rt::Rect r, const CabinetStyle& s, int i) {
+  const rt::Rect c = carcassOf(r, s);
+  const float m = std::min(c.w, c.h) * 0.06f, gap = m * 0.6f;
+  const float w = (c.w - 2 * m - static_cast<float>(s.columns - 1) * gap) / static_cast<float>(s.columns);
+  const float h = (c.h - 2 * m - static_cast<float>(s.rows - 1) * gap) / static_cast<float>(s.rows);
+  const int row = i / s.columns, col = i % s.columns;
+  return {c.x + m + static_cast<float>(col) * (w + gap), c.y + m + static_cast<float>(row) * (h + gap), w, h};
+}
+
+rt::Rect cabinetDrawerOut(const View& v, rt::Rect r, const CabinetStyle& s, int i) {
+  return behind(v, cabinetDrawer(r, s, i), -s.pulled);
+}
+
+Quad cabinetDrawerFloor(const View& v, rt::Rect r, const CabinetStyle& s, int i) {
+  const rt::Rect shut = cabinetDrawer(r, s, i), front = cabinetDrawerOut(v, r, s, i);
+  const float back = shut.y + shut.h, near = front.y + front.h;
+  // The floor runs from the slot's foot to the front's foot; the front hides it below its top.
+  const float t = std::clamp((front.y - back) / (near - back), 0.0f, 1.0f);
+  const rt::Point bl{shut.x, back}, br{shut.x + shut.w, back};
+  return {bl, br, lerp(br, {front.x + front.w, near}, t), lerp(bl, {front.x, near}, t)};
+}
+
+rt::Look drawerFace(const View& v, rt::Rect r, const CabinetStyle& s, int i, bool out) {
+  rt::Look look;
+  drawerPanel(look, out ? cabinetDrawerOut(v, r, s, i) : cabinetDrawer(r, s, i), s);
+  shade(look, 0, r, v.light);
+  return look;
+}
+
+rt::Look cabinet(const View& v, rt::Rect r, const CabinetStyle& s, int open) {
+  rt::Look out;
+  const rt::Rect c = carcassOf(r, s);
+  const float foot = r.y + r.h, legH = foot - (c.y + c.h), legW = r.w * 0.08f;
+  const rt::Rgb dark = mix(s.body, kInk, 0.35f);
+  // Legs: the back pair first, half hidden behind the carcass.
+  for (float depth : {s.depth * 0.85f, 0.0f})
+    for (float x : {r.x + r.w * 0.03f, r.x + r.w * 0.97f - legW}) {
+      if (legH <= 0) break;
+      const rt::Rect leg = behind(v, rt::Rect{x, c.y + c.h - 1, legW, legH + 1}, depth);
+      switch (s.legs) {
+        case Legs::Block: rect(out, leg, dark); break;
+        case Legs::Taper:
+          polygon(out, {{leg.x, leg.y}, {leg.x + leg.w, leg.y}, {leg.x + leg.w * 0.7f, leg.y + leg.h}, {leg.x + leg.w * 0.3f, leg.y + leg.h}}, dark);
+          break;
+        case Legs::Bun: ellipse(out, {leg.x - leg.w * 0.1f, leg.y, leg.w * 1.2f, leg.h}, dark); break;
+        case Legs::Plinth:
+        case Legs::None: break;
+      }
+    }
+  if (s.legs == Legs::Plinth && legH > 0) blockPlain(out, v, {{r.x + r.w * 0.03f, c.y + c.h, r.w * 0.94f, legH}, s.depth * 0.9f}, dark, 0);
+  blockPlain(out, v, {c, s.depth}, s.body, 0);
+  const float over = r.w * 0.02f;
+  blockPlain(out, v, {{r.x - over, r.y, r.w + 2 * over, c.y - r.y}, s.depth * 1.04f}, mix(s.body, kBright, 0.08f), 0);
+  for (int i = 0; i < s.rows * s.columns; ++i) {
+    if (i == open) openDrawer(out, v, cabinetDrawer(r, s, i), cabinetDrawerOut(v, r, s, i), s);
+    else drawerPanel(out, cabinetDrawer(r, s, i), s);
+  }
+  shade(out, 0, r, v.light);
+  return out;
+}
+
+Quad tableTop(const View& v, rt::Rect r, const TableStyle& s) {
+  return blockFaces(v, {{r.x, r.y, r.w, r.h * s.topBoard}, s.depth}).top;
+}
+
+rt::Look table(const View& v, rt::Rect r, const TableStyle& s) {
+  rt::Look out;
+  const float topH = r.h * s.topBoard, legW = r.w * s.leg, legTop = r.y + topH;
+  const rt::Rgb dark = mix(s.wood, kInk, 0.3f);
+  const std::array<float, 2> xs{r.x + legW * 0.4f, r.x + r.w - legW * 1.4f};
+  for (float x : xs) rect(out, behind(v, rt::Rect{x, legTop, legW, r.y + r.h - legTop}, s.depth * 0.9f), mix(dark, kInk, 0.2f));
+  blockPlain(out, v, {{r.x + legW * 0.4f, legTop, r.w - legW * 0.8f, r.h * 0.09f}, s.depth * 0.9f}, dark, 0);
+  for (float x : xs) blockPlain(out, v, {{x, legTop, legW, r.y + r.h - legTop}, legW / r.w}, dark, 0);
+  blockPlain(out, v, {{r.x, r.y, r.w, topH}, s.depth}, s.wood, 0);
+  shade(out, 0, r, v.light);
+  return out;
+}
+
+namespace {
+rt::Rect chestBody(rt::Rect r, const ChestStyle& s) { return {r.x, r.y + r.h * s.lid, r.w, r.h * (1 - s.lid)}; }
+
+// Brass bands on the corners of a face.
+void bands(rt::Look& out, rt::Rect f, const ChestStyle& s) {
+  if (!s.bands) return;
+  const float w = f.w * 0.06f;
+  for (float x : {f.x, f.x + f.w - w}) rect(out, {x, f.y, w, f.h}, s.bands, mix(s.bands, kInk, 0.35f), 1);
+}
+}  // namespace
+
+rt::Rect chestFront(rt::Rect r, const ChestStyle& s) { return chestBody(r, s); }
+
+Quad chestLid(const View& v, rt::Rect r, const ChestStyle& s) {
+  const rt::Rect body = chestBody(r, s);
+  const rt::Point l = behind(v, rt::Point{body.x, body.y}, s.depth), rr = behind(v, rt::Point{body.x + body.w, body.y}, s.depth);
+  const float up = body.h * 1.25f * (1 - s.depth);
+  return {behind(v, rt::Point{l.x, l.y - up}, 0.04f), behind(v, rt::Point{rr.x, rr.y - up}, 0.04f), rr, l};
+}
+
+Quad chestFloor(const View& v, rt::Rect r, const ChestStyle& s) {
+  const rt::Rect body = chestBody(r, s);
+  const float wall = body.w * 0.04f, foot = body.y + body.h - body.h * 0.12f;
+  const rt::Point bl = behind(v, rt::Point{body.x + wall, foot}, s.depth * 0.94f),
+                  br = behind(v, rt::Point{body.x + body.w - wall, foot}, s.depth * 0.94f);
+  // The floor comes forward until the front wall's rim hides it.
+  const float rim = body.y + wall;
+  const float t = std::clamp((rim - bl.y) / (foot - bl.y), 0.0f, 1.0f);
+  return {bl, br, lerp(br, {body.x + body.w - wall, foot}, t), lerp(bl, {body.x + wall, foot}, t)};
+}
+
+rt::Look chest(const View& v, rt::Rect r, const ChestStyle& s, bool open) {
+  rt::Look out;
+  const rt::Rect body = chestBody(r, s);
+  const rt::Rgb edge = mix(s.wood, kInk, 0.5f), inner = mix(s.wood, kInk, 0.5f);
+  if (open) {
+    // The lid stands up behind, its inside towards the viewer; then the inside of the chest.
+    const Quad lid = chestLid(v, r, s);
+    quad(out, lid, mix(s.wood, kInk, 0.2f), edge, 1.5f);
+    quad(out, {onQuad(lid, 0.06f, 0.1f), onQuad(lid, 0.94f, 0.1f), onQuad(lid, 0.94f, 0.9f), onQuad(lid, 0.06f, 0.9f)}, mix(s.wood, kInk, 0.32f));
+  }
+  blockPlain(out, v, {body, s.depth}, s.wood, edge);
+  if (open) {
+    const BlockFaces f = blockFaces(v, {body, s.depth});
+    quad(out, f.top, inner);  // the opening: inner walls in shade
+    const Quad floor = chestFloor(v, r, s);
+    // The inner face of the back wall, above the floor, catches more of the light.
+    quad(out, {f.top[0], f.top[1], floor[1], floor[0]}, mix(s.wood, kInk, 0.36f));
+    quad(out, floor, mix(s.wood, kInk, 0.22f));
+    // The front wall's rim, lit on top.
+    const float wall = body.w * 0.04f;
+    quad(out, {f.top[3], f.top[2], rt::Point{body.x + body.w - wall, body.y + wall}, rt::Point{body.x + wall, body.y + wall}},
+         mix(s.wood, kBright, 0.2f));
+  } else {
+    const Block lid{{r.x - r.w * 0.015f, r.y, r.w * 1.03f, body.y - r.y}, s.depth * 1.02f};
+    blockPlain(out, v, lid, mix(s.wood, kBright, 0.06f), edge);
+    bands(out, lid.front, s);
+    // The lid's planks run back across its top, a band across them near the front.
+    const BlockFaces f = blockFaces(v, lid);
+    if (f.topShows) {
+      for (float t : {0.25f, 0.5f, 0.75f}) line(out, onQuad(f.top, t, 0), onQuad(f.top, t, 1), edge, 1.2f);
+      if (s.bands) quad(out, {onQuad(f.top, 0, 0.82f), onQuad(f.top, 1, 0.82f), onQuad(f.top, 1, 0.92f), onQuad(f.top, 0, 0.92f)}, s.bands);
+    }
+  }
+  // Planks along the front, the bands at its corners and the hasp under the lid.
+  for (float t : {0.36f, 0.68f}) line(out, {body.x + 2, body.y + body.h * t}, {body.x + body.w - 2, body.y + body.h * t}, edge, 1.2f);
+  bands(out, body, s);
+  if (s.bands) {
+    const float hw = body.w * 0.07f;
+    roundRect(out, {body.x + body.w / 2 - hw / 2, body.y - (open ? 0 : body.h * 0.1f), hw, body.h * 0.24f}, 3, s.bands,
+              mix(s.bands, kInk, 0.35f), 1);
+  }
+  shade(out, 0, r, v.light);
+  return out;
+}
+
+namespace {
+struct SofaParts {
+  rt::Rect seat, back, arms[2];
+  float seatDepth, backDepth;
+};
+
+SofaParts sofaParts(const View& v, rt::Rect r, const SofaStyle& s) {
+  SofaParts p;
+  const float arm = r.w * s.arm, feet = r.h * 0.07f, floor = r.y + r.h - feet;
+  const float seatY = r.y + r.h * 0.56f;
+  p.seatDepth = s.depth * 0.72f;
+  p.seat = {r.x + arm, seatY, r.w - 2 * arm, floor - seatY};
+  // The back rises from the floor behind the seat to the sofa's top.
+  const rt::Rect under = behind(v, rt::Rect{r.x + arm * 0.4f, seatY, r.w - arm * 0.8f, floor - seatY}, p.seatDepth);
+  p.back = {under.x, r.y, under.w, under.y + under.h - r.y};
+  p.backDepth = s.depth * 0.3f;
+  const float armY = r.y + r.h * (1 - s.back) + r.h * 0.02f;
+  p.arms[0] = {r.x, armY, arm, floor - armY};
+  p.arms[1] = {r.x + r.w - arm, armY, arm, floor - armY};
+  return p;
+}
+}  // namespace
+
+Quad sofaSeat(const View& v, rt::Rect r, const SofaStyle& s) {
+  const SofaParts p = sofaParts(v, r, s);
+  return blockFaces(v, {p.seat, p.seatDepth}).top;
+}
+
+rt::Rect sofaCushion(const View& v, rt::Rect r, const SofaStyle& s, int i, int n) {
+  const Quad seat = sofaSeat(v, r, s);
+  const float w = (seat[1].x - seat[0].x) / static_cast<float>(n);
+  const rt::Point base = onQuad(seat, (static_cast<float>(i) + 0.5f) / static_cast<float>(n), 0.3f);
+  const float cw = w * 0.86f, ch = std::min(cw * 0.86f, base.y - r.y - 4);
+  return {base.x - cw / 2, base.y - ch, cw, ch};
+}
+
+rt::Look sofa(const View& v, rt::Rect r, const SofaStyle& s) {
+  rt::Look out;
+  const SofaParts p = sofaParts(v, r, s);
+  const rt::Rgb dark = mix(s.fabric, kInk, 0.3f);
+  const float feet = r.h * 0.07f, fw = r.w * 0.03f;
+  for (float x : {r.x + fw, r.x + r.w - 2 * fw}) {
+    rect(out, behind(v, rt::Rect{x, r.y + r.h - feet - 1, fw, feet + 1}, s.depth * 0.9f), s.feet);
+    rect(out, {x, r.y + r.h - feet - 1, fw, feet + 1}, s.feet);
+  }
+  blockPlain(out, v, {p.back, p.backDepth}, s.fabric, dark);
+  // Buttons on the back, in a row above the seat.
+  const float by = r.y + (p.seat.y - r.y) * 0.32f;
+  for (int i = 1; i <= 5; ++i) {
+    const float bx = p.back.x + p.back.w * static_cast<float>(i) / 6;
+    ellipse(out, {bx - 3, by - 3, 6, 6}, dark);
+  }
+  blockPlain(out, v, {p.seat, p.seatDepth}, mix(s.fabric, kBright, 0.1f), dark);
+  for (float t : {1.0f / 3, 2.0f / 3}) {
+    const float x = p.seat.x + p.seat.w * t;
+    line(out, {x, p.seat.y + 2}, {x, p.seat.y + p.seat.h * 0.55f}, dark, 1.5f);
+    line(out, {x, p.seat.y}, behind(v, rt::Point{x, p.seat.y}, p.seatDepth), dark, 1.5f);
+  }
+  rect(out, {p.seat.x, p.seat.y + p.seat.h * 0.6f, p.seat.w, p.seat.h * 0.4f}, mix(s.fabric, kInk, 0.18f));
+  for (const rt::Rect& a : p.arms) blockPlain(out, v, {a, s.depth}, s.fabric, dark);
+  shade(out, 0, r, v.light);
+  return out;
+}
+
+rt::Look bed(const View& v, rt::Rect r, const BedStyle& s) {
+  rt::Look out;
+  const rt::Rgb edge = mix(s.wood, kInk, 0.5f), fold = mix(s.quilt, kInk, 0.3f);
+  // The headboard against the wall, a panel let into it.
+  const rt::Rect head = behind(v, rt::Rect{r.x, r.y - r.h * s.headboard, r.w, r.h * (1 + s.headboard)}, s.depth);
+  roundRect(out, head, head.w * 0.05f, s.wood, edge, 1.5f);
+  roundRect(out, {head.x + head.w * 0.06f, head.y + head.h * 0.08f, head.w * 0.88f, head.h * 0.42f}, head.w * 0.03f, mix(s.wood, kInk, 0.2f));
+  const float feet = r.h * 0.12f;
+  for (float x : {r.x + r.w * 0.02f, r.x + r.w * 0.92f}) rect(out, {x, r.y + r.h - feet - 1, r.w * 0.06f, feet + 1}, mix(s.wood, kInk, 0.4f));
+  blockPlain(out, v, {{r.x, r.y + r.h * 0.44f, r.w, r.h * 0.44f}, s.depth}, s.wood, edge);
+  const Block mattress{{r.x + r.w * 0.015f, r.y, r.w * 0.97f, r.h * 0.44f}, s.depth * 0.97f};
+  blockPlain(out, v, mattress, s.sheet, mix(s.sheet, kInk, 0.25f));
+  const BlockFaces m = blockFaces(v, mattress);
+  const int n = std::max(1, s.pillows);
+  const float pw = (m.top[1].x - m.top[0].x) / static_cast<float>(n) * 0.8f;
+  for (int i = 0; i < n; ++i) {
+    const rt::Point c = onQuad(m.top, (static_cast<float>(i) + 0.5f) / static_cast<float>(n), 0.16f);
+    add(out, pillow({c.x - pw / 2, c.y - pw * 0.3f, pw, pw * 0.46f}, s.pillow));
+  }
+  // The quilt over the lower part of the mattress, folded back at its head, hanging down the
+  // foot and the side towards the eye.
+  const Quad& t = m.top;
+  quad(out, {onQuad(t, 0, 0.4f), onQuad(t, 1, 0.4f), t[2], t[3]}, s.quilt, fold, 1.5f);
+  quad(out, {onQuad(t, 0, 0.4f), onQuad(t, 1, 0.4f), onQuad(t, 1, 0.5f), onQuad(t, 0, 0.5f)}, mix(s.quilt, kBright, 0.3f));
+  if (m.sideShows) {
+    const Quad& q = m.side;
+    quad(out, {q[0], lerp(q[0], q[1], 0.6f), lerp(q[3], q[2], 0.6f), rt::Point{q[3].x, q[3].y + 4}},
+         faceTone(s.quilt, m.sideFace, v.light, r.x + r.w / 2), fold, 1.5f);
+  }
+  const rt::Rect& f = mattress.front;
+  rect(out, {f.x - 2, f.y, f.w + 4, f.h + 6}, s.quilt, fold, 1.5f);
+  for (int i = 1; i < 6; ++i) {
+    const float x = f.x + f.w * static_cast<float>(i) / 6;
+    line(out, {x, f.y + 4}, {x, f.y + f.h + 2}, fold, 1.2f);
+  }
+  shade(out, 0, {r.x, head.y, r.w, r.y + r.h - head.y}, v.light);
+  return out;
+}
+
+namespace {
+
+// A pointed leaf from its base at (x, y), `len` long and `wide` across, leaning `deg` degrees from
+// upright (positive to the right) and bending down under its weight by `bend` of its length.
+void leaf(rt::Look& out, float x, float y, float deg, float len, float wide, float bend, rt::Rgb colour) {
+  const float a = deg * std::numbers::pi_v<float> / 180, dx = std::sin(a), dy = -std::cos(a);
+  constexpr std::array<float, 4> kAt{0, 0.35f, 0.7f, 1}, kWidth{0, 0.9f, 0.7f, 0};
+  std::array<rt::Point, 8> pts;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const float s = kAt[i];
+    const rt::Point spine{x + dx * len * s, y + dy * len * s + bend * len * s * s};
+    // Across the spine, square to its direction there.
+    const float tx = dx, ty = dy + 2 * bend * s, n = std::max(0.01f, std::sqrt(tx * tx + ty * ty));
+    const float w = wide * kWidth[i] / 2;
+    pts[i] = {spine.x - ty / n * w, spine.y + tx / n * w};
+    pts[7 - i] = {spine.x + ty / n * w, spine.y - tx / n * w};
+  }
+  polygon(out, std::span<const rt::Point>(pts), colour, mix(colour, kInk, 0.3f), 1);
+}
+
+// Each kind's leaves: lean in degrees, length and width in hundredths of the plant's height.
+struct LeafSpec {
+  std::int8_t deg;
+  std::uint8_t len, wide;
+};
+constexpr LeafSpec kArching[] = {{-70, 78, 14}, {70, 80, 14}, {-48, 88, 15}, {50, 86, 15}, {-26, 92, 15},
+                              {28, 94, 15},  {-8, 90, 14},  {10, 86, 14}, {0, 70, 13}};
+constexpr LeafSpec kBlades[] = {{-14, 52, 14}, {16, 56, 14}, {-4, 64, 16}, {6, 48, 13}, {-24, 40, 12}, {26, 42, 12}};
+constexpr LeafSpec kLeafy[] = {{-62, 52, 30}, {62, 52, 30}, {-34, 64, 32}, {34, 62, 32}, {-10, 72, 30}, {12, 68, 30}, {0, 52, 26}};
+
+}  // namespace
+
+rt::Look plant(rt::Rect r, const PlantStyle& s) {
+  rt::Look out;
+  const float potH = r.h * s.potHeight, potTop = r.y + r.h - potH, cx = r.x + r.w / 2;
+  const float pw = r.w * 0.46f, hgt = r.h - potH;
+  const rt::Rgb dark = mix(s.leaf, kInk, 0.25f), light = mix(s.leaf, kBright, 0.12f);
+  std::span<const LeafSpec> leaves;
+  switch (s.kind) {
+    case PlantKind::Arching: leaves = kArching; break;
+    case PlantKind::Blades: leaves = kBlades; break;
+    case PlantKind::Leafy:
+    case PlantKind::Flowering: leaves = kLeafy; break;
+  }
+  const float scale = std::min(hgt, r.w) / 100;
+  for (std::size_t i = 0; i < leaves.size(); ++i) {
+    const LeafSpec& l = leaves[i];
+    const float bend = s.kind == PlantKind::Blades ? 0.0f : (s.kind == PlantKind::Leafy || s.kind == PlantKind::Flowering ? 0.15f : 0.5f);
+    leaf(out, cx, potTop + 2, l.deg, l.len * scale, l.wide * scale, bend * std::abs(static_cast<float>(l.deg)) / 60, i % 2 ? dark : light);
+  }
+  if (s.kind == PlantKind::Flowering)
+    for (int i = 0; i < 5; ++i) {
+      const float fx = cx + (static_cast<float>(i) - 2) * r.w * 0.16f, fy = potTop - hgt * (0.62f + 0.2f * static_cast<float>(i % 2)), d = r.w * 0.2f;
+      line(out, {cx + (fx - cx) * 0.3f, potTop}, {fx, fy}, dark, 2);
+      ellipse(out, {fx - d / 2, fy - d / 2, d, d}, s.flower, mix(s.flower, kInk, 0.3f), 1);
+      ellipse(out, {fx - d / 6, fy - d / 6, d / 3, d / 3}, 0xF7D154);
+    }
+  // The pot, its rim seen from above with the soil in it.
+  const rt::Rgb potEdge = mix(s.pot, kInk, 0.35f);
+  const float rimH = potH * 0.16f;
+  switch (s.shape) {
+    case PotShape::Tapered:
+      polygon(out, {{cx - pw / 2, potTop}, {cx + pw / 2, potTop}, {cx + pw * 0.36f, r.y + r.h}, {cx - pw * 0.36f, r.y + r.h}}, s.pot, potEdge, 1.5f);
+      break;
+    case PotShape::Bowl: {
+      std::array<rt::Point, 9> rim;
+      for (std::size_t i = 0; i < rim.size(); ++i) {
+        const float a = std::numbers::pi_v<float> * static_cast<float>(i) / 8;
+        rim[i] = {cx + pw / 2 * std::cos(a), potTop + potH * std::sin(a)};
+      }
+      polygon(out, std::span<const rt::Point>(rim), s.pot, potEdge, 1.5f);
+      break;
+    }
+    case PotShape::Cylinder: rect(out, {cx - pw * 0.42f, potTop, pw * 0.84f, potH}, s.pot, potEdge, 1.5f); break;
+    case PotShape::Square: rect(out, {cx - pw / 2, potTop, pw, potH}, s.pot, potEdge, 1.5f); break;
+  }
+  ellipse(out, {cx - pw / 2 - 2, potTop - rimH / 2, pw + 4, rimH}, mix(s.pot, kBright, 0.15f), potEdge, 1.2f);
+  ellipse(out, {cx - pw * 0.42f, potTop - rimH * 0.3f, pw * 0.84f, rimH * 0.6f}, 0x4A3424);
+  return out;
+}
+
+rt::Rect doorOpening(rt::Rect r) { return doorLeaf(r); }
+
+rt::Look door(const View& v, rt::Rect r, const DoorStyle& s) {
+  rt::Look out;
+  const rt::Rect way = doorOpening(r);
+  const rt::Rgb edge = mix(s.leaf, kInk, 0.5f), panel = mix(s.leaf, kInk, 0.16f);
+  rect(out, r, s.frame, mix(s.frame, kInk, 0.4f), 1.5f);
+  rect(out, way, mix(s.frame, kInk, 0.45f));  // the jambs and the head, where they show
+  // The leaf sits back in the wall, towards the eye; the opening's edges hide what passes them.
+  rt::Rect leaf = behind(v, way, s.reveal);
+  const float x0 = std::max(leaf.x, way.x), x1 = std::min(leaf.x + leaf.w, way.x + way.w);
+  const float y0 = std::max(leaf.y, way.y), y1 = std::min(leaf.y + leaf.h, way.y + way.h);
+  leaf = {x0, y0, x1 - x0, y1 - y0};
+  rect(out, leaf, s.leaf, edge, 1.2f);
+  const float m = leaf.w * 0.13f, gap = leaf.w * 0.08f;
+  const int rows = std::max(1, s.rows), cols = std::max(1, s.columns);
+  const auto cells = [&](rt::Rect area, rt::Rgb fill, rt::Rgb line, bool glass) {
+    const float w = (area.w - static_cast<float>(cols - 1) * gap) / static_cast<float>(cols);
+    const float h = (area.h - static_cast<float>(rows - 1) * gap) / static_cast<float>(rows);
+    for (int i = 0; i < rows * cols; ++i) {
+      const rt::Rect c{area.x + static_cast<float>(i % cols) * (w + gap), area.y + static_cast<float>(i / cols) * (h + gap), w, h};
+      rect(out, c, fill, line, 1.5f);
+      if (glass) faint(out, rt::PrimKind::Rect, {c.x + c.w * 0.1f, c.y + c.h * 0.1f, c.w * 0.3f, c.h * 0.8f}, kBright, 0.35f);
+    }
+  };
+  const rt::Rect inner{leaf.x + m, leaf.y + leaf.h * 0.06f, leaf.w - 2 * m, leaf.h * 0.86f};
+  switch (s.kind) {
+    case DoorKind::Panels: cells(inner, panel, edge, false); break;
+    case DoorKind::Flush: outline(out, inset(leaf, leaf.w * 0.06f), mix(s.leaf, kInk, 0.2f), 1.5f); break;
+    case DoorKind::Glazed:
+      cells({inner.x, inner.y, inner.w, inner.h * 0.5f}, 0xBFDDEB, edge, true);
+      rect(out, {inner.x, inner.y + inner.h * 0.56f, inner.w, inner.h * 0.44f}, panel, edge, 1.5f);
+      break;
+    case DoorKind::Planks:
+      for (float t = 0.2f; t < 0.95f; t += 0.2f) line(out, {leaf.x + leaf.w * t, leaf.y + 2}, {leaf.x + leaf.w * t, leaf.y + leaf.h - 2}, edge, 1.5f);
+      for (float t : {0.18f, 0.78f}) rect(out, {leaf.x + 3, leaf.y + leaf.h * t, leaf.w - 6, leaf.h * 0.06f}, panel, edge, 1);
+      break;
+  }
+  const float k = std::max(5.0f, leaf.w * 0.09f), hx = leaf.x + leaf.w - m * 0.5f - k, hy = leaf.y + leaf.h * 0.52f;
+  if (s.lever) roundRect(out, {hx - k * 1.2f, hy, k * 2, k * 0.45f}, k * 0.2f, s.metal, mix(s.metal, kInk, 0.4f), 1);
+  ellipse(out, {hx - k * 0.3f, hy - k * 0.3f, k, k}, s.metal, mix(s.metal, kInk, 0.4f), 1);
+  if (s.keyhole) add(out, keyhole({hx + k * 0.2f, hy + k * 2.4f}, k * 1.1f, s.keyhole, mix(s.leaf, kInk, 0.6f)));
+  shade(out, 0, r, v.light);
+  return out;
+}
+
+namespace {
+// The swung leaf: hinge top, far top, far bottom, hinge bottom. Opened most of the way, its far
+// edge stands out from the wall towards the viewer and off to the hinge's side.
+Quad swung(const View& v, rt::Rect r) {
+  const rt::Rect way = doorOpening(r);
+  const float x = way.x - way.w * 0.45f;
+  return {rt::Point{way.x, way.y}, behind(v, rt::Point{x, way.y}, -0.04f), behind(v, rt::Point{x, way.y + way.h}, -0.04f),
+          rt::Point{way.x, way.y + way.h}};
+}
+}  // namespace
+
+rt::Rect doorSwungRect(const View& v, rt::Rect r) {
+  const rt::Rect b = bounds(swung(v, r));
+  return {b.x - 8, b.y, b.w + 8, b.h};
+}
+
+rt::Look doorSwung(const View& v, rt::Rect r, const DoorStyle& s) {
+  rt::Look out;
+  const Quad q = swung(v, r);
+  const rt::Rgb edge = mix(s.leaf, kInk, 0.45f);
+  // The leaf's edge towards the viewer, then its face with its panels and its knob.
+  quad(out, {rt::Point{q[1].x - 8, q[1].y}, q[1], q[2], rt::Point{q[2].x - 8, q[2].y}}, mix(s.leaf, kBright, 0.15f), edge, 1);
+  quad(out, q, faceTone(s.leaf, Face::Right, v.light, q[0].x), edge, 2);
+  if (s.kind == DoorKind::Panels || s.kind == DoorKind::Glazed) {
+    const int rows = std::max(1, s.rows);
+    for (int i = 0; i < rows; ++i) {
+      const float w0 = 0.07f + 0.88f * static_cast<float>(i) / static_cast<float>(rows) + 0.02f;
+      const float w1 = 0.07f + 0.88f * static_cast<float>(i + 1) / static_cast<float>(rows) - 0.02f;
+      quad(out, {onQuad(q, 0.16f, w0), onQuad(q, 0.84f, w0), onQuad(q, 0.84f, w1), onQuad(q, 0.16f, w1)},
+           s.kind == DoorKind::Glazed && i == 0 ? 0xBFDDEB : mix(s.leaf, kInk, 0.16f), edge, 1.2f);
+    }
+  }
+  const rt::Point knob = onQuad(q, 0.9f, 0.52f);
+  const float k = std::max(6.0f, (q[2].y - q[1].y) * 0.035f);
+  ellipse(out, {knob.x - k / 2, knob.y - k / 2, k, k}, s.metal, mix(s.metal, kInk, 0.4f), 1);
+  shade(out, 0, bounds(q), v.light);
+  return out;
+}
+
+// ==== Items lying in the rooms =======================================================================
+
+void foreshorten(rt::Look& out, std::size_t from, float y, float flat) {
+  const auto squeeze = [y, flat](float& py) { py = y + (py - y) * flat; };
+  for (std::size_t i = from; i < out.prims.size(); ++i) {
+    rt::Prim& p = out.prims[i];
+    if (p.kind == rt::PrimKind::Polygon)
+      for (std::uint32_t k = 0; k < p.count; ++k) squeeze(out.points[p.first + k].y);
+    squeeze(p.box.y);
+    p.box.h *= flat;
+    if (p.gradient) {
+      rt::Gradient& g = out.gradients[p.gradient - 1u];
+      squeeze(g.a.y);
+      if (g.kind == rt::GradientKind::Radial) g.b.y *= flat;
+      else squeeze(g.b.y);
+    }
+    if (p.shadow) out.shadows[p.shadow - 1u].dy *= flat;
+  }
+}
+
+rt::Look itemLying(rt::Rect r, std::string_view prefix, float s, float flat) {
+  const rt::Point c = r.centre();
+  rt::Look out;
+  contactShadow(out, {c.x - s * 0.46f, c.y - s * 0.18f * flat, s * 0.92f, s * 0.36f * flat + 8}, 0.35f);
+  const std::size_t from = out.size();
+  out.append(item(square(r, s), prefix));
+  foreshorten(out, from, c.y, flat);
+  return out;
 }
 
 }  // namespace art

@@ -22,42 +22,64 @@ constexpr rt::Rgb kTileLit = kLitTileFace;
 constexpr rt::Rgb kScreenBlue = 0x1F3B4D;
 // Daylight through the window, warm.
 constexpr rt::Rgb kDaylight = 0xFFF1CC;
-constexpr float kLeft = -rt::kBleed, kBledW = rt::kStageWidth + 2 * rt::kBleed;
 
-// A warm living room: cream wallpaper, honey floorboards, a teal sofa.
-const Palette& roomPalette() {
-  static const Palette p{
-      .wall = 0xF1DDB8,
-      .floor = 0xB9875A,
-      .wood = 0xA8693C,
-      .woodDark = 0x5E3A21,
-      .metal = 0xD9A441,
-      .fabric = 0x4F8A8B,
-      .accent = 0xC4623D,
-      .ink = 0x4A3222,
-      .paper = 0xFFF9EF,
-  };
-  return p;
-}
+// A warm living room: cream paper with faint terracotta stripes, honey floorboards, a teal sofa,
+// walnut-brown furniture with brass fittings.
+constexpr RoomStyle kRoom{
+    .palette = {.wall = 0xF1DDB8, .floor = 0xB9875A, .wood = 0xA8693C, .woodDark = 0x5E3A21, .metal = 0xD9A441,
+                .fabric = 0x4F8A8B, .accent = 0xC4623D, .ink = 0x4A3222, .paper = 0xFFF9EF},
+    .wall = WallKind::Stripes,
+    .floor = FloorKind::Boards,
+    .pattern = blend(0xF1DDB8, 0xC4623D, 0.2f),
+    .board = 58,
+};
+constexpr const Palette& kP = kRoom.palette;
+
+// The room's own furniture: a console lamp table on tapered legs with one shallow drawer, a
+// four-panel door, a spider plant in a terracotta bowl.
+constexpr CabinetStyle kLampTableStyle{.body = 0xA8693C, .metal = 0xD9A441, .rows = 1, .legs = Legs::Taper, .pull = Pull::Knob,
+                                       .keyholes = true, .depth = 0.2f, .pulled = 0.34f, .legHeight = 0.62f, .topBoard = 0.07f};
+constexpr SofaStyle kSofaStyle{.fabric = 0x4F8A8B, .feet = 0x5E3A21, .depth = 0.2f, .arm = 0.1f, .back = 0.62f};
+constexpr TableStyle kDeskStyle{.wood = 0x9A5C32, .depth = 0.2f, .topBoard = 0.12f, .leg = 0.05f};
+constexpr ChestStyle kChestStyle{.wood = 0xA8693C, .bands = 0xD9A441, .depth = 0.16f, .lid = 0.3f};
+constexpr DoorStyle kDoorStyle{.kind = DoorKind::Panels, .leaf = 0xA8693C, .frame = 0x5E3A21, .metal = 0xD9A441,
+                               .keyhole = 0xD9A441};
+constexpr PlantStyle kPlantStyle{.kind = PlantKind::Arching, .leaf = 0x5E9B5A, .pot = 0xC4623D, .shape = PotShape::Bowl, .potHeight = 0.3f};
 
 // The three cushions, left to right.
 constexpr std::array<rt::Rgb, 3> kPillowColours{0xE0A43A, 0xC4623D, 0xE9DDC4};
+
+// ---- the views -----------------------------------------------------------------------------
+
+// The whole room from the doorway opposite: its corners and the ceiling's edge in sight, the
+// window's daylight. Then each close-up, from where a player would stand for it.
+constexpr View kMain{.horizon = 300, .eye = {400, 150}, .light = {.at = {500, 118}, .colour = kDaylight},
+                     .ceiling = 14, .left = 40, .right = 760};
+constexpr View kWall{.horizon = 452, .eye = {400, 240}, .light = {.at = {900, 40}, .colour = kDaylight, .dark = 0.24f}};
+constexpr View kSofaView{.horizon = 336, .eye = {400, 130}, .light = {.at = {960, 40}, .colour = kDaylight}};
+// The lamp table is seen from above, standing close: its lamp is the light.
+constexpr View kLampView{.horizon = 300, .eye = {380, -120}, .light = {.at = {365, 110}, .colour = 0xFFE2A8, .glow = 0.4f}};
+constexpr View kDeskView{.horizon = 110, .eye = {400, -200}, .light = {.at = {400, -60}, .colour = kDaylight}};
+constexpr View kKeypadView{.horizon = 300, .eye = {400, 40}, .light = {.at = {400, -60}, .colour = kDaylight}};
+constexpr View kBoxView{.horizon = 290, .eye = {380, -40}, .light = {.at = {95, 100}, .colour = kDaylight}};
+constexpr View kDoorView{.horizon = 420, .eye = {370, 200}, .light = {.at = {-200, 120}, .colour = kDaylight}};
 
 // ---- where things stand ------------------------------------------------------------------
 
 // Main view.
 constexpr rt::Rect kMainGallery{128, 38, 252, 156};
-constexpr rt::Rect kMainSofa{122, 206, 272, 136};
-constexpr rt::Rect kMainLamp{20, 150, 92, 112};
-constexpr rt::Rect kMainLampTable{20, 256, 92, 84};
-constexpr rt::Rect kMainLampSpot{16, 150, 100, 190};
-constexpr rt::Rect kMainDesk{412, 262, 176, 80};
-constexpr rt::Rect kMainLaptop{448, 234, 104, 30};
-constexpr rt::Rect kMainLaptopSpot{440, 212, 120, 52};
-constexpr rt::Rect kMainChest{456, 354, 100, 66};
-constexpr rt::Rect kMainChestSpot{450, 350, 112, 74};
-constexpr rt::Rect kMainDoor{612, 84, 108, 252};
-constexpr float kMainFloorY = 330;
+constexpr rt::Rect kMainSofa{118, 196, 284, 146};
+constexpr rt::Rect kMainLamp{26, 142, 84, 108};
+constexpr rt::Rect kMainLampTable{28, 246, 82, 98};
+constexpr rt::Rect kMainLampSpot{16, 140, 104, 206};
+constexpr float kMainLampDepth = 0.1f;
+constexpr rt::Rect kMainDesk{420, 252, 164, 90};
+constexpr rt::Rect kMainLaptop{458, 243, 92, 6};
+constexpr rt::Rect kMainLaptopSpot{440, 214, 124, 46};
+constexpr rt::Rect kMainChest{454, 356, 108, 64};
+constexpr rt::Rect kMainChestSpot{446, 318, 124, 104};
+constexpr rt::Rect kMainDoor{612, 86, 108, 214};
+constexpr rt::Rect kMainWindow{440, 62, 120, 112};
 
 // The pictures.
 constexpr float kFrameSize = 140, kFrameGap = 24, kFrameTop = 26;
@@ -66,69 +88,38 @@ constexpr rt::Rect kDigitPlaque{305, 176, 120, 40};
 constexpr rt::Rect kPatternPlaque{480, 300, 72, 50};
 
 // Sofa.
-constexpr rt::Rect kSofa{50, 120, 630, 280};
+constexpr rt::Rect kSofa{50, 116, 630, 300};
 constexpr float kPillowLift = 112;
 
 // Lamp table.
-constexpr rt::Rect kLampTable{215, 190, 300, 240};
-constexpr rt::Rect kLampOnTable{290, 20, 150, 176};
-constexpr rt::Rect kCd{305, 241, 120, 60};
+constexpr rt::Rect kLampTable{215, 176, 300, 244};
+constexpr rt::Rect kLampOnTable{300, 14, 130, 160};
 
 // Laptop.
 constexpr rt::Rect kClosedLaptop{170, 150, 400, 190};
 constexpr rt::Rect kOpenLaptop{150, 20, 440, 400};
 
 // Box.
-constexpr rt::Rect kChest{160, 190, 400, 230};
-constexpr rt::Rect kChestKey{290, 202, 140, 48};
+constexpr rt::Rect kChest{150, 250, 420, 170};
+constexpr rt::Rect kBoxWindow{40, 50, 110, 110};
 
 // Tile grid.
 constexpr float kTile = 64, kTileGap = 8;
 constexpr float kGridLeft = 189, kGridTop = 56;
 
 // Door.
-constexpr rt::Rect kDoor{250, 20, 240, 410};
+constexpr rt::Rect kDoor{250, 20, 240, 400};
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 static_assert(!overlaps(kMainDoor, kItemBar) && kMainChestSpot.y + kMainChestSpot.h <= kBannerArea.y);
 static_assert(kGridTop + 5 * kTile + 4 * kTileGap <= kBannerArea.y && kGridLeft + 5 * kTile + 4 * kTileGap <= kItemBar.x);
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kChest.y + kChest.h <= kBannerArea.y);
-
-// The wall and floor every view of the room stands in: striped paper over a skirting board,
-// floorboards below, darker towards the back, and the window's light falling off from
-// lx, ly (where the window, or the lamp, stands as that view sees it). floorY is where the
-// wall meets the floor in that view.
-rt::Look roomWalls(float floorY, float lx, float ly) {
-  const Palette& p = roomPalette();
-  rt::Look out;
-  rect(out, rt::kBledStage, p.wall);
-  for (float x = kLeft + 12; x < rt::kStageWidth + rt::kBleed; x += 40)
-    faint(out, rt::PrimKind::Rect, {x, 0, 14, floorY}, p.accent, 0.08f);
-  rect(out, {kLeft, floorY, kBledW, rt::kStageHeight - floorY}, p.floor);
-  verticalFill(out, mix(p.floor, p.woodDark, 0.45f), mix(p.floor, p.paper, 0.12f));
-  const rt::Rgb seam = mix(p.floor, p.woodDark, 0.4f);
-  for (float y = floorY + 18; y < rt::kStageHeight; y += 22 + (y - floorY) * 0.2f)
-    line(out, {kLeft, y}, {rt::kStageWidth + rt::kBleed, y}, seam, 1.5f);
-  rect(out, {kLeft, floorY - 12, kBledW, 12}, mix(p.paper, p.wood, 0.2f));
-  line(out, {kLeft, floorY}, {rt::kStageWidth + rt::kBleed, floorY}, p.woodDark, 1.5f);
-  roomLight(out, lx, ly, 760, 560, kDaylight, 0.3f, 0.34f);
-  return out;
-}
-
-// Where the light of each view stands: the window, or the lamp on its own table.
-constexpr rt::Point kMainLight{500, 118}, kSofaLight{960, 40}, kLampLight{365, 110}, kDeskLight{400, -60},
-    kBoxLight{95, 100}, kDoorLight{-200, 120};
-// Where the window stands as the room's main view and the box see it.
-constexpr rt::Rect kMainWindow{440, 62, 120, 112};
-constexpr rt::Rect kBoxWindow{40, 50, 110, 110};
+static_assert(kLampTable.y + kLampTable.h <= kBannerArea.y && kSofa.x + kSofa.w <= kItemBar.x);
 
 // The window, the daylight round it and its pool on the floorboards below.
 void sunlitWindow(rt::Look& out, rt::Rect w, float floorY) {
   glowAt(out, w.x - 60, w.y - 50, w.w + 120, w.h + 100, kDaylight, 0.6f);
   glowAt(out, w.x - w.w * 0.4f, floorY + 8, w.w * 1.8f, 80, kDaylight, 0.5f);
-  add(out, window(w, roomPalette()));
+  add(out, window(w, kP));
 }
 
 // ---- the clues ---------------------------------------------------------------------------
@@ -157,7 +148,7 @@ std::array<bool, 9> pipPlaces(int count) {
 
 rt::Look apple(rt::Rect r) {
   rt::Look out;
-  line(out, {r.x + r.w * 0.5f, r.y + r.h * 0.22f}, {r.x + r.w * 0.56f, r.y}, roomPalette().woodDark, std::max(1.5f, r.w * 0.08f));
+  line(out, {r.x + r.w * 0.5f, r.y + r.h * 0.22f}, {r.x + r.w * 0.56f, r.y}, kP.woodDark, std::max(1.5f, r.w * 0.08f));
   ellipse(out, {r.x + r.w * 0.56f, r.y, r.w * 0.36f, r.h * 0.2f}, kLeafGreen);
   ellipse(out, {r.x, r.y + r.h * 0.16f, r.w, r.h * 0.84f}, kAppleRed, mix(kAppleRed, kBlack, 0.35f), 1);
   ellipse(out, {r.x + r.w * 0.2f, r.y + r.h * 0.3f, r.w * 0.22f, r.h * 0.2f}, mix(kAppleRed, kWhite, 0.5f));
@@ -184,7 +175,7 @@ rt::Look pips(rt::Rect canvas, int count) {
 constexpr std::array<rt::Rgb, 4> kCanvasColours{0xD4E8DC, 0xF5DEC8, 0xD9E0F2, 0xF3E8BC};
 
 rt::Look digitPicture(rt::Rect r, int index, int count) {
-  rt::Look out = pictureFrame(r, kCanvasColours[static_cast<std::size_t>(index)], roomPalette());
+  rt::Look out = pictureFrame(r, kCanvasColours[static_cast<std::size_t>(index)], kP);
   add(out, pips(inset(frameCanvas(r), 2), count));
   return out;
 }
@@ -211,20 +202,21 @@ rt::Look tilePattern(rt::Rect grid, const Room1Content& c, bool lit = true) {
 }
 
 rt::Look patternPicture(rt::Rect r, const Room1Content& c) {
-  rt::Look out = pictureFrame(r, 0xEFE6D2, roomPalette());
+  rt::Look out = pictureFrame(r, 0xEFE6D2, kP);
   add(out, tilePattern(inset(frameCanvas(r), 6), c));
   return out;
 }
 
-rt::Look laptopIcon(rt::Rect r) { return laptopOpen(r, 0x7FB7D9, roomPalette()); }
+// The little pictures engraved on the plaques: what the pictures above them open.
+rt::Look laptopIcon(rt::Rect r) { return laptopOpen(r, 0x7FB7D9, kP); }
+rt::Look chestIcon(rt::Rect r) { return chest({r.x, r.y + r.h * 0.08f, r.w, r.h * 0.9f}, false, kP); }
 
-rt::Look chestIcon(rt::Rect r) { return chest({r.x, r.y + r.h * 0.08f, r.w, r.h * 0.9f}, false, roomPalette()); }
-
-// A brass plaque with a small picture of what the pictures above it are about.
+// A brass plaque screwed to the wall, with a small picture of what the pictures above it are about.
 rt::Look plaque(rt::Rect r, const rt::Look& icon) {
-  const Palette& p = roomPalette();
   rt::Look out;
-  roundRect(out, r, 6, p.metal, mix(p.metal, p.woodDark, 0.5f), 2);
+  roundRect(out, r, 6, kP.metal, mix(kP.metal, kP.woodDark, 0.5f), 2);
+  verticalFill(out, mix(kP.metal, kWhite, 0.3f), mix(kP.metal, kP.woodDark, 0.25f));
+  for (float x : {r.x + 6, r.x + r.w - 10}) ellipse(out, {x, r.y + r.h / 2 - 2, 4, 4}, mix(kP.metal, kP.woodDark, 0.6f));
   add(out, icon);
   return out;
 }
@@ -243,10 +235,9 @@ rt::Look gallery(rt::Rect area, const Room1Content& c, bool closeUp) {
   if (closeUp) {
     add(out, plaque(kDigitPlaque, laptopIcon({kDigitPlaque.x + 14, kDigitPlaque.y + 5, 56, 30})));
     // An arrow after the laptop: the pictures are read the way the row runs.
-    const Palette& p = roomPalette();
     const float ax = kDigitPlaque.x + 78, ay = kDigitPlaque.y + kDigitPlaque.h / 2;
-    line(out, {ax, ay}, {ax + 22, ay}, p.woodDark, 4);
-    polygon(out, {{ax + 30, ay}, {ax + 20, ay - 8}, {ax + 20, ay + 8}}, p.woodDark);
+    line(out, {ax, ay}, {ax + 22, ay}, kP.woodDark, 4);
+    polygon(out, {{ax + 30, ay}, {ax + 20, ay - 8}, {ax + 20, ay + 8}}, kP.woodDark);
     add(out, patternPicture(kPatternFrame, c));
     add(out, plaque(kPatternPlaque, chestIcon(inset(kPatternPlaque, 6))));
   } else {
@@ -258,32 +249,22 @@ rt::Look gallery(rt::Rect area, const Room1Content& c, bool closeUp) {
 
 // ---- room pieces -------------------------------------------------------------------------
 
-rt::Look sofaWithPillows(rt::Rect s) {
-  rt::Look out = sofa(s, roomPalette());
-  for (int i = 0; i < 3; ++i) add(out, pillow(sofaCushion(s, i), kPillowColours[static_cast<std::size_t>(i)]));
+// A table lamp standing on the top of a table drawn in `table` as `v` sees it.
+rt::Look lampOn(const View& v, rt::Rect table, const TableStyle& top, rt::Rect lamp) {
+  const Quad t = tableTop(v, table, top);
+  const rt::Point base = onQuad(t, 0.5f, 0.55f);
+  rt::Look out;
+  contactShadow(out, {base.x - lamp.w * 0.34f, base.y - lamp.h * 0.05f, lamp.w * 0.68f, lamp.h * 0.1f}, 0.4f);
+  add(out, tableLamp({base.x - lamp.w / 2, base.y - lamp.h, lamp.w, lamp.h}, true, kP));
   return out;
 }
 
-rt::Look lampAndTable(rt::Rect lamp, rt::Rect table, bool drawerOpen) {
-  rt::Look out = lampTable(table, drawerOpen, roomPalette());
-  add(out, tableLamp(lamp, true, roomPalette()));
-  return out;
-}
+// The lamp table's top as a table's, for what stands on it.
+constexpr TableStyle lampTop(const CabinetStyle& s) { return {.wood = s.body, .depth = s.depth * 1.04f, .topBoard = s.topBoard}; }
 
-// The leaf of the closed door, with the keyhole key 2 opens.
-rt::Look closedLeaf(rt::Rect r) {
-  const Palette& p = roomPalette();
-  rt::Look out = doorLeafLook(r, p);
-  const rt::Rect leaf = doorLeaf(r);
-  const float k = std::max(4.0f, leaf.w * 0.09f);
-  add(out, keyhole({leaf.x + leaf.w - leaf.w * 0.07f - k * 0.25f, leaf.y + leaf.h * 0.52f + k * 2.2f}, k * 1.1f, p.metal,
-                   p.woodDark));
-  return out;
-}
-
-rt::Look closedDoor(rt::Rect r) {
-  rt::Look out = door(r, roomPalette());
-  add(out, closedLeaf(r));
+rt::Look lampAndTable(const View& v, rt::Rect table, const CabinetStyle& s, rt::Rect lamp, int open) {
+  rt::Look out = cabinet(v, table, s, open);
+  add(out, lampOn(v, table, lampTop(s), lamp));
   return out;
 }
 
@@ -292,21 +273,29 @@ rt::Look closedDoor(rt::Rect r) {
 rt::Look chestPanel(rt::Rect front, const Room1Content& c, bool lit) {
   rt::Look out;
   const float s = front.h * 0.56f;
-  const rt::Rect panel{front.x + (front.w - s) / 2, front.y + front.h * 0.36f, s, s};
-  roundRect(out, inset(panel, -4), 5, roomPalette().woodDark);
+  const rt::Rect panel{front.x + (front.w - s) / 2, front.y + front.h * 0.3f, s, s};
+  roundRect(out, inset(panel, -4), 5, kP.woodDark);
   add(out, tilePattern(panel, c, lit));
   return out;
 }
 
 // A small landscape for the frames that are only decoration.
 rt::Look landscape(rt::Rect r) {
-  rt::Look out = pictureFrame(r, 0xCFE6F2, roomPalette());
+  rt::Look out = pictureFrame(r, 0xCFE6F2, kP);
   const rt::Rect c = frameCanvas(r);
   ellipse(out, {c.x + c.w * 0.66f, c.y + c.h * 0.12f, c.w * 0.2f, c.w * 0.2f}, 0xF7C948);
   polygon(out, {{c.x, c.y + c.h}, {c.x + c.w * 0.35f, c.y + c.h * 0.35f}, {c.x + c.w * 0.7f, c.y + c.h}}, 0x7D9CB0);
   polygon(out, {{c.x + c.w * 0.35f, c.y + c.h}, {c.x + c.w * 0.7f, c.y + c.h * 0.5f}, {c.x + c.w, c.y + c.h * 0.8f}, {c.x + c.w, c.y + c.h}},
           0x6E9F6A);
   return out;
+}
+
+// The spider plant standing on the floor in front of the wall at r, grounded.
+void spiderPlant(rt::Look& out, const View& v, rt::Rect r) {
+  footShadow(out, v, {{r.x + r.w * 0.2f, r.y + r.h - 6, r.w * 0.6f, 6}, 0.06f}, 0.4f);
+  const std::size_t from = out.size();
+  add(out, plant(r, kPlantStyle));
+  shade(out, from, r, v.light);
 }
 
 rt::Look mug(rt::Rect r) {
@@ -321,23 +310,26 @@ rt::Look mug(rt::Rect r) {
   out.push(handle);
   roundRect(out, {r.x, r.y + r.h * 0.08f, r.w * 0.78f, r.h * 0.92f}, r.w * 0.12f, body, ink, 1.5f);
   ellipse(out, {r.x, r.y, r.w * 0.78f, r.h * 0.18f}, 0x8A5A3A, ink, 1.5f);
-  rect(out, {r.x + r.w * 0.12f, r.y + r.h * 0.45f, r.w * 0.54f, r.h * 0.12f}, roomPalette().accent);
+  rect(out, {r.x + r.w * 0.12f, r.y + r.h * 0.45f, r.w * 0.54f, r.h * 0.12f}, kP.accent);
   return out;
 }
 
-// The desk top seen close, running off the bottom of the stage, in the window's light from
-// behind it.
-rt::Look deskTop(float y) {
-  const Palette& p = roomPalette();
-  rt::Look out = roomWalls(y, kDeskLight.x, kDeskLight.y);
-  rect(out, {kLeft, y, kBledW, rt::kStageHeight - y}, p.wood);
-  verticalFill(out, mix(p.wood, p.paper, 0.2f), mix(p.wood, p.woodDark, 0.3f));
-  // The grain runs towards the viewer, spreading.
-  for (int i = -3; i <= 10; ++i) {
-    const float t = static_cast<float>(i) / 7.0f;
-    line(out, {60 + 680 * t, y}, {rt::kStageWidth * (t * 1.3f - 0.15f), rt::kStageHeight}, mix(p.wood, p.woodDark, 0.22f), 1.5f);
-  }
-  rect(out, {kLeft, y, kBledW, 6}, mix(p.wood, p.woodDark, 0.35f));
+// The desk's top seen close, its planks running away to the wall, the wall behind: the room's
+// shell with the desk's wood for a floor.
+constexpr RoomStyle kDeskTop = [] {
+  RoomStyle s = kRoom;
+  s.floor = FloorKind::Planks;
+  s.skirting = kRoom.palette.wall;
+  s.palette.floor = kDeskStyle.wood;
+  s.palette.woodDark = blend(kDeskStyle.wood, 0x000000, 0.3f);
+  s.board = 150;
+  return s;
+}();
+
+rt::Look deskTop(const View& v) {
+  rt::Look out = roomShell(kDeskTop, v);
+  // The desk's front edge, at the foot of the bled stage.
+  rect(out, {kBledLeft, v.horizon - 4, kBledRight - kBledLeft, 5}, mix(kDeskStyle.wood, kBlack, 0.35f));
   return out;
 }
 
@@ -349,24 +341,23 @@ rt::Rect tileRect(int k) {
           kTile, kTile};
 }
 
+// The chest's front, close up: grained planks either side of the inset panel, brass bands at
+// its corners, lit from the window at the left.
 rt::Look tileBoard() {
-  const Palette& p = roomPalette();
-  rt::Look out = roomWalls(470, -160, 60);
+  const View v{.horizon = 470, .eye = {370, 200}, .light = {.at = {-160, 60}, .colour = kDaylight}};
+  rt::Look out = roomShell(kRoom, v);
   const float side = 5 * kTile + 4 * kTileGap;
-  // The chest's front, close up: grained planks either side of the inset panel, lit from the
-  // window at the left.
   const std::size_t from = out.size();
-  rect(out, {90, 0, 560, 480}, p.wood);
-  rect(out, {90, 0, 36, 480}, p.metal, mix(p.metal, kBlack, 0.35f), 1.5f);
-  rect(out, {614, 0, 36, 480}, p.metal, mix(p.metal, kBlack, 0.35f), 1.5f);
+  const float h = kBledBottom - kBledTop;
+  rect(out, {90, kBledTop, 560, h}, kP.wood);
+  for (float x : {90.0f, 614.0f}) rect(out, {x, kBledTop, 36, h}, kP.metal, mix(kP.metal, kBlack, 0.35f), 1.5f);
   sideLightAt(out, from, 90, 0, 650, 0);
-  for (float y = 60; y < 480; y += 120) {
-    line(out, {126, y}, {614, y}, mix(p.wood, p.woodDark, 0.55f), 2);
-    for (float g = 22; g < 110; g += 26)
-      line(out, {126, y + g}, {614, y + g + 4}, mix(p.wood, p.woodDark, 0.2f), 1);
+  for (float y = kBledTop + 20; y < kBledBottom; y += 120) {
+    line(out, {126, y}, {614, y}, mix(kP.wood, kP.woodDark, 0.55f), 2);
+    for (float g = 22; g < 110; g += 26) line(out, {126, y + g}, {614, y + g + 4}, mix(kP.wood, kP.woodDark, 0.2f), 1);
   }
   contactShadowAt(out, kGridLeft - 40, kGridTop - 30, side + 80, side + 80, 0.45f);
-  roundRect(out, {kGridLeft - 22, kGridTop - 22, side + 44, side + 44}, 14, p.woodDark, mix(p.woodDark, kBlack, 0.4f), 3);
+  roundRect(out, {kGridLeft - 22, kGridTop - 22, side + 44, side + 44}, 14, kP.woodDark, mix(kP.woodDark, kBlack, 0.4f), 3);
   roundRect(out, {kGridLeft - 10, kGridTop - 10, side + 20, side + 20}, 8, mix(kTileDark, kBlack, 0.4f));
   for (int k = 1; k <= 25; ++k) {
     const rt::Rect r = tileRect(k);
@@ -381,7 +372,7 @@ rt::Look tileBoard() {
 // The keypad's buttons: the game's own button, in the laptop screen's cool blue.
 const Palette& screenPalette() {
   static const Palette p = [] {
-    Palette s = roomPalette();
+    Palette s = kP;
     s.accent = 0x3F88B5;
     s.woodDark = 0x123044;
     s.paper = 0xFFFFFF;
@@ -434,126 +425,126 @@ void checkContent(const Room1Content& c) {
   }
 }
 
-rt::NodeDef backHotspot(std::string_view name = "back_btn1") { return rt::hotspot(name, kBackButton, backButton(kBackButton)); }
-
 rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background) {
-  rt::ScreenDef& s = stage.screen(n);
-  s.caption = caption;
-  s.background = std::move(background);
-  s.things.clear();
-  return s;
+  return beginScreen(stage, n, caption, std::move(background), "back_btn1");
 }
 
 // ---- screens ---------------------------------------------------------------------------
 
-// Where the furniture of the main view stands on the floor.
-constexpr std::array<rt::Rect, 4> kMainFeet{{{112, 330, 290, 26}, {16, 330, 100, 18}, {404, 332, 192, 18}, {600, 326, 130, 20}}};
-
 void mainView(rt::Stage& stage, const Room1Content& c) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY, kMainLight.x, kMainLight.y);
-  sunlitWindow(bg, kMainWindow, kMainFloorY);
-  add(bg, rug({112, 352, 300, 64}, mix(p.accent, p.paper, 0.35f)));
-  for (const rt::Rect& r : kMainFeet) contactShadowAt(bg, r.x, r.y, r.w, r.h, 0.4f);
-  add(bg, lit(desk(kMainDesk, p), kMainDesk, kMainLight));
-  rt::ScreenDef& s = begin(stage, 10, "Living room", std::move(bg));
+  rt::Look bg = roomShell(kRoom, kMain);
+  sunlitWindow(bg, kMainWindow, kMain.horizon);
+  add(bg, rug({104, 352, 312, 60}, mix(kP.accent, kP.paper, 0.35f)));
+  footShadow(bg, kMain, {kMainSofa, kSofaStyle.depth});
+  footShadow(bg, kMain, {kMainLampTable, kMainLampDepth}, 0.3f);
+  footShadow(bg, kMain, {kMainDesk, kDeskStyle.depth}, 0.3f);
+  footShadow(bg, kMain, {kMainChest, kChestStyle.depth});
+  add(bg, table(kMain, kMainDesk, kDeskStyle));
+  rt::ScreenDef& s = beginMainView(stage, 10, "Living room", std::move(bg));
 
-  // The menu button and the pictures first: the pictures are the clue and keep their colours.
-  s.things = {
-      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
-      rt::hotspot("picsbtn_1", kMainGallery, gallery(kMainGallery, c, false)),
-      rt::hotspot("sofabtn_1", kMainSofa, sofaWithPillows(kMainSofa)),
-      rt::hotspot("lampbtn_1", kMainLampSpot, lampAndTable(kMainLamp, kMainLampTable, false)),
-      rt::hotspot("doorbtn_1", kMainDoor, closedDoor(kMainDoor)),
-      rt::hotspot("laptopbtn_1", kMainLaptopSpot, laptopClosed(kMainLaptop, p)),
-      rt::hotspot("boxbtn_1", kMainChestSpot, chest(kMainChest, false, p)),
-  };
-  lightPlaced(s.things, kMainLight.x, kMainLight.y, 2);
+  // The pictures are the clue and keep their colours. Then the furniture, the lamp table first:
+  // the sofa stands between it and the eye.
+  place(s, "picsbtn_1", kMainGallery, gallery(kMainGallery, c, false));
+  CabinetStyle lampTable = kLampTableStyle;
+  lampTable.depth = kMainLampDepth;
+  place(s, "lampbtn_1", kMainLampSpot, lampAndTable(kMain, kMainLampTable, lampTable, kMainLamp, -1));
+  rt::Look sofaLook = sofa(kMain, kMainSofa, kSofaStyle);
+  for (int i = 0; i < 3; ++i)
+    add(sofaLook, pillow(sofaCushion(kMain, kMainSofa, kSofaStyle, i, 3), kPillowColours[static_cast<std::size_t>(i)]));
+  place(s, "sofabtn_1", kMainSofa, std::move(sofaLook));
+  place(s, "doorbtn_1", kMainDoor, door(kMain, kMainDoor, kDoorStyle));
+  rt::Look laptop;
+  block(laptop, kMain, {kMainLaptop, 0.14f}, 0x9AA3AD);
+  place(s, "laptopbtn_1", kMainLaptopSpot, std::move(laptop));
+  place(s, "boxbtn_1", kMainChestSpot, chest(kMain, kMainChest, kChestStyle, false));
 }
 
 void picturesView(rt::Stage& stage, const Room1Content& c) {
-  rt::Look bg = roomWalls(450, kSofaLight.x, kSofaLight.y);
+  rt::Look bg = roomShell(kRoom, kWall);
   add(bg, gallery({0, 0, kItemBar.x, 480}, c, true));
-  rt::ScreenDef& s = begin(stage, 11, "Pictures", std::move(bg));
-  s.things = {backHotspot()};
+  begin(stage, 11, "Pictures", std::move(bg));
 }
 
 // The sofa with the given cushion raised (-1: none), and key 1 under the left one if it is
 // still there. The window's light falls on it from the right.
 void sofaView(rt::Stage& stage, int n, std::string_view caption, int raised, bool keyThere) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(360, kSofaLight.x, kSofaLight.y);
-  add(bg, rug({30, 384, 670, 96}, mix(p.accent, p.paper, 0.35f)));
-  contactShadowAt(bg, kSofa.x - 10, kSofa.y + kSofa.h - 26, kSofa.w + 20, 44, 0.5f);
+  SofaStyle style = kSofaStyle;
+  style.depth = 0.24f;
+  rt::Look bg = roomShell(kRoom, kSofaView);
+  add(bg, rug({30, 390, 670, 110}, mix(kP.accent, kP.paper, 0.35f)));
   // The lamp table at its left, as the room's main view has it, just in view.
-  add(bg, lit(lampAndTable({-190, -12, 180, 220}, {-200, 200, 220, 196}, false), {-200, -12, 220, 408}, kSofaLight));
-  add(bg, lit(sofa(kSofa, p), kSofa, kSofaLight));
+  const rt::Rect table{-226, 150, 236, 270};
+  footShadow(bg, kSofaView, {table, 0.2f});
+  add(bg, lampAndTable(kSofaView, table, kLampTableStyle, {-176, -40, 190, 210}, -1));
+  footShadow(bg, kSofaView, {kSofa, style.depth}, 0.5f);
+  add(bg, sofa(kSofaView, kSofa, style));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
   for (int i = 0; i < 3; ++i) {
-    const rt::Rect seat = sofaCushion(kSofa, i);
+    const rt::Rect seat = sofaCushion(kSofaView, kSofa, style, i, 3);
     const rt::Rgb colour = kPillowColours[static_cast<std::size_t>(i)];
-    std::string name = "pillow" + std::to_string(i + 1) + "btn_1";
+    std::string name = numbered("pillow", i + 1, "btn_1");
     if (i != raised) {
-      s.things.push_back(rt::hotspot(name, seat, pillow(seat, colour)));
+      place(s, name, seat, pillow(seat, colour));
       continue;
     }
     // Where the cushion sat: the dent it left, and what it hid.
-    contactShadowAt(s.background, seat.x, seat.y + seat.h - 36, seat.w, 52, 0.4f);
+    contactShadowAt(s.background, seat.x, seat.y + seat.h - 30, seat.w, 44, 0.35f);
+    if (keyThere) {
+      const rt::Point at = onQuad(sofaSeat(kSofaView, kSofa, style), 0.5f / 3, 0.45f);
+      const rt::Rect k{at.x - seat.w * 0.55f, at.y - 26, seat.w * 1.1f, 52};
+      place(s, "getkey1btn_1", k, itemLying(k, "Key1", seat.w * 1.05f, 0.55f));
+    }
     const rt::Rect up{seat.x, seat.y - kPillowLift, seat.w, seat.h};
     rt::Look look;
     contactShadowAt(look, up.x + 6, up.y + up.h - 10, up.w - 12, 22, 0.25f);
     add(look, pillow(up, colour));
-    s.things.push_back(rt::hotspot(name + "b", up, std::move(look)));
-  }
-  lightPlaced(s.things, kSofaLight.x, kSofaLight.y, 1);
-  if (raised == 0 && keyThere) {
-    const rt::Rect seat = sofaCushion(kSofa, 0);
-    const rt::Rect k{seat.x + 8, seat.y + seat.h - 34, seat.w - 16, 50};
-    s.things.push_back(rt::hotspot("getkey1btn_1", k, item(square(k, k.w - 24), "Key1")));
+    place(s, name + "b", up, std::move(look));
   }
 }
 
-// Lit from above by its own lamp.
+// Seen from above, lit by its own lamp: the drawer, open or shut, and the CD lying in it.
 void lampTableView(rt::Stage& stage, int n, std::string_view caption, bool open, bool cdThere) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(380, kLampLight.x, kLampLight.y);
-  add(bg, landscape({60, 70, 110, 90}));
-  contactShadowAt(bg, kLampTable.x - 20, kLampTable.y + kLampTable.h - 18, kLampTable.w + 40, 36, 0.5f);
-  contactShadowAt(bg, 560, 410, 130, 30, 0.4f);
-  add(bg, lit(pottedPlant({568, 250, 110, 180}, p), {568, 250, 110, 180}, kLampLight));
-  add(bg, lit(lampAndTable(kLampOnTable, kLampTable, open), kLampTable, kLampLight));
+  const View& v = kLampView;
+  rt::Look bg = roomShell(kRoom, v);
+  add(bg, landscape({60, 40, 110, 90}));
+  spiderPlant(bg, v, {560, 210, 130, 210});
+  footShadow(bg, v, {kLampTable, kLampTableStyle.depth}, 0.28f);
+  add(bg, lampAndTable(v, kLampTable, kLampTableStyle, kLampOnTable, open ? 0 : -1));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
-  s.things.push_back(rt::hotspot(open ? "closedrwr1btn_1" : "opendrwr1btn_1", drawerFront(kLampTable, open),
-                                 lit(drawerFrontLook(kLampTable, open, p), kLampTable, kLampLight)));
-  if (cdThere) s.things.push_back(rt::hotspot("getcdbtn_1", kCd, item(square(kCd, 70), "CD1")));
+  const rt::Rect front = open ? cabinetDrawerOut(v, kLampTable, kLampTableStyle, 0) : cabinetDrawer(kLampTable, kLampTableStyle, 0);
+  place(s, open ? "closedrwr1btn_1" : "opendrwr1btn_1", front, drawerFace(v, kLampTable, kLampTableStyle, 0, open));
+  if (cdThere) {
+    const rt::Point c = onQuad(cabinetDrawerFloor(v, kLampTable, kLampTableStyle, 0), 0.5f, 0.5f);
+    const rt::Rect spot{c.x - 60, c.y - 34, 120, 60};
+    place(s, "getcdbtn_1", spot, itemLying(spot, "CD1", 86, 0.5f));
+  }
 }
 
 void laptopClosedView(rt::Stage& stage) {
   // Seen from above, the desk fills most of the view and the laptop lies flat on it.
-  rt::Look bg = deskTop(110);
+  rt::Look bg = deskTop(kDeskView);
   contactShadowAt(bg, 594, 306, 96, 32, 0.45f);
   add(bg, mug({604, 250, 70, 80}));
   rt::ScreenDef& s = begin(stage, 20, "Laptop", std::move(bg));
-  s.things = {backHotspot(), rt::hotspot("openlap_1", kClosedLaptop, laptopClosed(kClosedLaptop, roomPalette()))};
-  lightPlaced(s.things, kDeskLight.x, kDeskLight.y, 1);
+  rt::Look laptop = laptopClosed(kClosedLaptop, kP);
+  shade(laptop, 0, kClosedLaptop, kDeskView.light);
+  place(s, "openlap_1", kClosedLaptop, std::move(laptop));
 }
 
 // The open laptop on the desk, with its mug; the keypad and the unlocked screen share it.
 rt::Look openLaptopOnDesk() {
-  rt::Look bg = deskTop(300);
+  rt::Look bg = deskTop(kKeypadView);
   contactShadowAt(bg, 610, 310, 96, 32, 0.45f);
   contactShadowAt(bg, kOpenLaptop.x - 20, kOpenLaptop.y + kOpenLaptop.h - 30, kOpenLaptop.w + 40, 56, 0.5f);
   add(bg, mug({620, 250, 70, 80}));
-  add(bg, laptopOpen(kOpenLaptop, kScreenBlue, roomPalette()));
+  add(bg, laptopOpen(kOpenLaptop, kScreenBlue, kP));
   return bg;
 }
 
 void laptopKeypadView(rt::Stage& stage, const rt::WidgetClass& keypad) {
   rt::ScreenDef& s = begin(stage, 21, "Laptop keypad", openLaptopOnDesk());
   const rt::Rect screen = laptopScreen(kOpenLaptop);
-  s.things = {backHotspot(), rt::widgetNode("laptop_mc", screen, keypad, screenGlow(screen))};
+  s.things.push_back(rt::widgetNode("laptop_mc", screen, keypad, screenGlow(screen)));
 }
 
 void laptopSolvedView(rt::Stage& stage) {
@@ -569,72 +560,66 @@ void laptopSolvedView(rt::Stage& stage) {
   text(bg, {sc.x, sc.y + 104, sc.w, 44}, "Unlocked", 36, sp.paper, rt::Align::Centre, true);
   text(bg, {sc.x, sc.y + 152, sc.w, 30}, "The box hides a key", 22, mix(sp.paper, sp.accent, 0.25f), rt::Align::Centre);
   add(bg, chestIcon({c.x - 40, sc.y + 194, 80, 64}));
-  rt::ScreenDef& s = begin(stage, 27, "Laptop (unlocked)", std::move(bg));
-  s.things = {backHotspot()};
+  begin(stage, 27, "Laptop (unlocked)", std::move(bg));
 }
 
 void chestView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, const Room1Content& c) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(300, kBoxLight.x, kBoxLight.y);
-  sunlitWindow(bg, kBoxWindow, 300);
-  contactShadowAt(bg, 590, 350, 120, 30, 0.4f);
-  add(bg, lit(pottedPlant({600, 200, 100, 170}, p), {600, 200, 100, 170}, kBoxLight));
+  const View& v = kBoxView;
+  ChestStyle style = kChestStyle;
+  style.depth = 0.42f;
+  rt::Look bg = roomShell(kRoom, v);
+  sunlitWindow(bg, kBoxWindow, v.horizon);
+  spiderPlant(bg, v, {596, 160, 120, 200});
+  footShadow(bg, v, {kChest, style.depth}, 0.5f);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
-  rt::Look box = lit(chest(kChest, open, p), kChest, kBoxLight);
-  const rt::Rect front = chestFront(kChest);
+  rt::Look box = chest(v, kChest, style, open);
+  const rt::Rect front = chestFront(kChest, style);
   add(box, chestPanel(front, c, open));
   if (!open) {
-    s.things.push_back(rt::hotspot("openbox_1", kChest, std::move(box)));
+    const Quad top = blockFaces(v, {{kChest.x, kChest.y, kChest.w, front.y - kChest.y}, style.depth}).top;
+    place(s, "openbox_1", {kChest.x, top[0].y, kChest.w, kChest.y + kChest.h - top[0].y}, std::move(box));
     // Once its tiles have opened the box, the panel stays lit.
-    rt::NodeDef solved = rt::picture("boxsolved_1", front, chestPanel(front, c, true));
-    solved.visible = false;
-    s.things.push_back(std::move(solved));
+    place(s, "boxsolved_1", front, chestPanel(front, c, true), true).visible = false;
     return;
   }
-  // Open: the chest itself is scenery; the raised lid closes it.
+  // Open: the chest itself is scenery; the raised lid closes it, and key 2 lies on its floor.
   add(s.background, box);
-  s.things.push_back(rt::hotspot("closebox_1", chestLid(kChest), lit(chestLidLook(kChest, p), kChest, kBoxLight)));
-  if (keyThere) s.things.push_back(rt::hotspot("getkey2btn_1", kChestKey, item(square(kChestKey, 100), "Key2")));
+  place(s, "closebox_1", bounds(chestLid(v, kChest, style)));
+  if (keyThere) {
+    const rt::Point k = onQuad(chestFloor(v, kChest, style), 0.5f, 0.45f);
+    const rt::Rect spot{k.x - 80, k.y - 30, 160, 60};
+    place(s, "getkey2btn_1", spot, itemLying(spot, "Key2", 120, 0.5f));
+  }
 }
 
 void tileGridView(rt::Stage& stage) {
-  rt::ScreenDef& s = begin(stage, 25, "Box tiles", tileBoard());
-  s.things.push_back(backHotspot("back_btn2"));
-  for (int k = 1; k <= 25; ++k) {
-    rt::NodeDef tile = rt::hotspot("box1btn_" + std::to_string(k), tileRect(k), litTile(tileRect(k)));
-    tile.opacity = 0;
-    s.things.push_back(std::move(tile));
-  }
+  rt::ScreenDef& s = beginScreen(stage, 25, "Box tiles", tileBoard(), "back_btn2");
+  for (int k = 1; k <= 25; ++k) place(s, numbered("box1btn_", k), tileRect(k), litTile(tileRect(k))).opacity = 0;
 }
 
 // The door in its wall, lit from the window at its left; the open door's doorway is drawn
 // over its leaf.
-rt::ScreenDef& doorView(rt::Stage& stage, int n, std::string_view caption) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400, kDoorLight.x, kDoorLight.y);
+rt::ScreenDef& doorView(rt::Stage& stage, int n, std::string_view caption, bool open) {
+  const View& v = kDoorView;
+  rt::Look bg = roomShell(kRoom, v);
   add(bg, landscape({36, 90, 120, 150}));
-  contactShadowAt(bg, 530, 410, 120, 30, 0.4f);
-  contactShadowAt(bg, kDoor.x - 30, kDoor.y + kDoor.h - 20, kDoor.w + 60, 40, 0.45f);
-  add(bg, lit(pottedPlant({540, 270, 100, 160}, p), {540, 270, 100, 160}, kDoorLight));
-  add(bg, lit(closedDoor(kDoor), kDoor, kDoorLight));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things = {backHotspot()};
-  return s;
+  spiderPlant(bg, v, {528, 250, 130, 180});
+  footShadow(bg, v, {{kDoor.x, kDoor.y + kDoor.h - 4, kDoor.w, 4}, 0.02f}, 0.3f);
+  if (!open) add(bg, door(v, kDoor, kDoorStyle));
+  else rect(bg, kDoor, kDoorStyle.frame, mix(kDoorStyle.frame, kBlack, 0.4f), 1.5f);
+  return begin(stage, n, caption, std::move(bg));
 }
 
 void doorClosedView(rt::Stage& stage) {
-  rt::ScreenDef& s = doorView(stage, 26, "Door");
-  s.things.push_back(rt::hotspot("opendoor_1", doorLeaf(kDoor), closedLeaf(kDoor)));
-  lightPlaced(s.things, kDoorLight.x, kDoorLight.y, 1);
+  rt::ScreenDef& s = doorView(stage, 26, "Door", false);
+  place(s, "opendoor_1", doorOpening(kDoor));
 }
 
 void doorOpenView(rt::Stage& stage) {
-  const Palette& p = roomPalette();
-  rt::ScreenDef& s = doorView(stage, 28, "Door (open)");
-  const rt::Rect way = doorLeaf(kDoor);
+  rt::ScreenDef& s = doorView(stage, 28, "Door (open)", true);
+  const rt::Rect way = doorOpening(kDoor);
   // The garage's cold strip light, spilling onto the floorboards in front of the doorway.
-  polygon(s.background, {{way.x, way.y + way.h}, {way.x + way.w, way.y + way.h}, {way.x + way.w + 60, 480}, {way.x - 60, 480}},
+  polygon(s.background, {{way.x, way.y + way.h}, {way.x + way.w, way.y + way.h}, {way.x + way.w + 70, kBledBottom}, {way.x - 70, kBledBottom}},
           0xF2F6FF);
   s.background.back().alpha = 0.4f;
 
@@ -644,25 +629,12 @@ void doorOpenView(rt::Stage& stage) {
   doorwayBeyond(beyond, way, 0xC9CCC8, 0x8D8F8C, 0.76f);
   for (float y = way.y + 36; y < way.y + way.h * 0.76f; y += 36) line(beyond, {way.x, y}, {way.x + way.w, y}, 0xAEB2AE, 1.5f);
   jambShade(beyond, way);
-  Palette sign = p;
-  sign.accent = p.woodDark;
+  Palette sign = kP;
+  sign.accent = kP.woodDark;
   nextLevelSign(beyond, way, sign);
 
-  // The leaf, swung into the room on its hinges at the left of the frame.
-  const float nearX = way.x - 90;
-  rt::Look leafLook;
-  polygon(leafLook, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h}, {nearX, kDoor.y + 4}}, p.wood,
-          mix(p.wood, p.woodDark, 0.55f), 2);
-  const rt::Rgb panel = mix(p.wood, p.woodDark, 0.25f);
-  for (float f : {0.0f, 0.52f})
-    polygon(leafLook, {{way.x - 14, way.y + 30 + way.h * f}, {way.x - 14, way.y + way.h * (0.48f + f * 0.8f)},
-                       {nearX + 16, way.y + way.h * (0.48f + f * 0.8f)}, {nearX + 16, way.y + 22 + way.h * f}},
-            panel);
-  ellipse(leafLook, {nearX + 6, way.y + way.h * 0.5f, 14, 14}, p.metal, mix(p.metal, kBlack, 0.35f), 1);
-  const rt::Rect leafRect{nearX, kDoor.y + 4, way.x - nearX, way.y + way.h - kDoor.y - 4};
-  s.things.push_back(rt::hotspot("closedoor_1", leafRect, std::move(leafLook)));
-  lightPlaced(s.things, kDoorLight.x, kDoorLight.y, 1);
-  s.things.push_back(rt::hotspot("golevel2_1", way, std::move(beyond)));
+  place(s, "closedoor_1", doorSwungRect(kDoorView, kDoor), doorSwung(kDoorView, kDoor, kDoorStyle));
+  place(s, "golevel2_1", way, std::move(beyond));
 }
 
 }  // namespace
@@ -687,7 +659,7 @@ void laptopKeypad(rt::WidgetClass& cls) {
   parts.push_back(rt::textDisplay("pass1_txt", k.display, "", digits, std::move(displayLook)));
   for (int d = 1; d <= 9; ++d) {
     const rt::Rect r = k.keys[static_cast<std::size_t>(d - 1)];
-    parts.push_back(rt::hotspot("num" + std::to_string(d) + "_1", r, button(r, std::to_string(d), sp)));
+    parts.push_back(rt::hotspot(numbered("num", d, "_1"), r, button(r, std::to_string(d), sp)));
   }
   parts.push_back(rt::hotspot("passresetbtn_1", k.reset, button(k.reset, "C", sp)));
   parts.push_back(rt::hotspot("passokbtn_1", k.ok, button(k.ok, "OK")));

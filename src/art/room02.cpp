@@ -96,9 +96,6 @@ static_assert(kDialSize * 0.7072f < kDialPitch / 2, "turned dials must not overl
 // The lock screen: four wheels over their digit windows.
 constexpr float kWheelW = 96, kWheelH = 150, kWheelPitch = 124, kWheelLeft = 136, kWheelTop = 150;
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 static_assert(!overlaps(kMainDoor, kItemBar) && kMainBox.y + kMainBox.h <= kBannerArea.y);
 static_assert(kMainTyre.y + kMainTyre.h <= kBannerArea.y && kDoor.y + kDoor.h <= kBannerArea.y);
 static_assert(kDialLeft + 3 * kDialPitch + kDialSize <= kItemBar.x);
@@ -141,7 +138,7 @@ rt::Look garageWalls(float floorY) {
     line(out, {kLeft, y}, {kRight, y}, joint, 1.5f);
     for (float x = (row % 2 ? -120.0f : -160.0f); x < kRight; x += 80) line(out, {x, y - 36}, {x, y}, joint, 1.5f);
   }
-  rect(out, {kLeft, floorY, kBledW, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {kLeft, floorY, kBledW, kBledBottom - floorY}, p.floor);
   verticalFill(out, mix(p.floor, p.ink, 0.4f), mix(p.floor, kWhite, 0.08f));
   const rt::Rgb crack = mix(p.floor, p.ink, 0.18f);
   for (float x = -420; x < kRight; x += 220) line(out, {x + 200, floorY}, {x, rt::kStageHeight}, crack, 1.5f);
@@ -808,7 +805,7 @@ void dialsView(rt::Stage& stage, const Room2Content& c) {
   s.things.push_back(backHotspot());
   for (int k = 0; k < 4; ++k) {
     const rt::Rect r = dialRect(k);
-    rt::NodeDef d = rt::hotspot("safecom" + std::to_string(k + 1) + "_2", r,
+    rt::NodeDef d = rt::hotspot(numbered("safecom", k + 1, "_2"), r,
                                 dialKnob(r, kDials[static_cast<std::size_t>(k)].colour));
     d.rotation = c.dialStarts[static_cast<std::size_t>(k)];
     s.things.push_back(std::move(d));
@@ -837,15 +834,14 @@ void lockView(rt::Stage& stage, const Room2Content& c) {
     roundRect(wheel, r, 10, kLockFace, mix(brass, kBlack, 0.55f), 3);
     for (float f : {0.12f, 0.88f})
       line(wheel, {r.x + 8, r.y + r.h * f}, {r.x + r.w - 8, r.y + r.h * f}, mix(kLockFace, kBlack, 0.25f), 2);
-    const std::string n = std::to_string(k + 1);
-    s.things.push_back(rt::textDisplay("locktxt" + n + "_2", r, std::string(1, c.boxStart[static_cast<std::size_t>(k)]),
+    s.things.push_back(rt::textDisplay(numbered("locktxt", k + 1, "_2"), r, std::string(1, c.boxStart[static_cast<std::size_t>(k)]),
                                        digits, std::move(wheel)));
     // The wheel itself takes the tap; a small arrow below says which way it turns.
     rt::Look arrow;
     polygon(arrow,
          {{r.x + r.w / 2 - 12, r.y + r.h + 10}, {r.x + r.w / 2 + 12, r.y + r.h + 10}, {r.x + r.w / 2, r.y + r.h + 26}},
          mix(brass, kBlack, 0.6f));
-    s.things.push_back(rt::hotspot("lockbtn" + n + "_2", {r.x, r.y, r.w, r.h + 30}, std::move(arrow)));
+    s.things.push_back(rt::hotspot(numbered("lockbtn", k + 1, "_2"), {r.x, r.y, r.w, r.h + 30}, std::move(arrow)));
   }
 }
 

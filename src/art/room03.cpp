@@ -107,9 +107,6 @@ constexpr rt::Rect kToolboxScrew{330, 206, 130, 54};
 // Door.
 constexpr rt::Rect kDoor{250, 20, 240, 410};
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 static_assert(!overlaps(kMainDoor, kItemBar) && !overlaps(kMainBin, kBannerArea) && !overlaps(kMainCarton, kBannerArea));
 static_assert(!overlaps(kMainToolbox, kBannerArea) && !overlaps(kWasherSpot, kItemBar));
 // The box, its lock and the way there stay clear of the close-ups' place, so the washed cloth
@@ -143,10 +140,10 @@ rt::Look roomWalls(float floorY, float lx = kLightX) {
   const rt::Rgb grout = 0xC9D3D8;
   for (float y = tilesTop; y < floorY; y += 30) line(out, {kLeft, y}, {kRight, y}, grout, 1.5f);
   for (float x = kLeft; x < kRight; x += 30) line(out, {x, tilesTop}, {x, floorY}, grout, 1.5f);
-  rect(out, {kLeft, floorY, kBledW, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {kLeft, floorY, kBledW, kBledBottom - floorY}, p.floor);
   verticalFill(out, mix(p.floor, p.ink, 0.35f), mix(p.floor, kWhite, 0.1f));
   int row = 0;
-  for (float y = floorY; y < rt::kStageHeight; y += 40, ++row)
+  for (float y = floorY; y < kBledBottom; y += 40, ++row)
     for (float x = (row % 2) ? kLeft : kLeft + 40; x < kRight; x += 80) faint(out, rt::PrimKind::Rect, {x, y, 40, 40}, p.ink, 0.1f);
   line(out, {kLeft, floorY}, {kRight, floorY}, mix(p.floor, p.ink, 0.4f), 2);
   roomLight(out, lx, 80, 760, 560, kDaylight, 0.35f, 0.36f);
@@ -629,7 +626,7 @@ void lockView(rt::Stage& stage, const Room3Content& c) {
   rt::Look bg;
   rect(bg, rt::kBledStage, cp.wood);
   horizontalFill(bg, mix(cp.wood, kWhite, 0.12f), mix(cp.wood, kBlack, 0.3f));
-  for (float y = 40; y < rt::kStageHeight; y += 80) {
+  for (float y = 40; y < kBledBottom; y += 80) {
     line(bg, {kLeft, y}, {kRight, y}, mix(cp.wood, cp.woodDark, 0.6f), 3);
     for (float g = 18; g < 70; g += 17) line(bg, {kLeft, y + g}, {kRight, y + g + 5}, mix(cp.wood, cp.woodDark, 0.25f), 1);
   }
@@ -656,12 +653,12 @@ void lockView(rt::Stage& stage, const Room3Content& c) {
     faint(drum, rt::PrimKind::Rect, {x + 6, kWheelTop + kWheelH - 34, kWheelW - 12, 26}, kBlack, 0.18f);
     roundRect(drum, window, 6, 0xFFFBF0, mix(cp.metal, kBlack, 0.4f), 2);
     const std::string placed(1, c.placed[static_cast<std::size_t>(w - 1)]);
-    s.things.push_back(rt::textDisplay("locktxt" + std::to_string(w) + "_3", wheel, placed, digit, std::move(drum)));
+    s.things.push_back(rt::textDisplay(numbered("locktxt", w, "_3"), wheel, placed, digit, std::move(drum)));
     // The wheel turns on a tap anywhere on it; the arrow says which way.
     rt::Look arrow;
     const float ax = x + kWheelW / 2, ay = kWheelTop + 20;
     polygon(arrow, {{ax - 12, ay + 7}, {ax + 12, ay + 7}, {ax, ay - 7}}, cp.woodDark);
-    s.things.push_back(rt::hotspot("lockbtn" + std::to_string(w) + "_3", wheel, std::move(arrow)));
+    s.things.push_back(rt::hotspot(numbered("lockbtn", w, "_3"), wheel, std::move(arrow)));
   }
   // The wheels' order, under them.
   for (int w = 1; w <= 4; ++w) {

@@ -115,9 +115,6 @@ constexpr rt::Rect kDoor{250, 20, 240, 410};
 constexpr rt::Rect kLockFront{90, 90, 560, 300};
 constexpr float kWheelW = 84, kWheelGap = 24, kWheelTop = 140, kWheelH = 176;
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 constexpr bool clear(const rt::Rect& r) { return !overlaps(r, kItemBar) && !overlaps(r, kBannerArea); }
 static_assert(clear(kMainDoor) && clear(kMainCloset) && clear(kMainLockerSpot) && clear(kMainBed) && clear(kMainBike));
 static_assert(clear(kBearMoved) && clear(kBallMoved) && clear(kBall) && clear(kLeafR) && clear(kClosetDrawerOpen));
@@ -178,13 +175,13 @@ void plant(rt::Look& out, rt::Rect r) {
 rt::Look roomWalls(float floorY, rt::Point from = kLight) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, {kLeft, 0, kWide, floorY}, p.wall);
+  rect(out, {kLeft, kBledTop, kWide, floorY - kBledTop}, p.wall);
   const rt::Rgb dot = mix(p.wall, kWhite, 0.45f);
   for (float y = 30; y < floorY - 30; y += 60)
     for (float x = kLeft + 20 + std::fmod(y, 120.0f) / 2; x < kLeft + kWide; x += 60) ellipse(out, {x, y, 8, 8}, dot);
-  rect(out, {kLeft, floorY, kWide, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {kLeft, floorY, kWide, kBledBottom - floorY}, p.floor);
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.3f);
-  for (float y = floorY + 18; y < rt::kStageHeight; y += 22 + (y - floorY) * 0.2f)
+  for (float y = floorY + 18; y < kBledBottom; y += 22 + (y - floorY) * 0.2f)
     line(out, {kLeft, y}, {kLeft + kWide, y}, seam, 1.5f);
   light(out, from, floorY);
   rect(out, {kLeft, floorY - 12, kWide, 12}, mix(p.paper, p.wood, 0.2f));
@@ -197,9 +194,9 @@ rt::Look roomWalls(float floorY, rt::Point from = kLight) {
 rt::Look cupboardInside(float shelfY) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, {kLeft, 0, kWide, shelfY}, mix(p.woodDark, p.wood, 0.3f));
-  for (float x = kLeft; x < kLeft + kWide; x += 96) line(out, {x, 0}, {x, shelfY}, mix(p.woodDark, kBlack, 0.2f), 2);
-  rect(out, {kLeft, shelfY, kWide, rt::kStageHeight - shelfY}, mix(p.wood, p.woodDark, 0.15f));
+  rect(out, {kLeft, kBledTop, kWide, shelfY - kBledTop}, mix(p.woodDark, p.wood, 0.3f));
+  for (float x = kLeft; x < kLeft + kWide; x += 96) line(out, {x, kBledTop}, {x, shelfY}, mix(p.woodDark, kBlack, 0.2f), 2);
+  rect(out, {kLeft, shelfY, kWide, kBledBottom - shelfY}, mix(p.wood, p.woodDark, 0.15f));
   rect(out, {kLeft, shelfY, kWide, 8}, mix(p.wood, kWhite, 0.2f));
   light(out, {900, 200}, rt::kStageHeight);
   return out;
@@ -1139,7 +1136,7 @@ void lockView(rt::Stage& stage, const Room4Content& c) {
     roundRect(wheel, digit, 8, 0xF2F0EA, 0x1E2226, 2);
     line(wheel, {digit.x + 6, digit.y + 10}, {digit.x + digit.w - 6, digit.y + 10}, 0xC9C2B4, 2);
     line(wheel, {digit.x + 6, digit.y + digit.h - 10}, {digit.x + digit.w - 6, digit.y + digit.h - 10}, 0xC9C2B4, 2);
-    s.things.push_back(rt::textDisplay("locktxt" + std::to_string(k) + "_4", digit,
+    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_4"), digit,
                                        std::string(1, c.drawerStart[static_cast<std::size_t>(k - 1)]), style,
                                        std::move(wheel)));
     // The wheel's hotspot covers its arrow and its digit; it draws only the arrow.
@@ -1148,7 +1145,7 @@ void lockView(rt::Stage& stage, const Room4Content& c) {
     roundRect(arrow, {x, kWheelTop, kWheelW, 50}, 8, p.accent, edgeOf(p.accent), 2);
     polygon(arrow, {{x + kWheelW / 2, kWheelTop + 10}, {x + kWheelW * 0.26f, kWheelTop + 40}, {x + kWheelW * 0.74f, kWheelTop + 40}},
             kWhite);
-    s.things.push_back(rt::hotspot("lockbtn" + std::to_string(k) + "_4", spot, std::move(arrow)));
+    s.things.push_back(rt::hotspot(numbered("lockbtn", k, "_4"), spot, std::move(arrow)));
   }
 }
 

@@ -98,9 +98,6 @@ constexpr rt::Rect kSlotPanel{180, 30, 380, 390};
 constexpr rt::Rect kCardSlot{230, 110, 280, 110};
 constexpr rt::Rect kCoinSlot{290, 270, 160, 110};
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 constexpr bool clear(const rt::Rect& r) {
   return !overlaps(r, kItemBar) && !overlaps(r, kBannerArea) && !overlaps(r, kBackButton) && r.inside(rt::kStage);
 }
@@ -140,17 +137,17 @@ rt::Look onFloor(rt::Rect r, float strength = 0.32f) { return standing(r, streng
 rt::Look roomWalls(float floorY, float splashTop = -1) {
   const Palette& p = roomPalette();
   rt::Look out;
-  rect(out, {kLeft, 0, kWide, floorY}, p.wall);
+  rect(out, {kLeft, kBledTop, kWide, floorY - kBledTop}, p.wall);
   if (splashTop >= 0) {
     rect(out, {kLeft, splashTop, kWide, floorY - splashTop}, kEnamel);
     const rt::Rgb grout = mix(kEnamel, p.ink, 0.14f);
     for (float y = splashTop; y < floorY; y += 30) line(out, {kLeft, y}, {kLeft + kWide, y}, grout, 1);
     for (float x = kLeft; x < kLeft + kWide; x += 30) line(out, {x, splashTop}, {x, floorY}, grout, 1);
   }
-  rect(out, {kLeft, floorY, kWide, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {kLeft, floorY, kWide, kBledBottom - floorY}, p.floor);
   const float sq = 40;
   int row = 0;
-  for (float y = floorY; y < rt::kStageHeight; y += sq, ++row)
+  for (float y = floorY; y < kBledBottom; y += sq, ++row)
     for (float x = kLeft + ((row % 2) ? sq : 0); x < kLeft + kWide; x += 2 * sq)
       rect(out, {x, y, sq, std::min(sq, rt::kStageHeight - y)}, mix(p.floor, p.ink, 0.18f));
   light(out, floorY);
@@ -836,9 +833,9 @@ void lockView(rt::Stage& stage, const Room5Content& c) {
             0x3A3F45);
     for (float dy : {w.h - 30.0f, w.h - 22.0f, w.h - 14.0f})
       line(wheel, {w.x + 24, w.y + dy}, {w.x + w.w - 24, w.y + dy}, kSteelDark, 2);
-    s.things.push_back(rt::hotspot("lockbtn" + std::to_string(k) + "_5", w, std::move(wheel)));
+    s.things.push_back(rt::hotspot(numbered("lockbtn", k, "_5"), w, std::move(wheel)));
     // Over the wheel, so it shows; a display takes no tap of its own, so the wheel gets it.
-    s.things.push_back(rt::textDisplay("locktxt" + std::to_string(k) + "_5", {w.x + 12, w.y + 40, w.w - 24, w.h - 80},
+    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_5"), {w.x + 12, w.y + 40, w.w - 24, w.h - 80},
                                        std::string(1, c.lockStart[static_cast<std::size_t>(k - 1)]), digits));
   }
 }

@@ -109,9 +109,6 @@ constexpr rt::Rect kDoor{250, 20, 240, 404};
 constexpr rt::Rect kPortrait{250, 24, 300, 340};
 constexpr rt::Rect kPlaque{350, 372, 100, 46};
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 static_assert(!overlaps(kMainDoor, kItemBar) && !overlaps(kMainTable, kBannerArea));
 static_assert(!overlaps(kPort, kItemBar) && !overlaps(kPort, kBannerArea));
 static_assert(kDrawerTop + 3 * (kDrawerH + kDrawerGap) + kDrawerPull + kDrawerH <= kBannerArea.y);
@@ -167,9 +164,9 @@ rt::Look roomWalls(float floorY, rt::Point from = kLight) {
   for (float x = kLeft + 18; x < kLeft + kWide; x += 96)
     outline(out, {x, rail + 14, 78, floorY - rail - 30}, mix(p.wood, p.woodDark, 0.3f), 2);
   rect(out, {kLeft, rail - 6, kWide, 8}, p.woodDark);
-  rect(out, {kLeft, floorY, kWide, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {kLeft, floorY, kWide, kBledBottom - floorY}, p.floor);
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.35f);
-  for (float y = floorY + 16; y < rt::kStageHeight; y += 20 + (y - floorY) * 0.22f)
+  for (float y = floorY + 16; y < kBledBottom; y += 20 + (y - floorY) * 0.22f)
     line(out, {kLeft, y}, {kLeft + kWide, y}, seam, 1.5f);
   rect(out, {kLeft, floorY - 10, kWide, 10}, p.woodDark);
   light(out, floorY, from);
@@ -761,7 +758,7 @@ void keypadState(rt::StateDef& st) {
   for (int d = 1; d <= 9; ++d) {
     const rt::Rect r{s.x + kMargin + static_cast<float>((d - 1) % 3) * (kKey + kGap), top + static_cast<float>((d - 1) / 3) * (kKey + kGap),
                      kKey, kKey};
-    st.parts.push_back(rt::hotspot("num" + std::to_string(d) + "_6", r, button(r, std::to_string(d), sp)));
+    st.parts.push_back(rt::hotspot(numbered("num", d, "_6"), r, button(r, std::to_string(d), sp)));
   }
   st.parts.push_back(rt::hotspot("passresetbtn_6", reset, button(reset, "C", sp)));
   st.parts.push_back(rt::hotspot("passokbtn_6", ok, button(ok, "OK")));
@@ -772,7 +769,7 @@ void tilesState(rt::StateDef& st, const Room6Content& c) {
   st.parts.clear();
   for (int n = 1; n <= 16; ++n) {
     const rt::Rect r = tileRect(n);
-    rt::NodeDef t = rt::hotspot("puz" + std::to_string(n) + "_6", r, portraitTile(r, n));
+    rt::NodeDef t = rt::hotspot(numbered("puz", n, "_6"), r, portraitTile(r, n));
     t.rotation = c.tileTurns[static_cast<std::size_t>(n - 1)];
     st.parts.push_back(std::move(t));
   }
@@ -960,14 +957,13 @@ void closetsView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   for (int i = 1; i <= 2; ++i) {
     const rt::Rect c = kCloset[static_cast<std::size_t>(i - 1)];
     add(s.background, closetBody(c));
-    const std::string k = std::to_string(i);
     if (open != i) {
-      s.things.push_back(rt::hotspot("opencloset" + k + "_6", closetDoor(c), closetDoorLook(c, i == 1)));
+      s.things.push_back(rt::hotspot(numbered("opencloset", i, "_6"), closetDoor(c), closetDoorLook(c, i == 1)));
       continue;
     }
     add(s.background, closetInside(c));
     const bool hingeLeft = i == 1;
-    s.things.push_back(rt::hotspot("closecloset" + k + "_6", openLeaf(c, hingeLeft), openLeafLook(c, hingeLeft)));
+    s.things.push_back(rt::hotspot(numbered("closecloset", i, "_6"), openLeaf(c, hingeLeft), openLeafLook(c, hingeLeft)));
     if (i == 1 && inkThere) {
       const rt::Rect d = closetDoor(c);
       const rt::Rect ink{d.x + d.w * 0.22f, d.y + d.h * 0.38f - 99, 116, 116};  // the bottle stands on the shelf
@@ -1010,7 +1006,7 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
       add(s.background, drawerFrontLook(k, false, c.drawerStart));  // hidden behind the open one
       continue;
     }
-    s.things.push_back(rt::hotspot("opendrwr" + std::to_string(k) + "_6", drawerFrontRect(k, false),
+    s.things.push_back(rt::hotspot(numbered("opendrwr", k, "_6"), drawerFrontRect(k, false),
                                    drawerFrontLook(k, false, c.drawerStart)));
   }
   if (open != 4) {
@@ -1048,10 +1044,9 @@ void lockView(rt::Stage& stage, const Room6Content& c) {
   s.things.push_back(backHotspot("back_btn18"));
   rt::TextStyle digit{.fontSize = 60, .ink = 0x1E1E1E, .align = rt::Align::Centre, .bold = true};
   for (int k = 1; k <= 3; ++k) {
-    const std::string n = std::to_string(k);
-    s.things.push_back(rt::textDisplay("locktxt" + n + "_6", digitWindow(k), std::string(1, c.drawerStart[static_cast<std::size_t>(k - 1)]), digit));
+    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_6"), digitWindow(k), std::string(1, c.drawerStart[static_cast<std::size_t>(k - 1)]), digit));
   }
-  for (int k = 1; k <= 3; ++k) s.things.push_back(rt::hotspot("lockbtn" + std::to_string(k) + "_6", wheelRect(k), wheelLook(k)));
+  for (int k = 1; k <= 3; ++k) s.things.push_back(rt::hotspot(numbered("lockbtn", k, "_6"), wheelRect(k), wheelLook(k)));
 }
 
 // The sheet under the book; `step` 0 the book on it, 1 the book aside, 2 inked.

@@ -114,9 +114,6 @@ constexpr rt::Rect kKeyInMat{300, 215, 160, 56};
 // The door.
 constexpr rt::Rect kDoor{250, 20, 240, 410};
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 static_assert(!overlaps(kMainDoor, kItemBar) && !overlaps(kMainTrampoline, kBannerArea));
 static_assert(!overlaps(kNearTrampoline, kBannerArea) && !overlaps(kNearDoor, kItemBar));
 static_assert(kKeysTop + 4 * kKeyH + 3 * kKeyGap <= kBannerArea.y);
@@ -149,7 +146,7 @@ rt::Look roomWalls(float floorY, float lx, float ly) {
   for (float x = b.x + 20; x + 80 < b.x + b.w; x += 110) rect(out, {x, floorY * 0.55f, 80, floorY * 0.36f}, panel);
   rect(out, {b.x, floorY * 0.5f, b.w, 4}, mix(p.wall, p.woodDark, 0.3f));
   const rt::Rgb seam = mix(p.floor, kBlack, 0.3f);
-  for (float y = floorY + 16; y < rt::kStageHeight; y += 20 + (y - floorY) * 0.25f)
+  for (float y = floorY + 16; y < kBledBottom; y += 20 + (y - floorY) * 0.25f)
     line(out, {b.x, y}, {b.x + b.w, y}, seam, 1.5f);
   rect(out, {b.x, floorY - 10, b.w, 10}, mix(p.paper, p.wood, 0.3f));
   line(out, {b.x, floorY}, {b.x + b.w, floorY}, p.woodDark, 1.5f);
@@ -771,7 +768,7 @@ void lockView(rt::Stage& stage, const Room7Content& c) {
     roundRect(face, w, 10, 0xECE8DC, kSteelDark, 3);
     line(face, {w.x + 6, w.y + 12}, {w.x + w.w - 6, w.y + 12}, 0xC9C3B2, 2);
     line(face, {w.x + 6, w.y + w.h - 12}, {w.x + w.w - 6, w.y + w.h - 12}, 0xC9C3B2, 2);
-    s.things.push_back(rt::textDisplay(numberedName("locktxt", k, "_7"), w,
+    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_7"), w,
                                        std::string(1, c.safeStart[static_cast<std::size_t>(k - 1)]), digits,
                                        std::move(face)));
     // The wheel's hotspot lies over its display and the arrow below it; it draws only the
@@ -781,7 +778,7 @@ void lockView(rt::Stage& stage, const Room7Content& c) {
     const rt::Rect b{w.x + 8, w.y + w.h + 24, w.w - 16, 64};
     roundRect(arrow, b, 10, kConsole, kBlack, 2);
     polygon(arrow, {{b.x + b.w / 2, b.y + 14}, {b.x + b.w - 20, b.y + b.h - 16}, {b.x + 20, b.y + b.h - 16}}, kWhite);
-    place(s, numberedName("lockbtn", k, "_7"), spot, std::move(arrow));
+    place(s, numbered("lockbtn", k, "_7"), spot, std::move(arrow));
   }
 }
 
@@ -839,7 +836,7 @@ void keypadView(rt::Stage& stage) {
   for (int i = 0; i < 10; ++i) {
     const int digit = i == 9 ? 0 : i + 1;
     const rt::Rect r = keyRect(i);
-    place(s, numberedName("num", digit, "_7"), r, button(r, std::to_string(digit), keys));
+    place(s, numbered("num", digit, "_7"), r, button(r, std::to_string(digit), keys));
   }
   const float colX = kKeyColumnX;
   const rt::Rect reset{colX, kKeysTop, 110, kKeyH};

@@ -97,9 +97,6 @@ constexpr rt::Rect kBoneKey{440, 190, 150, 50};
 // Door.
 constexpr rt::Rect kDoor{250, 20, 240, 404};
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 static_assert(!overlaps(kMainDoor, kItemBar) && !overlaps(kMainCloset, kMainDoor));
 static_assert(kDrawer2.y + kDrawerDrop + kDrawer2.h + 4 <= kBannerArea.y);
 static_assert(kDrawer3.y + kDrawerDrop + kDrawer3.h + 4 <= kBannerArea.y);
@@ -128,7 +125,7 @@ rt::Look labWalls(float floorY, float lightX = 400) {
   line(out, {b.x, floorY - band / 2}, {b.x + b.w, floorY - band / 2}, grout, 1);
   rect(out, {b.x, floorY - band - 6, b.w, 6}, p.accent);
   const rt::Rgb seam = mix(p.floor, kBlack, 0.22f);
-  for (float y = floorY + 20; y < rt::kStageHeight; y += 24 + (y - floorY) * 0.25f)
+  for (float y = floorY + 20; y < kBledBottom; y += 24 + (y - floorY) * 0.25f)
     line(out, {b.x, y}, {b.x + b.w, y}, seam, 1.5f);
   for (int i = -9; i <= 9; ++i) {
     const float x = 400 + static_cast<float>(i) * 90;
@@ -778,7 +775,7 @@ void lockView(rt::Stage& stage, const Room7bContent& c) {
   for (int k = 1; k <= 4; ++k) {
     rt::Look window;
     roundRect(window, digitRect(k), 6, 0xF4F6F6, 0x263238, 2);
-    s.things.push_back(rt::textDisplay(numberedName("locktxt", k, "_7b"), digitRect(k),
+    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_7b"), digitRect(k),
                                        std::string(1, c.lockStart[static_cast<std::size_t>(k - 1)]), digitStyle, window));
   }
   // The wheels lie over their windows: an arrow above each, ridges below; the digit shows
@@ -792,7 +789,7 @@ void lockView(rt::Stage& stage, const Room7bContent& c) {
       const float y = w.y + w.h * 0.76f + static_cast<float>(i) * 9;
       line(look, {w.x + 14, y}, {w.x + w.w - 14, y}, 0x9AA5A8, 3);
     }
-    place(s, numberedName("lockbtn", k, "_7b"), w, std::move(look));
+    place(s, numbered("lockbtn", k, "_7b"), w, std::move(look));
   }
 }
 
@@ -863,7 +860,7 @@ void tabletPad(rt::WidgetClass& cls, rt::Rect view) {
     roundRect(look, r, 10, kPadButton, 0x2A4466, 2);
     const float d = std::min(r.w, r.h) * 0.4f;
     ellipse(look, {r.x + (r.w - d) / 2, r.y + (r.h - d) / 2, d, d}, 0x8FB0D6, 0x2A4466, 1.5f);
-    cls.common.push_back(rt::hotspot(numberedName("ipadbtn", b, "_7b"), r, std::move(look)));
+    cls.common.push_back(rt::hotspot(numbered("ipadbtn", b, "_7b"), r, std::move(look)));
   }
 }
 

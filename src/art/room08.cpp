@@ -90,9 +90,6 @@ constexpr float kGridLeft = 189, kGridTop = 56;
 // Door.
 constexpr rt::Rect kDoor{250, 20, 240, 410};
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 static_assert(!overlaps(kMainDoor, kItemBar) && kMainToy.y + kMainToy.h <= kBannerArea.y);
 static_assert(kGridTop + 5 * kTile + 4 * kTileGap <= kBannerArea.y && kGridLeft + 5 * kTile + 4 * kTileGap <= kItemBar.x);
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kSafe.y + kSafe.h <= kBannerArea.y);
@@ -116,7 +113,7 @@ rt::Look roomWalls(float floorY, float lx, float ly) {
     rect(out, {x, floorY - dado + 12, 90, dado - 24}, mix(panel, p.woodDark, 0.2f), mix(panel, kBlack, 0.3f), 1);
   rect(out, {b.x, floorY - dado - 8, b.w, 8}, p.woodDark);
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.4f);
-  for (float y = floorY + 16; y < rt::kStageHeight; y += 20 + (y - floorY) * 0.2f)
+  for (float y = floorY + 16; y < kBledBottom; y += 20 + (y - floorY) * 0.2f)
     line(out, {b.x, y}, {b.x + b.w, y}, seam, 1.5f);
   line(out, {b.x, floorY}, {b.x + b.w, floorY}, p.woodDark, 2);
   pointLight(out, lx, ly);
@@ -732,7 +729,7 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   // A pulled-out drawer covers the front of the one beneath it.
   for (int k = 1; k <= 3; ++k) {
     if (k == open || (open != 0 && k == open + 1)) continue;
-    const std::string name = numberedName("drwr", k, "_8");
+    const std::string name = numbered("drwr", k, "_8");
     place(s, name, drawerShut(kDrawers, k), drawerFace(drawerShut(kDrawers, k), k, p));
   }
   // Once open, drawer 3's lock shows the digits that opened it (it is open only then).
@@ -781,9 +778,9 @@ void lockView(rt::Stage& stage, const Room8Content& c) {
     roundRect(look, w, 6, kWhite, mix(kWhite, kBlack, 0.3f), 1.5f);
     add(look, button(btn, ""));
     polygon(look, {{btn.x + btn.w / 2, btn.y + 12}, {btn.x + 18, btn.y + 42}, {btn.x + btn.w - 18, btn.y + 42}}, p.paper);
-    place(s, numberedName("lockbtn", i + 1, "_8"), spot, std::move(look));
+    place(s, numbered("lockbtn", i + 1, "_8"), spot, std::move(look));
     rt::TextStyle digits{.fontSize = 60, .ink = p.ink, .align = rt::Align::Centre, .bold = true};
-    s.things.push_back(rt::textDisplay(numberedName("locktxt", i + 1, "_8"), w,
+    s.things.push_back(rt::textDisplay(numbered("locktxt", i + 1, "_8"), w,
                                        std::string(1, c.drawerStart[static_cast<std::size_t>(i)]), digits));
   }
 }
@@ -915,7 +912,7 @@ void tileGridView(rt::Stage& stage) {
   rt::ScreenDef& s = begin(stage, 304, "Safe tiles", tileBoard());
   s.things.push_back(backHotspot("back_btn35"));
   for (int k = 1; k <= 25; ++k) {
-    rt::NodeDef tile = rt::hotspot(numberedName("box", k, "btn_8"), tileRect(k), litTile(tileRect(k)));
+    rt::NodeDef tile = rt::hotspot(numbered("box", k, "btn_8"), tileRect(k), litTile(tileRect(k)));
     tile.opacity = 0;
     s.things.push_back(std::move(tile));
   }

@@ -142,9 +142,6 @@ constexpr rt::Rect wheelRect(int k) { return {140 + static_cast<float>(k - 1) * 
 // Door.
 constexpr rt::Rect kDoor{250, 20, 240, 405};
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 constexpr bool clear(const rt::Rect& r) {
   return r.inside(rt::kStage) && !overlaps(r, kItemBar) && !overlaps(r, kBannerArea) && !overlaps(r, kBackButton) &&
          !overlaps(r, kMenuButton);
@@ -886,7 +883,7 @@ void colourLockView(rt::Stage& stage) {
     look.back().tintable = true;
     faint(look, rt::PrimKind::RoundRect, {t.x + 10, t.y + 8, t.w - 20, t.h * 0.25f}, kWhite, 0.22f, 8);
     look.back().tintable = true;
-    s.things.push_back(rt::picture("boxbtn" + std::to_string(k) + "_mc", t, std::move(look)));
+    s.things.push_back(rt::picture(numbered("boxbtn", k, "_mc"), t, std::move(look)));
   }
 }
 
@@ -918,9 +915,9 @@ void digitLockView(rt::Stage& stage, const Room10Content& c) {
     // The step arrow: each tap turns the wheel one digit on.
     polygon(wheel, {{w.x + w.w / 2, w.y + 8}, {w.x + w.w / 2 + 18, w.y + 30}, {w.x + w.w / 2 - 18, w.y + 30}}, 0x3A3F45);
     for (float dy : {w.h - 30.0f, w.h - 22.0f, w.h - 14.0f}) line(wheel, {w.x + 20, w.y + dy}, {w.x + w.w - 20, w.y + dy}, kSteelDark, 2);
-    s.things.push_back(rt::hotspot("lockbtn" + std::to_string(k) + "_10", w, std::move(wheel)));
+    s.things.push_back(rt::hotspot(numbered("lockbtn", k, "_10"), w, std::move(wheel)));
     // Over the wheel, so it shows; a display takes no tap of its own, so the wheel gets it.
-    s.things.push_back(rt::textDisplay("locktxt" + std::to_string(k) + "_10", {w.x + 10, w.y + 40, w.w - 20, w.h - 80},
+    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_10"), {w.x + 10, w.y + 40, w.w - 20, w.h - 80},
                                        std::string(1, c.lockStart[static_cast<std::size_t>(k - 1)]), digits));
   }
 }

@@ -112,9 +112,6 @@ constexpr rt::Rect kRedKey{300, 212, 160, 50};
 // Door.
 constexpr rt::Rect kDoor{250, 20, 240, 400};
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 static_assert(!overlaps(kMainDoor, kItemBar) && !overlaps(kMainSnowman, kBannerArea) && !overlaps(kMainToys, kBannerArea));
 static_assert(!overlaps(kClosetDoorR, kItemBar) && !overlaps(kGiftLidDown, kItemBar));
 static_assert(kWheelLeft + 4 * kWheelW + 3 * kWheelGap <= kOverlayArea.x && !overlaps(kBackButton, kOverlayArea));
@@ -142,7 +139,7 @@ rt::Look roomWalls(float floorY, rt::Point light = kLight) {
     polygon(out, {{x, 8}, {x + 80, 8}, {x + 60, 26}, {x + 40, 32}, {x + 20, 26}}, kPine);
     ellipse(out, {x + 34, 28, 12, 12}, (static_cast<int>(x) / 80) % 2 ? kGold : kScarf);
   }
-  for (float y = floorY + 28; y < rt::kStageHeight; y += 28)
+  for (float y = floorY + 28; y < kBledBottom; y += 28)
     line(out, {-160, y}, {960, y}, mix(p.floor, p.woodDark, 0.35f), 1.5f);
   rect(out, {-160, floorY - 10, 1120, 10}, p.woodDark);
   return out;
@@ -603,7 +600,7 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, st
   s.things.push_back(backHotspot());
   for (int k : reachable) {
     const rt::Rect f = drawerSlot(kDrawers, k);
-    s.things.push_back(rt::hotspot("opendrwr" + std::to_string(k) + "_11", f, drawerFrontLook(f, k == 2)));
+    s.things.push_back(rt::hotspot(numbered("opendrwr", k, "_11"), f, drawerFrontLook(f, k == 2)));
   }
   if (!open) return;
   const rt::Rect f = drawerFrontOpen(kDrawers, open);
@@ -686,14 +683,13 @@ void lockView(rt::Stage& stage, int n, std::string_view caption, std::string_vie
     faint(drum, rt::PrimKind::Rect, {x + 6, kWheelTop + 8, kWheelW - 12, 26}, kBlack, 0.18f);
     faint(drum, rt::PrimKind::Rect, {x + 6, kWheelTop + kWheelH - 34, kWheelW - 12, 26}, kBlack, 0.18f);
     roundRect(drum, {x + 6, kWheelTop + 36, kWheelW - 12, kWheelH - 72}, 6, 0xFFFBF0, 0x555D63, 2);
-    const std::string k = std::to_string(w);
-    s.things.push_back(rt::textDisplay(std::string(names.display) + k + std::string(names.suffix), wheel,
+    s.things.push_back(rt::textDisplay(numbered(names.display, w, names.suffix), wheel,
                                        std::string(1, placed[static_cast<std::size_t>(w - 1)]), digit, std::move(drum)));
     rt::Look arrow;
     const float ax = x + kWheelW / 2, ay = kWheelTop + 20;
     polygon(arrow, {{ax - 12, ay + 7}, {ax + 12, ay + 7}, {ax, ay - 7}}, 0x2E3338);
-    s.things.push_back(rt::hotspot(std::string(names.wheel) + k + std::string(names.suffix), wheel, std::move(arrow)));
-    text(s.background, {x, kWheelTop + kWheelH + 8, kWheelW, 24}, k, 20, titleInk, rt::Align::Centre, true);
+    s.things.push_back(rt::hotspot(numbered(names.wheel, w, names.suffix), wheel, std::move(arrow)));
+    text(s.background, {x, kWheelTop + kWheelH + 8, kWheelW, 24}, std::to_string(w), 20, titleInk, rt::Align::Centre, true);
   }
 }
 

@@ -101,9 +101,6 @@ constexpr rt::Rect kCdInClock{300, 306, 120, 92};
 // Door.
 constexpr rt::Rect kDoor{250, 20, 240, 404};
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 static_assert(!overlaps(kMainDoor, kItemBar) && !overlaps(kMainDesk, kBannerArea) && !overlaps(kMainBin, kBannerArea));
 static_assert(!overlaps(kChair, kBannerArea) && !overlaps(kChairAside, kItemBar) && !overlaps(kEraserOnFloor, kBannerArea));
 static_assert(!overlaps(kDiscSlot, kBannerArea) && !overlaps(kClockDoor, kBannerArea) && !overlaps(kBin, kBannerArea));
@@ -149,7 +146,7 @@ rt::Look roomWalls(float floorY, rt::Point light = kLight) {
   litWalls(out, floorY, p.wall, p.floor, light);
   for (float x = -128; x < 960; x += 64) faint(out, rt::PrimKind::Rect, {x, 0, 32, floorY}, p.accent, 0.08f);
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.35f);
-  for (float y = floorY + 14; y < rt::kStageHeight; y += 18 + (y - floorY) * 0.25f)
+  for (float y = floorY + 14; y < kBledBottom; y += 18 + (y - floorY) * 0.25f)
     line(out, {-160, y}, {960, y}, seam, 1.5f);
   rect(out, {-160, floorY - 12, 1120, 12}, 0xF2F2EE);
   return out;
@@ -923,7 +920,7 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   s.things.push_back(backHotspot("back_btn41"));
   for (int k = 1; k <= 2; ++k)
     if (k != open)
-      s.things.push_back(rt::hotspot("opendrwr" + std::to_string(k) + "_12", drawerFrontRect(k, false), drawerFrontLook(k, false, c.drawerStart)));
+      s.things.push_back(rt::hotspot(numbered("opendrwr", k, "_12"), drawerFrontRect(k, false), drawerFrontLook(k, false, c.drawerStart)));
   if (open != 2) {
     // Once the lock is open, the shut drawer's wheels stay at its combination.
     const rt::Rect at = smallLockRect(drawerFrontRect(2, false));
@@ -964,8 +961,8 @@ void lockView(rt::Stage& stage, const Room12Content& c) {
   s.things.push_back(backHotspot("back_btn43"));
   rt::TextStyle digit{.fontSize = 60, .ink = 0x1E1E1E, .align = rt::Align::Centre, .bold = true};
   for (int k = 1; k <= 4; ++k)
-    s.things.push_back(rt::textDisplay("locktxt" + std::to_string(k) + "_12", digitWindow(k), std::string(1, c.drawerStart[static_cast<std::size_t>(k - 1)]), digit));
-  for (int k = 1; k <= 4; ++k) s.things.push_back(rt::hotspot("lockbtn" + std::to_string(k) + "_12", wheelRect(k), wheelLook(k)));
+    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_12"), digitWindow(k), std::string(1, c.drawerStart[static_cast<std::size_t>(k - 1)]), digit));
+  for (int k = 1; k <= 4; ++k) s.things.push_back(rt::hotspot(numbered("lockbtn", k, "_12"), wheelRect(k), wheelLook(k)));
 }
 
 rt::Look clockBackground() {
@@ -1114,7 +1111,7 @@ void tilesState(rt::StateDef& st, const Room12Content& c) {
   for (std::size_t i = 0; i < kLaptop12Tiles.size(); ++i) {
     const int n = kLaptop12Tiles[i];
     const rt::Rect r = cellRect(n);
-    rt::NodeDef t = rt::hotspot("puz" + std::to_string(n) + "_12", r, townCell(r, n));
+    rt::NodeDef t = rt::hotspot(numbered("puz", n, "_12"), r, townCell(r, n));
     t.rotation = rt::normaliseRotation(c.tileTurns[i]);
     st.parts.push_back(std::move(t));
   }

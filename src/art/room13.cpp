@@ -52,17 +52,36 @@ const Palette& roomPalette() {
 
 constexpr rt::Rgb kPillowColour = 0xF4EEE2;
 
+// The room's shell and its own furniture: lavender paper with a rose diamond print, walnut
+// boards; a walnut bed, commode and wardrobe; a flush walnut door, a dressing gown on it.
+constexpr RoomStyle kRoom{
+    .palette = {.wall = 0xDCD3E8, .floor = 0x8A6A4E, .wood = 0x8E5B3A, .woodDark = 0x4A2E1C, .metal = 0xD9A441,
+                .fabric = 0x5B7DB1, .accent = 0xC65F7A, .ink = 0x2B2230, .paper = 0xFFF8EC},
+    .wall = WallKind::Diamonds,
+    .floor = FloorKind::Boards,
+    .pattern = blend(0xDCD3E8, 0xC65F7A, 0.22f),
+    .skirting = blend(0xFFF8EC, 0xDCD3E8, 0.3f),
+    .board = 52,
+};
+constexpr BedStyle kBedStyle{.wood = 0x8E5B3A, .quilt = 0x5B7DB1, .pillow = kPillowColour, .depth = 0.34f};
+constexpr CabinetStyle kCommodeStyle{.body = 0x8E5B3A, .metal = 0xD9A441, .rows = 2, .pull = Pull::Bar, .depth = 0.1f, .legHeight = 0.07f};
+constexpr CabinetStyle kMirrorCabinet{.body = 0x8E5B3A, .metal = 0xD9A441, .rows = 1, .pull = Pull::Bar, .depth = 0.1f, .legHeight = 0.1f};
+constexpr CabinetStyle kWardrobeStyle{.body = 0x8E5B3A, .metal = 0xD9A441, .rows = 1, .columns = 2, .pull = Pull::None,
+                                      .depth = 0.12f, .legHeight = 0.03f, .topBoard = 0.05f};
+constexpr DoorStyle kDoorStyle{.kind = DoorKind::Flush, .leaf = 0x8E5B3A, .frame = 0x4A2E1C, .metal = 0xD9A441, .keyhole = 0xC07A3A};
+
 // ---- where things stand ------------------------------------------------------------------
 
-// Main view.
-constexpr float kMainFloorY = 320;
+// Main view: the bed's foot end comes out into the room; the rest stands against the walls.
 constexpr rt::Rect kMainDoor{24, 66, 104, 254};
 constexpr rt::Rect kMainPainting{168, 36, 150, 100};
-constexpr rt::Rect kMainBed{140, 170, 240, 176};
-constexpr rt::Rect kMainMirror{396, 80, 86, 246};
-constexpr rt::Rect kMainCommode{494, 232, 124, 94};
-constexpr rt::Rect kMainLamp{518, 138, 76, 94};
-constexpr rt::Rect kMainWardrobe{626, 56, 100, 270};
+constexpr rt::Rect kMainBedFoot{124, 346, 252, 70};
+constexpr rt::Rect kMainBed{122, 240, 266, 176};
+constexpr rt::Rect kMainMirror{398, 80, 84, 260};
+constexpr rt::Rect kMainMirrorCabinet{398, 262, 84, 78};
+constexpr rt::Rect kMainCommode{494, 244, 124, 98};
+constexpr rt::Rect kMainLamp{518, 150, 76, 92};
+constexpr rt::Rect kMainWardrobe{626, 56, 100, 286};
 
 // Bed.
 constexpr rt::Rect kBed{70, 110, 600, 300};
@@ -119,10 +138,7 @@ constexpr float kGridLeft = 370 - (4 * kTile + 3 * kTileGap) / 2, kGridTop = 50;
 // Door.
 constexpr rt::Rect kDoor{250, 20, 240, 410};
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-static_assert(!overlaps(kMainWardrobe, kItemBar) && kMainBed.y + kMainBed.h <= kBannerArea.y);
+static_assert(!overlaps(kMainWardrobe, kItemBar) && kMainBed.y + kMainBed.h <= kBannerArea.y && !overlaps(kMainBed, kMainMirror));
 static_assert(kGridTop + 4 * kTile + 3 * kTileGap <= kBannerArea.y && kGridLeft + 4 * kTile + 3 * kTileGap <= kItemBar.x);
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kWardrobe.y + kWardrobe.h <= kBannerArea.y);
 static_assert(kSwitchPlate.x + kSwitchPlate.w <= kItemBar.x && kNote.x + kNote.w <= kItemBar.x);
@@ -145,11 +161,13 @@ constexpr rt::Rect kKeyPart{0.05f, 0.3f, 0.87f, 0.43f};
 
 // The ceiling lamp's bulb in the main view; close-ups are lit from where it lies off them.
 constexpr rt::Point kMainLight{440, 44};
+constexpr View kMain{.horizon = 320, .eye = {400, 170}, .light = {.at = kMainLight, .colour = 0xFFE2A8}, .ceiling = 8, .right = 740};
+constexpr View kDoorView{.horizon = 420, .eye = {390, 200}, .light = {.at = {840, -60}, .colour = 0xFFE2A8}};
 constexpr rt::Rgb kLampLight = 0xFFE2A8;
 // Where the ceiling lamp lies for each close-up: above and off to the side it hangs on; inside
 // the wardrobe the light comes in through its open doors at the left.
 constexpr rt::Point kBedLight{720, -90}, kMirrorLight{380, -140}, kCommodeLight{110, -110}, kLampRoomLight{60, -120},
-    kPaintingLight{820, -40}, kWardrobeLight{-20, -90}, kDoorLight{840, -60}, kInsideLight{-160, 200};
+    kPaintingLight{820, -40}, kWardrobeLight{-20, -90}, kInsideLight{-160, 200};
 
 // The walls every view of the room stands in: lavender paper with a small diamond print over a
 // white skirting board, walnut boards below, darker towards the back, and all of it falling
@@ -163,10 +181,10 @@ rt::Look roomWalls(float floorY, rt::Point light) {
   for (float y = 22; y < floorY - 30; y += 44)
     for (float x = bx + 6 + static_cast<float>(static_cast<int>(y / 44) % 2) * 22; x < 960; x += 44)
       polygon(out, {{x, y - 4}, {x + 4, y}, {x, y + 4}, {x - 4, y}}, print);
-  rect(out, {bx, floorY, bw, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {bx, floorY, bw, kBledBottom - floorY}, p.floor);
   verticalFill(out, mix(p.floor, kBlack, 0.25f), mix(p.floor, kWhite, 0.12f));
   const rt::Rgb seam = mix(p.floor, p.woodDark, 0.4f);
-  for (float y = floorY + 16; y < rt::kStageHeight; y += 20 + (y - floorY) * 0.2f) line(out, {bx, y}, {960, y}, seam, 1.5f);
+  for (float y = floorY + 16; y < kBledBottom; y += 20 + (y - floorY) * 0.2f) line(out, {bx, y}, {960, y}, seam, 1.5f);
   rect(out, {bx, floorY - 12, bw, 12}, mix(p.paper, p.wall, 0.3f));
   line(out, {bx, floorY}, {960, floorY}, p.woodDark, 2);
   rect(out, rt::kBledStage, kBlack);
@@ -267,12 +285,6 @@ rt::Look bedFrame(rt::Rect r, const Palette& p) {
   return out;
 }
 
-rt::Look bedWithPillows(rt::Rect r) {
-  rt::Look out = bedFrame(r, roomPalette());
-  for (int i = 0; i < 2; ++i) add(out, pillow(bedPillow(r, i), kPillowColour));
-  return out;
-}
-
 // The sewn pocket in the mattress under the right pillow; cut, it gapes open.
 rt::Look pocketLook(rt::Rect r, bool cut) {
   rt::Look out;
@@ -325,9 +337,8 @@ void drawerSides(rt::Look& out, rt::Rect shut, rt::Rect pulled, const Palette& p
           mix(p.wood, p.paper, 0.45f));
 }
 
-// A standing mirror on a small cabinet with one drawer; `open` draws the drawer's sides only
-// (its pulled-out front is placed apart, as a hotspot or as scenery).
-rt::Look mirrorStand(rt::Rect r, bool open, const Palette& p) {
+// The stand's oval mirror in its frame, on the post down to the cabinet it stands on.
+rt::Look mirrorGlass(rt::Rect r, const Palette& p) {
   rt::Look out;
   const MirrorLayout m = mirrorLayout(r);
   const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f);
@@ -336,6 +347,15 @@ rt::Look mirrorStand(rt::Rect r, bool open, const Palette& p) {
   ellipse(out, m.glass, kGlass, mix(kGlass, kBlack, 0.3f), 1.5f);
   faint(out, rt::PrimKind::Ellipse, {m.glass.x + m.glass.w * 0.15f, m.glass.y + m.glass.h * 0.1f, m.glass.w * 0.3f, m.glass.h * 0.5f},
         kWhite, 0.5f);
+  return out;
+}
+
+// A standing mirror on a small cabinet with one drawer; `open` draws the drawer's sides only
+// (its pulled-out front is placed apart, as a hotspot or as scenery).
+rt::Look mirrorStand(rt::Rect r, bool open, const Palette& p) {
+  rt::Look out = mirrorGlass(r, p);
+  const MirrorLayout m = mirrorLayout(r);
+  const rt::Rgb edge = mix(p.wood, p.woodDark, 0.6f);
   rect(out, m.cabinet, p.wood, edge, 2);
   rect(out, {m.cabinet.x - 4, m.cabinet.y, m.cabinet.w + 8, 8}, mix(p.wood, p.woodDark, 0.35f));
   for (float lx : {m.cabinet.x + 4, m.cabinet.x + m.cabinet.w - 14})
@@ -596,12 +616,6 @@ rt::Look wardrobeDoors(rt::Rect doors, const Palette& p) {
   return out;
 }
 
-rt::Look wardrobeClosed(rt::Rect r, rt::Rect doors, const Palette& p) {
-  rt::Look out = wardrobeBody(r, p);
-  add(out, wardrobeDoors(doors, p));
-  return out;
-}
-
 // An open door seen swung out on its hinge at `hingeX`, reaching `outerX`.
 rt::Look swungDoor(rt::Rect doors, float hingeX, float outerX, const Palette& p) {
   rt::Look out;
@@ -668,15 +682,13 @@ rt::Look tileBoard() {
 
 // ---- the door ----------------------------------------------------------------------------
 
-// The leaf of the closed door, with the copper keyhole key 3 opens.
-rt::Look closedLeaf(rt::Rect r) {
+// The door, shut, with the copper keyhole key 3 opens and, a bedroom door, a rose dressing gown
+// hanging on a hook on its inner side.
+rt::Look closedDoor(const View& v, rt::Rect r) {
+  rt::Look out = door(v, r, kDoorStyle);
   const Palette& p = roomPalette();
-  rt::Look out = doorLeafLook(r, p);
-  const rt::Rect leaf = doorLeaf(r);
+  const rt::Rect leaf = doorOpening(r);
   const float k = std::max(4.0f, leaf.w * 0.09f);
-  add(out, keyhole({leaf.x + leaf.w - leaf.w * 0.07f - k * 0.25f, leaf.y + leaf.h * 0.52f + k * 2.2f}, k * 1.1f, kKey3Copper,
-                   p.woodDark));
-  // A bedroom door: a rose dressing gown hangs on a hook on its inner side.
   const rt::Rgb gown = mix(p.accent, p.paper, 0.25f), fold = mix(p.accent, kBlack, 0.2f);
   const float x0 = leaf.x + leaf.w * 0.1f, x1 = leaf.x + leaf.w * 0.5f, top = leaf.y + leaf.h * 0.12f;
   polygon(out, {{x0 + leaf.w * 0.06f, top}, {x1 - leaf.w * 0.06f, top}, {x1 + leaf.w * 0.03f, leaf.y + leaf.h * 0.7f},
@@ -729,11 +741,6 @@ void solvedLock(rt::ScreenDef& s, rt::Rect f, std::string_view combination) {
   place(s, "locksolved_13", r, miniLock(r, combination), true).visible = false;
 }
 
-rt::Look closedDoor(rt::Rect r) {
-  rt::Look out = door(r, roomPalette());
-  add(out, closedLeaf(r));
-  return out;
-}
 
 // ---- the lamp's states -------------------------------------------------------------------
 
@@ -796,7 +803,7 @@ void need(bool ok, const char* what) {
 std::vector<int> lampPath(const Room13Content& content) { return wayTo(lampTree(content), 11); }
 
 std::string switchHotspot(int which, int target) {
-  return "switch" + std::to_string(which) + "to" + std::to_string(target) + "_13";
+  return numbered(numbered("switch", which, "to"), target, "_13");
 }
 
 void checkRoom13Content(const Room13Content& c) {
@@ -835,27 +842,45 @@ namespace {
 
 void mainView(rt::Stage& stage, const Room13Content& c) {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY, kMainLight);
+  rt::Look bg = roomShell(kRoom, kMain);
   ceilingLamp(bg, kMainLight);
-  add(bg, rug({150, 352, 300, 60}, mix(p.accent, p.paper, 0.4f)));
-  for (const rt::Rect& r : {kMainBed, kMainMirror, kMainCommode, kMainWardrobe}) standsOn(bg, r.x - 4, r.y + r.h - 14, r.w + 8, 24);
-  standsOn(bg, kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 8, kMainDoor.w + 12, 16);
-  rt::ScreenDef& s = beginScreen(stage, 375, "Bedroom", std::move(bg), {});
+  wallShadow(bg, kMainPainting, kMain.light);
+  add(bg, rug({14, 372, 150, 44}, mix(p.accent, p.paper, 0.4f)));
+  footShadow(bg, kMain, {kMainBedFoot, kBedStyle.depth}, 0.5f);
+  for (const Block& b : {Block{kMainMirrorCabinet, kMirrorCabinet.depth}, Block{kMainCommode, kCommodeStyle.depth},
+                         Block{kMainWardrobe, kWardrobeStyle.depth}})
+    footShadow(bg, kMain, b);
+  // The switch plate on the wall by the lamp.
+  add(bg, miniPlate({kMainLamp.x + kMainLamp.w - 26, kMainLamp.y - 4, 24, 30}));
+  rt::ScreenDef& s = beginMainView(stage, 375, "Bedroom", std::move(bg));
 
-  const rt::Rect wardrobeDoors{kMainWardrobe.x + 8, kMainWardrobe.y + 20, kMainWardrobe.w - 16, kMainWardrobe.h - 36};
-  rt::Look lamp = lampBase({kMainLamp.x + 12, kMainLamp.y + kMainLamp.h - 32, kMainLamp.w - 24, 30}, p);
-  add(lamp, miniPlate({kMainLamp.x + kMainLamp.w - 26, kMainLamp.y + 8, 24, 30}));
-  place(s, "bed_13", kMainBed, bedWithPillows(kMainBed));
   place(s, "painting_13", kMainPainting, painting(kMainPainting));
-  place(s, "mirror_13", kMainMirror, mirrorStand(kMainMirror, false, p));
-  place(s, "commode_13", kMainCommode, commode(kMainCommode, 0, p));
-  place(s, "lamp1_13", kMainLamp, std::move(lamp));
-  place(s, "wardrobe_13", kMainWardrobe, wardrobeClosed(kMainWardrobe, wardrobeDoors, p));
-  place(s, "door_13", kMainDoor, closedDoor(kMainDoor));
-  place(s, "menu_btn", kMenuButton, menuButton(kMenuButton));
-
-  lightThings(s, kMainLight.x, kMainLight.y);
-  solvedLock(s, commodeLayout(kMainCommode).shut[1], c.lockCombination);
+  place(s, "door_13", kMainDoor, closedDoor(kMain, kMainDoor));
+  place(s, "bed_13", kMainBed, bed(kMain, kMainBedFoot, kBedStyle));
+  // The mirror on its stand over its small cabinet.
+  rt::Look mirror = mirrorGlass(kMainMirror, p);
+  add(mirror, cabinet(kMain, kMainMirrorCabinet, kMirrorCabinet));
+  place(s, "mirror_13", kMainMirror, std::move(mirror));
+  // Right of the eye the wardrobe comes first: the commode stands between it and the eye. Its
+  // doors have their handles by the middle, key 2's keyhole on the right one.
+  rt::Look wardrobe = cabinet(kMain, kMainWardrobe, kWardrobeStyle);
+  const rt::Rect right = cabinetDrawer(kMainWardrobe, kWardrobeStyle, 1);
+  for (const rt::Rect& d : {cabinetDrawer(kMainWardrobe, kWardrobeStyle, 0), right}) {
+    const float hx = d.x < right.x ? d.x + d.w - 8 : d.x + 4;
+    roundRect(wardrobe, {hx, d.y + d.h * 0.44f, 4, d.h * 0.12f}, 2, p.metal, mix(p.metal, kBlack, 0.4f), 1);
+  }
+  add(wardrobe, keyhole({right.x + 12, right.y + right.h * 0.62f}, 6, kKey2Steel, p.woodDark));
+  place(s, "wardrobe_13", kMainWardrobe, std::move(wardrobe));
+  // The commode: a keyhole on drawer 1, four small wheels on drawer 2.
+  rt::Look commodeLook = cabinet(kMain, kMainCommode, kCommodeStyle);
+  const rt::Rect drawer1 = cabinetDrawer(kMainCommode, kCommodeStyle, 0), drawer2 = cabinetDrawer(kMainCommode, kCommodeStyle, 1);
+  add(commodeLook, keyhole({drawer1.x + drawer1.w / 2, drawer1.y + drawer1.h * 0.68f}, 6, p.metal, p.woodDark));
+  add(commodeLook, miniLock(miniLockRect(drawer2), ""));
+  place(s, "commode_13", kMainCommode, std::move(commodeLook));
+  // The lamp's empty base on the commode's top.
+  const rt::Point base = onQuad(tableTop(kMain, kMainCommode, {.depth = kCommodeStyle.depth, .topBoard = kCommodeStyle.topBoard}), 0.45f, 0.55f);
+  place(s, "lamp1_13", kMainLamp, lampBase({base.x - 26, base.y - 26, 52, 28}, p));
+  solvedLock(s, drawer2, c.lockCombination);
 }
 
 // The bed with the given pillow raised (-1: none), and what lies under it.
@@ -997,9 +1022,9 @@ void lockView(rt::Stage& stage, const Room13Content& c) {
     roundRect(look, w, 6, kWhite, mix(kWhite, kBlack, 0.3f), 1.5f);
     add(look, button(btn, ""));
     polygon(look, {{btn.x + btn.w / 2, btn.y + 12}, {btn.x + 18, btn.y + 42}, {btn.x + btn.w - 18, btn.y + 42}}, p.paper);
-    place(s, "lockbtn" + std::to_string(i + 1) + "_13", spot, std::move(look));
+    place(s, numbered("lockbtn", i + 1, "_13"), spot, std::move(look));
     rt::TextStyle digits{.fontSize = 60, .ink = p.ink, .align = rt::Align::Centre, .bold = true};
-    s.things.push_back(rt::textDisplay("locktxt" + std::to_string(i + 1) + "_13", w,
+    s.things.push_back(rt::textDisplay(numbered("locktxt", i + 1, "_13"), w,
                                        std::string(1, c.lockStart[static_cast<std::size_t>(i)]), digits));
   }
 }
@@ -1110,7 +1135,7 @@ void closetView(rt::Stage& stage, const Room13Content& c) {
 void tileGridView(rt::Stage& stage) {
   rt::ScreenDef& s = beginScreen(stage, 400, "Closet tiles", tileBoard(), "back_btn47");
   for (int k = 1; k <= 16; ++k) {
-    place(s, "closetb" + std::to_string(k) + "_13", tileRect(k), litTile(tileRect(k), 16)).opacity = 0;
+    place(s, numbered("closetb", k, "_13"), tileRect(k), litTile(tileRect(k), 16)).opacity = 0;
   }
 }
 
@@ -1138,37 +1163,38 @@ void closetSolvedView(rt::Stage& stage, int n, std::string_view caption, bool op
   if (keyThere) place(s, "getkey3_13", kKey3, iconOver(kKey3, ItemIcon::Key, kKey3Copper, kKeyPart));
 }
 
-// The door's surroundings on both door screens: a picture at the left, a plant at the right.
+// The door's surroundings on both door screens: a picture at the left, the room's own plant at
+// the right.
 rt::Look doorWall() {
   const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400, kDoorLight);
-  const std::size_t things = bg.prims.size();
-  add(bg, pictureFrame({60, 90, 120, 150}, 0xCFE6F2, p));
-  standsOn(bg, 552, 400, 116, 24);
-  add(bg, pottedPlant({560, 260, 100, 160}, p));
-  litBody(bg, things, kDoorLight.x, kDoorLight.y);
-  standsOn(bg, kDoor.x - 14, kDoor.y + kDoor.h - 10, kDoor.w + 28, 20);
+  rt::Look bg = roomShell(kRoom, kDoorView);
+  const rt::Rect picture{28, 96, 110, 140}, pot{560, 240, 110, 180};
+  wallShadow(bg, picture, kDoorView.light);
+  add(bg, pictureFrame(picture, 0xCFE6F2, p));
+  // A calm sea under a pale sky.
+  const rt::Rect sea = frameCanvas(picture);
+  rect(bg, {sea.x, sea.y + sea.h * 0.58f, sea.w, sea.h * 0.42f}, 0x7FA8C4);
+  ellipse(bg, {sea.x + sea.w * 0.6f, sea.y + sea.h * 0.2f, sea.w * 0.22f, sea.w * 0.22f}, 0xF7E3A8);
+  footShadow(bg, kDoorView, {{pot.x + 24, pot.y + pot.h - 6, pot.w - 48, 6}, 0.05f}, 0.4f);
+  const std::size_t plantFrom = bg.size();
+  add(bg, plant(pot, {.kind = PlantKind::Flowering, .leaf = 0x4E8A55, .pot = 0xE9E2D4, .shape = PotShape::Cylinder,
+                      .flower = 0xC65F7A, .potHeight = 0.34f}));
+  shade(bg, plantFrom, pot, kDoorView.light);
   return bg;
 }
 
 void doorClosedView(rt::Stage& stage) {
-  rt::Look bg = doorWall();
-  add(bg, door(kDoor, roomPalette()));
-  rt::ScreenDef& s = beginScreen(stage, 404, "Door", std::move(bg), "back_btn44");
-  place(s, "opendoor_13", doorLeaf(kDoor), closedLeaf(kDoor));
-  lightThings(s, kDoorLight.x, kDoorLight.y);
+  rt::ScreenDef& s = beginScreen(stage, 404, "Door", doorWall(), "back_btn44");
+  place(s, "opendoor_13", doorOpening(kDoor), closedDoor(kDoorView, kDoor));
 }
 
 void doorOpenView(rt::Stage& stage) {
   const Palette& p = roomPalette();
   rt::Look bg = doorWall();
   rect(bg, kDoor, p.woodDark);
-  const rt::Rect way = doorLeaf(kDoor);
+  const rt::Rect way = doorOpening(kDoor);
   // The leaf swung into the room, the gown still on its hook.
-  const float nearX = way.x - 90;
-  polygon(bg, {{way.x, way.y}, {way.x, way.y + way.h}, {nearX, way.y + way.h + 8}, {nearX, way.y - 10}}, p.wood,
-          mix(p.wood, p.woodDark, 0.55f), 2);
-  horizontalFill(bg, mix(p.wood, p.woodDark, 0.45f), p.wood);
+  add(bg, doorSwung(kDoorView, kDoor, kDoorStyle));
   polygon(bg, {{way.x - 30, way.y + 60}, {way.x - 62, way.y + 56}, {way.x - 66, way.y + 300}, {way.x - 26, way.y + 296}},
           mix(p.accent, p.paper, 0.25f), mix(p.accent, kBlack, 0.3f), 1.5f);
   rt::ScreenDef& s = beginScreen(stage, 405, "Door (open)", std::move(bg), "back_btn44");

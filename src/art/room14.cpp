@@ -135,9 +135,6 @@ constexpr float kTile = 80, kTileGap = 10, kTileLeft = 20, kTileTop = 130;
 // The door.
 constexpr rt::Rect kDoor{250, 20, 240, 404};
 
-constexpr bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 constexpr bool clear(const rt::Rect& r) {
   return !overlaps(r, kItemBar) && !overlaps(r, kBannerArea) && !overlaps(r, kBackButton) && r.inside(rt::kStage);
 }
@@ -179,10 +176,10 @@ rt::Look roomWalls(float floorY, rt::Point light) {
   line(out, {bx, sill + (floorY - sill) * 0.3f}, {960, sill + (floorY - sill) * 0.3f}, mix(p.wall, p.ink, 0.1f), 2);
   for (float x = bx + 40; x < 960; x += 120) rect(out, {x, 0, 8, sill}, kFrame);
   rect(out, {bx, sill - 4, bw, 12}, kFrame);
-  rect(out, {bx, floorY, bw, rt::kStageHeight - floorY}, p.floor);
+  rect(out, {bx, floorY, bw, kBledBottom - floorY}, p.floor);
   verticalFill(out, mix(p.floor, kBlack, 0.3f), mix(p.floor, kWhite, 0.08f));
   const rt::Rgb grout = mix(p.floor, p.paper, 0.35f);
-  for (float y = floorY + 26; y < rt::kStageHeight; y += 30) line(out, {bx, y}, {960, y}, grout, 1.5f);
+  for (float y = floorY + 26; y < kBledBottom; y += 30) line(out, {bx, y}, {960, y}, grout, 1.5f);
   for (float x = bx + 20; x < 980; x += 60) line(out, {x, floorY}, {x - 20, rt::kStageHeight}, grout, 1.5f);
   rect(out, {bx, floorY - 10, bw, 10}, mix(p.wood, p.woodDark, 0.3f));
   rect(out, rt::kBledStage, kBlack);
@@ -878,7 +875,7 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   // The fronts left in sight: an open drawer covers the one below it.
   for (int k = 1; k <= 3; ++k) {
     if (open != 0 && (k == open || k == open + 1)) continue;
-    place(s, "drwr" + std::to_string(k) + "_14", drawerRect(k), drawerFront(drawerRect(k), k, c.lockStart));
+    place(s, numbered("drwr", k, "_14"), drawerRect(k), drawerFront(drawerRect(k), k, c.lockStart));
   }
   if (open != 0) {
     add(s.background, drawerInsideLook(drawerInside(open)));
@@ -921,9 +918,9 @@ void lockView(rt::Stage& stage, const Room14Content& c) {
     // The step arrow: each tap turns the wheel one digit on.
     polygon(wheel, {{w.x + w.w / 2, w.y + 8}, {w.x + w.w / 2 + 18, w.y + 30}, {w.x + w.w / 2 - 18, w.y + 30}}, 0x3A3F45);
     for (float dy : {w.h - 30.0f, w.h - 22.0f, w.h - 14.0f}) line(wheel, {w.x + 24, w.y + dy}, {w.x + w.w - 24, w.y + dy}, kSteelDark, 2);
-    place(s, "lockbtn" + std::to_string(k) + "_14", w, std::move(wheel));
+    place(s, numbered("lockbtn", k, "_14"), w, std::move(wheel));
     // Over the wheel, so it shows; a display takes no tap of its own, so the wheel gets it.
-    s.things.push_back(rt::textDisplay("locktxt" + std::to_string(k) + "_14", {w.x + 12, w.y + 40, w.w - 24, w.h - 80},
+    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_14"), {w.x + 12, w.y + 40, w.w - 24, w.h - 80},
                                        std::string(1, c.lockStart[static_cast<std::size_t>(k - 1)]), digits));
   }
 }
@@ -1143,7 +1140,7 @@ void tilesView(rt::Stage& stage, const Room14Content& c, std::span<const rt::Rgb
   rt::ScreenDef& s = beginScreen(stage, 442, "Box lid tiles", std::move(bg), "back_btn51");
   for (int k = 1; k <= 4; ++k) {
     const rt::Rgb placed = c.tilesPlaced[static_cast<std::size_t>(k - 1)];
-    place(s, "boxmc14_" + std::to_string(k), tileRect(k), tileLook(tileRect(k), placed), true).tint = placed;
+    place(s, numbered("boxmc14_", k), tileRect(k), tileLook(tileRect(k), placed), true).tint = placed;
   }
 }
 

@@ -20,6 +20,9 @@ inline constexpr float kStageHeight = 480.0f;
 // Phones are wider than the stage: scenery goes on this far past its left and right edges, so
 // a screen from 5:3 to 21:9 shows no empty bar. Nothing a finger or an eye needs lies there.
 inline constexpr float kBleed = 160.0f;
+// Tablets are taller than the stage (4:3 fitted to its width is 600 units tall, 5:4 is 640):
+// scenery goes on this far above and below it too.
+inline constexpr float kBleedY = 80.0f;
 
 struct Point {
   float x = 0, y = 0;
@@ -39,9 +42,14 @@ struct Rect {
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Whether two rectangles share some area; touching edges do not count.
+[[nodiscard]] constexpr bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 inline constexpr Rect kStage{0, 0, kStageWidth, kStageHeight};
-// The stage with the scenery on either side of it.
-inline constexpr Rect kBledStage{-kBleed, 0, kStageWidth + 2 * kBleed, kStageHeight};
+// The stage with the scenery on every side of it.
+inline constexpr Rect kBledStage{-kBleed, -kBleedY, kStageWidth + 2 * kBleed, kStageHeight + 2 * kBleedY};
 
 enum class PrimKind : std::uint8_t { Rect, RoundRect, Ellipse, Polygon, Line, Text };
 enum class Align : std::uint8_t { Left, Centre, Right };

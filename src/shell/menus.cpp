@@ -2,6 +2,7 @@
 // select, options with the how-to-play panel and the sound toggle, the walkthrough videos, and
 // the rating widget.
 #include "art/menus.h"
+#include "art/props.h"
 #include "shell/build_settings.h"
 #include "shell/game_root.h"
 
@@ -10,19 +11,13 @@ namespace shell {
 namespace {
 
 using enum Flag;
+using art::numbered;
 
 Flag unlockFlag(int level) {  // level 2..14
   return static_cast<Flag>(static_cast<std::size_t>(testLevel2) + static_cast<std::size_t>(level - 2));
 }
 Flag reachedFlag(int level) {  // level 1..14
   return static_cast<Flag>(static_cast<std::size_t>(ilvl1) + static_cast<std::size_t>(level - 1));
-}
-
-std::string numbered(std::string_view stem, int n, std::string_view tail = "") {
-  std::string s(stem);
-  s += std::to_string(n);
-  s += tail;
-  return s;
 }
 
 void setTapEnabledAll(rt::Node& n, bool enabled) {
