@@ -369,18 +369,6 @@ bool isLevelScreen(int screen) { return screen >= shell::kMainViews[0] && screen
 std::string_view itemName(Item i) { return kItemNames[index(i)]; }
 std::string_view overlayName(Overlay o) { return kOverlayNames[index(o)]; }
 
-std::optional<Item> itemByName(std::string_view name) {
-  for (std::size_t i = 0; i < kItemCount; ++i)
-    if (kItemNames[i] == name) return static_cast<Item>(i);
-  return std::nullopt;
-}
-
-std::optional<Overlay> overlayByName(std::string_view name) {
-  for (std::size_t i = 0; i < kOverlayCount; ++i)
-    if (kOverlayNames[i] == name) return static_cast<Overlay>(i);
-  return std::nullopt;
-}
-
 std::string_view roomOf(Item i) { return kItemRooms[index(i)]; }
 std::string_view roomOf(Overlay o) { return kOverlayRooms[index(o)]; }
 

@@ -46,8 +46,6 @@ inline constexpr std::size_t kOverlayCount = 0
 
 std::string_view itemName(Item item);        // "Key1_1"
 std::string_view overlayName(Overlay o);     // "exChoc_5"
-std::optional<Item> itemByName(std::string_view name);
-std::optional<Overlay> overlayByName(std::string_view name);
 // The room suffix: "1" … "7", "7b", "8", "10" … "14".
 std::string_view roomOf(Item item);
 std::string_view roomOf(Overlay o);
