@@ -711,7 +711,7 @@ TEST_F(KitTest, EveryLevelEndStoresUnlocksHidesItsRoomAndGoesOn) {
       if (rec().calls()[i].starts_with("store.")) writes.push_back(rec().calls()[i]);
     if (e.key) {
       EXPECT_EQ(writes, (std::vector<std::string>{"store.write " + std::string(e.key) + " true", "store.flush"}));
-      EXPECT_TRUE(flag(static_cast<shell::Flag>(static_cast<int>(testLevel2) + e.level - 1)));
+      EXPECT_TRUE(flag(shell::unlockFlag(e.level + 1)));
     } else {
       EXPECT_TRUE(writes.empty());
     }

@@ -14,9 +14,6 @@ using namespace shell;
 using enum shell::Flag;
 using testing_support::GameTest;
 
-Flag unlock(int level) { return static_cast<Flag>(static_cast<int>(testLevel2) + level - 2); }
-Flag reached(int level) { return static_cast<Flag>(static_cast<int>(ilvl1) + level - 1); }
-
 std::vector<std::string> callsStartingWith(const std::vector<std::string>& calls, std::string_view prefix) {
   std::vector<std::string> out;
   for (const auto& c : calls)
@@ -121,7 +118,7 @@ TEST_P(StoreCases, UnlockFlagsComeFromTheStoreKeyByKey) {
   launch();
   for (int level = 2; level <= 14; ++level) {
     const bool want = std::find(c.unlocked.begin(), c.unlocked.end(), level) != c.unlocked.end();
-    EXPECT_EQ(flag(unlock(level)), want) << "level " << level;
+    EXPECT_EQ(flag(unlockFlag(level)), want) << "level " << level;
   }
   EXPECT_EQ(screen(), 5);
 }
@@ -187,13 +184,13 @@ TEST_F(ShellTest, ResumeShowsTheMainViewOfTheLevelEnteredLast) {
   tap("play_btn");
   for (int level = 1; level <= 14; ++level) {
     root().showScreen(5);
-    for (int l = 1; l <= 14; ++l) root().set(reached(l), l == level);
+    for (int l = 1; l <= 14; ++l) root().set(reachedFlag(l), l == level);
     tap("resume_btn");
     EXPECT_EQ(screen(), kMainViews[static_cast<std::size_t>(level - 1)]) << "level " << level;
   }
   // None reached: nothing happens.
   root().showScreen(5);
-  for (int l = 1; l <= 14; ++l) root().clear(reached(l));
+  for (int l = 1; l <= 14; ++l) root().clear(reachedFlag(l));
   tap("resume_btn");
   EXPECT_EQ(screen(), 5);
 }

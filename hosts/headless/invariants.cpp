@@ -12,8 +12,7 @@ namespace {
 // The level whose main view was entered last, if any.
 std::optional<int> levelPlayed(const shell::GameRoot& root) {
   for (int level = 1; level <= 14; ++level) {
-    const auto f = static_cast<shell::Flag>(static_cast<std::size_t>(shell::Flag::ilvl1) + static_cast<std::size_t>(level - 1));
-    if (root.flag(f)) return level;
+    if (root.flag(shell::reachedFlag(level))) return level;
   }
   return std::nullopt;
 }

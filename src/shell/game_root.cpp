@@ -50,6 +50,12 @@ std::optional<Flag> flagByName(std::string_view name) {
     if (kFlagNames[i] == name) return static_cast<Flag>(i);
   return std::nullopt;
 }
+Flag reachedFlag(int level) {
+  return static_cast<Flag>(static_cast<std::size_t>(Flag::ilvl1) + static_cast<std::size_t>(level - 1));
+}
+Flag unlockFlag(int level) {
+  return static_cast<Flag>(static_cast<std::size_t>(Flag::testLevel2) + static_cast<std::size_t>(level - 2));
+}
 std::string_view soundName(Sound s) { return kSoundNames[static_cast<std::size_t>(s)]; }
 std::string_view soundAsset(Sound s) { return kSoundAssets[static_cast<std::size_t>(s)]; }
 std::optional<Sound> soundByName(std::string_view name) {
@@ -215,8 +221,7 @@ void GameRoot::startUp() {
   if (savedstuff_ && savedstuff_->size() > 0) {
     for (int n = 2; n <= 14; ++n) {
       auto v = savedstuff_->read("level" + std::to_string(n));
-      set(static_cast<Flag>(static_cast<std::size_t>(Flag::testLevel2) + static_cast<std::size_t>(n - 2)),
-          v.value_or(false));
+      set(unlockFlag(n), v.value_or(false));
     }
   }
 }

@@ -48,6 +48,10 @@ std::optional<Flag> flagByName(std::string_view name);
 std::string_view soundName(Sound s);
 std::string_view soundAsset(Sound s);
 std::optional<Sound> soundByName(std::string_view name);
+// The flag that says level 1 … 14 is the one whose main view was entered last, and the one
+// that unlocks level 2 … 14 on the level select.
+Flag reachedFlag(int level);
+Flag unlockFlag(int level);
 
 using Flags = std::bitset<kFlagCount>;
 

@@ -11,13 +11,6 @@ namespace {
 
 using enum Flag;
 
-Flag unlockFlag(int level) {  // level 2..14
-  return static_cast<Flag>(static_cast<std::size_t>(testLevel2) + static_cast<std::size_t>(level - 2));
-}
-Flag reachedFlag(int level) {  // level 1..14
-  return static_cast<Flag>(static_cast<std::size_t>(ilvl1) + static_cast<std::size_t>(level - 1));
-}
-
 std::string numbered(std::string_view stem, int n, std::string_view tail = "") {
   std::string s(stem);
   s += std::to_string(n);

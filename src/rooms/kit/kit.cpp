@@ -11,13 +11,6 @@ using enum Sound;
 
 namespace {
 
-Flag reachedFlag(int level) {
-  return static_cast<Flag>(static_cast<std::size_t>(ilvl1) + static_cast<std::size_t>(level - 1));
-}
-Flag unlockFlag(int level) {
-  return static_cast<Flag>(static_cast<std::size_t>(testLevel2) + static_cast<std::size_t>(level - 2));
-}
-
 std::vector<rt::NameId> ids(const std::vector<std::string>& names) {
   std::vector<rt::NameId> out;
   out.reserve(names.size());
@@ -49,7 +42,7 @@ rt::ScreenDef& Room::mainView(int n, std::vector<rt::Binding> bindings) {
   const int level = level_;
   GameRoot& root = root_;
   return root_.screen(n, std::move(bindings), [&root, level] {
-    for (int l = 1; l <= 14; ++l) root.set(reachedFlag(l), l == level);
+    for (int l = 1; l <= 14; ++l) root.set(shell::reachedFlag(l), l == level);
   });
 }
 
@@ -432,7 +425,7 @@ void addLevelEnd(GameRoot& root, const LevelEnd& e) {
     });
   }
   root.handler(e.go, [&root, e, level, next](rt::Node&) {
-    if (e.save) root.set(unlockFlag(next));
+    if (e.save) root.set(shell::unlockFlag(next));
     inventory::hideLevelItems(root, level);
     inventory::closeLevelOverlays(root, level);
     root.showScreen(e.next);
