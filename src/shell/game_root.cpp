@@ -143,7 +143,7 @@ const rt::WidgetClass& GameRoot::classNamed(std::string_view name) const {
   throw std::logic_error("no widget class " + std::string(name));
 }
 
-void GameRoot::setYoutubeIds() {
+void GameRoot::fillYoutubeIdsFromSettings() {
   for (std::size_t i = 0; i < youtubeIds_.size(); ++i) youtubeIds_[i] = settings::kVideoIds[i];
 }
 

@@ -129,9 +129,11 @@ class GameRoot {
   void play(Sound s);
   void openPage(std::string_view address) { platform_.browser.openPage(address); }
   void setVolume(double volume) { platform_.sound.setVolume(volume); }
-  // Screen 9 sets the video ids on every entry.
-  void setYoutubeIds();
+  // The walkthrough screen fills youtubeId1 … youtubeId14 from the build settings on every entry.
+  void fillYoutubeIdsFromSettings();
+  // The progress store "myStuff", opened at start-up (nullptr before).
   [[nodiscard]] platform::KeyValueStore* savedstuff() { return savedstuff_.get(); }
+  // The interstitial advert service's single instance, taken at start-up.
   [[nodiscard]] platform::Interstitial* acb() { return acb_; }
   [[nodiscard]] platform::WebView& videoView() { return platform_.webView; }
   [[nodiscard]] const std::array<std::string, 14>& youtubeIds() const { return youtubeIds_; }

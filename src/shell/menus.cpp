@@ -153,7 +153,7 @@ void buildWalkthroughs(GameRoot& root) {
     close.visible = false;
     close.tapEnabled = false;
     root.videoView().ready();
-    root.setYoutubeIds();
+    root.fillYoutubeIdsFromSettings();
     root.videoView().attach();
     root.videoView().place(std::nullopt);
   });
