@@ -343,7 +343,7 @@ TEST_F(ShellTest, LeavingTheWalkthroughsTakesTheVideoAwayAndComingBackShowsNone)
 // The rating widget is placed by the rate prompt; here on a screen of its own.
 void ratingScreen(GameRoot& root) {
   if (root.stage().screenDef(113)) return;
-  rt::ScreenDef& s = root.screen(113);
+  rt::ScreenDef& s = root.stoppingScreen(113);
   s.things.push_back(rt::widgetNode("rating_mc", {40, 200, 320, 64}, root.classNamed("rating_mc_468")));
 }
 

@@ -17,7 +17,7 @@ void buildPrompts(shell::GameRoot& root) {
     root.showScreen(115);
   });
   root.handler("later1", [&root](rt::Node&) { root.showScreen(115); });
-  rt::ScreenDef& rate = root.screen(113, {on("rate_btn", "rate1"), on("later_btn", "later1")});
+  rt::ScreenDef& rate = root.stoppingScreen(113, {on("rate_btn", "rate1"), on("later_btn", "later1")});
   root.stage().screenArt(113, [&rate, &root] { art::ratePrompt(rate, root.classNamed("rating_mc_468")); });
 
   root.handler("feedback", [&root, gamePage](rt::Node&) {
@@ -25,7 +25,7 @@ void buildPrompts(shell::GameRoot& root) {
     root.showScreen(5);
   });
   root.handler("tallowLink_fnc", [&root, promotedPage](rt::Node&) { root.openPage(promotedPage); });
-  rt::ScreenDef& end = root.screen(310, {on("feedback_btn", "feedback"), on("tallowLink", "tallowLink_fnc"),
+  rt::ScreenDef& end = root.stoppingScreen(310, {on("feedback_btn", "feedback"), on("tallowLink", "tallowLink_fnc"),
                                          on("menu_btn", "menu"), on("menu_btn", "resetGame")});
   root.stage().screenArt(310, [&end] { art::endScreen(end); });
 }

@@ -115,7 +115,7 @@ GameRoot::GameRoot(platform::Platform& platform, const std::vector<Module>& modu
 
 GameRoot::~GameRoot() = default;
 
-rt::ScreenDef& GameRoot::screen(int n, std::vector<rt::Binding> bindings, std::function<void()> script) {
+rt::ScreenDef& GameRoot::stoppingScreen(int n, std::vector<rt::Binding> bindings, std::function<void()> script) {
   rt::ScreenDef& s = stage_.screen(n);
   s.hasScript = true;
   s.stops = true;

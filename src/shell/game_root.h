@@ -114,7 +114,7 @@ class GameRoot {
   rt::Node& at(std::string_view name) { return stage_.at(rt::intern(name)); }
   rt::HandlerId handler(std::string_view name, rt::Handler fn) { return stage_.addHandler(name, std::move(fn)); }
   // A screen with an entry script that stops: its script runs, then its bindings are made.
-  rt::ScreenDef& screen(int n, std::vector<rt::Binding> bindings = {}, std::function<void()> script = {});
+  rt::ScreenDef& stoppingScreen(int n, std::vector<rt::Binding> bindings = {}, std::function<void()> script = {});
   rt::WidgetClass& widgetClass(std::string name, int states);
   // A class made earlier (the rating widget, for the rate prompt); a missing one is a fault.
   [[nodiscard]] const rt::WidgetClass& classNamed(std::string_view name) const;

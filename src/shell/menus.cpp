@@ -52,7 +52,7 @@ void buildMainMenu(GameRoot& root) {
   root.handler("menu2", [&root](rt::Node&) { root.showScreen(kMainMenu); });
 
   const rt::NameId resumeMc = rt::intern("resume_mc");
-  rt::ScreenDef& s = root.screen(
+  rt::ScreenDef& s = root.stoppingScreen(
       5,
       {on("play_btn", "resetGame"), on("play_btn", "play1"), on("levelselect_btn", "levelselect"),
        on("options_btn", "options"), on("walkthroughs_btn", "walkthroughs")},
@@ -77,7 +77,7 @@ void buildLevelSelect(GameRoot& root) {
   std::array<rt::NameId, 15> locks{};
   for (int level = 2; level <= 14; ++level)
     locks[static_cast<std::size_t>(level)] = rt::intern(numbered("xlevel", level, "_btn"));
-  rt::ScreenDef& s = root.screen(kLevelSelect, std::move(bindings), [&root, locks] {
+  rt::ScreenDef& s = root.stoppingScreen(kLevelSelect, std::move(bindings), [&root, locks] {
     for (int level = 2; level <= 14; ++level)
       if (root.flag(unlockFlag(level))) root.at(locks[static_cast<std::size_t>(level)]).visible = false;
   });
@@ -111,7 +111,7 @@ void buildOptions(GameRoot& root) {
   const std::string developerPage = storePageAddress("/store/apps/developer", settings::kDeveloperId);
   root.handler("othergames_btn_fnc", [&root, developerPage](rt::Node&) { root.openPage(developerPage); });
 
-  rt::ScreenDef& s = root.screen(
+  rt::ScreenDef& s = root.stoppingScreen(
       7, {on("menu2_btn", "menu2"), on("howtoplay_btn", "howtoplay"), on("othergames_btn", "othergames_btn_fnc")},
       [&root, howMc, soundMc] {
         root.at(howMc).visible = false;
@@ -148,7 +148,7 @@ void buildWalkthroughs(GameRoot& root) {
     root.showScreen(kMainMenu);
   });
 
-  rt::ScreenDef& s = root.screen(kWalkthroughs, std::move(bindings), [&root, closeButton] {
+  rt::ScreenDef& s = root.stoppingScreen(kWalkthroughs, std::move(bindings), [&root, closeButton] {
     rt::Node& close = root.at(closeButton);
     close.visible = false;
     close.tapEnabled = false;

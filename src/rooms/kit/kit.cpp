@@ -41,13 +41,13 @@ rt::ScreenDef& Room::mainView(int n, std::vector<rt::Binding> bindings) {
   bindings.push_back(shell::on("menu_btn", "menu"));
   const int level = level_;
   GameRoot& root = root_;
-  return root_.screen(n, std::move(bindings), [&root, level] {
+  return root_.stoppingScreen(n, std::move(bindings), [&root, level] {
     for (int l = 1; l <= 14; ++l) root.set(shell::reachedFlag(l), l == level);
   });
 }
 
 rt::ScreenDef& Room::screen(int n, std::vector<rt::Binding> bindings, std::function<void()> entry) {
-  return root_.screen(n, std::move(bindings), std::move(entry));
+  return root_.stoppingScreen(n, std::move(bindings), std::move(entry));
 }
 
 void Room::handler(std::string_view name, Form form) {
