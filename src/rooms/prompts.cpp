@@ -22,7 +22,7 @@ void buildPrompts(shell::GameRoot& root) {
 
   root.handler("feedback", [&root, gamePage](rt::Node&) {
     root.openPage(gamePage);
-    root.showScreen(5);
+    root.showScreen(shell::kMainMenu);
   });
   root.handler("tallowLink_fnc", [&root, promotedPage](rt::Node&) { root.openPage(promotedPage); });
   rt::ScreenDef& end = root.stoppingScreen(310, {on("feedback_btn", "feedback"), on("tallowLink", "tallowLink_fnc"),

@@ -151,7 +151,7 @@ void GameRoot::launch() { stage_.showScreen(1); }
 
 std::optional<int> GameRoot::makeAhead() {
   // The level select first: the likeliest first tap from the main menu.
-  static constexpr std::array<int, 3> kMenus = {6, 7, 9};
+  static constexpr std::array<int, 3> kMenus = {kLevelSelect, kOptions, kWalkthroughs};
   if (aheadStep_ < kMenus.size()) {
     const int screen = kMenus[aheadStep_++];
     (void)stage_.screenDef(screen);

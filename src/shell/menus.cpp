@@ -53,7 +53,7 @@ void buildMainMenu(GameRoot& root) {
 
   const rt::NameId resumeMc = rt::intern("resume_mc");
   rt::ScreenDef& s = root.stoppingScreen(
-      5,
+      kMainMenu,
       {on("play_btn", "resetGame"), on("play_btn", "play1"), on("levelselect_btn", "levelselect"),
        on("options_btn", "options"), on("walkthroughs_btn", "walkthroughs")},
       [&root, resumeMc] {
@@ -81,7 +81,7 @@ void buildLevelSelect(GameRoot& root) {
     for (int level = 2; level <= 14; ++level)
       if (root.flag(unlockFlag(level))) root.at(locks[static_cast<std::size_t>(level)]).visible = false;
   });
-  root.stage().screenArt(6, [&s] { art::levelSelect(s); });
+  root.stage().screenArt(kLevelSelect, [&s] { art::levelSelect(s); });
 }
 
 void buildOptions(GameRoot& root) {
@@ -112,12 +112,12 @@ void buildOptions(GameRoot& root) {
   root.handler("othergames_btn_fnc", [&root, developerPage](rt::Node&) { root.openPage(developerPage); });
 
   rt::ScreenDef& s = root.stoppingScreen(
-      7, {on("menu2_btn", "menu2"), on("howtoplay_btn", "howtoplay"), on("othergames_btn", "othergames_btn_fnc")},
+      kOptions, {on("menu2_btn", "menu2"), on("howtoplay_btn", "howtoplay"), on("othergames_btn", "othergames_btn_fnc")},
       [&root, howMc, soundMc] {
         root.at(howMc).visible = false;
         if (!root.flag(isound)) root.stage().showState(root.at(soundMc), 2);
       });
-  root.stage().screenArt(7, [&s, &howCls, &soundCls] { art::optionsScreen(s, howCls, soundCls); });
+  root.stage().screenArt(kOptions, [&s, &howCls, &soundCls] { art::optionsScreen(s, howCls, soundCls); });
 }
 
 void buildWalkthroughs(GameRoot& root) {
@@ -157,7 +157,7 @@ void buildWalkthroughs(GameRoot& root) {
     root.videoView().attach();
     root.videoView().place(std::nullopt);
   });
-  root.stage().screenArt(9, [&s] { art::walkthroughScreen(s); });
+  root.stage().screenArt(kWalkthroughs, [&s] { art::walkthroughScreen(s); });
 }
 
 void buildRatingWidget(GameRoot& root) {

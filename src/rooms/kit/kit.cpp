@@ -58,7 +58,7 @@ void Room::handler(std::string_view name, Form form) {
 void Room::handler(const char* name, Form form) { handler(std::string_view(name), std::move(form)); }
 
 void addSharedHandlers(GameRoot& root) {
-  root.handler("menu", [&root](rt::Node&) { root.showScreen(5); });
+  root.handler("menu", [&root](rt::Node&) { root.showScreen(shell::kMainMenu); });
 }
 
 // ---- navigation --------------------------------------------------------------------------
