@@ -346,13 +346,8 @@ class Search {
                                   {r.x + r.w * 0.9f, r.y + r.h * 0.1f},
                                   {r.x + r.w * 0.1f, r.y + r.h * 0.9f},
                                   {r.x + r.w * 0.9f, r.y + r.h * 0.9f}};
-      const double turn = t.node->rotation * 3.14159265358979323846 / 180.0;
       for (rt::Point p : points) {
-        if (t.node->rotation != 0) {  // the thing's own points, turned as it stands
-          const double dx = p.x - c.x, dy = p.y - c.y;
-          p = {static_cast<float>(c.x + dx * std::cos(turn) - dy * std::sin(turn)),
-               static_cast<float>(c.y + dx * std::sin(turn) + dy * std::cos(turn))};
-        }
+        if (t.node->rotation != 0) p = rt::turnedAbout(p, c, t.node->rotation);  // the thing's own points, turned as it stands
         p = {std::round(p.x), std::round(p.y)};  // whole stage units read well in a road
         rt::Node* hit = stage.hitTest(p.x, p.y);
         if (!hit || (hit->onTap.size() == 0 && hit->onPress.size() == 0) || isControl(*hit)) continue;
