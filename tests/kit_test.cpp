@@ -679,7 +679,7 @@ constexpr int kEndScreens[] = {181, 182, 183, 184, 209, 235, 236, 237, 238, 239,
 void levelEndFixture(GameRoot& root) {
   for (const auto& e : kEnds) {
     Room r(root, e.level);
-    r.screen(kEndScreens[e.level - 1], levelEndBindings(e.level)).things = {
+    r.screen(kEndScreens[e.level - 1], r.levelEndBindings()).things = {
         rt::hotspot(e.hotspot, {10, 100, 60, 60})};
   }
 }
@@ -690,7 +690,7 @@ TEST_F(KitTest, EveryLevelEndStoresUnlocksHidesItsRoomAndGoesOn) {
     SCOPED_TRACE("level " + std::to_string(e.level));
     root().showScreen(5);
     tap("play_btn");
-    const std::string room(inventory::roomOfLevel(e.level));
+    const std::string room(root().level(e.level).room);
     for (auto item : inventory::itemsOfRoom(room)) inventory::showItem(root(), item);
     for (auto item : inventory::itemsOfRoom(room == "1" ? "2" : "1")) inventory::showItem(root(), item);
     for (std::size_t o = 0; o < inventory::kOverlayCount; ++o)

@@ -156,7 +156,7 @@ TEST_F(ShellTest, EveryLevelButtonLeadsToItsMainViewOnceUnlocked) {
   for (int level = 1; level <= 14; ++level) {
     tap("levelselect_btn");
     tap("lvl" + std::to_string(level) + "_btn");
-    EXPECT_EQ(screen(), kMainViews[static_cast<std::size_t>(level - 1)]) << "level " << level;
+    EXPECT_EQ(screen(), root().level(level).mainView) << "level " << level;
     root().showScreen(5);
   }
   EXPECT_TRUE(callsStartingWith(rec().calls(), "interstitial.show").empty()) << "only level ends show adverts";
@@ -186,7 +186,7 @@ TEST_F(ShellTest, ResumeShowsTheMainViewOfTheLevelEnteredLast) {
     root().showScreen(5);
     for (int l = 1; l <= 14; ++l) root().set(reachedFlag(l), l == level);
     tap("resume_btn");
-    EXPECT_EQ(screen(), kMainViews[static_cast<std::size_t>(level - 1)]) << "level " << level;
+    EXPECT_EQ(screen(), root().level(level).mainView) << "level " << level;
   }
   // None reached: nothing happens.
   root().showScreen(5);

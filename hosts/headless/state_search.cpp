@@ -20,9 +20,6 @@ namespace headless::search {
 
 namespace {
 
-constexpr int kMainMenu = 5;
-constexpr int kLastShellScreen = 9;  // screens 1 to 9 are start-up and the menus
-
 // The store holds what `seed level<N> true` writes, so the level's button is unlocked.
 QuietPlatform::Keys unlocked(int level) {
   if (level < 2) return {};
@@ -183,7 +180,7 @@ class Finger {
     if (m.lock < 0) {
       tapAt(root, m.x, m.y, log);
       // The menu is left again at once by its resume button: the road stays in the level.
-      if (root.currentScreen() == kMainMenu) tapNamed(root, "resume_btn", log);
+      if (root.currentScreen() == shell::kMainMenu) tapNamed(root, "resume_btn", log);
       return;
     }
     const Lock& lock = locks_[static_cast<std::size_t>(m.lock)];
@@ -234,8 +231,8 @@ class Search {
   explicit Search(const Options& options)
       : options_(options), locks_(locksOfLevel(options.level)), finger_(locks_), game_(options.level, options.extra) {
     report_.level = options.level;
-    report_.goal = kit::levelEndScreen(options.level);
-    mainView_ = shell::kMainViews.at(static_cast<std::size_t>(options.level - 1));
+    report_.goal = kit::levelEndScreen(game_.root(), options.level);
+    level_ = &game_.root().level(options.level);
     for (const auto& lock : locks_)
       for (const auto& c : lock.controls) controls_.push_back(rt::intern(c));
   }
@@ -257,7 +254,7 @@ class Search {
   void toLevelStart(shell::GameRoot& root, std::vector<std::string>* log) {
     finger_.tapNamed(root, "levelselect_btn", log);
     finger_.tapNamed(root, "lvl" + std::to_string(options_.level) + "_btn", log);
-    if (root.currentScreen() != mainView_)
+    if (root.currentScreen() != level_->mainView)
       throw std::runtime_error("level " + std::to_string(options_.level) + " does not start from the level select: screen " +
                                std::to_string(root.currentScreen()));
   }
@@ -325,10 +322,8 @@ class Search {
     return listed(n.id()) || (n.parent && listed(n.parent->id()));
   }
 
-  bool outside(int screen) const {
-    if (screen <= kLastShellScreen) return true;
-    return screen != mainView_ && std::find(shell::kMainViews.begin(), shell::kMainViews.end(), screen) != shell::kMainViews.end();
-  }
+  // The level's own screens are its room's; the goal is caught before this is asked.
+  bool outside(int screen) const { return screen < level_->mainView || screen > level_->lastScreen; }
 
   // Every move a finger has here: one tap for each thing its points reach (a thing reached
   // at several points is tapped once), then the locks on show.
@@ -479,7 +474,7 @@ class Search {
   Finger finger_;
   Game game_;
   Report report_;
-  int mainView_ = 0;
+  const shell::Level* level_ = nullptr;
   std::vector<rt::NameId> controls_;
   Keyer keyer_;
   Saved start_;
@@ -532,7 +527,7 @@ std::string Report::text() const {
 }
 
 Report searchLevel(const Options& options) {
-  if (options.level < 1 || options.level > 14) throw std::out_of_range("no level " + std::to_string(options.level));
+  if (options.level < 1 || options.level > shell::kLevelCount) throw std::out_of_range("no level " + std::to_string(options.level));
   return Search(options).run();
 }
 

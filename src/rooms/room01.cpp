@@ -30,8 +30,8 @@ bool designated(int n) {
 
 const art::Room1Content& room1Content() { return kRoom1; }
 
-void buildRoom1(GameRoot& root) {
-  Room r(root, 1);
+void buildRoom1(GameRoot& root, int level) {
+  Room r(root, level);
 
   rt::WidgetClass& laptop = root.widgetClass("laptop_mc_366", 1);
   laptop.art = [](rt::WidgetClass& c) { art::laptopKeypad(c); };
@@ -75,7 +75,7 @@ void buildRoom1(GameRoot& root) {
   r.screen(27, {on("back_btn1", "back1")});
   {
     std::vector<rt::Binding> door{on("back_btn1", "back1")};
-    for (auto& b : levelEndBindings(1)) door.push_back(std::move(b));
+    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
     door.push_back(on("closedoor_1", "closedoor1"));
     r.screen(28, std::move(door));
   }

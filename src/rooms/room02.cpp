@@ -54,8 +54,8 @@ Form turnDial() {
 
 const art::Room2Content& room2Content() { return kRoom2; }
 
-void buildRoom2(GameRoot& root) {
-  Room r(root, 2);
+void buildRoom2(GameRoot& root, int level) {
+  Room r(root, level);
   art::room2(root.stage(), kRoom2);
 
   // ---- screens --------------------------------------------------------------------------
@@ -88,7 +88,7 @@ void buildRoom2(GameRoot& root) {
                 on("lockbtn3_2", "lockbtn32"), on("lockbtn4_2", "lockbtn42")});
   {
     std::vector<rt::Binding> door{on("back_btn3", "back3")};
-    for (auto& b : levelEndBindings(2)) door.push_back(std::move(b));
+    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
     r.screen(51, std::move(door));
   }
 

@@ -27,8 +27,8 @@ void addRoom3Clues(GameRoot& root) {
         .parts.push_back(rt::picture("clothclue_3", *slot, rt::LookSource::later([r = *slot] { return art::clothClue(r, kRoom3); })));
 }
 
-void buildRoom3(GameRoot& root) {
-  Room r(root, 3);
+void buildRoom3(GameRoot& root, int level) {
+  Room r(root, level);
 
   art::room3(root.stage(), kRoom3);
 
@@ -60,7 +60,7 @@ void buildRoom3(GameRoot& root) {
   r.screen(72, {on("back_btn6", "back6"), on("opendoor_3", "opendoor3")});
   {
     std::vector<rt::Binding> door{on("back_btn6", "back6")};
-    for (auto& b : levelEndBindings(3)) door.push_back(std::move(b));
+    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
     r.screen(73, std::move(door));
   }
 

@@ -79,8 +79,8 @@ void arrive(GameRoot& root, rt::Node& dial, std::size_t i, int next) {
 
 const art::Room4Content& room4Content() { return kRoom4; }
 
-void buildRoom4(GameRoot& root) {
-  Room r(root, 4);
+void buildRoom4(GameRoot& root, int level) {
+  Room r(root, level);
 
   std::array<const rt::WidgetClass*, 4> dials{};
   for (std::size_t i = 0; i < kDials.size(); ++i) {
@@ -157,7 +157,7 @@ void buildRoom4(GameRoot& root) {
   r.screen(109, {on("back_btn8", "back8"), on("opendoor_4", "opendoor4")});
   {
     std::vector<rt::Binding> door{on("back_btn8", "back8")};
-    for (auto& b : levelEndBindings(4)) door.push_back(std::move(b));
+    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
     r.screen(110, std::move(door));
   }
   r.screen(111, {on("back_btn11", "back11"), on("lockbtn1_4", "lockbtn14"), on("lockbtn2_4", "lockbtn24"),

@@ -27,8 +27,8 @@ void addRoom5Clues(GameRoot& root) {
                      inventory::overlay(root, inventory::Overlay::exChoc_5).def->rect, kRoom5);
 }
 
-void buildRoom5(GameRoot& root) {
-  Room r(root, 5);
+void buildRoom5(GameRoot& root, int level) {
+  Room r(root, level);
   art::room5(root.stage(), kRoom5);
 
   // ---- screens --------------------------------------------------------------------------
@@ -74,7 +74,7 @@ void buildRoom5(GameRoot& root) {
   r.screen(147, {on("back_btn15", "back12"), on("insertcoins_5", "insertcoins5")});
   {
     std::vector<rt::Binding> door{on("back_btn12", "back12")};
-    for (auto& b : levelEndBindings(5)) door.push_back(std::move(b));
+    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
     r.screen(148, std::move(door));
   }
 

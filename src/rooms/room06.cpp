@@ -42,8 +42,8 @@ void addRoom6Clues(GameRoot& root) {
   if (auto slot = inventory::clueSlot(paper, 1)) art::paperClue(inventory::overlayState(root, paper, 1), *slot, kRoom6);
 }
 
-void buildRoom6(GameRoot& root) {
-  Room r(root, 6);
+void buildRoom6(GameRoot& root, int level) {
+  Room r(root, level);
 
   rt::WidgetClass& laptop = root.widgetClass("puzmc_6_532", 4);
   laptop.art = [](rt::WidgetClass& c) { art::laptopPuzzle(c, kRoom6); };
@@ -99,7 +99,7 @@ void buildRoom6(GameRoot& root) {
   r.screen(178, {on("back_btn16", "back16"), on("opendoor_6", "opendoor6")});
   {
     std::vector<rt::Binding> door{on("back_btn16", "back16")};
-    for (auto& b : levelEndBindings(6)) door.push_back(std::move(b));
+    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
     r.screen(179, std::move(door));
   }
   r.screen(180, {on("back_btn16", "back16")});

@@ -24,8 +24,8 @@ constexpr art::Room7Content kRoom7{.passwordBalls = {8, 4, 10, 6}, .safeCombinat
 
 const art::Room7Content& room7Content() { return kRoom7; }
 
-void buildRoom7(GameRoot& root) {
-  Room r(root, 9);
+void buildRoom7(GameRoot& root, int level) {
+  Room r(root, level);
   art::room7(root.stage(), kRoom7);
 
   // ---- screens --------------------------------------------------------------------------
@@ -68,7 +68,7 @@ void buildRoom7(GameRoot& root) {
   r.screen(207, {on("back_btn20", "back20"), on("opendoor_7", "opendoor7")});
   {
     std::vector<rt::Binding> door{on("back_btn20", "back20")};
-    for (auto& b : levelEndBindings(9)) door.push_back(std::move(b));
+    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
     r.screen(208, std::move(door));
   }
 

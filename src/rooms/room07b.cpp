@@ -72,8 +72,8 @@ Form padDone() {
 
 const art::Room7bContent& room7bContent() { return kRoom7b; }
 
-void buildRoom7b(GameRoot& root) {
-  Room r(root, 7);
+void buildRoom7b(GameRoot& root, int level) {
+  Room r(root, level);
 
   // The tablet's pad lives in the third state of its close-up, and the note's halves in the
   // note's close-up.
@@ -129,7 +129,7 @@ void buildRoom7b(GameRoot& root) {
   r.screen(233, {back25, on("opendoor_7b", "opendoor7b")});
   {
     std::vector<rt::Binding> door{back25};
-    for (auto& b : levelEndBindings(7)) door.push_back(std::move(b));
+    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
     r.screen(234, std::move(door));
   }
 

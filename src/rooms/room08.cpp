@@ -31,8 +31,8 @@ bool designated(int n) { return std::find(kRoom8.gridTiles.begin(), kRoom8.gridT
 
 const art::Room8Content& room8Content() { return kRoom8; }
 
-void buildRoom8(GameRoot& root) {
-  Room r(root, 8);
+void buildRoom8(GameRoot& root, int level) {
+  Room r(root, level);
   art::room8(root.stage(), kRoom8);
 
   // ---- screens --------------------------------------------------------------------------
@@ -82,7 +82,7 @@ void buildRoom8(GameRoot& root) {
   r.screen(307, {back32, on("opendoor_8", "opendoor8")});
   {
     std::vector<rt::Binding> door{back32};
-    for (auto& b : levelEndBindings(8)) door.push_back(std::move(b));
+    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
     r.screen(308, std::move(door));
   }
   r.screen(309, {on("back_btn35", "back35"), on("opensafe_8", "opensafe8")});

@@ -35,8 +35,8 @@ void addRoom10Clues(GameRoot& root) {
     art::notebookClue(inventory::overlayState(root, Overlay::exNotebook_10, 1), *slot, kRoom10);
 }
 
-void buildRoom10(GameRoot& root) {
-  Room r(root, 10);
+void buildRoom10(GameRoot& root, int level) {
+  Room r(root, level);
 
   rt::WidgetClass& tv = root.widgetClass("tv10_mc_619", 5);
   tv.art = [](rt::WidgetClass& c) { art::television(c, kRoom10); };
@@ -107,7 +107,7 @@ void buildRoom10(GameRoot& root) {
   r.screen(276, {on("back_btn27", "back27"), on("opendoor_10", "opendoor10")});
   {
     std::vector<rt::Binding> door{on("back_btn27", "back27")};
-    for (auto& b : levelEndBindings(10)) door.push_back(std::move(b));
+    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
     r.screen(277, std::move(door));
   }
 

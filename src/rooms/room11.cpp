@@ -51,8 +51,8 @@ void addRoom11Clues(GameRoot& root) {
       .parts.push_back(rt::picture("coinclue_11", coin, rt::LookSource::later([coin] { return art::coinClue(coin, kRoom11); })));
 }
 
-void buildRoom11(GameRoot& root) {
-  Room r(root, 11);
+void buildRoom11(GameRoot& root, int level) {
+  Room r(root, level);
   art::room11(root.stage(), kRoom11);
 
   // ---- screens --------------------------------------------------------------------------
@@ -109,7 +109,7 @@ void buildRoom11(GameRoot& root) {
   r.screen(343, {back36, on("opendoor_11", "opendoor11")});
   {
     std::vector<rt::Binding> door{back36};
-    for (auto& b : levelEndBindings(11)) door.push_back(std::move(b));
+    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
     r.screen(344, std::move(door));
   }
 

@@ -52,8 +52,8 @@ void addRoom12Clues(GameRoot& root) {
     art::sprayedPaperClue(inventory::overlayState(root, paper, 2), *slot, kRoom12);
 }
 
-void buildRoom12(GameRoot& root) {
-  Room r(root, 12);
+void buildRoom12(GameRoot& root, int level) {
+  Room r(root, level);
 
   rt::WidgetClass& laptop = root.widgetClass("laptop12_mc_718", 3);
   laptop.art = [](rt::WidgetClass& c) { art::laptop12Puzzle(c, kRoom12); };
@@ -102,7 +102,7 @@ void buildRoom12(GameRoot& root) {
   r.screen(371, {on("back_btn41", "back41"), on("opendoor_12", "opendoor12")});
   {
     std::vector<rt::Binding> door{on("back_btn41", "back41")};
-    for (auto& b : levelEndBindings(12)) door.push_back(std::move(b));
+    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
     r.screen(372, std::move(door));
   }
   r.screen(373, {on("back_btn41", "back41"), on("useclock_12", "useclock12")});

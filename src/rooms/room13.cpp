@@ -51,8 +51,8 @@ Form lampTo(int target) {
 
 const art::Room13Content& room13Content() { return kRoom13; }
 
-void buildRoom13(GameRoot& root) {
-  Room r(root, 13);
+void buildRoom13(GameRoot& root, int level) {
+  Room r(root, level);
 
   rt::WidgetClass& lamp = root.widgetClass("lampmc_13_782", kLampStates);
   lamp.art = [](rt::WidgetClass& c) { art::lampSwitches(c, kRoom13); };
@@ -119,7 +119,7 @@ void buildRoom13(GameRoot& root) {
   r.screen(404, {back44, on("opendoor_13", "opendoor13")});
   {
     std::vector<rt::Binding> door{back44};
-    for (auto& b : levelEndBindings(13)) door.push_back(std::move(b));
+    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
     r.screen(405, std::move(door));
   }
 

@@ -51,8 +51,8 @@ void addRoom14Clues(GameRoot& root) {
         .parts.push_back(rt::picture("hintclue_14", *slot, rt::LookSource::later([r = *slot] { return art::hintClue(r, kRoom14); })));
 }
 
-void buildRoom14(GameRoot& root) {
-  Room r(root, 14);
+void buildRoom14(GameRoot& root, int level) {
+  Room r(root, level);
 
   art::room14(root.stage(), kRoom14, kTintCycle);
 
@@ -112,7 +112,7 @@ void buildRoom14(GameRoot& root) {
   r.screen(443, {on("back_btn48", "back48"), on("opendoor_14", "opendoor14")});
   {
     std::vector<rt::Binding> door{on("back_btn48", "back48")};
-    for (auto& b : levelEndBindings(14)) door.push_back(std::move(b));
+    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
     r.screen(444, std::move(door));
   }
 

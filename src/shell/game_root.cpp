@@ -143,6 +143,19 @@ const rt::WidgetClass& GameRoot::classNamed(std::string_view name) const {
   throw std::logic_error("no widget class " + std::string(name));
 }
 
+void GameRoot::setLevels(std::span<const Level> levels) {
+  if (levels.size() != static_cast<std::size_t>(kLevelCount)) throw std::logic_error("a level table of another length");
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    if (levels[i].number != static_cast<int>(i) + 1) throw std::logic_error("the level table stands out of its order");
+  levels_ = levels;
+}
+
+const Level& GameRoot::level(int number) const {
+  if (number < 1 || static_cast<std::size_t>(number) > levels_.size())
+    throw std::out_of_range("no level " + std::to_string(number));
+  return levels_[static_cast<std::size_t>(number - 1)];
+}
+
 void GameRoot::fillYoutubeIdsFromSettings() {
   for (std::size_t i = 0; i < youtubeIds_.size(); ++i) youtubeIds_[i] = settings::kVideoIds[i];
 }
@@ -166,8 +179,8 @@ std::optional<int> GameRoot::makeAhead() {
       }
   }
   // Then every room's main view, in level order, and whatever tables still wait.
-  while (aheadStep_ - kMenus.size() < kMainViews.size()) {
-    const int screen = kMainViews[aheadStep_++ - kMenus.size()];
+  while (aheadStep_ - kMenus.size() < levels_.size()) {
+    const int screen = levels_[aheadStep_++ - kMenus.size()].mainView;
     if (stage_.artMade(screen)) continue;
     (void)stage_.screenDef(screen);
     return screen;
@@ -219,7 +232,7 @@ void GameRoot::startUp() {
 
   savedstuff_ = platform_.store.open("myStuff");
   if (savedstuff_ && savedstuff_->size() > 0) {
-    for (int n = 2; n <= 14; ++n) {
+    for (int n = 2; n <= kLevelCount; ++n) {
       auto v = savedstuff_->read("level" + std::to_string(n));
       set(unlockFlag(n), v.value_or(false));
     }

@@ -9,12 +9,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
 #include "runtime/stage.h"
+#include "shell/levels.h"
 
 namespace shell {
 
@@ -61,9 +63,6 @@ inline constexpr int kLevelSelect = 6;
 inline constexpr int kOptions = 7;
 inline constexpr int kWalkthroughs = 9;
 
-// Main view of each level, levels 1 to 14 (index 0 is level 1).
-inline constexpr std::array<int, 14> kMainViews = {10, 31, 55, 75, 115, 150, 210, 280, 185, 240, 315, 345, 375, 410};
-
 inline constexpr rt::Rect kVideoRect{70, 45, 640, 360};
 
 // A thing-to-handler line of an entry script, as the tables write it.
@@ -99,6 +98,13 @@ class GameRoot {
   // the screen whose art it made (0 for tables alone), nothing once nothing is left for now (a
   // room entered later has more). Made ahead or when wanted, everything is the same.
   std::optional<int> makeAhead();
+
+  // ---- levels ---------------------------------------------------------------------------
+  // The rooms layer hands over its level table as it builds; the table outlives the root.
+  void setLevels(std::span<const Level> levels);
+  [[nodiscard]] std::span<const Level> levels() const { return levels_; }
+  // Level 1 … 14; throws std::out_of_range for any other.
+  [[nodiscard]] const Level& level(int number) const;
 
   // ---- flags ----------------------------------------------------------------------------
   [[nodiscard]] bool flag(Flag f) const { return flags_.test(static_cast<std::size_t>(f)); }
@@ -136,7 +142,7 @@ class GameRoot {
   // The interstitial advert service's single instance, taken at start-up.
   [[nodiscard]] platform::Interstitial* acb() { return acb_; }
   [[nodiscard]] platform::WebView& videoView() { return platform_.webView; }
-  [[nodiscard]] const std::array<std::string, 14>& youtubeIds() const { return youtubeIds_; }
+  [[nodiscard]] const std::array<std::string, kLevelCount>& youtubeIds() const { return youtubeIds_; }
 
   void resetGame();
 
@@ -152,7 +158,8 @@ class GameRoot {
   bool effectsMade_ = false;
   std::unique_ptr<platform::KeyValueStore> savedstuff_;
   platform::Interstitial* acb_ = nullptr;
-  std::array<std::string, 14> youtubeIds_;
+  std::array<std::string, kLevelCount> youtubeIds_;
+  std::span<const Level> levels_;
   std::vector<const rt::WidgetClass*> classes_;
   std::vector<rt::Node*> items_;
   std::vector<rt::Node*> overlays_;

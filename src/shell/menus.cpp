@@ -38,14 +38,14 @@ void buildMainMenu(GameRoot& root) {
   resumeCls.states[0].bindings = {on("resume_btn", "resume")};
 
   root.handler("resume", [&root](rt::Node&) {
-    for (int level = 14; level >= 1; --level) {
+    for (int level = kLevelCount; level >= 1; --level) {
       if (root.flag(reachedFlag(level))) {
-        root.showScreen(kMainViews[static_cast<std::size_t>(level - 1)]);
+        root.showScreen(root.level(level).mainView);
         return;
       }
     }
   });
-  root.handler("play1", [&root](rt::Node&) { root.showScreen(10); });
+  root.handler("play1", [&root](rt::Node&) { root.showScreen(root.level(1).mainView); });
   root.handler("levelselect", [&root](rt::Node&) { root.showScreen(kLevelSelect); });
   root.handler("options", [&root](rt::Node&) { root.showScreen(kOptions); });
   root.handler("walkthroughs", [&root](rt::Node&) { root.showScreen(kWalkthroughs); });
@@ -68,17 +68,17 @@ void buildMainMenu(GameRoot& root) {
 
 void buildLevelSelect(GameRoot& root) {
   std::vector<rt::Binding> bindings{on("menu2_btn", "menu2")};
-  for (int level = 1; level <= 14; ++level) {
-    const int mainView = kMainViews[static_cast<std::size_t>(level - 1)];
-    root.handler(numbered("lvl", level), [&root, mainView](rt::Node&) { root.showScreen(mainView); });
+  // The levels are the rooms layer's, known once the game is built: each button reads its own.
+  for (int level = 1; level <= kLevelCount; ++level) {
+    root.handler(numbered("lvl", level), [&root, level](rt::Node&) { root.showScreen(root.level(level).mainView); });
     bindings.push_back(on(numbered("lvl", level, "_btn"), "resetGame"));
     bindings.push_back(on(numbered("lvl", level, "_btn"), numbered("lvl", level)));
   }
-  std::array<rt::NameId, 15> locks{};
-  for (int level = 2; level <= 14; ++level)
+  std::array<rt::NameId, kLevelCount + 1> locks{};
+  for (int level = 2; level <= kLevelCount; ++level)
     locks[static_cast<std::size_t>(level)] = rt::intern(numbered("xlevel", level, "_btn"));
   rt::ScreenDef& s = root.stoppingScreen(kLevelSelect, std::move(bindings), [&root, locks] {
-    for (int level = 2; level <= 14; ++level)
+    for (int level = 2; level <= kLevelCount; ++level)
       if (root.flag(unlockFlag(level))) root.at(locks[static_cast<std::size_t>(level)]).visible = false;
   });
   root.stage().screenArt(kLevelSelect, [&s] { art::levelSelect(s); });
@@ -130,7 +130,7 @@ void buildWalkthroughs(GameRoot& root) {
   };
 
   std::vector<rt::Binding> bindings{on("menuw_btn", "menuw_fnc")};
-  for (int level = 1; level <= 14; ++level) {
+  for (int level = 1; level <= kLevelCount; ++level) {
     const auto index = static_cast<std::size_t>(level - 1);
     root.handler(numbered("video", level, "_fnc"), [&root, closeButton, index](rt::Node&) {
       root.videoView().place(kVideoRect);

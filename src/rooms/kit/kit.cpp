@@ -33,16 +33,14 @@ int Target::pick(const GameRoot& root) const {
 
 Target byFlag(Flag flag, int whenFalse, int whenTrue) { return Target({{{{flag, true}}, whenTrue}}, whenFalse); }
 
-Room::Room(GameRoot& root, int level) : root_(root), level_(level) {
-  if (level < 1 || level > 14) throw std::logic_error("no level " + std::to_string(level));
-}
+Room::Room(GameRoot& root, int level) : root_(root), level_(root.level(level).number) {}
 
 rt::ScreenDef& Room::mainView(int n, std::vector<rt::Binding> bindings) {
   bindings.push_back(shell::on("menu_btn", "menu"));
   const int level = level_;
   GameRoot& root = root_;
   return root_.stoppingScreen(n, std::move(bindings), [&root, level] {
-    for (int l = 1; l <= 14; ++l) root.set(shell::reachedFlag(l), l == level);
+    for (int l = 1; l <= shell::kLevelCount; ++l) root.set(shell::reachedFlag(l), l == level);
   });
 }
 
@@ -378,43 +376,11 @@ Form stepColourTile(const ColourLock& lock) {
 
 namespace {
 
-struct LevelEnd {
-  int level;
-  const char* hotspot;
-  const char* save;  // nullptr: nothing is stored
-  const char* go;
-  bool goFirst;
-  int next;
-  bool interstitial;
-};
-
-// Every level's end, as the game plays them (rooms in play order).
-constexpr LevelEnd kLevelEnds[] = {
-    {1, "golevel2_1", "SaveData", "golevel2", true, 31, false},
-    {2, "golevel3_2", "SaveData3", "golevel3", false, 55, false},
-    {3, "golevel4_3", "SaveData4", "golevel4", false, 75, false},
-    {4, "golevel5_4", "SaveData5", "golevel5", false, 113, false},
-    {5, "golevel6_5", "SaveData6", "golevel6", false, 150, true},
-    {6, "golevel7_6", "SaveData7", "golevel7", false, 210, false},
-    {7, "golevel8_7b", "SaveData8", "golevel8", false, 280, false},
-    {8, "golevel9_8", "SaveData9", "golevel9", false, 185, false},
-    {9, "golevel10_7", "SaveData10", "golevel10", false, 240, false},
-    {10, "endlevel_10", "SaveData11", "golevel11", false, 315, true},
-    {11, "golevel12_11", "SaveData12", "golevel12", false, 345, false},
-    {12, "endlevel_12", "SaveData13", "endlevel12", false, 375, false},
-    {13, "golevel14_13", "SaveData14", "fgolevel14", false, 410, false},
-    {14, "endlevel_14", nullptr, "endlevel14", true, 310, false},
-};
-
-const LevelEnd& levelEnd(int level) {
-  for (const auto& e : kLevelEnds)
-    if (e.level == level) return e;
-  throw std::logic_error("no level " + std::to_string(level));
-}
-
-void addLevelEnd(GameRoot& root, const LevelEnd& e) {
-  const int level = e.level;
+void addLevelEnd(GameRoot& root, const shell::Level& l) {
+  const shell::LevelEnd& e = l.end;
+  const int level = l.number;
   const int next = level + 1;
+  const int shows = levelEndScreen(root, level);
   if (e.save) {
     const std::string key = "level" + std::to_string(next);
     root.handler(e.save, [&root, key](rt::Node&) {
@@ -424,11 +390,11 @@ void addLevelEnd(GameRoot& root, const LevelEnd& e) {
       }
     });
   }
-  root.handler(e.go, [&root, e, level, next](rt::Node&) {
+  root.handler(e.go, [&root, e, level, next, shows](rt::Node&) {
     if (e.save) root.set(shell::unlockFlag(next));
     inventory::hideLevelItems(root, level);
     inventory::closeLevelOverlays(root, level);
-    root.showScreen(e.next);
+    root.showScreen(shows);
     if (e.interstitial && root.acb()) root.acb()->show();
   });
 }
@@ -436,13 +402,16 @@ void addLevelEnd(GameRoot& root, const LevelEnd& e) {
 }  // namespace
 
 void addLevelEnds(GameRoot& root) {
-  for (const LevelEnd& e : kLevelEnds) addLevelEnd(root, e);
+  for (const shell::Level& l : root.levels()) addLevelEnd(root, l);
 }
 
-int levelEndScreen(int level) { return levelEnd(level).next; }
+int levelEndScreen(const GameRoot& root, int level) {
+  const shell::Level& l = root.level(level);
+  return l.end.interlude ? l.end.interlude : root.level(level + 1).mainView;
+}
 
-std::vector<rt::Binding> levelEndBindings(int level) {
-  const LevelEnd& e = levelEnd(level);
+std::vector<rt::Binding> Room::levelEndBindings() const {
+  const shell::LevelEnd& e = root_.level(level_).end;
   if (!e.save) return {shell::on(e.hotspot, e.go)};
   if (e.goFirst) return {shell::on(e.hotspot, e.go), shell::on(e.hotspot, e.save)};
   return {shell::on(e.hotspot, e.save), shell::on(e.hotspot, e.go)};

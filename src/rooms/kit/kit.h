@@ -58,6 +58,8 @@ class Room {
   rt::ScreenDef& screen(int n, std::vector<rt::Binding> bindings, std::function<void()> entry = {});
   void handler(std::string_view name, Form form);
   void handler(const char* name, Form form);  // out of line: a table line stays small
+  // The bindings of the level-end hotspot, in the order the level table gives them.
+  [[nodiscard]] std::vector<rt::Binding> levelEndBindings() const;
 
  private:
   GameRoot& root_;
@@ -186,14 +188,12 @@ struct ColourLock {
 Form stepColourTile(const ColourLock& lock);
 
 // ---- level end -------------------------------------------------------------------------------
-// Registers the save and go handlers of all fourteen level ends (their table is here), once;
-// each room binds its own level-end hotspot.
+// Registers the save and go handlers of every level's end (as the level table gives them),
+// once; each room binds its own level-end hotspot (Room::levelEndBindings).
 void addLevelEnds(GameRoot& root);
-// The bindings of the level-end hotspot, in the order the level binds them.
-std::vector<rt::Binding> levelEndBindings(int level);
-// The screen the level's end shows: the next level's main view, the rate prompt after level
-// 4, the end screen after level 14.
-int levelEndScreen(int level);
+// The screen the level's end shows: the next level's main view, or the screen between the two
+// (the rate prompt after level 4, the end screen after level 14).
+int levelEndScreen(const GameRoot& root, int level);
 
 // ---- entry settings added to a screen's own --------------------------------------------------
 // Runs `more` after what the screen's entry already does (a main view's reached-level flags), as
