@@ -309,31 +309,27 @@ TEST_F(KitTest, WhileSelectedActsOnEveryTap) {
 // check after a wrap; and a decoy on screen 52.
 void lockFixture(GameRoot& root) {
   Room r(root, 1);
-  auto lockScreen = [&](int n, const std::string& tag, int wheels, const std::string& start) {
-    std::vector<rt::NodeDef> things;
-    std::vector<rt::Binding> bindings{on("back_t", "lockback_t")};
-    things.push_back(rt::hotspot("back_t", {0, 400, 60, 60}));
-    for (int k = 1; k <= wheels; ++k) {
-      const std::string w = tag + "wheel" + std::to_string(k);
-      things.push_back(digit(tag + "txt" + std::to_string(k), 10.0f + 70.0f * k, std::string(1, start[k - 1])));
-      things.push_back(spot(w, 10.0f + 70.0f * k));
-      bindings.push_back(on(w, w + "h"));
+  auto lockScreen = [&](int n, const std::string& tag, const std::string& start, DigitLock lock) {
+    std::vector<rt::NodeDef> things{rt::hotspot("back_t", {0, 400, 60, 60})};
+    for (std::size_t k = 1; k <= start.size(); ++k) {
+      const std::string w = tag + "wheel" + std::to_string(k), d = tag + "txt" + std::to_string(k);
+      things.push_back(digit(d, 10.0f + 70.0f * static_cast<float>(k), std::string(1, start[k - 1])));
+      things.push_back(spot(w, 10.0f + 70.0f * static_cast<float>(k)));
+      lock.wheels.push_back({d, w, w + "h"});
     }
-    r.screen(n, bindings).things = things;
+    lock.label = tag;
+    lock.start = start;
+    digitLock(r, n, on("back_t", "lockback_t"), lock);
+    root.stage().screen(n).things = things;
   };
-  lockScreen(kA, "a", 4, "1289");
-  // Like rooms 3 and 7b, this lock's screen sets its fourth display on every entry.
-  root.stage().screen(kA).script = setsDisplay(root, "atxt4", "0");
-  lockScreen(kC, "b", 3, "009");
-  lockScreen(kD, "c", 4, "0000");
+  // Like rooms 3 and 7b, the first lock's screen sets its fourth display on every entry.
+  lockScreen(kA, "a", "1289",
+             {.combination = "1290", .solved = ilock_3, .success = sndOpenbox, .clues = {Cloth_3}, .opened = kB,
+              .checksAfterWrap = 4, .zeroedOnEntry = 4});
+  lockScreen(kC, "b", "009", {.combination = "001", .solved = ilock_5, .opened = kB});
+  lockScreen(kD, "c", "0000", {});
   r.screen(kB, {});
   r.handler("lockback_t", back(kB));
-  DigitLock a{{"atxt1", "atxt2", "atxt3", "atxt4"}, "1290", ilock_3, sndOpenbox, {Cloth_3}, kB, 4};
-  DigitLock b{{"btxt1", "btxt2", "btxt3"}, "001", ilock_5, std::nullopt, {}, kB, 0};
-  DigitLock c{{"ctxt1", "ctxt2", "ctxt3", "ctxt4"}, "", std::nullopt, std::nullopt, {}, 0, 0};
-  for (int k = 1; k <= 4; ++k) r.handler("awheel" + std::to_string(k) + "h", stepLockWheel(a, k));
-  for (int k = 1; k <= 3; ++k) r.handler("bwheel" + std::to_string(k) + "h", stepLockWheel(b, k));
-  for (int k = 1; k <= 4; ++k) r.handler("cwheel" + std::to_string(k) + "h", stepLockWheel(c, k));
 }
 
 TEST_F(KitTest, AWheelAtNineWrapsToZeroWithoutOpeningExceptTheCheckingWheel) {
@@ -560,18 +556,22 @@ TEST_F(Room1Grid, LeavingTheGridPutsEveryTileBackAndTheFlagTrue) {
 // ---- rotating tiles ---------------------------------------------------------------------------
 
 void tileFixture(GameRoot& root) {
-  static rt::WidgetClass& cls = root.widgetClass("tiles_t_1", 2);
-  cls.states[0].parts.clear();
+  Room r(root, 6);
+  rt::WidgetClass& cls = root.widgetClass("tiles_t_1", 2);
   const int start[] = {90, 180, 270};
   for (int k = 0; k < 3; ++k) {
     auto t = rt::hotspot("tile" + std::to_string(k + 1) + "_t", {10.0f + 70.0f * static_cast<float>(k), 100, 60, 60});
     t.rotation = start[k];
     cls.states[0].parts.push_back(t);
-    cls.states[0].bindings.push_back(on("tile" + std::to_string(k + 1) + "_t", "turn_t"));
   }
-  Room r(root, 6);
+  cls.states[0].bindings = turners(r, {.label = "tiles",
+                                       .turned = {"tile1_t", "tile2_t", "tile3_t"},
+                                       .tested = {"tile1_t", "tile2_t"},
+                                       .targets = {0, 0},
+                                       .step = 90,
+                                       .handler = "turn_t",
+                                       .then = solvesWidget(ipuz_6, 2)});
   r.screen(kA, {}).things = {rt::widgetNode("tiles_t", {0, 0, 400, 300}, cls)};
-  r.handler("turn_t", turnTile({"tile1_t", "tile2_t"}, ipuz_6, 2));
 }
 
 TEST_F(KitTest, TilesTurnByAQuarterAndThePuzzleIsSolvedOnTheTurnThatRightsTheLastTestedTile) {
@@ -613,13 +613,15 @@ void colourFixture(GameRoot& root) {
   r.screen(kA, bindings).things = things;
   r.screen(kB, {});
   r.screen(kC, {});
-  r.handler("ctiles_t", stepColourTile(ColourLock{{"ctile1_t", "ctile2_t", "ctile3_t", "ctile4_t"},
-                                                  {0xFF0000, 0x000000, kOdd, 0xFBDB0C},
-                                                  sndLock,
-                                                  icode_10,
-                                                  sndOpenbox,
-                                                  {},
-                                                  byFlag(iCD_10, kB, kC)}));
+  r.handler("ctiles_t", stepColourTile(ColourLock{.label = "tiles",
+                                                  .tiles = {"ctile1_t", "ctile2_t", "ctile3_t", "ctile4_t"},
+                                                  .targets = {0xFF0000, 0x000000, kOdd, 0xFBDB0C},
+                                                  .everyTap = sndLock,
+                                                  .solved = icode_10,
+                                                  .success = sndOpenbox,
+                                                  .clues = {},
+                                                  .opened = byFlag(iCD_10, kB, kC),
+                                                  .handler = "ctiles_t"}));
 }
 
 TEST_F(KitTest, ColourTilesStepAlongTheCycleAndOpenOnTheTargets) {

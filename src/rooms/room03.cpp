@@ -51,10 +51,17 @@ void buildRoom3(GameRoot& root, int level) {
   r.screen(66, {on("back_btn6", "back6"), on("openbox_3", "openbox3")}, showsWhenSolved(root, "platesolved_3", ilock_3));
   r.screen(67, {on("back_btn6", "back6"), on("closebox_3", "closebox3"), on("getscrew1_3", "getscrew13")});
   r.screen(68, {on("back_btn6", "back6"), on("closebox_3", "closebox3")});
-  r.screen(69,
-           {on("back_btn7", "back7"), on("lockbtn1_3", "lockbtn13"), on("lockbtn2_3", "lockbtn23"),
-            on("lockbtn3_3", "lockbtn33"), on("lockbtn4_3", "lockbtn43")},
-           setsDisplay(root, "locktxt4_3", "0"));
+  digitLock(r, 69, on("back_btn7", "back7"),
+            {.label = "the box's lock",
+             .wheels = lockWheels(4, "_3"),
+             .start = std::string(kRoom3.placed),
+             .combination = std::string(kRoom3.combination),
+             .solved = ilock_3,
+             .success = sndOpenbox,
+             .clues = {Cloth_3},
+             .opened = 67,
+             .checksAfterWrap = 4,
+             .zeroedOnEntry = 4});
   r.screen(70, {on("back_btn6", "back6"), on("getscrew2_3", "getscrew23")});
   r.screen(71, {on("back_btn6", "back6")});
   r.screen(72, {on("back_btn6", "back6"), on("opendoor_3", "opendoor3")});
@@ -87,16 +94,6 @@ void buildRoom3(GameRoot& root, int level) {
   // The two pieces of Screw_3: the pick-up shows the stage that the pieces now held give.
   r.handler("getscrew13", pickUpItem(Screw_3, iScrew1_3, 68));
   r.handler("getscrew23", pickUpItem(Screw_3, iScrew2_3, 71));
-  {
-    const DigitLock lock{.displays = {"locktxt1_3", "locktxt2_3", "locktxt3_3", "locktxt4_3"},
-                         .combination = std::string(kRoom3.combination),
-                         .solved = ilock_3,
-                         .success = sndOpenbox,
-                         .clues = {Cloth_3},
-                         .opened = 67,
-                         .checksAfterWrap = 4};
-    for (int w = 1; w <= 4; ++w) r.handler("lockbtn" + std::to_string(w) + "3", stepLockWheel(lock, w));
-  }
   r.handler("opendoor3", useOpener({Key_3, focusKey_3, testKey_3}, sndOpendoor, 73));
 }
 

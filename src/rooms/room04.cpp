@@ -160,8 +160,14 @@ void buildRoom4(GameRoot& root, int level) {
     for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
     r.screen(110, std::move(door));
   }
-  r.screen(111, {on("back_btn11", "back11"), on("lockbtn1_4", "lockbtn14"), on("lockbtn2_4", "lockbtn24"),
-                 on("lockbtn3_4", "lockbtn34"), on("lockbtn4_4", "lockbtn44")});
+  digitLock(r, 111, on("back_btn11", "back11"),
+            {.label = "the closet drawer's lock",
+             .wheels = lockWheels(4, "_4"),
+             .start = std::string(kRoom4.drawerStart),
+             .combination = std::string(kRoom4.drawerCode),
+             .solved = ilock_4,
+             .success = sndOpendrwr1,
+             .opened = 97});
   r.screen(112, {on("back_btn10", "back10")}, [&root] {
     for (const Dial& d : kDials) root.clear(d.atStop);
   });
@@ -232,17 +238,14 @@ void buildRoom4(GameRoot& root, int level) {
   r.handler("closesafe4", goWithSound(sndClosecloset, 106));
   r.handler("opendoor4", useOpener({Key2_4, focusKey2_4, testKey2_4}, sndOpendoor, 110));
 
-  const DigitLock lock{.displays = {"locktxt1_4", "locktxt2_4", "locktxt3_4", "locktxt4_4"},
-                       .combination = std::string(kRoom4.drawerCode),
-                       .solved = ilock_4,
-                       .success = sndOpendrwr1,
-                       .clues = {},
-                       .opened = 97};
-  for (int k = 1; k <= 4; ++k) r.handler("lockbtn" + std::to_string(k) + "4", stepLockWheel(lock, k));
-
   // The safe dials. The four dial classes share their handlers by name, so no kit form fits:
   // each handler finds its dial from the widget that holds the tapped hotspot, and reads that
-  // dial's flag and stop. Every tap turns with sndLock first.
+  // dial's flag and stop. Every tap turns with sndLock first; after the last state comes 2.
+  {
+    shell::SteppedDials safe{{}, {kRoom4.dialStops.begin(), kRoom4.dialStops.end()}, kDialStates, 2};
+    for (const Dial& d : kDials) safe.dials.emplace_back(d.instance);
+    r.recordLock({.label = "the safe's dials", .kind = std::move(safe), .screen = 112, .solved = isafe_4, .opened = 106});
+  }
   r.handler("changesafe14", [](GameRoot& g, rt::Node& tapped) {  // a step
     rt::Node& dial = *tapped.parent;
     g.play(sndLock);

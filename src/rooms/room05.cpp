@@ -59,8 +59,14 @@ void buildRoom5(GameRoot& root, int level) {
            lockSolved);
   r.screen(133, {on("back_btn12", "back12"), on("closedrwr_5", "closedrwr5"), on("getcard_5", "getcard5")});
   r.screen(134, {on("back_btn12", "back12"), on("closedrwr_5", "closedrwr5")});
-  r.screen(135, {on("back_btn14", "back14"), on("lockbtn1_5", "lockbtn15"), on("lockbtn2_5", "lockbtn25"),
-                 on("lockbtn3_5", "lockbtn35")});
+  digitLock(r, 135, on("back_btn14", "back14"),
+            {.label = "the upper drawer's lock",
+             .wheels = lockWheels(3, "_5"),
+             .start = std::string(kRoom5.lockStart),
+             .combination = std::string(kRoom5.lockCombination),
+             .solved = ilock_5,
+             .success = sndOpendrwr1,
+             .opened = 133});
   r.screen(136, {on("back_btn12", "back12"), on("openoven_5", "openoven5")});
   r.screen(137, {on("back_btn12", "back12"), on("oven2_5", "oven25"), on("closeoven_5", "closeoven5")});
   r.screen(138, {on("back_btn12", "back12"), on("closeoven_5", "closeoven5"), on("oven3_5", "oven35")});
@@ -115,17 +121,6 @@ void buildRoom5(GameRoot& root, int level) {
   r.handler("closedrwr5", goWithSound(sndClosedrwr1, 130));
   r.handler("getknife5", pickUpItem(Knife_5, iKnife_5, 132));
   r.handler("getcard5", pickUpItem(Card_5, iCard_5, 134));
-  {
-    const DigitLock lock{.displays = {"locktxt1_5", "locktxt2_5", "locktxt3_5"},
-                         .combination = std::string(kRoom5.lockCombination),
-                         .solved = ilock_5,
-                         .success = sndOpendrwr1,
-                         .clues = {},
-                         .opened = 133};
-    r.handler("lockbtn15", stepLockWheel(lock, 1));
-    r.handler("lockbtn25", stepLockWheel(lock, 2));
-    r.handler("lockbtn35", stepLockWheel(lock, 3));
-  }
 
   r.handler("openoven5", chooseWithSound(sndOpenoven, testChoc_5, 137, 139));
   r.handler("oven25", useOnce({Choc_5, focusChoc_5, testChoc_5}, std::nullopt, 138));

@@ -100,10 +100,25 @@ void buildRoom10(GameRoot& root, int level) {
                  on("getkey22_10", "getkey2210")});
   r.screen(273, {on("back_btn29", "back29"), on("closecloset_10", "closecloset10"), on("openbox2_10", "openbox210")},
            boxSolved);
-  r.screen(274, {on("back_btn30", "back30"), on("boxbtn1_mc", "boxbtns"), on("boxbtn2_mc", "boxbtns"),
-                 on("boxbtn3_mc", "boxbtns"), on("boxbtn4_mc", "boxbtns")});
-  r.screen(275, {on("back_btn31", "back31"), on("lockbtn1_10", "lockbtn110"), on("lockbtn2_10", "lockbtn210"),
-                 on("lockbtn3_10", "lockbtn310"), on("lockbtn4_10", "lockbtn410")});
+  colourTiles(r, 274, on("back_btn30", "back30"),
+              {.label = "the box's colour tiles",
+               .tiles = {"boxbtn1_mc", "boxbtn2_mc", "boxbtn3_mc", "boxbtn4_mc"},
+               .targets = {kRoom10.tileTargets.begin(), kRoom10.tileTargets.end()},
+               .everyTap = sndLock,
+               .solved = icode_10,
+               .success = sndOpenbox,
+               .clues = {},
+               .opened = byFlag(iCD_10, 269, 272),
+               .handler = "boxbtns"});
+  digitLock(r, 275, on("back_btn31", "back31"),
+            {.label = "the closet's lock",
+             .wheels = lockWheels(4, "_10"),
+             .start = std::string(kRoom10.lockStart),
+             .combination = std::string(kRoom10.lockCombination),
+             .solved = ilock_10,
+             .success = sndOpencloset,
+             .clues = {Hint_10, Notebook_10},
+             .opened = 268});
   r.screen(276, {on("back_btn27", "back27"), on("opendoor_10", "opendoor10")});
   {
     std::vector<rt::Binding> door{on("back_btn27", "back27")};
@@ -182,25 +197,6 @@ void buildRoom10(GameRoot& root, int level) {
   r.handler("getcd310", pickUpItem(CD_10, iCD_10, 271));
   r.handler("getkey2110", pickUpItem(Key2_10, iKey2_10, 270));
   r.handler("getkey2210", pickUpItem(Key2_10, iKey2_10, 271));
-  {
-    const DigitLock lock{.displays = {"locktxt1_10", "locktxt2_10", "locktxt3_10", "locktxt4_10"},
-                         .combination = std::string(kRoom10.lockCombination),
-                         .solved = ilock_10,
-                         .success = sndOpencloset,
-                         .clues = {Hint_10, Notebook_10},
-                         .opened = 268,
-                         .checksAfterWrap = 0};
-    for (int k = 1; k <= 4; ++k) r.handler("lockbtn" + std::to_string(k) + "10", stepLockWheel(lock, k));
-  }
-  r.handler("boxbtns", stepColourTile(ColourLock{
-                           .tiles = {"boxbtn1_mc", "boxbtn2_mc", "boxbtn3_mc", "boxbtn4_mc"},
-                           .targets = {kRoom10.tileTargets.begin(), kRoom10.tileTargets.end()},
-                           .everyTap = sndLock,
-                           .solved = icode_10,
-                           .success = sndOpenbox,
-                           .clues = {},
-                           .opened = byFlag(iCD_10, 269, 272),
-                       }));
 
   // The television's own handlers: no form pages a widget through its states, so each is
   // written here; they act on the widget that holds the tapped button.

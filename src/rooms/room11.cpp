@@ -31,12 +31,6 @@ constexpr art::Room11Content kRoom11{.closetPlaced = "0000",
                                      .redBoxCombination = "5047",
                                      .whiteBoxPlaced = "2580"};
 
-namespace {
-
-std::string n(int k) { return std::to_string(k); }
-
-}  // namespace
-
 const art::Room11Content& room11Content() { return kRoom11; }
 
 // The clues, drawn from the content into the two close-ups.
@@ -84,26 +78,32 @@ void buildRoom11(GameRoot& root, int level) {
                  on("closedrwr_11", "closedrwr11")});
   r.screen(332, {back36, on("opencloset_11", "opencloset11")}, showsWhenSolved(root, "closetsolved_11", ilock_11));
   r.screen(333, {back36, on("giftw_11", "giftw11"), on("giftr_11", "giftr11"), on("closecloset_11", "closecloset11")});
-  {
-    std::vector<rt::Binding> lock{on("back_btn37", "back37")};
-    for (int k = 1; k <= 4; ++k) lock.push_back(on("lockbtn" + n(k) + "_11", "lockbtn" + n(k) + "11"));
-    r.screen(334, std::move(lock));
-  }
+  digitLock(r, 334, on("back_btn37", "back37"),
+            {.label = "the closet's lock",
+             .wheels = lockWheels(4, "_11"),
+             .start = std::string(kRoom11.closetPlaced),
+             .combination = std::string(kRoom11.closetCombination),
+             .solved = ilock_11,
+             .success = sndOpencloset,
+             .clues = {Coin_11},
+             .opened = 333});
   r.screen(335, {back38, on("opengiftw_11", "opengiftw11")});
   r.screen(336, {back38, on("closegiftw_11", "closegiftw11"), on("openboxw_11", "openboxw11")});
-  {
-    std::vector<rt::Binding> lock{on("back_btn39", "back39")};
-    for (int k = 1; k <= 4; ++k) lock.push_back(on("lockbtnbox" + n(k) + "_11", "lockbtnbox" + n(k) + "11"));
-    r.screen(337, std::move(lock));
-  }
+  // No combination: the white box's wheels only turn.
+  digitLock(r, 337, on("back_btn39", "back39"),
+            {.label = "the white box's wheels", .wheels = lockWheels(4, "_11", "box"), .start = std::string(kRoom11.whiteBoxPlaced)});
   r.screen(338, {back38, on("opengift_11", "opengift11")});
   r.screen(339, {back38, on("closegift_11", "closegift11"), on("openbox_11", "openbox11")},
            showsWhenSolved(root, "boxsolved_11", ibox_11));
-  {
-    std::vector<rt::Binding> lock{on("back_btn40", "back40")};
-    for (int k = 1; k <= 4; ++k) lock.push_back(on("lockbtnbox" + n(k) + "b_11", "lockbtnbox" + n(k) + "b11"));
-    r.screen(340, std::move(lock));
-  }
+  digitLock(r, 340, on("back_btn40", "back40"),
+            {.label = "the red box's lock",
+             .wheels = lockWheels(4, "b_11", "box"),
+             .start = std::string(kRoom11.redBoxPlaced),
+             .combination = std::string(kRoom11.redBoxCombination),
+             .solved = ibox_11,
+             .success = sndOpenbox,
+             .clues = {Hint_11},
+             .opened = 341});
   r.screen(341, {back38, on("closebox_11", "closebox11"), on("getkey2_11", "getkey211")});
   r.screen(342, {back38, on("closebox_11", "closebox11")});
   r.screen(343, {back36, on("opendoor_11", "opendoor11")});
@@ -153,31 +153,6 @@ void buildRoom11(GameRoot& root, int level) {
   r.handler("closebox11", goWithSound(sndClosebox, 339));
   r.handler("getkey211", pickUpItem(Key2_11, iKey2_11, 342));
   r.handler("opendoor11", useOpener({Key2_11, focusKey2_11, testKey2_11}, sndOpendoor, 344));
-  {
-    const DigitLock closet{.displays = {"locktxt1_11", "locktxt2_11", "locktxt3_11", "locktxt4_11"},
-                           .combination = std::string(kRoom11.closetCombination),
-                           .solved = ilock_11,
-                           .success = sndOpencloset,
-                           .clues = {Coin_11},
-                           .opened = 333};
-    const DigitLock redBox{.displays = {"locktxtbox1b_11", "locktxtbox2b_11", "locktxtbox3b_11", "locktxtbox4b_11"},
-                           .combination = std::string(kRoom11.redBoxCombination),
-                           .solved = ibox_11,
-                           .success = sndOpenbox,
-                           .clues = {Hint_11},
-                           .opened = 341};
-    // No combination: the white box's wheels only turn.
-    const DigitLock whiteBox{.displays = {"locktxtbox1_11", "locktxtbox2_11", "locktxtbox3_11", "locktxtbox4_11"},
-                             .combination = {},
-                             .solved = std::nullopt,
-                             .success = std::nullopt,
-                             .clues = {}};
-    for (int k = 1; k <= 4; ++k) {
-      r.handler("lockbtn" + n(k) + "11", stepLockWheel(closet, k));
-      r.handler("lockbtnbox" + n(k) + "11", stepLockWheel(whiteBox, k));
-      r.handler("lockbtnbox" + n(k) + "b11", stepLockWheel(redBox, k));
-    }
-  }
 }
 
 }  // namespace rooms

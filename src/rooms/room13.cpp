@@ -3,8 +3,6 @@
 // wardrobe holding a screwed-shut closet with a tile grid, and the door.
 #include "rooms/room13.h"
 
-#include <algorithm>
-
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 
@@ -31,10 +29,6 @@ constexpr art::Room13Content kRoom13{
 namespace {
 
 constexpr int kLampStates = 11;
-
-std::string tile(int n) { return "closetb" + std::to_string(n) + "_13"; }
-
-bool designated(int n) { return std::find(kRoom13.gridTiles.begin(), kRoom13.gridTiles.end(), n) != kRoom13.gridTiles.end(); }
 
 std::string switchHandler(int target) { return "lampto" + std::to_string(target) + "_13"; }
 
@@ -97,8 +91,15 @@ void buildRoom13(GameRoot& root, int level) {
   r.screen(387, {back44, closeDrawer, lamp2});
   r.screen(388, {back44, closeDrawer, drawer1, on("gettool_13", "gettool13"), lamp2});
   r.screen(389, {back44, closeDrawer, drawer1, lamp2});
-  r.screen(390, {on("back_btn45", "back45"), on("lockbtn1_13", "lockbtn113"), on("lockbtn2_13", "lockbtn213"),
-                 on("lockbtn3_13", "lockbtn313"), on("lockbtn4_13", "lockbtn413")});
+  // The tool cannot have been taken before the lock opens: always the drawer with the tool.
+  digitLock(r, 390, on("back_btn45", "back45"),
+            {.label = "commode drawer 2's lock",
+             .wheels = lockWheels(4, "_13"),
+             .start = std::string(kRoom13.lockStart),
+             .combination = std::string(kRoom13.lockCombination),
+             .solved = ilock_13,
+             .success = sndOpendrwr1,
+             .opened = 388});
   r.screen(391, {back44, on("uselamp_13", "uselamp13")});
   r.screen(392, {back44});
   r.screen(393, {back44});
@@ -109,9 +110,17 @@ void buildRoom13(GameRoot& root, int level) {
   r.screen(398, {back44, closeWardrobe, on("closet2_13", "closet213")}, showsWhenSolved(root, "closetsolved_13", icloset_13));
   r.screen(399, {on("back_btn46", "back46"), on("usetool_13", "usetool13")});
   {
-    std::vector<rt::Binding> grid{back47};
-    for (int n = 1; n <= 16; ++n) grid.push_back(on(tile(n), designated(n) ? "focboxb13" : "focbox13"));
-    r.screen(400, std::move(grid), [&root] { root.set(boxTest13); });
+    Grid grid{.label = "the closet's tile grid",
+              .tiles = {},
+              .designated = {kRoom13.gridTiles.begin(), kRoom13.gridTiles.end()},
+              .gridFlag = boxTest13,
+              .success = sndOpenbox,
+              .solved = icloset_13,
+              .opened = 402,
+              .ordinaryHandler = "focbox13",
+              .designatedHandler = "focboxb13"};
+    for (int n = 1; n <= 16; ++n) grid.tiles.push_back("closetb" + std::to_string(n) + "_13");
+    tileGrid(r, 400, back47, grid);
   }
   r.screen(401, {back47, on("opencloset_13", "opencloset13")});
   r.screen(402, {back47, closeCloset, on("getkey3_13", "getkey313")});
@@ -153,16 +162,6 @@ void buildRoom13(GameRoot& root, int level) {
   r.handler("closedrwr13", goWithSound(sndClosedrwr1, 385));
   r.handler("getlamp13", pickUpItem(Lamp_13, iLamp_13, 387));
   r.handler("gettool13", pickUpItem(Tool_13, iTool_13, 389));
-  {
-    // The tool cannot have been taken before the lock opens: always the drawer with the tool.
-    const DigitLock lock{.displays = {"locktxt1_13", "locktxt2_13", "locktxt3_13", "locktxt4_13"},
-                         .combination = std::string(kRoom13.lockCombination),
-                         .solved = ilock_13,
-                         .success = sndOpendrwr1,
-                         .clues = {},
-                         .opened = 388};
-    for (int w = 1; w <= 4; ++w) r.handler("lockbtn" + std::to_string(w) + "13", stepLockWheel(lock, w));
-  }
 
   r.handler("uselamp13", useOnce({Lamp_13, focusLamp_13, testLamp_13}, sndInsertcd, 392));
   for (int t = 1; t <= kLampStates; ++t) r.handler(switchHandler(t), lampTo(t));
@@ -186,12 +185,6 @@ void buildRoom13(GameRoot& root, int level) {
   r.handler("closet13", go(399));
   r.handler("closet213", choose(icloset_13, 400, 401));
   r.handler("usetool13", useOnce({Tool_13, focusTool_13, testTool_13}, sndPliers, 400));
-  r.handler("focbox13", toggleOrdinaryTile(boxTest13));
-  {
-    Grid grid{boxTest13, {}, sndOpenbox, icloset_13, 402};
-    for (int n : kRoom13.gridTiles) grid.designated.push_back(tile(n));
-    r.handler("focboxb13", toggleDesignatedTile(grid));
-  }
   r.handler("opencloset13", chooseWithSound(sndOpenbox, iKey3_13, 402, 403));
   r.handler("closecloset13", goWithSound(sndClosebox, 401));
   r.handler("getkey313", pickUpItem(Key3_13, iKey3_13, 403));

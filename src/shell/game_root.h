@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "runtime/stage.h"
 #include "shell/levels.h"
+#include "shell/locks.h"
 
 namespace shell {
 
@@ -130,6 +131,9 @@ class GameRoot {
   void registerOverlay(rt::Node& overlay) { overlays_.push_back(&overlay); }
   [[nodiscard]] const std::vector<rt::Node*>& items() const { return items_; }
   [[nodiscard]] const std::vector<rt::Node*>& overlays() const { return overlays_; }
+  // The locks of the rooms made so far, as the kit recorded them where each room declares one.
+  void registerLock(LockRecord lock) { locks_.push_back(std::move(lock)); }
+  [[nodiscard]] const std::vector<LockRecord>& locks() const { return locks_; }
 
   // ---- services -------------------------------------------------------------------------
   void play(Sound s);
@@ -163,6 +167,7 @@ class GameRoot {
   std::vector<const rt::WidgetClass*> classes_;
   std::vector<rt::Node*> items_;
   std::vector<rt::Node*> overlays_;
+  std::vector<LockRecord> locks_;
   rt::NameId coinsText_ = 0;
   std::size_t aheadStep_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "rooms/kit/kit.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "shell/build_settings.h"
@@ -54,6 +55,11 @@ void Room::handler(std::string_view name, Form form) {
 }
 
 void Room::handler(const char* name, Form form) { handler(std::string_view(name), std::move(form)); }
+
+std::vector<rt::Binding> joined(std::vector<rt::Binding> first, const std::vector<rt::Binding>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
 
 void addSharedHandlers(GameRoot& root) {
   root.handler("menu", [&root](rt::Node&) { root.showScreen(shell::kMainMenu); });
@@ -219,13 +225,54 @@ Form whileSelected(Flag focus, Form act) {
   };
 }
 
+// ---- locks -------------------------------------------------------------------------------
+
+void Room::recordLock(shell::LockRecord lock) {
+  lock.level = level_;
+  root_.registerLock(std::move(lock));
+}
+
 // ---- digit locks -------------------------------------------------------------------------
 
+std::vector<Wheel> lockWheels(int count, std::string_view tail, std::string_view stem) {
+  std::vector<Wheel> out;
+  for (int k = 1; k <= count; ++k) {
+    const std::string n = std::string(stem) + std::to_string(k) + std::string(tail);
+    std::string handler = "lockbtn" + n;
+    if (const auto cut = handler.rfind('_'); cut != std::string::npos) handler.erase(cut, 1);
+    out.push_back({"locktxt" + n, "lockbtn" + n, std::move(handler)});
+  }
+  return out;
+}
+
+void digitLock(Room& r, int screen, rt::Binding back, const DigitLock& lock) {
+  shell::DigitWheels what{{}, {}, lock.start, lock.combination, lock.checksAfterWrap, lock.zeroedOnEntry};
+  std::vector<rt::Binding> bindings{back};
+  for (const Wheel& w : lock.wheels) {
+    bindings.push_back(shell::on(w.button, w.handler));
+    what.displays.push_back(w.display);
+    what.buttons.push_back(w.button);
+  }
+  std::function<void()> entry;
+  if (lock.zeroedOnEntry)
+    entry = setsDisplay(r.root(), lock.wheels.at(static_cast<std::size_t>(lock.zeroedOnEntry - 1)).display, "0");
+  r.screen(screen, std::move(bindings), std::move(entry));
+  for (std::size_t k = 0; k < lock.wheels.size(); ++k)
+    r.handler(lock.wheels[k].handler, stepLockWheel(lock, static_cast<int>(k) + 1));
+  r.recordLock({.label = lock.label,
+                .kind = std::move(what),
+                .screen = screen,
+                .solved = lock.solved,
+                .success = lock.success,
+                .opened = lock.opened});
+}
+
 Form stepLockWheel(const DigitLock& lock, int wheel) {
-  if (wheel < 1 || wheel > static_cast<int>(lock.displays.size())) throw std::logic_error("no such wheel");
-  if (!lock.combination.empty() && lock.combination.size() != lock.displays.size())
+  if (wheel < 1 || wheel > static_cast<int>(lock.wheels.size())) throw std::logic_error("no such wheel");
+  if (!lock.combination.empty() && lock.combination.size() != lock.wheels.size())
     throw std::logic_error("a combination needs one digit per wheel");
-  const std::vector<rt::NameId> displays = ids(lock.displays);
+  std::vector<rt::NameId> displays;
+  for (const Wheel& w : lock.wheels) displays.push_back(rt::intern(w.display));
   const rt::NameId own = displays[static_cast<std::size_t>(wheel - 1)];
   return [lock, displays, own, wheel](GameRoot& root, rt::Node&) {
     root.play(sndLock);
@@ -271,8 +318,32 @@ Form lockGuarded(Flag solved, int lockScreen, Sound open, Target opened) {
 
 // ---- password keypads --------------------------------------------------------------------
 
+namespace {
+
+std::string keypadDisplay(const Keypad& pad) { return "pass" + pad.room + "_txt"; }
+
+}  // namespace
+
+std::vector<rt::Binding> keypad(Room& r, const Keypad& pad) {
+  const std::string tail = "_" + pad.room;
+  shell::KeypadKeys what{keypadDisplay(pad), "passresetbtn" + tail, "passokbtn" + tail, pad.keys, {}, pad.password};
+  std::vector<rt::Binding> bindings{shell::on(what.ok, "passokbtn" + pad.room),
+                                    shell::on(what.reset, "passresetbtn" + pad.room)};
+  r.handler("passokbtn" + pad.room, keypadOk(pad));
+  r.handler("passresetbtn" + pad.room, keypadReset(pad));
+  for (char d : pad.keys) {
+    const std::string key = std::string("num") + d + tail, handler = std::string("num") + d + pad.keyHandlerTail;
+    const bool silent = pad.silentKeys.find(d) != std::string::npos;
+    bindings.push_back(shell::on(key, handler));
+    r.handler(handler, keypadDigit(pad, d, silent ? std::nullopt : std::optional<Sound>(sndBeep)));
+    what.keys.push_back(key);
+  }
+  r.recordLock({.label = pad.label, .kind = std::move(what), .solved = pad.solved, .opened = pad.screen.value_or(0)});
+  return bindings;
+}
+
 Form keypadDigit(const Keypad& pad, char digit, std::optional<Sound> sound) {
-  const rt::NameId text = rt::intern(pad.display);
+  const rt::NameId text = rt::intern(keypadDisplay(pad));
   return [=](GameRoot& root, rt::Node&) {
     if (sound) root.play(*sound);
     root.at(text).text += digit;
@@ -280,7 +351,7 @@ Form keypadDigit(const Keypad& pad, char digit, std::optional<Sound> sound) {
 }
 
 Form keypadReset(const Keypad& pad) {
-  const rt::NameId text = rt::intern(pad.display);
+  const rt::NameId text = rt::intern(keypadDisplay(pad));
   return [=](GameRoot& root, rt::Node&) {
     root.play(sndBeepreset);
     root.at(text).text.clear();
@@ -288,8 +359,8 @@ Form keypadReset(const Keypad& pad) {
 }
 
 Form keypadOk(const Keypad& pad) {
-  const rt::NameId text = rt::intern(pad.display);
-  const rt::NameId indicator = rt::intern(pad.indicator);
+  const rt::NameId text = rt::intern(keypadDisplay(pad));
+  const rt::NameId indicator = rt::intern("wp_" + pad.room);
   return [pad, text, indicator](GameRoot& root, rt::Node& key) {
     root.play(sndBeepok);
     if (root.at(text).text != pad.password) {
@@ -302,7 +373,48 @@ Form keypadOk(const Keypad& pad) {
   };
 }
 
-// ---- light-tile grids and rotating tiles -------------------------------------------------
+// ---- light-tile grids --------------------------------------------------------------------
+
+namespace {
+
+bool isDesignated(const Grid& grid, int n) {
+  return std::find(grid.designated.begin(), grid.designated.end(), n) != grid.designated.end();
+}
+
+std::string tileHandler(const Grid& grid, int n) {
+  if (!isDesignated(grid, n)) return grid.ordinaryHandler;
+  return grid.handlerPerDesignatedTile ? grid.designatedHandler + std::to_string(n) : grid.designatedHandler;
+}
+
+const std::string& tileOf(const Grid& grid, int n) { return grid.tiles.at(static_cast<std::size_t>(n - 1)); }
+
+}  // namespace
+
+void tileGrid(Room& r, int screen, rt::Binding back, const Grid& grid) {
+  const int count = static_cast<int>(grid.tiles.size());
+  std::vector<rt::Binding> bindings{back};
+  for (int n = 1; n <= count; ++n)
+    if (!grid.designatedBoundLast || !isDesignated(grid, n)) bindings.push_back(shell::on(tileOf(grid, n), tileHandler(grid, n)));
+  if (grid.designatedBoundLast)
+    for (int n : grid.designated) bindings.push_back(shell::on(tileOf(grid, n), tileHandler(grid, n)));
+  GameRoot& root = r.root();
+  r.screen(screen, std::move(bindings), [&root, flag = grid.gridFlag] { root.set(flag); });
+
+  r.handler(grid.ordinaryHandler, toggleOrdinaryTile(grid.gridFlag));
+  if (grid.handlerPerDesignatedTile) {
+    for (int n : grid.designated) r.handler(tileHandler(grid, n), toggleDesignatedTile(grid));
+  } else {
+    r.handler(grid.designatedHandler, toggleDesignatedTile(grid));
+  }
+  shell::LightTiles what{grid.tiles, {}};
+  for (int n : grid.designated) what.designated.push_back(tileOf(grid, n));
+  r.recordLock({.label = grid.label,
+                .kind = std::move(what),
+                .screen = screen,
+                .solved = grid.solved,
+                .success = grid.success,
+                .opened = grid.opened});
+}
 
 Form toggleOrdinaryTile(Flag gridFlag) {
   return [gridFlag](GameRoot& root, rt::Node& tile) {
@@ -318,34 +430,55 @@ Form toggleOrdinaryTile(Flag gridFlag) {
 }
 
 Form toggleDesignatedTile(const Grid& grid) {
-  const std::vector<rt::NameId> designated = ids(grid.designated);
-  return [grid, designated](GameRoot& root, rt::Node& tile) {
+  std::vector<rt::NameId> designated;
+  for (int n : grid.designated) designated.push_back(rt::intern(tileOf(grid, n)));
+  return [gridFlag = grid.gridFlag, success = grid.success, solved = grid.solved, opened = grid.opened,
+          designated](GameRoot& root, rt::Node& tile) {
     root.play(sndBeep);
     if (tile.opacity != 0) {
       tile.opacity = 0;
       return;
     }
     tile.opacity = 0.5;
-    if (!root.flag(grid.gridFlag)) return;
+    if (!root.flag(gridFlag)) return;
     for (rt::NameId id : designated)
       if (root.at(id).opacity != 0.5) return;
-    root.play(grid.success);
-    root.set(grid.solved);
-    root.showScreen(grid.opened);
+    root.play(success);
+    root.set(solved);
+    root.showScreen(opened);
   };
 }
 
-Form turnTile(std::vector<std::string> tested, Flag solved, int solvedState) {
-  const std::vector<rt::NameId> tiles = ids(tested);
-  return [tiles, solved, solvedState](GameRoot& root, rt::Node& tile) {
-    tile.rotateBy(90);
-    rt::Node& widget = *tile.parent;
-    for (rt::NameId id : tiles) {
-      rt::Node* t = widget.child(id);
-      if (!t || t->rotation != 0) return;
+// ---- turned things -----------------------------------------------------------------------
+
+Form turnThing(const Turners& t) {
+  const std::vector<rt::NameId> tested = ids(t.tested.empty() ? t.turned : t.tested);
+  if (tested.size() != t.targets.size()) throw std::logic_error("turned things need one target each");
+  return [t, tested](GameRoot& root, rt::Node& tapped) {
+    if (t.onlyWhile && !root.flag(*t.onlyWhile)) return;
+    if (t.everyTap) root.play(*t.everyTap);
+    tapped.rotateBy(t.step);
+    for (std::size_t i = 0; i < tested.size(); ++i) {
+      // Inside a widget, the tested things are the widget's parts as they now stand.
+      const rt::Node* n = tapped.parent ? tapped.parent->child(tested[i]) : &root.at(tested[i]);
+      if (!n || n->rotation != t.targets[i]) return;
     }
+    if (t.then) t.then(root, tapped);
+  };
+}
+
+std::vector<rt::Binding> turners(Room& r, const Turners& t) {
+  std::vector<rt::Binding> bindings;
+  for (const auto& thing : t.turned) bindings.push_back(shell::on(thing, t.handler));
+  r.handler(t.handler, turnThing(t));
+  r.recordLock({.label = t.label, .kind = shell::TurnedThings{t.turned, t.tested.empty() ? t.turned : t.tested, t.step, t.targets}});
+  return bindings;
+}
+
+Form solvesWidget(Flag solved, int solvedState) {
+  return [solved, solvedState](GameRoot& root, rt::Node& tapped) {
     root.set(solved);
-    root.stage().showState(widget, solvedState);
+    root.stage().showState(*tapped.parent, solvedState);
   };
 }
 
@@ -355,6 +488,18 @@ rt::Rgb nextTint(rt::Rgb tint) {
   for (std::size_t i = 0; i < kTintCycle.size(); ++i)
     if (kTintCycle[i] == tint) return kTintCycle[(i + 1) % kTintCycle.size()];
   return tint;
+}
+
+void colourTiles(Room& r, int screen, rt::Binding back, const ColourLock& lock) {
+  std::vector<rt::Binding> bindings{back};
+  for (const auto& tile : lock.tiles) bindings.push_back(shell::on(tile, lock.handler));
+  r.screen(screen, std::move(bindings));
+  r.handler(lock.handler, stepColourTile(lock));
+  r.recordLock({.label = lock.label,
+                .kind = shell::TintedTiles{lock.tiles, lock.targets},
+                .screen = screen,
+                .solved = lock.solved,
+                .success = lock.success});
 }
 
 Form stepColourTile(const ColourLock& lock) {
