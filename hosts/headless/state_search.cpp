@@ -229,18 +229,20 @@ void restore(shell::GameRoot& root, const Saved& s) {
 class Search {
  public:
   explicit Search(const Options& options)
-      : options_(options), locks_(locksOfLevel(options.level)), finger_(locks_), game_(options.level, options.extra) {
+      : options_(options), finger_(locks_), game_(options.level, options.extra) {
     report_.level = options.level;
     report_.goal = kit::levelEndScreen(game_.root(), options.level);
     level_ = &game_.root().level(options.level);
-    for (const auto& lock : locks_)
-      for (const auto& c : lock.controls) controls_.push_back(rt::intern(c));
   }
 
   Report run() {
     const auto began = std::chrono::steady_clock::now();
     shell::GameRoot& root = game_.root();
     toLevelStart(root, nullptr);
+    // The level's room is made now, with the locks it declares.
+    locks_ = locksOfLevel(root, options_.level);
+    for (const auto& lock : locks_)
+      for (const auto& c : lock.controls) controls_.push_back(rt::intern(c));
     start_ = save(root);
     add(keyer_.of(root), kNoParent, {});
     for (std::size_t i = 0; i < states_.size() && !report_.capHit; ++i) expand(i);
@@ -308,7 +310,7 @@ class Search {
         report_.failures.push_back({Failure::Kind::Cap,
                                     "more than " + std::to_string(options_.stateCap) +
                                         " states: the search stopped (is a new lock's every button tapped one by one?"
-                                        " hosts/headless/search_locks.cpp enters locks as a whole)",
+                                        " a lock declared with a kit form is entered as a whole)",
                                     ""});
         return kNoParent;
       }
