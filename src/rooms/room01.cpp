@@ -75,12 +75,7 @@ void buildRoom1(GameRoot& root, int level) {
   }
   r.screen(26, {on("back_btn1", "back1"), on("opendoor_1", "opendoor1")});
   r.screen(27, {on("back_btn1", "back1")});
-  {
-    std::vector<rt::Binding> door{on("back_btn1", "back1")};
-    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
-    door.push_back(on("closedoor_1", "closedoor1"));
-    r.screen(28, std::move(door));
-  }
+  r.screen(28, joined(joined({on("back_btn1", "back1")}, r.levelEndBindings()), {on("closedoor_1", "closedoor1")}));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("picsbtn1", go(11));

@@ -81,11 +81,7 @@ void buildRoom2(GameRoot& root, int level) {
              .combination = std::string(kRoom2.boxCombination),
              .solved = ilock_2,
              .opened = 42});
-  {
-    std::vector<rt::Binding> door{on("back_btn3", "back3")};
-    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
-    r.screen(51, std::move(door));
-  }
+  r.screen(51, joined({on("back_btn3", "back3")}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("tire2", go(32));

@@ -65,11 +65,7 @@ void buildRoom3(GameRoot& root, int level) {
   r.screen(70, {on("back_btn6", "back6"), on("getscrew2_3", "getscrew23")});
   r.screen(71, {on("back_btn6", "back6")});
   r.screen(72, {on("back_btn6", "back6"), on("opendoor_3", "opendoor3")});
-  {
-    std::vector<rt::Binding> door{on("back_btn6", "back6")};
-    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
-    r.screen(73, std::move(door));
-  }
+  r.screen(73, joined({on("back_btn6", "back6")}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("door3", go(72));

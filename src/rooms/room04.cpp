@@ -155,11 +155,7 @@ void buildRoom4(GameRoot& root, int level) {
   r.screen(107, {on("back_btn10", "back10"), on("getkey2_4", "getkey24"), on("closesafe_4", "closesafe4")});
   r.screen(108, {on("back_btn10", "back10"), on("closesafe_4", "closesafe4")});
   r.screen(109, {on("back_btn8", "back8"), on("opendoor_4", "opendoor4")});
-  {
-    std::vector<rt::Binding> door{on("back_btn8", "back8")};
-    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
-    r.screen(110, std::move(door));
-  }
+  r.screen(110, joined({on("back_btn8", "back8")}, r.levelEndBindings()));
   digitLock(r, 111, on("back_btn11", "back11"),
             {.label = "the closet drawer's lock",
              .wheels = lockWheels(4, "_4"),

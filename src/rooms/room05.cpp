@@ -78,11 +78,7 @@ void buildRoom5(GameRoot& root, int level) {
   r.screen(145, {on("back_btn12", "back12"), on("opendoor_5", "opendoor5")});
   r.screen(146, {on("back_btn15", "back15"), on("insertcard_5", "insertcard5"), on("insertcoins_5", "insertcoins5")});
   r.screen(147, {on("back_btn15", "back12"), on("insertcoins_5", "insertcoins5")});
-  {
-    std::vector<rt::Binding> door{on("back_btn12", "back12")};
-    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
-    r.screen(148, std::move(door));
-  }
+  r.screen(148, joined({on("back_btn12", "back12")}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("rack5", choose(iCoin1_5, 141, 142));

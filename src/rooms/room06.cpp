@@ -109,11 +109,7 @@ void buildRoom6(GameRoot& root, int level) {
   r.screen(176, {on("back_btn16", "back16"), on("getkey1_6", "getkey16"), on("pillow2_6", "pillow26")});
   r.screen(177, {on("back_btn16", "back16"), on("pillow2_6", "pillow26")});
   r.screen(178, {on("back_btn16", "back16"), on("opendoor_6", "opendoor6")});
-  {
-    std::vector<rt::Binding> door{on("back_btn16", "back16")};
-    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
-    r.screen(179, std::move(door));
-  }
+  r.screen(179, joined({on("back_btn16", "back16")}, r.levelEndBindings()));
   r.screen(180, {on("back_btn16", "back16")});
 
   // ---- handlers -------------------------------------------------------------------------

@@ -75,11 +75,7 @@ void buildRoom7(GameRoot& root, int level) {
   r.screen(205, {on("back_btn20", "back20"), on("getkey1_7", "getkey17")});
   r.screen(206, {on("back_btn20", "back20")});
   r.screen(207, {on("back_btn20", "back20"), on("opendoor_7", "opendoor7")});
-  {
-    std::vector<rt::Binding> door{on("back_btn20", "back20")};
-    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
-    r.screen(208, std::move(door));
-  }
+  r.screen(208, joined({on("back_btn20", "back20")}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("billiard17", go(186));

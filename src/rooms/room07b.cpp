@@ -140,11 +140,7 @@ void buildRoom7b(GameRoot& root, int level) {
   r.screen(231, {back25, on("getkey2_7b", "getkey27b")});
   r.screen(232, {back25, on("bone2_7b", "bone27b")});
   r.screen(233, {back25, on("opendoor_7b", "opendoor7b")});
-  {
-    std::vector<rt::Binding> door{back25};
-    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
-    r.screen(234, std::move(door));
-  }
+  r.screen(234, joined({back25}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   const Target boardVariant({{{{iKey1_7b, true}, {iHint1_7b, true}}, 216},

@@ -84,11 +84,7 @@ void buildRoom8(GameRoot& root, int level) {
   r.screen(305, {on("back_btn35", "back35"), on("safe5_8", "safe58"), on("getkey2_8", "getkey28")});
   r.screen(306, {on("back_btn35", "back35"), on("safe5_8", "safe58")});
   r.screen(307, {back32, on("opendoor_8", "opendoor8")});
-  {
-    std::vector<rt::Binding> door{back32};
-    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
-    r.screen(308, std::move(door));
-  }
+  r.screen(308, joined({back32}, r.levelEndBindings()));
   r.screen(309, {on("back_btn35", "back35"), on("opensafe_8", "opensafe8")});
 
   // ---- handlers -------------------------------------------------------------------------

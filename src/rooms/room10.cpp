@@ -120,11 +120,7 @@ void buildRoom10(GameRoot& root, int level) {
              .clues = {Hint_10, Notebook_10},
              .opened = 268});
   r.screen(276, {on("back_btn27", "back27"), on("opendoor_10", "opendoor10")});
-  {
-    std::vector<rt::Binding> door{on("back_btn27", "back27")};
-    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
-    r.screen(277, std::move(door));
-  }
+  r.screen(277, joined({on("back_btn27", "back27")}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("rack10", go(257));

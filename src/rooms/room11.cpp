@@ -107,11 +107,7 @@ void buildRoom11(GameRoot& root, int level) {
   r.screen(341, {back38, on("closebox_11", "closebox11"), on("getkey2_11", "getkey211")});
   r.screen(342, {back38, on("closebox_11", "closebox11")});
   r.screen(343, {back36, on("opendoor_11", "opendoor11")});
-  {
-    std::vector<rt::Binding> door{back36};
-    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
-    r.screen(344, std::move(door));
-  }
+  r.screen(344, joined({back36}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("iceman11", choose(iHint_11, 316, 317));

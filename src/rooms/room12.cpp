@@ -134,11 +134,7 @@ void buildRoom12(GameRoot& root, int level) {
   r.screen(369, {on("back_btn41", "back41"), on("getcd_12", "getcd12")});
   r.screen(370, {on("back_btn41", "back41"), on("closeclock_12", "closeclock12")});
   r.screen(371, {on("back_btn41", "back41"), on("opendoor_12", "opendoor12")});
-  {
-    std::vector<rt::Binding> door{on("back_btn41", "back41")};
-    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
-    r.screen(372, std::move(door));
-  }
+  r.screen(372, joined({on("back_btn41", "back41")}, r.levelEndBindings()));
   r.screen(373, {on("back_btn41", "back41"), on("useclock_12", "useclock12")});
 
   // ---- handlers -------------------------------------------------------------------------

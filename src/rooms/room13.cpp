@@ -126,11 +126,7 @@ void buildRoom13(GameRoot& root, int level) {
   r.screen(402, {back47, closeCloset, on("getkey3_13", "getkey313")});
   r.screen(403, {back47, closeCloset});
   r.screen(404, {back44, on("opendoor_13", "opendoor13")});
-  {
-    std::vector<rt::Binding> door{back44};
-    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
-    r.screen(405, std::move(door));
-  }
+  r.screen(405, joined({back44}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("bed13", go(376));

@@ -121,11 +121,7 @@ void buildRoom14(GameRoot& root, int level) {
                .opened = 440,
                .handler = "boxbtns14"});
   r.screen(443, {on("back_btn48", "back48"), on("opendoor_14", "opendoor14")});
-  {
-    std::vector<rt::Binding> door{on("back_btn48", "back48")};
-    for (auto& b : r.levelEndBindings()) door.push_back(std::move(b));
-    r.screen(444, std::move(door));
-  }
+  r.screen(444, joined({on("back_btn48", "back48")}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("dryer14", go(Target({{{{iStick_14, false}}, 411}, {{{iCloth_14, false}}, 412}}, 413)));
