@@ -344,7 +344,8 @@ class Search {
                                   {r.x + r.w * 0.1f, r.y + r.h * 0.9f},
                                   {r.x + r.w * 0.9f, r.y + r.h * 0.9f}};
       for (rt::Point p : points) {
-        if (t.node->rotation != 0) p = rt::turnedAbout(p, c, t.node->rotation);  // the thing's own points, turned as it stands
+        // The thing's own points, turned as it stands.
+        if (t.node->rotation != 0) p = rt::turnedAbout(p, c, t.node->rotation);
         p = {std::round(p.x), std::round(p.y)};  // whole stage units read well in a road
         rt::Node* hit = stage.hitTest(p.x, p.y);
         if (!hit || (hit->onTap.size() == 0 && hit->onPress.size() == 0) || isControl(*hit)) continue;
@@ -529,7 +530,8 @@ std::string Report::text() const {
 }
 
 Report searchLevel(const Options& options) {
-  if (options.level < 1 || options.level > shell::kLevelCount) throw std::out_of_range("no level " + std::to_string(options.level));
+  if (options.level < 1 || options.level > shell::kLevelCount)
+    throw std::out_of_range("no level " + std::to_string(options.level));
   return Search(options).run();
 }
 

@@ -91,7 +91,9 @@ void buildRoom11(GameRoot& root, int level) {
   r.screen(336, {back38, on("closegiftw_11", "closegiftw11"), on("openboxw_11", "openboxw11")});
   // No combination: the white box's wheels only turn.
   digitLock(r, 337, on("back_btn39", "back39"),
-            {.label = "the white box's wheels", .wheels = lockWheels(4, "_11", "box"), .start = std::string(kRoom11.whiteBoxPlaced)});
+            {.label = "the white box's wheels",
+             .wheels = lockWheels(4, "_11", "box"),
+             .start = std::string(kRoom11.whiteBoxPlaced)});
   r.screen(338, {back38, on("opengift_11", "opengift11")});
   r.screen(339, {back38, on("closegift_11", "closegift11"), on("openbox_11", "openbox11")},
            showsWhenSolved(root, "boxsolved_11", ibox_11));

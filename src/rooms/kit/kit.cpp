@@ -394,7 +394,8 @@ void tileGrid(Room& r, int screen, rt::Binding back, const Grid& grid) {
   const int count = static_cast<int>(grid.tiles.size());
   std::vector<rt::Binding> bindings{back};
   for (int n = 1; n <= count; ++n)
-    if (!grid.designatedBoundLast || !isDesignated(grid, n)) bindings.push_back(shell::on(tileOf(grid, n), tileHandler(grid, n)));
+    if (!grid.designatedBoundLast || !isDesignated(grid, n))
+      bindings.push_back(shell::on(tileOf(grid, n), tileHandler(grid, n)));
   if (grid.designatedBoundLast)
     for (int n : grid.designated) bindings.push_back(shell::on(tileOf(grid, n), tileHandler(grid, n)));
   GameRoot& root = r.root();
@@ -471,7 +472,8 @@ std::vector<rt::Binding> turners(Room& r, const Turners& t) {
   std::vector<rt::Binding> bindings;
   for (const auto& thing : t.turned) bindings.push_back(shell::on(thing, t.handler));
   r.handler(t.handler, turnThing(t));
-  r.recordLock({.label = t.label, .kind = shell::TurnedThings{t.turned, t.tested.empty() ? t.turned : t.tested, t.step, t.targets}});
+  const std::vector<std::string>& tested = t.tested.empty() ? t.turned : t.tested;
+  r.recordLock({.label = t.label, .kind = shell::TurnedThings{t.turned, tested, t.step, t.targets}});
   return bindings;
 }
 
