@@ -3,6 +3,7 @@
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"
+#include "rooms/room01.h"
 #include "rooms/rooms.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/props.h"
+#include "rooms/room01.h"
 #include "rooms/rooms.h"
 #include "screen_art.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "art/room02.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "screen_art.h"
@@ -59,7 +60,7 @@ class Room2 : public GameTest {
     tap("openboxb1_2");
     ASSERT_EQ(screen(), 50);
   }
-  const art::Room2Content& content = rooms::room2Content();
+  const rooms::Room2Content& content = rooms::room2Content();
 };
 
 TEST(Room2Content, TheLockOpensWithoutAWrapAndEveryDialStandsOnAPlaceItReaches) {

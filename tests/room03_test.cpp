@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/layout.h"
+#include "art/room03.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room03.h"
@@ -57,7 +58,7 @@ TEST(Room3Content, TheCombinationIsReachedFromThePlacedWheelsWithoutAWrap) {
 }
 
 TEST(Room3Content, TheCheckRefusesALockThatCannotBeOpenedAsDrawn) {
-  const art::Room3Content bad[] = {
+  const rooms::Room3Content bad[] = {
       {"734", "2015"},   // three digits
       {"73a0", "2015"},  // not a digit
       {"7340", "201"},   // placed wheels missing

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "art/room04.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room04.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "art/room05.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "shown_digits.h"

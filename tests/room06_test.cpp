@@ -215,8 +215,8 @@ TEST_F(Room6, TilesStartInTheirPlacedTurnsOnEveryEntry) {
 }
 
 TEST(Room6Art, ContentTheLocksCannotTakeIsRefused) {
-  const art::Room6Content good = rooms::room6Content();
-  std::vector<art::Room6Content> bad(6, good);
+  const rooms::Room6Content good = rooms::room6Content();
+  std::vector<rooms::Room6Content> bad(6, good);
   bad[0].laptopPassword = "6284";     // too short
   bad[1].laptopPassword = "62047";    // no key for 0
   bad[2].drawerCombination = "39";    // two wheels only

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "art/room07b.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room07b.h"
@@ -19,7 +20,7 @@ using testing_support::isOneDigit;
 using testing_support::textsOf;
 using Sounds = std::vector<std::string>;
 
-const art::Room7bContent& content() { return rooms::room7bContent(); }
+const rooms::Room7bContent& content() { return rooms::room7bContent(); }
 
 std::string padButton(int b) { return "ipadbtn" + std::to_string(b) + "_7b"; }
 

@@ -9,6 +9,7 @@
 
 #include "art/layout.h"
 #include "art/props.h"
+#include "art/room08.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room08.h"
@@ -71,7 +72,7 @@ TEST(Room8Content, TheCombinationIsReachedFromThePlacedWheelsWithoutAWrap) {
 }
 
 TEST(Room8Content, TheCheckRefusesContentThatCannotBeDrawnOrOpened) {
-  const art::Room8Content bad[] = {
+  const rooms::Room8Content bad[] = {
       {"0000", "472", {2, 9, 11, 18, 25}},    // three digits
       {"0000", "47a5", {2, 9, 11, 18, 25}},   // not a digit
       {"000", "4725", {2, 9, 11, 18, 25}},    // a wheel without its start

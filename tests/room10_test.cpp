@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "art/room10.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"

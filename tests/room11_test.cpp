@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/layout.h"
+#include "art/room11.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "inventory/looks.h"
@@ -74,7 +75,7 @@ TEST(Room11Content, BothCombinationsAreReachedFromThePlacedWheelsWithoutAWrap) {
 }
 
 TEST(Room11Content, TheCheckRefusesLocksThatCannotBeOpenedAsDrawn) {
-  const art::Room11Content bad[] = {
+  const rooms::Room11Content bad[] = {
       {"0000", "370", "1021", "5047", "2580"},    // three digits
       {"0000", "37a8", "1021", "5047", "2580"},   // not a digit
       {"0000", "3708", "1021", "0047", "2580"},   // red box wheel 1 would wrap past 9

@@ -64,8 +64,8 @@ TEST(Room12Content, LockReachableWithoutAWrapHandsOnTheirStepsAndTilesToTurn) {
 }
 
 TEST(Room12Art, ContentTheLocksCannotTakeIsRefused) {
-  const art::Room12Content good = rooms::room12Content();
-  std::vector<art::Room12Content> bad(8, good);
+  const rooms::Room12Content good = rooms::room12Content();
+  std::vector<rooms::Room12Content> bad(8, good);
   bad[0].drawerCombination = "471";   // three wheels only
   bad[1].drawerCombination = "47a9";
   bad[2].clockMinute = 27;            // the minute hand steps in fives

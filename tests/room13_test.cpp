@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "art/layout.h"
+#include "art/room13.h"
 #include "game_fixture.h"
-#include "shown_digits.h"
 #include "inventory/inventory.h"
 #include "rooms/room13.h"
+#include "shown_digits.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ using testing_support::textsOf;
 
 constexpr int kMainView = 375, kLockScreen = 390, kLampScreen = 392, kGridScreen = 400;
 
-const art::Room13Content& content() { return rooms::room13Content(); }
+const rooms::Room13Content& content() { return rooms::room13Content(); }
 
 class Room13Test : public GameTest {
  protected:
@@ -84,14 +85,14 @@ TEST(Room13Content, TheCombinationIsReachedFromThePlacedWheelsWithoutAWrap) {
 }
 
 TEST(Room13Content, TheCheckRefusesContentThatCannotBeDrawnOrSolved) {
-  const art::Room13Content good = content();
+  const rooms::Room13Content good = content();
   struct Case {
     const char* why;
-    art::Room13Content c;
+    rooms::Room13Content c;
   };
   std::vector<Case> bad;
   auto with = [&](const char* why, auto change) {
-    art::Room13Content c = good;
+    rooms::Room13Content c = good;
     change(c);
     bad.push_back({why, c});
   };

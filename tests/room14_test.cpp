@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "art/layout.h"
+#include "art/room14.h"
 #include "game_fixture.h"
-#include "shown_digits.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"
 #include "rooms/room14.h"
+#include "shown_digits.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // Room 1, level 1: pictures, a sofa with three pillows, a lamp table with a drawer, a laptop,
 // a box with a light-tile grid, and the door.
+#include "rooms/room01.h"
+
 #include "art/room01.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
@@ -14,9 +16,9 @@ using shell::on;
 
 // The pictures on screen 11 show the laptop's password and, on the box's lid, the pattern of
 // tiles that opens it. Tiles 8 and 13 stay ordinary: their handler names belong to other rooms.
-constexpr art::Room1Content kRoom1{.laptopPassword = "5286", .gridTiles = {4, 7, 12, 19, 23}};
+constexpr Room1Content kRoom1{.laptopPassword = "5286", .gridTiles = {4, 7, 12, 19, 23}};
 
-const art::Room1Content& room1Content() { return kRoom1; }
+const Room1Content& room1Content() { return kRoom1; }
 
 void buildRoom1(GameRoot& root, int level) {
   Room r(root, level);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/room02.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 
@@ -19,14 +20,14 @@ using shell::on;
 // (screen 32) draws the red and blue dials as they must stand, the extinguisher's label
 // (screen 33) the green and yellow ones. Every combination digit differs from the digit the
 // lock starts at, and each start is below its target, so no wheel has to wrap.
-constexpr art::Room2Content kRoom2{
+constexpr Room2Content kRoom2{
     .boxCombination = "3718",
     .boxStart = "0000",
     .dialStarts = {0, 72, -144, -72},
     .dialTargets = {144, -72, 72, 0},
 };
 
-const art::Room2Content& room2Content() { return kRoom2; }
+const Room2Content& room2Content() { return kRoom2; }
 
 void buildRoom2(GameRoot& root, int level) {
   Room r(root, level);

@@ -2,6 +2,7 @@
 // box with a digit lock, a toolbox and the door.
 #include "rooms/room03.h"
 
+#include "art/room03.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 
@@ -17,9 +18,9 @@ using shell::on;
 // The combination shows through the washed cloth, in its close-up (exCloth_3's clue place).
 // Its last digit is 0, the digit the lock screen turns wheel 4 to, so the wheel's wrap from 9
 // is one of the ways the lock opens.
-constexpr art::Room3Content kRoom3{.combination = "7340", .placed = "2015"};
+constexpr Room3Content kRoom3{.combination = "7340", .placed = "2015"};
 
-const art::Room3Content& room3Content() { return kRoom3; }
+const Room3Content& room3Content() { return kRoom3; }
 
 void addRoom3Clues(GameRoot& root) {
   if (auto slot = inventory::clueSlot(Overlay::exCloth_3, 1))

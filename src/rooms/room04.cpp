@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "art/room04.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 
@@ -22,7 +23,7 @@ using shell::on;
 // (screen 105) shows the number each safe dial must stand at. The wheels start at 0 and the
 // code has no 0, so every wheel reaches its digit without passing 9. Dial 2's stop is its
 // first position and dial 3's its last, so both ends of the dials' cycle are in play.
-constexpr art::Room4Content kRoom4{.drawerCode = "3816", .drawerStart = "0000", .dialStops = {5, 2, 8, 4}};
+constexpr Room4Content kRoom4{.drawerCode = "3816", .drawerStart = "0000", .dialStops = {5, 2, 8, 4}};
 
 namespace {
 
@@ -77,7 +78,7 @@ void arrive(GameRoot& root, rt::Node& dial, std::size_t i, int next) {
 
 }  // namespace
 
-const art::Room4Content& room4Content() { return kRoom4; }
+const Room4Content& room4Content() { return kRoom4; }
 
 void buildRoom4(GameRoot& root, int level) {
   Room r(root, level);

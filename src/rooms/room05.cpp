@@ -3,6 +3,7 @@
 // door whose slot takes a card and four coins.
 #include "rooms/room05.h"
 
+#include "art/room05.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
@@ -18,9 +19,9 @@ using shell::on;
 // The combination is pressed into the chocolate that comes out of the oven; the cloth wipes it
 // clean in the chocolate's close-up, where the three digits show in wheel order. Every digit
 // lies at or above its wheel's start, so no wheel has to wrap past 9.
-constexpr art::Room5Content kRoom5{.lockStart = "000", .lockCombination = "736"};
+constexpr Room5Content kRoom5{.lockStart = "000", .lockCombination = "736"};
 
-const art::Room5Content& room5Content() { return kRoom5; }
+const Room5Content& room5Content() { return kRoom5; }
 
 void addRoom5Clues(GameRoot& root) {
   art::chocolateClue(inventory::overlayState(root, inventory::Overlay::exChoc_5, 2),

@@ -19,7 +19,7 @@ using shell::on;
 // writes one digit in each colour: read in the paper's order they are the laptop's password.
 // The portrait (screen 180) is the picture the laptop's tiles make when upright, and the
 // solved laptop shows drawer 4's combination. No wheel needs to pass 9 to reach its digit.
-constexpr art::Room6Content kRoom6{
+constexpr Room6Content kRoom6{
     .laptopPassword = "62847",
     .drawerCombination = "395",
     .drawerStart = "000",
@@ -29,7 +29,7 @@ constexpr art::Room6Content kRoom6{
                   270, 90, 0, 180},
 };
 
-const art::Room6Content& room6Content() { return kRoom6; }
+const Room6Content& room6Content() { return kRoom6; }
 
 void addRoom6Clues(GameRoot& root) {
   const inventory::Overlay paper = inventory::Overlay::exPaper_6;

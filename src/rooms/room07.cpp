@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/room07.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 
@@ -20,9 +21,9 @@ using shell::on;
 // uncover the safe's combination chalked on the felt beside a drawing of the safe. The safe's
 // wheels start at 0000, and no digit of the combination is 0, so every wheel reaches its digit
 // by plain steps.
-constexpr art::Room7Content kRoom7{.passwordBalls = {8, 4, 10, 6}, .safeCombination = "3852", .safeStart = "0000"};
+constexpr Room7Content kRoom7{.passwordBalls = {8, 4, 10, 6}, .safeCombination = "3852", .safeStart = "0000"};
 
-const art::Room7Content& room7Content() { return kRoom7; }
+const Room7Content& room7Content() { return kRoom7; }
 
 void buildRoom7(GameRoot& root, int level) {
   Room r(root, level);

@@ -3,6 +3,7 @@
 // key 2, and the door. The tablet in drawer 3 holds a button-sequence pad.
 #include "rooms/room07b.h"
 
+#include "art/room07b.h"
 #include "inventory/looks.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
@@ -18,7 +19,7 @@ using shell::on;
 // The torn note's two halves carry the lock's combination, two digits on each half (drawn in
 // exHint_7b's clue place); the open tube cabinet shows the pad's order on its 3 x 3 tube rack.
 // The lock's last digit is 0 and wheel 4 starts at 7: its wrap from 9 is the step that opens.
-constexpr art::Room7bContent kRoom7b{.lockCombination = "4830", .lockStart = "2507", .padOrder = {7, 2, 9, 4, 3}};
+constexpr Room7bContent kRoom7b{.lockCombination = "4830", .lockStart = "2507", .padOrder = {7, 2, 9, 4, 3}};
 
 namespace {
 
@@ -71,7 +72,7 @@ Form padDone() {
 
 }  // namespace
 
-const art::Room7bContent& room7bContent() { return kRoom7b; }
+const Room7bContent& room7bContent() { return kRoom7b; }
 
 void buildRoom7b(GameRoot& root, int level) {
   Room r(root, level);

@@ -4,6 +4,7 @@
 // cover, and the door.
 #include "rooms/room08.h"
 
+#include "art/room08.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 
@@ -17,9 +18,9 @@ using shell::on;
 
 // The wiped sheet on the board (screen 298) shows drawer 3's combination; the toy's peg board
 // (screen 294) shows which tiles of the safe's grid to light.
-constexpr art::Room8Content kRoom8{.drawerStart = "0000", .drawerCombination = "4725", .gridTiles = {2, 9, 11, 18, 25}};
+constexpr Room8Content kRoom8{.drawerStart = "0000", .drawerCombination = "4725", .gridTiles = {2, 9, 11, 18, 25}};
 
-const art::Room8Content& room8Content() { return kRoom8; }
+const Room8Content& room8Content() { return kRoom8; }
 
 void buildRoom8(GameRoot& root, int level) {
   Room r(root, level);

@@ -3,6 +3,7 @@
 // with a digit lock and, inside it, a box with four colour tiles), a television and the door.
 #include "rooms/room10.h"
 
+#include "art/room10.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
@@ -20,13 +21,13 @@ using shell::on;
 // last two; every digit lies at or above its wheel's start, so no wheel has to wrap past 9.
 // The television, once the CD plays, pages through the box's four tiles, one picture per tile
 // with its colour and the colour's name. The tiles stand untinted on entry.
-constexpr art::Room10Content kRoom10{
+constexpr Room10Content kRoom10{
     .lockStart = "0000",
     .lockCombination = "5830",
     .tileTargets = {0x228B22, 0xFF0000, 0xFBDB0C, 0x87CEFA},
 };
 
-const art::Room10Content& room10Content() { return kRoom10; }
+const Room10Content& room10Content() { return kRoom10; }
 
 void addRoom10Clues(GameRoot& root) {
   if (auto slot = inventory::clueSlot(Overlay::exHint_10, 1))

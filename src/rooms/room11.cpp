@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "art/room11.h"
 #include "inventory/inventory.h"
 #include "inventory/looks.h"
 #include "rooms/kit/kit.h"
@@ -25,13 +26,13 @@ using shell::on;
 // snowman's paper (the paper's inked state). Every digit lies at or above its wheel's placed
 // digit, so no wheel has to wrap past 9, whose wrap never opens either lock. The white box is a
 // decoy: its wheels turn and nothing is compared.
-constexpr art::Room11Content kRoom11{.closetPlaced = "0000",
+constexpr Room11Content kRoom11{.closetPlaced = "0000",
                                      .closetCombination = "3708",
                                      .redBoxPlaced = "1021",
                                      .redBoxCombination = "5047",
                                      .whiteBoxPlaced = "2580"};
 
-const art::Room11Content& room11Content() { return kRoom11; }
+const Room11Content& room11Content() { return kRoom11; }
 
 // The clues, drawn from the content into the two close-ups.
 void addRoom11Clues(GameRoot& root) {

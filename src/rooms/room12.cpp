@@ -23,7 +23,7 @@ using shell::on;
 // two dials; the solved laptop shows drawer 2's combination. The clock's hands start at twelve
 // and need no more than a turn; no wheel of the lock needs to pass 9. The laptop's tiles 2
 // (the sun) and 11 (the tower's dial without hands) look the same whichever way they stand.
-constexpr art::Room12Content kRoom12{
+constexpr Room12Content kRoom12{
     .drawerCombination = "4719",
     .drawerStart = "0000",
     .clockHour = 7,
@@ -44,7 +44,7 @@ std::string tile(int n) { return "puz" + std::to_string(n) + "_12"; }
 
 }  // namespace
 
-const art::Room12Content& room12Content() { return kRoom12; }
+const Room12Content& room12Content() { return kRoom12; }
 
 void addRoom12Clues(GameRoot& root) {
   const inventory::Overlay paper = inventory::Overlay::exHint_12;

@@ -3,6 +3,7 @@
 // wardrobe holding a screwed-shut closet with a tile grid, and the door.
 #include "rooms/room13.h"
 
+#include "art/room13.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 
@@ -19,7 +20,7 @@ using shell::on;
 // mirror (screens 382 to 384) the switch taps that light the lamp. The lamp's way: 1 2 2 1 2
 // 1 1 2 1 through states 2 to 9; switch 2 in state 1 leads to the dead end 10, and the other
 // switch of every state on the way back to 1.
-constexpr art::Room13Content kRoom13{
+constexpr Room13Content kRoom13{
     .lockStart = "0000",
     .lockCombination = "3850",
     .gridTiles = {1, 4, 6, 7, 10, 11, 13, 16},
@@ -43,7 +44,7 @@ Form lampTo(int target) {
 
 }  // namespace
 
-const art::Room13Content& room13Content() { return kRoom13; }
+const Room13Content& room13Content() { return kRoom13; }
 
 void buildRoom13(GameRoot& root, int level) {
   Room r(root, level);

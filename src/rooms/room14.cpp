@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "art/room14.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
@@ -23,14 +24,14 @@ using shell::on;
 // The box's four tile colours are written, with their names, on the hint once it has been held
 // over the candle behind the flowers (exHint_14's clue place); the tiles' placed colours differ
 // from them, and the lock screen lists the colour cycle beside the tiles.
-constexpr art::Room14Content kRoom14{
+constexpr Room14Content kRoom14{
     .lockStart = "130",
     .lockCombination = "583",
     .tilesPlaced = {0x000000, 0xFFFFFF, 0xFF0000, 0x4B0082},
     .tilesTarget = {0xFBDB0C, 0xFF0000, 0x87CEFA, 0x228B22},
 };
 
-const art::Room14Content& room14Content() { return kRoom14; }
+const Room14Content& room14Content() { return kRoom14; }
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The rooms module: every room, the rate prompt and the end screen.
 #pragma once
 
-#include "art/room01.h"
 #include "shell/game_root.h"
 
 namespace rooms {
@@ -38,8 +37,5 @@ void addRoom10Clues(shell::GameRoot& root);
 void addRoom11Clues(shell::GameRoot& root);
 void addRoom12Clues(shell::GameRoot& root);
 void addRoom14Clues(shell::GameRoot& root);
-
-// Room content, for the tests that check the clues against the locks.
-const art::Room1Content& room1Content();
 
 }  // namespace rooms
