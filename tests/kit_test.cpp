@@ -390,6 +390,34 @@ TEST_F(KitTest, LeavingALockForgetsItsDigitsAndTheDecoyNeverOpens) {
   EXPECT_EQ(thing("ctxt1").text, "7");
 }
 
+// The form binds the lock's screen (its back, then each wheel's button to its own handler)
+// and records the lock as declared, for the state search and the tests.
+TEST_F(KitTest, TheDigitLockFormBindsItsScreenAndRecordsTheLock) {
+  launch({lockFixture});
+  std::vector<std::string> bound;
+  for (const auto& b : root().stage().screenDef(kA)->bindings)
+    bound.push_back(std::string(rt::nameOf(b.thing)) + ">" + std::string(rt::nameOf(b.handlerName)));
+  EXPECT_EQ(bound, (std::vector<std::string>{"back_t>lockback_t", "awheel1>awheel1h", "awheel2>awheel2h",
+                                             "awheel3>awheel3h", "awheel4>awheel4h"}));
+  const shell::LockRecord* a = nullptr;
+  for (const auto& r : root().locks())
+    if (r.label == "a") a = &r;
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->level, 1);
+  EXPECT_EQ(a->screen, kA);
+  EXPECT_EQ(a->solved, ilock_3);
+  EXPECT_EQ(a->success, sndOpenbox);
+  EXPECT_EQ(a->opened, kB);
+  const auto* w = std::get_if<shell::DigitWheels>(&a->kind);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->displays, (std::vector<std::string>{"atxt1", "atxt2", "atxt3", "atxt4"}));
+  EXPECT_EQ(w->buttons, (std::vector<std::string>{"awheel1", "awheel2", "awheel3", "awheel4"}));
+  EXPECT_EQ(w->start, "1289");
+  EXPECT_EQ(w->combination, "1290");
+  EXPECT_EQ(w->checksAfterWrap, 4);
+  EXPECT_EQ(w->zeroedOnEntry, 4);
+}
+
 // ---- keypads and grids are played on room 1's own laptop and box -------------------------------
 
 class Room1Puzzles : public KitTest {
