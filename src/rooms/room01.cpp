@@ -25,15 +25,8 @@ void buildRoom1(GameRoot& root, int level) {
 
   rt::WidgetClass& laptop = root.widgetClass("laptop_mc_366", 1);
   laptop.art = [](rt::WidgetClass& c) { art::laptopKeypad(c); };
-  laptop.states[0].bindings = keypad(r, {.label = "the laptop's keypad",
-                                         .room = "1",
-                                         .keys = "123456789",
-                                         .keyHandlerTail = "",
-                                         .silentKeys = "",
-                                         .password = std::string(kRoom1.laptopPassword),
-                                         .solved = ilap_1,
-                                         .screen = 27,
-                                         .widgetState = std::nullopt});
+  laptop.states[0].bindings = keypad(r, {.label = "the laptop's keypad", .room = "1", .keys = "123456789",
+                                         .password = std::string(kRoom1.laptopPassword), .solved = ilap_1, .screen = 27});
   art::room1(root.stage(), kRoom1, laptop);
 
   // ---- screens --------------------------------------------------------------------------
@@ -60,21 +53,11 @@ void buildRoom1(GameRoot& root, int level) {
            showsWhenSolved(root, "boxsolved_1", ibox_1));
   r.screen(23, {on("back_btn1", "back1"), on("closebox_1", "closebox1"), on("getkey2btn_1", "getkey2_1")});
   r.screen(24, {on("back_btn1", "back1"), on("closebox_1", "closebox1")});
-  {
-    Grid grid{.label = "the box's tile grid",
-              .tiles = {},
-              .designated = {kRoom1.gridTiles.begin(), kRoom1.gridTiles.end()},
-              .gridFlag = boxTest,
-              .success = sndOpencloset,
-              .solved = ibox_1,
-              .opened = 23,
-              .ordinaryHandler = "focbox",
-              .designatedHandler = "focbox",
-              .handlerPerDesignatedTile = true,
-              .designatedBoundLast = true};
-    for (int n = 1; n <= 25; ++n) grid.tiles.push_back("box1btn_" + std::to_string(n));
-    tileGrid(r, 25, on("back_btn2", "back2"), grid);
-  }
+  tileGrid(r, 25, on("back_btn2", "back2"),
+           {.label = "the box's tile grid", .tiles = numbered("box1btn_", 25, ""),
+            .designated = {kRoom1.gridTiles.begin(), kRoom1.gridTiles.end()}, .gridFlag = boxTest,
+            .success = sndOpencloset, .solved = ibox_1, .opened = 23, .ordinaryHandler = "focbox",
+            .designatedHandler = "focbox", .handlerPerDesignatedTile = true, .designatedBoundLast = true});
   r.screen(26, {on("back_btn1", "back1"), on("opendoor_1", "opendoor1")});
   r.screen(27, {on("back_btn1", "back1")});
   r.screen(28, joined(joined({on("back_btn1", "back1")}, r.levelEndBindings()), {on("closedoor_1", "closedoor1")}));

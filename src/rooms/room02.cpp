@@ -59,14 +59,9 @@ void buildRoom2(GameRoot& root, int level) {
   {
     // The dials turn a fifth at a tap, only while the tool is selected; the tool is used up
     // once all four stand at their targets.
-    Turners dials{.label = "the safe's dials",
-                  .turned = {"safecom1_2", "safecom2_2", "safecom3_2", "safecom4_2"},
-                  .tested = {},
-                  .targets = {kRoom2.dialTargets.begin(), kRoom2.dialTargets.end()},
-                  .step = 72,
-                  .everyTap = sndValve,
-                  .onlyWhile = focusTool_2,
-                  .handler = "saferot2",
+    Turners dials{.label = "the safe's dials", .turned = numbered("safecom", 4, "_2"), .tested = {},
+                  .targets = {kRoom2.dialTargets.begin(), kRoom2.dialTargets.end()}, .step = 72,
+                  .everyTap = sndValve, .onlyWhile = focusTool_2, .handler = "saferot2",
                   .then = [](GameRoot& g, rt::Node&) {
                     g.play(sndOpenbox);
                     consume(g, {Tool_2, focusTool_2, testTool_2});
@@ -76,12 +71,8 @@ void buildRoom2(GameRoot& root, int level) {
   }
   r.screen(49, {on("back_btn3", "back3"), on("opendoor_2", "opendoor2")});
   digitLock(r, 50, on("back_btn3", "back3"),
-            {.label = "the inner box's lock",
-             .wheels = lockWheels(4, "_2"),
-             .start = std::string(kRoom2.boxStart),
-             .combination = std::string(kRoom2.boxCombination),
-             .solved = ilock_2,
-             .opened = 42});
+            {.label = "the inner box's lock", .wheels = lockWheels(4, "_2"), .start = std::string(kRoom2.boxStart),
+             .combination = std::string(kRoom2.boxCombination), .solved = ilock_2, .opened = 42});
   r.screen(51, joined({on("back_btn3", "back3")}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------

@@ -42,22 +42,12 @@ void buildRoom6(GameRoot& root, int level) {
   rt::WidgetClass& laptop = root.widgetClass("puzmc_6_532", 4);
   laptop.art = [](rt::WidgetClass& c) { art::laptopPuzzle(c, kRoom6); };
   laptop.states[0].bindings = {on("openpuz_6", "openpuz6")};
-  laptop.states[1].bindings = keypad(r, {.label = "the laptop's keypad",
-                                         .room = "6",
-                                         .keys = "123456789",
-                                         .keyHandlerTail = "6",
-                                         .silentKeys = "",
-                                         .password = std::string(kRoom6.laptopPassword),
-                                         .solved = ilap_6,
-                                         .screen = std::nullopt,
-                                         .widgetState = 3});
-  {
-    Turners tiles{.label = "the laptop's picture tiles", .turned = {}, .tested = {}, .targets = {}, .step = 90,
-                  .handler = "puz6", .then = solvesWidget(ipuz_6, 4)};
-    for (int n = 1; n <= 16; ++n) tiles.turned.push_back("puz" + std::to_string(n) + "_6");
-    tiles.targets.assign(tiles.turned.size(), 0);
-    laptop.states[2].bindings = turners(r, tiles);
-  }
+  laptop.states[1].bindings = keypad(r, {.label = "the laptop's keypad", .room = "6", .keys = "123456789",
+                                         .keyHandlerTail = "6", .password = std::string(kRoom6.laptopPassword),
+                                         .solved = ilap_6, .widgetState = 3});
+  laptop.states[2].bindings = turners(r, {.label = "the laptop's picture tiles", .turned = numbered("puz", 16, "_6"),
+                                          .tested = {}, .targets = std::vector<int>(16, 0), .step = 90,
+                                          .handler = "puz6", .then = solvesWidget(ipuz_6, 4)});
   art::room6(root.stage(), kRoom6, laptop);
 
   // ---- screens --------------------------------------------------------------------------
@@ -92,12 +82,8 @@ void buildRoom6(GameRoot& root, int level) {
   r.screen(167, {on("back_btn17", "back17"), on("opendrwr1_6", "opendrwr16"), on("opendrwr2_6", "opendrwr26"),
                  on("opendrwr3_6", "opendrwr36"), on("closedrwr_6", "closedrwr6")});
   digitLock(r, 168, on("back_btn18", "back18"),
-            {.label = "drawer 4's lock",
-             .wheels = lockWheels(3, "_6"),
-             .start = std::string(kRoom6.drawerStart),
-             .combination = std::string(kRoom6.drawerCombination),
-             .solved = ilock_6,
-             .success = sndOpendrwr1,
+            {.label = "drawer 4's lock", .wheels = lockWheels(3, "_6"), .start = std::string(kRoom6.drawerStart),
+             .combination = std::string(kRoom6.drawerCombination), .solved = ilock_6, .success = sndOpendrwr1,
              .opened = 166});
   r.screen(169, {on("back_btn17", "back17"), on("movebook_6", "movebook6")});
   r.screen(170, {on("back_btn17", "back17"), on("sheetink_6", "sheetink6"), on("movebook2_6", "movebook26")});

@@ -52,26 +52,17 @@ void buildRoom7(GameRoot& root, int level) {
   r.screen(198, {on("back_btn22", "back22"), on("getkey2_7", "getkey27"), on("closesafe_7", "closesafe7")});
   r.screen(199, {on("back_btn22", "back22"), on("closesafe_7", "closesafe7")});
   digitLock(r, 200, on("back_btn23", "back23"),
-            {.label = "the safe's lock",
-             .wheels = lockWheels(4, "_7"),
-             .start = std::string(kRoom7.safeStart),
-             .combination = std::string(kRoom7.safeCombination),
-             .solved = isafe_7,
-             .success = sndOpenbox,
+            {.label = "the safe's lock", .wheels = lockWheels(4, "_7"), .start = std::string(kRoom7.safeStart),
+             .combination = std::string(kRoom7.safeCombination), .solved = isafe_7, .success = sndOpenbox,
              .opened = 198});
   r.screen(201, {on("back_btn20", "back20"), on("running2_7", "running27")},
            showsWhenSolved(root, "consoleopen_7", irun_7));
   r.screen(202, {on("back_btn20", "back20"), on("getcutter1_7", "getcutter17")});
   // Keys 4 and 0 of the treadmill's console are silent.
-  r.screen(203, joined({on("back_btn24", "back24")}, keypad(r, {.label = "the treadmill's keypad",
-                                                                .room = "7",
-                                                                .keys = "1234567890",
-                                                                .keyHandlerTail = "7",
-                                                                .silentKeys = "40",
-                                                                .password = art::treadmillPassword(kRoom7),
-                                                                .solved = irun_7,
-                                                                .screen = 202,
-                                                                .widgetState = std::nullopt})));
+  r.screen(203, joined({on("back_btn24", "back24")},
+                       keypad(r, {.label = "the treadmill's keypad", .room = "7", .keys = "1234567890",
+                                  .keyHandlerTail = "7", .silentKeys = "40", .password = art::treadmillPassword(kRoom7),
+                                  .solved = irun_7, .screen = 202})));
   r.screen(204, {on("back_btn20", "back20"), on("cuttrampoline_7", "cuttrampoline7")});
   r.screen(205, {on("back_btn20", "back20"), on("getkey1_7", "getkey17")});
   r.screen(206, {on("back_btn20", "back20")});

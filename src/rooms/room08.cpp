@@ -50,12 +50,8 @@ void buildRoom8(GameRoot& root, int level) {
   r.screen(292, {back32, on("drwr1_8", "drwr18"), on("drwr2_8", "drwr28"), on("closedrwr_8", "closedrwr8")});
   // The pliers piece cannot have been taken before the lock opens: always the full drawer.
   digitLock(r, 293, on("back_btn33", "back33"),
-            {.label = "drawer 3's lock",
-             .wheels = lockWheels(4, "_8"),
-             .start = std::string(kRoom8.drawerStart),
-             .combination = std::string(kRoom8.drawerCombination),
-             .solved = ilock_8,
-             .success = sndOpendrwr1,
+            {.label = "drawer 3's lock", .wheels = lockWheels(4, "_8"), .start = std::string(kRoom8.drawerStart),
+             .combination = std::string(kRoom8.drawerCombination), .solved = ilock_8, .success = sndOpendrwr1,
              .opened = 291});
   r.screen(294, {back32});
   r.screen(295, {back32, on("backboard_8", "backboard8"), on("board2_8", "board28")});
@@ -68,20 +64,11 @@ void buildRoom8(GameRoot& root, int level) {
   r.screen(302, {back32, on("safe2_8", "safe28")});
   r.screen(303, {back32, on("safe3_8", "safe38"), on("safe4_8", "safe48")},
            showsWhenSolved(root, "safeopen_8", icode_8));
-  {
-    Grid grid{.label = "the safe's tile grid",
-              .tiles = {},
-              .designated = {kRoom8.gridTiles.begin(), kRoom8.gridTiles.end()},
-              .gridFlag = boxTest8,
-              .success = sndOpenbox,
-              .solved = icode_8,
-              .opened = 305,
-              .ordinaryHandler = "focbox8",
-              .designatedHandler = "focboxb8",
-              .designatedBoundLast = true};
-    for (int n = 1; n <= 25; ++n) grid.tiles.push_back("box" + std::to_string(n) + "btn_8");
-    tileGrid(r, 304, on("back_btn35", "back35"), grid);
-  }
+  tileGrid(r, 304, on("back_btn35", "back35"),
+           {.label = "the safe's tile grid", .tiles = numbered("box", 25, "btn_8"),
+            .designated = {kRoom8.gridTiles.begin(), kRoom8.gridTiles.end()}, .gridFlag = boxTest8,
+            .success = sndOpenbox, .solved = icode_8, .opened = 305, .ordinaryHandler = "focbox8",
+            .designatedHandler = "focboxb8", .designatedBoundLast = true});
   r.screen(305, {on("back_btn35", "back35"), on("safe5_8", "safe58"), on("getkey2_8", "getkey28")});
   r.screen(306, {on("back_btn35", "back35"), on("safe5_8", "safe58")});
   r.screen(307, {back32, on("opendoor_8", "opendoor8")});

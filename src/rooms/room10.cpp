@@ -102,24 +102,14 @@ void buildRoom10(GameRoot& root, int level) {
   r.screen(273, {on("back_btn29", "back29"), on("closecloset_10", "closecloset10"), on("openbox2_10", "openbox210")},
            boxSolved);
   colourTiles(r, 274, on("back_btn30", "back30"),
-              {.label = "the box's colour tiles",
-               .tiles = {"boxbtn1_mc", "boxbtn2_mc", "boxbtn3_mc", "boxbtn4_mc"},
-               .targets = {kRoom10.tileTargets.begin(), kRoom10.tileTargets.end()},
-               .everyTap = sndLock,
-               .solved = icode_10,
-               .success = sndOpenbox,
-               .clues = {},
-               .opened = byFlag(iCD_10, 269, 272),
+              {.label = "the box's colour tiles", .tiles = numbered("boxbtn", 4, "_mc"),
+               .targets = {kRoom10.tileTargets.begin(), kRoom10.tileTargets.end()}, .everyTap = sndLock,
+               .solved = icode_10, .success = sndOpenbox, .clues = {}, .opened = byFlag(iCD_10, 269, 272),
                .handler = "boxbtns"});
   digitLock(r, 275, on("back_btn31", "back31"),
-            {.label = "the closet's lock",
-             .wheels = lockWheels(4, "_10"),
-             .start = std::string(kRoom10.lockStart),
-             .combination = std::string(kRoom10.lockCombination),
-             .solved = ilock_10,
-             .success = sndOpencloset,
-             .clues = {Hint_10, Notebook_10},
-             .opened = 268});
+            {.label = "the closet's lock", .wheels = lockWheels(4, "_10"), .start = std::string(kRoom10.lockStart),
+             .combination = std::string(kRoom10.lockCombination), .solved = ilock_10, .success = sndOpencloset,
+             .clues = {Hint_10, Notebook_10}, .opened = 268});
   r.screen(276, {on("back_btn27", "back27"), on("opendoor_10", "opendoor10")});
   r.screen(277, joined({on("back_btn27", "back27")}, r.levelEndBindings()));
 

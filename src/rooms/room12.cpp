@@ -106,22 +106,14 @@ void buildRoom12(GameRoot& root, int level) {
                  on("getkey2_12", "getkey212")});
   r.screen(365, {on("back_btn41", "back41"), on("opendrwr1_12", "opendrwr112"), on("closedrwr_12", "closedrwr12")});
   digitLock(r, 366, on("back_btn43", "back43"),
-            {.label = "drawer 2's lock",
-             .wheels = lockWheels(4, "_12"),
-             .start = std::string(kRoom12.drawerStart),
-             .combination = std::string(kRoom12.drawerCombination),
-             .solved = ilock_12,
-             .success = sndOpendrwr1,
+            {.label = "drawer 2's lock", .wheels = lockWheels(4, "_12"), .start = std::string(kRoom12.drawerStart),
+             .combination = std::string(kRoom12.drawerCombination), .solved = ilock_12, .success = sndOpendrwr1,
              .opened = 364});
   {
     // The clock's hands turn a twelfth at a tap and open it at the sprayed paper's time.
-    Turners hands{.label = "the clock's hands",
-                  .turned = {"phrs_12", "pmins_12"},
-                  .tested = {},
-                  .targets = {art::hourTarget(kRoom12), art::minuteTarget(kRoom12)},
-                  .step = 30,
-                  .everyTap = sndLock,
-                  .handler = "setclock12",
+    Turners hands{.label = "the clock's hands", .turned = {"phrs_12", "pmins_12"}, .tested = {},
+                  .targets = {art::hourTarget(kRoom12), art::minuteTarget(kRoom12)}, .step = 30,
+                  .everyTap = sndLock, .handler = "setclock12",
                   .then = [](GameRoot& g, rt::Node&) {
                     g.set(iclock_12);
                     g.play(sndOpenbox);

@@ -94,13 +94,9 @@ void buildRoom13(GameRoot& root, int level) {
   r.screen(389, {back44, closeDrawer, drawer1, lamp2});
   // The tool cannot have been taken before the lock opens: always the drawer with the tool.
   digitLock(r, 390, on("back_btn45", "back45"),
-            {.label = "commode drawer 2's lock",
-             .wheels = lockWheels(4, "_13"),
-             .start = std::string(kRoom13.lockStart),
-             .combination = std::string(kRoom13.lockCombination),
-             .solved = ilock_13,
-             .success = sndOpendrwr1,
-             .opened = 388});
+            {.label = "commode drawer 2's lock", .wheels = lockWheels(4, "_13"),
+             .start = std::string(kRoom13.lockStart), .combination = std::string(kRoom13.lockCombination),
+             .solved = ilock_13, .success = sndOpendrwr1, .opened = 388});
   r.screen(391, {back44, on("uselamp_13", "uselamp13")});
   r.screen(392, {back44});
   r.screen(393, {back44});
@@ -110,19 +106,11 @@ void buildRoom13(GameRoot& root, int level) {
   r.screen(397, {back44, closeWardrobe, on("closet_13", "closet13")});
   r.screen(398, {back44, closeWardrobe, on("closet2_13", "closet213")}, showsWhenSolved(root, "closetsolved_13", icloset_13));
   r.screen(399, {on("back_btn46", "back46"), on("usetool_13", "usetool13")});
-  {
-    Grid grid{.label = "the closet's tile grid",
-              .tiles = {},
-              .designated = {kRoom13.gridTiles.begin(), kRoom13.gridTiles.end()},
-              .gridFlag = boxTest13,
-              .success = sndOpenbox,
-              .solved = icloset_13,
-              .opened = 402,
-              .ordinaryHandler = "focbox13",
-              .designatedHandler = "focboxb13"};
-    for (int n = 1; n <= 16; ++n) grid.tiles.push_back("closetb" + std::to_string(n) + "_13");
-    tileGrid(r, 400, back47, grid);
-  }
+  tileGrid(r, 400, back47,
+           {.label = "the closet's tile grid", .tiles = numbered("closetb", 16, "_13"),
+            .designated = {kRoom13.gridTiles.begin(), kRoom13.gridTiles.end()}, .gridFlag = boxTest13,
+            .success = sndOpenbox, .solved = icloset_13, .opened = 402, .ordinaryHandler = "focbox13",
+            .designatedHandler = "focboxb13"});
   r.screen(401, {back47, on("opencloset_13", "opencloset13")});
   r.screen(402, {back47, closeCloset, on("getkey3_13", "getkey313")});
   r.screen(403, {back47, closeCloset});

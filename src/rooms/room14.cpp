@@ -89,12 +89,8 @@ void buildRoom14(GameRoot& root, int level) {
   r.screen(427, {on("back_btn48", "back48"), on("flowers2_14", "flowers14"), on("box1_14", "box114"),
                  on("drwr1_14", "drwr114"), on("drwr2_14", "drwr214"), on("closedrwr_14", "closedrwr14")});
   digitLock(r, 428, on("back_btn49", "back49"),
-            {.label = "drawer 3's lock",
-             .wheels = lockWheels(3, "_14"),
-             .start = std::string(kRoom14.lockStart),
-             .combination = std::string(kRoom14.lockCombination),
-             .solved = ilock_14,
-             .success = sndOpendrwr1,
+            {.label = "drawer 3's lock", .wheels = lockWheels(3, "_14"), .start = std::string(kRoom14.lockStart),
+             .combination = std::string(kRoom14.lockCombination), .solved = ilock_14, .success = sndOpendrwr1,
              .opened = 426});
   r.screen(429, {on("back_btn48", "back48"), on("moveflowers_14", "moveflowers14")});
   r.screen(430, {on("back_btn48", "back48"), on("moveflowers2_14", "moveflowers214"), on("usehint_14", "usehint14")});
@@ -112,15 +108,9 @@ void buildRoom14(GameRoot& root, int level) {
                  on("getkey3_14", "getkey314")});
   r.screen(441, {on("back_btn49", "back49"), on("closebox1_14", "closebox114"), on("closebox2_14", "closebox214")});
   colourTiles(r, 442, on("back_btn51", "back51"),
-              {.label = "the box's colour tiles",
-               .tiles = {"boxmc14_1", "boxmc14_2", "boxmc14_3", "boxmc14_4"},
-               .targets = {kRoom14.tilesTarget.begin(), kRoom14.tilesTarget.end()},
-               .everyTap = std::nullopt,
-               .solved = ibox_14,
-               .success = sndOpencover,
-               .clues = {Hint_14},
-               .opened = 440,
-               .handler = "boxbtns14"});
+              {.label = "the box's colour tiles", .tiles = numbered("boxmc14_", 4, ""),
+               .targets = {kRoom14.tilesTarget.begin(), kRoom14.tilesTarget.end()}, .everyTap = std::nullopt,
+               .solved = ibox_14, .success = sndOpencover, .clues = {Hint_14}, .opened = 440, .handler = "boxbtns14"});
   r.screen(443, {on("back_btn48", "back48"), on("opendoor_14", "opendoor14")});
   r.screen(444, joined({on("back_btn48", "back48")}, r.levelEndBindings()));
 

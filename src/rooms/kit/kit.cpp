@@ -56,6 +56,12 @@ void Room::handler(std::string_view name, Form form) {
 
 void Room::handler(const char* name, Form form) { handler(std::string_view(name), std::move(form)); }
 
+std::vector<std::string> numbered(std::string_view stem, int count, std::string_view tail) {
+  std::vector<std::string> out;
+  for (int k = 1; k <= count; ++k) out.push_back(std::string(stem) + std::to_string(k) + std::string(tail));
+  return out;
+}
+
 std::vector<rt::Binding> joined(std::vector<rt::Binding> first, const std::vector<rt::Binding>& then) {
   first.insert(first.end(), then.begin(), then.end());
   return first;
@@ -236,8 +242,7 @@ void Room::recordLock(shell::LockRecord lock) {
 
 std::vector<Wheel> lockWheels(int count, std::string_view tail, std::string_view stem) {
   std::vector<Wheel> out;
-  for (int k = 1; k <= count; ++k) {
-    const std::string n = std::string(stem) + std::to_string(k) + std::string(tail);
+  for (const std::string& n : numbered(stem, count, tail)) {
     std::string handler = "lockbtn" + n;
     if (const auto cut = handler.rfind('_'); cut != std::string::npos) handler.erase(cut, 1);
     out.push_back({"locktxt" + n, "lockbtn" + n, std::move(handler)});
@@ -259,12 +264,8 @@ void digitLock(Room& r, int screen, rt::Binding back, const DigitLock& lock) {
   r.screen(screen, std::move(bindings), std::move(entry));
   for (std::size_t k = 0; k < lock.wheels.size(); ++k)
     r.handler(lock.wheels[k].handler, stepLockWheel(lock, static_cast<int>(k) + 1));
-  r.recordLock({.label = lock.label,
-                .kind = std::move(what),
-                .screen = screen,
-                .solved = lock.solved,
-                .success = lock.success,
-                .opened = lock.opened});
+  r.recordLock({.label = lock.label, .kind = std::move(what), .screen = screen, .solved = lock.solved,
+                .success = lock.success, .opened = lock.opened});
 }
 
 Form stepLockWheel(const DigitLock& lock, int wheel) {
@@ -409,12 +410,8 @@ void tileGrid(Room& r, int screen, rt::Binding back, const Grid& grid) {
   }
   shell::LightTiles what{grid.tiles, {}};
   for (int n : grid.designated) what.designated.push_back(tileOf(grid, n));
-  r.recordLock({.label = grid.label,
-                .kind = std::move(what),
-                .screen = screen,
-                .solved = grid.solved,
-                .success = grid.success,
-                .opened = grid.opened});
+  r.recordLock({.label = grid.label, .kind = std::move(what), .screen = screen, .solved = grid.solved,
+                .success = grid.success, .opened = grid.opened});
 }
 
 Form toggleOrdinaryTile(Flag gridFlag) {
@@ -497,11 +494,8 @@ void colourTiles(Room& r, int screen, rt::Binding back, const ColourLock& lock) 
   for (const auto& tile : lock.tiles) bindings.push_back(shell::on(tile, lock.handler));
   r.screen(screen, std::move(bindings));
   r.handler(lock.handler, stepColourTile(lock));
-  r.recordLock({.label = lock.label,
-                .kind = shell::TintedTiles{lock.tiles, lock.targets},
-                .screen = screen,
-                .solved = lock.solved,
-                .success = lock.success});
+  r.recordLock({.label = lock.label, .kind = shell::TintedTiles{lock.tiles, lock.targets}, .screen = screen,
+                .solved = lock.solved, .success = lock.success});
 }
 
 Form stepColourTile(const ColourLock& lock) {

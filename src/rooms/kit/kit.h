@@ -68,6 +68,9 @@ class Room {
   int level_;
 };
 
+// The names <stem>1<tail> … <stem><count><tail>, as a room numbers its tiles and dials.
+std::vector<std::string> numbered(std::string_view stem, int count, std::string_view tail);
+
 // Bindings one list after another: a screen's own buttons, then a lock's or a level end's.
 std::vector<rt::Binding> joined(std::vector<rt::Binding> first, const std::vector<rt::Binding>& then);
 
@@ -171,14 +174,14 @@ struct Keypad {
   // the keys num<d>_<room>, passokbtn_<room> and passresetbtn_<room>, whose handlers are their
   // names without the underscore.
   std::string room;
-  std::string keys;            // the digits of its keys, in the order they are bound
-  std::string keyHandlerTail;  // a key's handler is num<d><tail> (room 1's keys are bare: num1 …)
-  std::string silentKeys;      // the keys that type without a beep
+  std::string keys;                 // the digits of its keys, in the order they are bound
+  std::string keyHandlerTail = {};  // a key's handler is num<d><tail> (room 1's keys are bare: num1 …)
+  std::string silentKeys = {};      // the keys that type without a beep
   std::string password;
   Flag solved;
   // What a right password does: a screen, or a state of the keypad's own widget.
-  std::optional<int> screen;
-  std::optional<int> widgetState;
+  std::optional<int> screen = std::nullopt;
+  std::optional<int> widgetState = std::nullopt;
 };
 // Registers the keypad's handlers and records it; returns the bindings of OK, reset and the
 // keys, in that order, for the screen or widget state that places them.
