@@ -310,25 +310,27 @@ TEST_F(KitTest, WhileSelectedActsOnEveryTap) {
 // check after a wrap; and a decoy on screen 52.
 void lockFixture(GameRoot& root) {
   Room r(root, 1);
-  auto lockScreen = [&](int n, const std::string& tag, const std::string& start, DigitLock lock) {
+  // Each lock's things are named as the rooms name theirs: display k locktxt<k><tail>, over
+  // button lockbtn<k><tail>.
+  auto lockScreen = [&](int n, const char* tail, std::string_view start, DigitLock lock) {
     std::vector<rt::NodeDef> things{rt::hotspot("back_t", {0, 400, 60, 60})};
     for (std::size_t k = 1; k <= start.size(); ++k) {
-      const std::string w = tag + "wheel" + std::to_string(k), d = tag + "txt" + std::to_string(k);
-      things.push_back(digit(d, 10.0f + 70.0f * static_cast<float>(k), std::string(1, start[k - 1])));
-      things.push_back(spot(w, 10.0f + 70.0f * static_cast<float>(k)));
-      lock.wheels.push_back({d, w, w + "h"});
+      const float x = 10.0f + 70.0f * static_cast<float>(k);
+      things.push_back(digit("locktxt" + std::to_string(k) + tail, x, std::string(1, start[k - 1])));
+      things.push_back(spot("lockbtn" + std::to_string(k) + tail, x));
     }
-    lock.label = tag;
+    lock.label = tail;
+    lock.wheels = {static_cast<int>(start.size()), tail};
     lock.start = start;
     digitLock(r, n, on("back_t", "lockback_t"), lock);
     root.stage().screen(n).things = things;
   };
   // Like rooms 3 and 7b, the first lock's screen sets its fourth display on every entry.
-  lockScreen(kA, "a", "1289",
+  lockScreen(kA, "_ta", "1289",
              {.combination = "1290", .solved = ilock_3, .success = sndOpenbox, .clues = {Cloth_3}, .opened = kB,
               .checksAfterWrap = 4, .zeroedOnEntry = 4});
-  lockScreen(kC, "b", "009", {.combination = "001", .solved = ilock_5, .opened = kB});
-  lockScreen(kD, "c", "0000", {});
+  lockScreen(kC, "_tb", "009", {.combination = "001", .solved = ilock_5, .opened = kB});
+  lockScreen(kD, "_tc", "0000", {});
   r.screen(kB, {});
   r.handler("lockback_t", back(kB));
 }
@@ -339,15 +341,15 @@ TEST_F(KitTest, AWheelAtNineWrapsToZeroWithoutOpeningExceptTheCheckingWheel) {
   hold(Cloth_3, iCloth_3);
 
   root().showScreen(kC);  // 0 0 9: the third wheel wraps to 0 0 0, then 0 0 1 opens
-  EXPECT_EQ(tapped("bwheel3"), Sounds{"sndLock"});
-  EXPECT_EQ(thing("btxt3").text, "0");
+  EXPECT_EQ(tapped("lockbtn3_tb"), Sounds{"sndLock"});
+  EXPECT_EQ(thing("locktxt3_tb").text, "0");
   EXPECT_EQ(screen(), kC);
-  tap("bwheel3");
+  tap("lockbtn3_tb");
   EXPECT_EQ(screen(), kB);
   EXPECT_TRUE(flag(ilock_5));
 
   root().showScreen(kA);  // 1 2 8 0: the third wheel to 9 makes 1 2 9 0, the combination
-  EXPECT_EQ(tapped("awheel3"), (Sounds{"sndLock", "sndOpenbox"}));
+  EXPECT_EQ(tapped("lockbtn3_ta"), (Sounds{"sndLock", "sndOpenbox"}));
   EXPECT_EQ(screen(), kB);
   EXPECT_TRUE(flag(ilock_3));
   EXPECT_FALSE(thing("Cloth_3").visible) << "the clue item is hidden";
@@ -356,38 +358,38 @@ TEST_F(KitTest, AWheelAtNineWrapsToZeroWithoutOpeningExceptTheCheckingWheel) {
 TEST_F(KitTest, TheCheckingWheelOpensOnItsWrapAndAWrongWrapNever) {
   launch({lockFixture});
   root().showScreen(kA);  // 1 2 8 0
-  tap("awheel3");         // 1 2 9 0 opens at once
+  tap("lockbtn3_ta");  // 1 2 9 0 opens at once
   ASSERT_EQ(screen(), kB);
 
   root().resetGame();
   root().showScreen(kA);
-  for (int i = 0; i < 9; ++i) tap("awheel4");  // 1 2 8 9
-  EXPECT_EQ(thing("atxt4").text, "9");
+  for (int i = 0; i < 9; ++i) tap("lockbtn4_ta");  // 1 2 8 9
+  EXPECT_EQ(thing("locktxt4_ta").text, "9");
   root().showScreen(kA);
-  EXPECT_EQ(thing("atxt4").text, "0") << "set on entry";
-  for (int i = 0; i < 9; ++i) tap("awheel4");
-  tap("awheel3");  // 1 2 9 9: no match
+  EXPECT_EQ(thing("locktxt4_ta").text, "0") << "set on entry";
+  for (int i = 0; i < 9; ++i) tap("lockbtn4_ta");
+  tap("lockbtn3_ta");  // 1 2 9 9: no match
   EXPECT_EQ(screen(), kA);
-  tap("awheel4");  // the fourth wheel wraps to 0 and checks: 1 2 9 0
+  tap("lockbtn4_ta");  // the fourth wheel wraps to 0 and checks: 1 2 9 0
   EXPECT_EQ(screen(), kB);
 }
 
 TEST_F(KitTest, LeavingALockForgetsItsDigitsAndTheDecoyNeverOpens) {
   launch({lockFixture});
   root().showScreen(kA);
-  tap("awheel1");
-  tap("awheel2");
-  EXPECT_EQ(thing("atxt1").text, "2");
+  tap("lockbtn1_ta");
+  tap("lockbtn2_ta");
+  EXPECT_EQ(thing("locktxt1_ta").text, "2");
   tap("back_t");
   root().showScreen(kA);
-  EXPECT_EQ(thing("atxt1").text, "1");
-  EXPECT_EQ(thing("atxt2").text, "2");
+  EXPECT_EQ(thing("locktxt1_ta").text, "1");
+  EXPECT_EQ(thing("locktxt2_ta").text, "2");
   EXPECT_FALSE(flag(ilock_3));
 
   root().showScreen(kD);
-  for (int i = 0; i < 25; ++i) EXPECT_EQ(tapped("cwheel" + std::to_string(1 + i % 4)), Sounds{"sndLock"});
+  for (int i = 0; i < 25; ++i) EXPECT_EQ(tapped("lockbtn" + std::to_string(1 + i % 4) + "_tc"), Sounds{"sndLock"});
   EXPECT_EQ(screen(), kD);
-  EXPECT_EQ(thing("ctxt1").text, "7");
+  EXPECT_EQ(thing("locktxt1_tc").text, "7");
 }
 
 // The form binds the lock's screen (its back, then each wheel's button to its own handler)
@@ -397,11 +399,11 @@ TEST_F(KitTest, TheDigitLockFormBindsItsScreenAndRecordsTheLock) {
   std::vector<std::string> bound;
   for (const auto& b : root().stage().screenDef(kA)->bindings)
     bound.push_back(std::string(rt::nameOf(b.thing)) + ">" + std::string(rt::nameOf(b.handlerName)));
-  EXPECT_EQ(bound, (std::vector<std::string>{"back_t>lockback_t", "awheel1>awheel1h", "awheel2>awheel2h",
-                                             "awheel3>awheel3h", "awheel4>awheel4h"}));
+  EXPECT_EQ(bound, (std::vector<std::string>{"back_t>lockback_t", "lockbtn1_ta>lockbtn1ta", "lockbtn2_ta>lockbtn2ta",
+                                             "lockbtn3_ta>lockbtn3ta", "lockbtn4_ta>lockbtn4ta"}));
   const shell::LockRecord* a = nullptr;
   for (const auto& r : root().locks())
-    if (r.label == "a") a = &r;
+    if (r.label == "_ta") a = &r;
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->level, 1);
   EXPECT_EQ(a->screen, kA);
@@ -410,8 +412,8 @@ TEST_F(KitTest, TheDigitLockFormBindsItsScreenAndRecordsTheLock) {
   EXPECT_EQ(a->opened, kB);
   const auto* w = std::get_if<shell::DigitWheels>(&a->kind);
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->displays, (std::vector<std::string>{"atxt1", "atxt2", "atxt3", "atxt4"}));
-  EXPECT_EQ(w->buttons, (std::vector<std::string>{"awheel1", "awheel2", "awheel3", "awheel4"}));
+  EXPECT_EQ(w->displays, (std::vector<std::string>{"locktxt1_ta", "locktxt2_ta", "locktxt3_ta", "locktxt4_ta"}));
+  EXPECT_EQ(w->buttons, (std::vector<std::string>{"lockbtn1_ta", "lockbtn2_ta", "lockbtn3_ta", "lockbtn4_ta"}));
   EXPECT_EQ(w->start, "1289");
   EXPECT_EQ(w->combination, "1290");
   EXPECT_EQ(w->checksAfterWrap, 4);

@@ -71,8 +71,8 @@ void buildRoom2(GameRoot& root, int level) {
   }
   r.screen(49, {on("back_btn3", "back3"), on("opendoor_2", "opendoor2")});
   digitLock(r, 50, on("back_btn3", "back3"),
-            {.label = "the inner box's lock", .wheels = lockWheels(4, "_2"), .start = std::string(kRoom2.boxStart),
-             .combination = std::string(kRoom2.boxCombination), .solved = ilock_2, .opened = 42});
+            {.label = "the inner box's lock", .wheels = {4, "_2"}, .start = kRoom2.boxStart,
+             .combination = kRoom2.boxCombination, .solved = ilock_2, .opened = 42});
   r.screen(51, joined({on("back_btn3", "back3")}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------

@@ -53,8 +53,8 @@ void buildRoom3(GameRoot& root, int level) {
   r.screen(67, {on("back_btn6", "back6"), on("closebox_3", "closebox3"), on("getscrew1_3", "getscrew13")});
   r.screen(68, {on("back_btn6", "back6"), on("closebox_3", "closebox3")});
   digitLock(r, 69, on("back_btn7", "back7"),
-            {.label = "the box's lock", .wheels = lockWheels(4, "_3"), .start = std::string(kRoom3.placed),
-             .combination = std::string(kRoom3.combination), .solved = ilock_3, .success = sndOpenbox,
+            {.label = "the box's lock", .wheels = {4, "_3"}, .start = kRoom3.placed,
+             .combination = kRoom3.combination, .solved = ilock_3, .success = sndOpenbox,
              .clues = {Cloth_3}, .opened = 67, .checksAfterWrap = 4, .zeroedOnEntry = 4});
   r.screen(70, {on("back_btn6", "back6"), on("getscrew2_3", "getscrew23")});
   r.screen(71, {on("back_btn6", "back6")});

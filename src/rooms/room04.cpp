@@ -158,8 +158,8 @@ void buildRoom4(GameRoot& root, int level) {
   r.screen(109, {on("back_btn8", "back8"), on("opendoor_4", "opendoor4")});
   r.screen(110, joined({on("back_btn8", "back8")}, r.levelEndBindings()));
   digitLock(r, 111, on("back_btn11", "back11"),
-            {.label = "the closet drawer's lock", .wheels = lockWheels(4, "_4"),
-             .start = std::string(kRoom4.drawerStart), .combination = std::string(kRoom4.drawerCode),
+            {.label = "the closet drawer's lock", .wheels = {4, "_4"},
+             .start = kRoom4.drawerStart, .combination = kRoom4.drawerCode,
              .solved = ilock_4, .success = sndOpendrwr1, .opened = 97});
   r.screen(112, {on("back_btn10", "back10")}, [&root] {
     for (const Dial& d : kDials) root.clear(d.atStop);

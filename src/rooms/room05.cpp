@@ -61,8 +61,8 @@ void buildRoom5(GameRoot& root, int level) {
   r.screen(133, {on("back_btn12", "back12"), on("closedrwr_5", "closedrwr5"), on("getcard_5", "getcard5")});
   r.screen(134, {on("back_btn12", "back12"), on("closedrwr_5", "closedrwr5")});
   digitLock(r, 135, on("back_btn14", "back14"),
-            {.label = "the upper drawer's lock", .wheels = lockWheels(3, "_5"),
-             .start = std::string(kRoom5.lockStart), .combination = std::string(kRoom5.lockCombination),
+            {.label = "the upper drawer's lock", .wheels = {3, "_5"},
+             .start = kRoom5.lockStart, .combination = kRoom5.lockCombination,
              .solved = ilock_5, .success = sndOpendrwr1, .opened = 133});
   r.screen(136, {on("back_btn12", "back12"), on("openoven_5", "openoven5")});
   r.screen(137, {on("back_btn12", "back12"), on("oven2_5", "oven25"), on("closeoven_5", "closeoven5")});

@@ -82,8 +82,8 @@ void buildRoom6(GameRoot& root, int level) {
   r.screen(167, {on("back_btn17", "back17"), on("opendrwr1_6", "opendrwr16"), on("opendrwr2_6", "opendrwr26"),
                  on("opendrwr3_6", "opendrwr36"), on("closedrwr_6", "closedrwr6")});
   digitLock(r, 168, on("back_btn18", "back18"),
-            {.label = "drawer 4's lock", .wheels = lockWheels(3, "_6"), .start = std::string(kRoom6.drawerStart),
-             .combination = std::string(kRoom6.drawerCombination), .solved = ilock_6, .success = sndOpendrwr1,
+            {.label = "drawer 4's lock", .wheels = {3, "_6"}, .start = kRoom6.drawerStart,
+             .combination = kRoom6.drawerCombination, .solved = ilock_6, .success = sndOpendrwr1,
              .opened = 166});
   r.screen(169, {on("back_btn17", "back17"), on("movebook_6", "movebook6")});
   r.screen(170, {on("back_btn17", "back17"), on("sheetink_6", "sheetink6"), on("movebook2_6", "movebook26")});

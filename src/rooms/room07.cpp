@@ -52,8 +52,8 @@ void buildRoom7(GameRoot& root, int level) {
   r.screen(198, {on("back_btn22", "back22"), on("getkey2_7", "getkey27"), on("closesafe_7", "closesafe7")});
   r.screen(199, {on("back_btn22", "back22"), on("closesafe_7", "closesafe7")});
   digitLock(r, 200, on("back_btn23", "back23"),
-            {.label = "the safe's lock", .wheels = lockWheels(4, "_7"), .start = std::string(kRoom7.safeStart),
-             .combination = std::string(kRoom7.safeCombination), .solved = isafe_7, .success = sndOpenbox,
+            {.label = "the safe's lock", .wheels = {4, "_7"}, .start = kRoom7.safeStart,
+             .combination = kRoom7.safeCombination, .solved = isafe_7, .success = sndOpenbox,
              .opened = 198});
   r.screen(201, {on("back_btn20", "back20"), on("running2_7", "running27")},
            showsWhenSolved(root, "consoleopen_7", irun_7));

@@ -127,8 +127,8 @@ void buildRoom7b(GameRoot& root, int level) {
                  on("getipad_7b", "getipad7b")});
   r.screen(228, {back25, on("opendrwr2_7b", "opendrwr27b"), on("opendrwr1_7b", "opendrwr17b"), closeDrawer});
   digitLock(r, 229, on("back_btn26", "back26"),
-            {.label = "drawer 3's lock", .wheels = lockWheels(4, "_7b"), .start = std::string(kRoom7b.lockStart),
-             .combination = std::string(kRoom7b.lockCombination), .solved = ilock_7b, .success = sndOpendrwr1,
+            {.label = "drawer 3's lock", .wheels = {4, "_7b"}, .start = kRoom7b.lockStart,
+             .combination = kRoom7b.lockCombination, .solved = ilock_7b, .success = sndOpendrwr1,
              .clues = {Hint_7b}, .opened = 227, .checksAfterWrap = 4, .zeroedOnEntry = 3});
   r.screen(230, {back25, on("bone_7b", "bone7b")});
   r.screen(231, {back25, on("getkey2_7b", "getkey27b")});

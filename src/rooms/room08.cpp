@@ -50,8 +50,8 @@ void buildRoom8(GameRoot& root, int level) {
   r.screen(292, {back32, on("drwr1_8", "drwr18"), on("drwr2_8", "drwr28"), on("closedrwr_8", "closedrwr8")});
   // The pliers piece cannot have been taken before the lock opens: always the full drawer.
   digitLock(r, 293, on("back_btn33", "back33"),
-            {.label = "drawer 3's lock", .wheels = lockWheels(4, "_8"), .start = std::string(kRoom8.drawerStart),
-             .combination = std::string(kRoom8.drawerCombination), .solved = ilock_8, .success = sndOpendrwr1,
+            {.label = "drawer 3's lock", .wheels = {4, "_8"}, .start = kRoom8.drawerStart,
+             .combination = kRoom8.drawerCombination, .solved = ilock_8, .success = sndOpendrwr1,
              .opened = 291});
   r.screen(294, {back32});
   r.screen(295, {back32, on("backboard_8", "backboard8"), on("board2_8", "board28")});

@@ -107,8 +107,8 @@ void buildRoom10(GameRoot& root, int level) {
                .solved = icode_10, .success = sndOpenbox, .clues = {}, .opened = byFlag(iCD_10, 269, 272),
                .handler = "boxbtns"});
   digitLock(r, 275, on("back_btn31", "back31"),
-            {.label = "the closet's lock", .wheels = lockWheels(4, "_10"), .start = std::string(kRoom10.lockStart),
-             .combination = std::string(kRoom10.lockCombination), .solved = ilock_10, .success = sndOpencloset,
+            {.label = "the closet's lock", .wheels = {4, "_10"}, .start = kRoom10.lockStart,
+             .combination = kRoom10.lockCombination, .solved = ilock_10, .success = sndOpencloset,
              .clues = {Hint_10, Notebook_10}, .opened = 268});
   r.screen(276, {on("back_btn27", "back27"), on("opendoor_10", "opendoor10")});
   r.screen(277, joined({on("back_btn27", "back27")}, r.levelEndBindings()));

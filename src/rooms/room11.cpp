@@ -80,21 +80,21 @@ void buildRoom11(GameRoot& root, int level) {
   r.screen(332, {back36, on("opencloset_11", "opencloset11")}, showsWhenSolved(root, "closetsolved_11", ilock_11));
   r.screen(333, {back36, on("giftw_11", "giftw11"), on("giftr_11", "giftr11"), on("closecloset_11", "closecloset11")});
   digitLock(r, 334, on("back_btn37", "back37"),
-            {.label = "the closet's lock", .wheels = lockWheels(4, "_11"), .start = std::string(kRoom11.closetPlaced),
-             .combination = std::string(kRoom11.closetCombination), .solved = ilock_11, .success = sndOpencloset,
+            {.label = "the closet's lock", .wheels = {4, "_11"}, .start = kRoom11.closetPlaced,
+             .combination = kRoom11.closetCombination, .solved = ilock_11, .success = sndOpencloset,
              .clues = {Coin_11}, .opened = 333});
   r.screen(335, {back38, on("opengiftw_11", "opengiftw11")});
   r.screen(336, {back38, on("closegiftw_11", "closegiftw11"), on("openboxw_11", "openboxw11")});
   // No combination: the white box's wheels only turn.
   digitLock(r, 337, on("back_btn39", "back39"),
-            {.label = "the white box's wheels", .wheels = lockWheels(4, "_11", "box"),
-             .start = std::string(kRoom11.whiteBoxPlaced)});
+            {.label = "the white box's wheels", .wheels = {4, "_11", "box"},
+             .start = kRoom11.whiteBoxPlaced});
   r.screen(338, {back38, on("opengift_11", "opengift11")});
   r.screen(339, {back38, on("closegift_11", "closegift11"), on("openbox_11", "openbox11")},
            showsWhenSolved(root, "boxsolved_11", ibox_11));
   digitLock(r, 340, on("back_btn40", "back40"),
-            {.label = "the red box's lock", .wheels = lockWheels(4, "b_11", "box"),
-             .start = std::string(kRoom11.redBoxPlaced), .combination = std::string(kRoom11.redBoxCombination),
+            {.label = "the red box's lock", .wheels = {4, "b_11", "box"},
+             .start = kRoom11.redBoxPlaced, .combination = kRoom11.redBoxCombination,
              .solved = ibox_11, .success = sndOpenbox, .clues = {Hint_11}, .opened = 341});
   r.screen(341, {back38, on("closebox_11", "closebox11"), on("getkey2_11", "getkey211")});
   r.screen(342, {back38, on("closebox_11", "closebox11")});

@@ -106,8 +106,8 @@ void buildRoom12(GameRoot& root, int level) {
                  on("getkey2_12", "getkey212")});
   r.screen(365, {on("back_btn41", "back41"), on("opendrwr1_12", "opendrwr112"), on("closedrwr_12", "closedrwr12")});
   digitLock(r, 366, on("back_btn43", "back43"),
-            {.label = "drawer 2's lock", .wheels = lockWheels(4, "_12"), .start = std::string(kRoom12.drawerStart),
-             .combination = std::string(kRoom12.drawerCombination), .solved = ilock_12, .success = sndOpendrwr1,
+            {.label = "drawer 2's lock", .wheels = {4, "_12"}, .start = kRoom12.drawerStart,
+             .combination = kRoom12.drawerCombination, .solved = ilock_12, .success = sndOpendrwr1,
              .opened = 364});
   {
     // The clock's hands turn a twelfth at a tap and open it at the sprayed paper's time.

@@ -94,8 +94,8 @@ void buildRoom13(GameRoot& root, int level) {
   r.screen(389, {back44, closeDrawer, drawer1, lamp2});
   // The tool cannot have been taken before the lock opens: always the drawer with the tool.
   digitLock(r, 390, on("back_btn45", "back45"),
-            {.label = "commode drawer 2's lock", .wheels = lockWheels(4, "_13"),
-             .start = std::string(kRoom13.lockStart), .combination = std::string(kRoom13.lockCombination),
+            {.label = "commode drawer 2's lock", .wheels = {4, "_13"},
+             .start = kRoom13.lockStart, .combination = kRoom13.lockCombination,
              .solved = ilock_13, .success = sndOpendrwr1, .opened = 388});
   r.screen(391, {back44, on("uselamp_13", "uselamp13")});
   r.screen(392, {back44});

@@ -89,8 +89,8 @@ void buildRoom14(GameRoot& root, int level) {
   r.screen(427, {on("back_btn48", "back48"), on("flowers2_14", "flowers14"), on("box1_14", "box114"),
                  on("drwr1_14", "drwr114"), on("drwr2_14", "drwr214"), on("closedrwr_14", "closedrwr14")});
   digitLock(r, 428, on("back_btn49", "back49"),
-            {.label = "drawer 3's lock", .wheels = lockWheels(3, "_14"), .start = std::string(kRoom14.lockStart),
-             .combination = std::string(kRoom14.lockCombination), .solved = ilock_14, .success = sndOpendrwr1,
+            {.label = "drawer 3's lock", .wheels = {3, "_14"}, .start = kRoom14.lockStart,
+             .combination = kRoom14.lockCombination, .solved = ilock_14, .success = sndOpendrwr1,
              .opened = 426});
   r.screen(429, {on("back_btn48", "back48"), on("moveflowers_14", "moveflowers14")});
   r.screen(430, {on("back_btn48", "back48"), on("moveflowers2_14", "moveflowers214"), on("usehint_14", "usehint14")});

@@ -240,42 +240,21 @@ void Room::recordLock(shell::LockRecord lock) {
 
 // ---- digit locks -------------------------------------------------------------------------
 
-std::vector<Wheel> lockWheels(int count, std::string_view tail, std::string_view stem) {
-  std::vector<Wheel> out;
-  for (const std::string& n : numbered(stem, count, tail)) {
-    std::string handler = "lockbtn" + n;
-    if (const auto cut = handler.rfind('_'); cut != std::string::npos) handler.erase(cut, 1);
-    out.push_back({"locktxt" + n, "lockbtn" + n, std::move(handler)});
-  }
-  return out;
-}
+namespace {
 
-void digitLock(Room& r, int screen, rt::Binding back, const DigitLock& lock) {
-  shell::DigitWheels what{{}, {}, lock.start, lock.combination, lock.checksAfterWrap, lock.zeroedOnEntry};
-  std::vector<rt::Binding> bindings{back};
-  for (const Wheel& w : lock.wheels) {
-    bindings.push_back(shell::on(w.button, w.handler));
-    what.displays.push_back(w.display);
-    what.buttons.push_back(w.button);
-  }
-  std::function<void()> entry;
-  if (lock.zeroedOnEntry)
-    entry = setsDisplay(r.root(), lock.wheels.at(static_cast<std::size_t>(lock.zeroedOnEntry - 1)).display, "0");
-  r.screen(screen, std::move(bindings), std::move(entry));
-  for (std::size_t k = 0; k < lock.wheels.size(); ++k)
-    r.handler(lock.wheels[k].handler, stepLockWheel(lock, static_cast<int>(k) + 1));
-  r.recordLock({.label = lock.label, .kind = std::move(what), .screen = screen, .solved = lock.solved,
-                .success = lock.success, .opened = lock.opened});
-}
-
-Form stepLockWheel(const DigitLock& lock, int wheel) {
-  if (wheel < 1 || wheel > static_cast<int>(lock.wheels.size())) throw std::logic_error("no such wheel");
-  if (!lock.combination.empty() && lock.combination.size() != lock.wheels.size())
-    throw std::logic_error("a combination needs one digit per wheel");
+// What a wheel's step keeps of its lock.
+struct Opening {
   std::vector<rt::NameId> displays;
-  for (const Wheel& w : lock.wheels) displays.push_back(rt::intern(w.display));
-  const rt::NameId own = displays[static_cast<std::size_t>(wheel - 1)];
-  return [lock, displays, own, wheel](GameRoot& root, rt::Node&) {
+  std::string combination;
+  std::optional<Flag> solved;
+  std::optional<Sound> success;
+  std::vector<Item> clues;
+  int opened, checksAfterWrap;
+};
+
+Form stepLockWheel(const Opening& lock, int wheel) {
+  const rt::NameId own = lock.displays[static_cast<std::size_t>(wheel - 1)];
+  return [lock, own, wheel](GameRoot& root, rt::Node&) {
     root.play(sndLock);
     rt::Node& d = root.at(own);
     if (d.text == "9") {
@@ -287,13 +266,42 @@ Form stepLockWheel(const DigitLock& lock, int wheel) {
       d.text = std::to_string(v >= 0 && v < 9 ? v + 1 : 0);
     }
     if (lock.combination.empty()) return;  // the decoy never opens
-    for (std::size_t i = 0; i < displays.size(); ++i)
-      if (root.at(displays[i]).text != std::string(1, lock.combination[i])) return;
+    for (std::size_t i = 0; i < lock.displays.size(); ++i)
+      if (root.at(lock.displays[i]).text != std::string(1, lock.combination[i])) return;
     if (lock.solved) root.set(*lock.solved);
     if (lock.success) root.play(*lock.success);
     for (Item clue : lock.clues) inventory::hideItem(root, clue);
     root.showScreen(lock.opened);
   };
+}
+
+}  // namespace
+
+void digitLock(Room& r, int screen, rt::Binding back, const DigitLock& lock) {
+  const std::vector<std::string> names = numbered(lock.wheels.stem, lock.wheels.count, lock.wheels.tail);
+  if (!lock.combination.empty() && lock.combination.size() != names.size())
+    throw std::logic_error("a combination needs one digit per wheel");
+  shell::DigitWheels what{{}, {}, std::string(lock.start), std::string(lock.combination), lock.checksAfterWrap,
+                          lock.zeroedOnEntry};
+  Opening opening{{}, what.combination, lock.solved, lock.success, lock.clues, lock.opened, lock.checksAfterWrap};
+  std::vector<rt::Binding> bindings{back};
+  std::vector<std::string> handlers;
+  for (const std::string& n : names) {
+    std::string handler = "lockbtn" + n;
+    if (const auto cut = handler.rfind('_'); cut != std::string::npos) handler.erase(cut, 1);
+    what.displays.push_back("locktxt" + n);
+    what.buttons.push_back("lockbtn" + n);
+    opening.displays.push_back(rt::intern(what.displays.back()));
+    bindings.push_back(shell::on(what.buttons.back(), handler));
+    handlers.push_back(std::move(handler));
+  }
+  std::function<void()> entry;
+  if (lock.zeroedOnEntry)
+    entry = setsDisplay(r.root(), what.displays.at(static_cast<std::size_t>(lock.zeroedOnEntry - 1)), "0");
+  r.screen(screen, std::move(bindings), std::move(entry));
+  for (std::size_t k = 0; k < handlers.size(); ++k) r.handler(handlers[k], stepLockWheel(opening, static_cast<int>(k) + 1));
+  r.recordLock({.label = std::string(lock.label), .kind = std::move(what), .screen = screen, .solved = lock.solved,
+                .success = lock.success, .opened = lock.opened});
 }
 
 std::function<void()> setsDisplay(GameRoot& root, std::string_view display, std::string text) {

@@ -137,28 +137,31 @@ Form whileSelected(Flag focus, Form act);
 // call the lock.
 
 // ---- digit locks -----------------------------------------------------------------------------
-struct Wheel {
-  std::string display, button, handler;
+// A declaration is a plain value, read while its form runs: what the form keeps it copies, so a
+// room's table line costs no more code than the values it gives.
+
+// A lock's wheels, named as the rooms name them: display k is locktxt<stem><k><tail>, over the
+// button lockbtn<stem><k><tail>, whose handler is the button's name without its last underscore.
+struct Wheels {
+  int count = 0;
+  std::string_view tail = {};
+  std::string_view stem = {};
 };
-// The wheels as the rooms name them: display locktxt<stem><k><tail> over button
-// lockbtn<stem><k><tail>, whose handler is the button's name without its last underscore.
-std::vector<Wheel> lockWheels(int count, std::string_view tail, std::string_view stem = "");
 
 struct DigitLock {
-  std::string label = {};
-  std::vector<Wheel> wheels = {};          // in wheel order
-  std::string start = {};                  // what the wheels show as placed, one digit each
-  std::string combination = {};            // one digit per wheel; empty for a decoy that never compares
+  std::string_view label = {};
+  Wheels wheels = {};
+  std::string_view start = {};        // what the wheels show as placed, one digit each
+  std::string_view combination = {};  // one digit per wheel; empty for a decoy that never compares
   std::optional<Flag> solved = std::nullopt;
   std::optional<Sound> success = std::nullopt;
-  std::vector<Item> clues = {};            // hidden when solved
+  std::initializer_list<Item> clues = {};  // hidden when solved
   int opened = 0;
-  int checksAfterWrap = 0;                 // the wheel (1-based) that compares even after 9 -> 0
-  int zeroedOnEntry = 0;                   // the wheel (1-based) the lock's screen turns to 0 on each entry
+  int checksAfterWrap = 0;  // the wheel (1-based) that compares even after 9 -> 0
+  int zeroedOnEntry = 0;    // the wheel (1-based) the lock's screen turns to 0 on each entry
 };
 // The lock on its own screen: `back`, then each wheel's button bound to its step.
 void digitLock(Room& r, int screen, rt::Binding back, const DigitLock& lock);
-Form stepLockWheel(const DigitLock& lock, int wheel);
 // The entry setting of the lock screens that set one display ("0") each time they are shown.
 std::function<void()> setsDisplay(GameRoot& root, std::string_view display, std::string text);
 // The locked container's hotspot: the lock until solved, then the opened variant.
