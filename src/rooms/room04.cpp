@@ -234,11 +234,12 @@ void buildRoom4(GameRoot& root, int level) {
   // The safe dials. The four dial classes share their handlers by name, so no kit form fits:
   // each handler finds its dial from the widget that holds the tapped hotspot, and reads that
   // dial's flag and stop. Every tap turns with sndLock first; after the last state comes 2.
-  {
+  r.recordLock([] {
     shell::SteppedDials safe{{}, {kRoom4.dialStops.begin(), kRoom4.dialStops.end()}, kDialStates, 2};
     for (const Dial& d : kDials) safe.dials.emplace_back(d.instance);
-    r.recordLock({.label = "the safe's dials", .kind = std::move(safe), .screen = 112, .solved = isafe_4, .opened = 106});
-  }
+    return shell::LockRecord{.label = "the safe's dials", .kind = std::move(safe), .screen = 112, .solved = isafe_4,
+                             .opened = 106};
+  });
   r.handler("changesafe14", [](GameRoot& g, rt::Node& tapped) {  // a step
     rt::Node& dial = *tapped.parent;
     g.play(sndLock);

@@ -83,11 +83,11 @@ void buildRoom7b(GameRoot& root, int level) {
   rt::WidgetClass& pad = root.widgetClass("ipad_mc_9", kPadStates);
   pad.art = [tablet](rt::WidgetClass& c) { art::tabletPad(c, tablet); };
   bindPad(pad);
-  {
+  r.recordLock([] {
     shell::ButtonSequence sequence{kPad, {}, {kRoom7b.padOrder.begin(), kRoom7b.padOrder.end()}};
     for (int b = 1; b <= 9; ++b) sequence.buttons.push_back(padButton(b));
-    r.recordLock({.label = "the tablet's pad", .kind = std::move(sequence), .solved = testIpad_7b});
-  }
+    return shell::LockRecord{.label = "the tablet's pad", .kind = std::move(sequence), .solved = testIpad_7b};
+  });
   inventory::overlayState(root, inventory::Overlay::exIpad_7b, 3)
       .parts.push_back(rt::widgetNode(kPad, tablet, pad, rt::LookSource::later([tablet] { return art::tabletPadLook(tablet); })));
   for (int s = 1; s <= 3; ++s)

@@ -233,7 +233,7 @@ Form whileSelected(Flag focus, Form act) {
 
 // ---- locks -------------------------------------------------------------------------------
 
-void Room::recordLock(shell::LockRecord lock) {
+void Room::keep(shell::LockRecord lock) {
   lock.level = level_;
   root_.registerLock(std::move(lock));
 }
@@ -300,8 +300,10 @@ void digitLock(Room& r, int screen, rt::Binding back, const DigitLock& lock) {
     entry = setsDisplay(r.root(), what.displays.at(static_cast<std::size_t>(lock.zeroedOnEntry - 1)), "0");
   r.screen(screen, std::move(bindings), std::move(entry));
   for (std::size_t k = 0; k < handlers.size(); ++k) r.handler(handlers[k], stepLockWheel(opening, static_cast<int>(k) + 1));
-  r.recordLock({.label = std::string(lock.label), .kind = std::move(what), .screen = screen, .solved = lock.solved,
-                .success = lock.success, .opened = lock.opened});
+  r.recordLock([&] {
+    return shell::LockRecord{.label = std::string(lock.label), .kind = std::move(what), .screen = screen,
+                             .solved = lock.solved, .success = lock.success, .opened = lock.opened};
+  });
 }
 
 std::function<void()> setsDisplay(GameRoot& root, std::string_view display, std::string text) {
@@ -335,19 +337,23 @@ std::string keypadDisplay(const Keypad& pad) { return "pass" + pad.room + "_txt"
 
 std::vector<rt::Binding> keypad(Room& r, const Keypad& pad) {
   const std::string tail = "_" + pad.room;
-  shell::KeypadKeys what{keypadDisplay(pad), "passresetbtn" + tail, "passokbtn" + tail, pad.keys, {}, pad.password};
-  std::vector<rt::Binding> bindings{shell::on(what.ok, "passokbtn" + pad.room),
-                                    shell::on(what.reset, "passresetbtn" + pad.room)};
+  auto key = [&tail](char d) { return std::string("num") + d + tail; };
+  std::vector<rt::Binding> bindings{shell::on("passokbtn" + tail, "passokbtn" + pad.room),
+                                    shell::on("passresetbtn" + tail, "passresetbtn" + pad.room)};
   r.handler("passokbtn" + pad.room, keypadOk(pad));
   r.handler("passresetbtn" + pad.room, keypadReset(pad));
   for (char d : pad.keys) {
-    const std::string key = std::string("num") + d + tail, handler = std::string("num") + d + pad.keyHandlerTail;
+    const std::string handler = std::string("num") + d + pad.keyHandlerTail;
     const bool silent = pad.silentKeys.find(d) != std::string::npos;
-    bindings.push_back(shell::on(key, handler));
+    bindings.push_back(shell::on(key(d), handler));
     r.handler(handler, keypadDigit(pad, d, silent ? std::nullopt : std::optional<Sound>(sndBeep)));
-    what.keys.push_back(key);
   }
-  r.recordLock({.label = pad.label, .kind = std::move(what), .solved = pad.solved, .opened = pad.screen.value_or(0)});
+  r.recordLock([&] {
+    shell::KeypadKeys what{keypadDisplay(pad), "passresetbtn" + tail, "passokbtn" + tail, pad.keys, {}, pad.password};
+    for (char d : pad.keys) what.keys.push_back(key(d));
+    return shell::LockRecord{.label = pad.label, .kind = std::move(what), .solved = pad.solved,
+                             .opened = pad.screen.value_or(0)};
+  });
   return bindings;
 }
 
@@ -416,10 +422,12 @@ void tileGrid(Room& r, int screen, rt::Binding back, const Grid& grid) {
   } else {
     r.handler(grid.designatedHandler, toggleDesignatedTile(grid));
   }
-  shell::LightTiles what{grid.tiles, {}};
-  for (int n : grid.designated) what.designated.push_back(tileOf(grid, n));
-  r.recordLock({.label = grid.label, .kind = std::move(what), .screen = screen, .solved = grid.solved,
-                .success = grid.success, .opened = grid.opened});
+  r.recordLock([&] {
+    shell::LightTiles what{grid.tiles, {}};
+    for (int n : grid.designated) what.designated.push_back(tileOf(grid, n));
+    return shell::LockRecord{.label = grid.label, .kind = std::move(what), .screen = screen, .solved = grid.solved,
+                             .success = grid.success, .opened = grid.opened};
+  });
 }
 
 Form toggleOrdinaryTile(Flag gridFlag) {
@@ -477,8 +485,10 @@ std::vector<rt::Binding> turners(Room& r, const Turners& t) {
   std::vector<rt::Binding> bindings;
   for (const auto& thing : t.turned) bindings.push_back(shell::on(thing, t.handler));
   r.handler(t.handler, turnThing(t));
-  const std::vector<std::string>& tested = t.tested.empty() ? t.turned : t.tested;
-  r.recordLock({.label = t.label, .kind = shell::TurnedThings{t.turned, tested, t.step, t.targets}});
+  r.recordLock([&] {
+    const std::vector<std::string>& tested = t.tested.empty() ? t.turned : t.tested;
+    return shell::LockRecord{.label = t.label, .kind = shell::TurnedThings{t.turned, tested, t.step, t.targets}};
+  });
   return bindings;
 }
 
@@ -502,8 +512,10 @@ void colourTiles(Room& r, int screen, rt::Binding back, const ColourLock& lock) 
   for (const auto& tile : lock.tiles) bindings.push_back(shell::on(tile, lock.handler));
   r.screen(screen, std::move(bindings));
   r.handler(lock.handler, stepColourTile(lock));
-  r.recordLock({.label = lock.label, .kind = shell::TintedTiles{lock.tiles, lock.targets}, .screen = screen,
-                .solved = lock.solved, .success = lock.success});
+  r.recordLock([&] {
+    return shell::LockRecord{.label = lock.label, .kind = shell::TintedTiles{lock.tiles, lock.targets},
+                             .screen = screen, .solved = lock.solved, .success = lock.success};
+  });
 }
 
 Form stepColourTile(const ColourLock& lock) {

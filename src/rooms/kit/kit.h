@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "inventory/inventory.h"
+#include "shell/build_settings.h"
 #include "shell/game_root.h"
 
 namespace kit {
@@ -60,10 +61,17 @@ class Room {
   void handler(const char* name, Form form);  // out of line: a table line stays small
   // The bindings of the level-end hotspot, in the order the level table gives them.
   [[nodiscard]] std::vector<rt::Binding> levelEndBindings() const;
-  // Records a lock of this room's level that no kit form declares (the room's own widgets).
-  void recordLock(shell::LockRecord lock);
+  // Records a lock of this room's level, as `record()` gives it: the kit's forms record theirs,
+  // a room the locks it makes of its own widgets. Where records are left out (the browser's
+  // build), `record` is never called and costs nothing.
+  template <class Record>
+  void recordLock(Record record) {
+    if constexpr (settings::kRecordsLocks) keep(record());
+  }
 
  private:
+  void keep(shell::LockRecord lock);
+
   GameRoot& root_;
   int level_;
 };
