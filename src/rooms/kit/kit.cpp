@@ -299,7 +299,8 @@ void digitLock(Room& r, int screen, rt::Binding back, const DigitLock& lock) {
   if (lock.zeroedOnEntry)
     entry = setsDisplay(r.root(), what.displays.at(static_cast<std::size_t>(lock.zeroedOnEntry - 1)), "0");
   r.screen(screen, std::move(bindings), std::move(entry));
-  for (std::size_t k = 0; k < handlers.size(); ++k) r.handler(handlers[k], stepLockWheel(opening, static_cast<int>(k) + 1));
+  for (std::size_t k = 0; k < handlers.size(); ++k)
+    r.handler(handlers[k], stepLockWheel(opening, static_cast<int>(k) + 1));
   r.recordLock([&] {
     return shell::LockRecord{.label = std::string(lock.label), .kind = std::move(what), .screen = screen,
                              .solved = lock.solved, .success = lock.success, .opened = lock.opened};
