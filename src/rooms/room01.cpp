@@ -54,7 +54,7 @@ void buildRoom1(GameRoot& root, int level) {
   r.screen(23, {on("back_btn1", "back1"), on("closebox_1", "closebox1"), on("getkey2btn_1", "getkey2_1")});
   r.screen(24, {on("back_btn1", "back1"), on("closebox_1", "closebox1")});
   tileGrid(r, 25, on("back_btn2", "back2"),
-           {.label = "the box's tile grid", .tiles = numbered("box1btn_", 25, ""),
+           {.label = "the box's tile grid", .tiles = series("box1btn_", 25, ""),
             .designated = {kRoom1.gridTiles.begin(), kRoom1.gridTiles.end()}, .gridFlag = boxTest,
             .success = sndOpencloset, .solved = ibox_1, .opened = 23, .ordinaryHandler = "focbox",
             .designatedHandler = "focbox", .handlerPerDesignatedTile = true, .designatedBoundLast = true});

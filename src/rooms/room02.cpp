@@ -59,7 +59,7 @@ void buildRoom2(GameRoot& root, int level) {
   {
     // The dials turn a fifth at a tap, only while the tool is selected; the tool is used up
     // once all four stand at their targets.
-    Turners dials{.label = "the safe's dials", .turned = numbered("safecom", 4, "_2"), .tested = {},
+    Turners dials{.label = "the safe's dials", .turned = series("safecom", 4, "_2"), .tested = {},
                   .targets = {kRoom2.dialTargets.begin(), kRoom2.dialTargets.end()}, .step = 72,
                   .everyTap = sndValve, .onlyWhile = focusTool_2, .handler = "saferot2",
                   .then = [](GameRoot& g, rt::Node&) {

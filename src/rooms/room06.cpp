@@ -45,7 +45,7 @@ void buildRoom6(GameRoot& root, int level) {
   laptop.states[1].bindings = keypad(r, {.label = "the laptop's keypad", .room = "6", .keys = "123456789",
                                          .keyHandlerTail = "6", .password = std::string(kRoom6.laptopPassword),
                                          .solved = ilap_6, .widgetState = 3});
-  laptop.states[2].bindings = turners(r, {.label = "the laptop's picture tiles", .turned = numbered("puz", 16, "_6"),
+  laptop.states[2].bindings = turners(r, {.label = "the laptop's picture tiles", .turned = series("puz", 16, "_6"),
                                           .tested = {}, .targets = std::vector<int>(16, 0), .step = 90,
                                           .handler = "puz6", .then = solvesWidget(ipuz_6, 4)});
   art::room6(root.stage(), kRoom6, laptop);

@@ -65,7 +65,7 @@ void buildRoom8(GameRoot& root, int level) {
   r.screen(303, {back32, on("safe3_8", "safe38"), on("safe4_8", "safe48")},
            showsWhenSolved(root, "safeopen_8", icode_8));
   tileGrid(r, 304, on("back_btn35", "back35"),
-           {.label = "the safe's tile grid", .tiles = numbered("box", 25, "btn_8"),
+           {.label = "the safe's tile grid", .tiles = series("box", 25, "btn_8"),
             .designated = {kRoom8.gridTiles.begin(), kRoom8.gridTiles.end()}, .gridFlag = boxTest8,
             .success = sndOpenbox, .solved = icode_8, .opened = 305, .ordinaryHandler = "focbox8",
             .designatedHandler = "focboxb8", .designatedBoundLast = true});

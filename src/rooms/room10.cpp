@@ -102,7 +102,7 @@ void buildRoom10(GameRoot& root, int level) {
   r.screen(273, {on("back_btn29", "back29"), on("closecloset_10", "closecloset10"), on("openbox2_10", "openbox210")},
            boxSolved);
   colourTiles(r, 274, on("back_btn30", "back30"),
-              {.label = "the box's colour tiles", .tiles = numbered("boxbtn", 4, "_mc"),
+              {.label = "the box's colour tiles", .tiles = series("boxbtn", 4, "_mc"),
                .targets = {kRoom10.tileTargets.begin(), kRoom10.tileTargets.end()}, .everyTap = sndLock,
                .solved = icode_10, .success = sndOpenbox, .clues = {}, .opened = byFlag(iCD_10, 269, 272),
                .handler = "boxbtns"});

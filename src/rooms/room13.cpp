@@ -107,7 +107,7 @@ void buildRoom13(GameRoot& root, int level) {
   r.screen(398, {back44, closeWardrobe, on("closet2_13", "closet213")}, showsWhenSolved(root, "closetsolved_13", icloset_13));
   r.screen(399, {on("back_btn46", "back46"), on("usetool_13", "usetool13")});
   tileGrid(r, 400, back47,
-           {.label = "the closet's tile grid", .tiles = numbered("closetb", 16, "_13"),
+           {.label = "the closet's tile grid", .tiles = series("closetb", 16, "_13"),
             .designated = {kRoom13.gridTiles.begin(), kRoom13.gridTiles.end()}, .gridFlag = boxTest13,
             .success = sndOpenbox, .solved = icloset_13, .opened = 402, .ordinaryHandler = "focbox13",
             .designatedHandler = "focboxb13"});

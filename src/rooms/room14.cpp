@@ -108,7 +108,7 @@ void buildRoom14(GameRoot& root, int level) {
                  on("getkey3_14", "getkey314")});
   r.screen(441, {on("back_btn49", "back49"), on("closebox1_14", "closebox114"), on("closebox2_14", "closebox214")});
   colourTiles(r, 442, on("back_btn51", "back51"),
-              {.label = "the box's colour tiles", .tiles = numbered("boxmc14_", 4, ""),
+              {.label = "the box's colour tiles", .tiles = series("boxmc14_", 4, ""),
                .targets = {kRoom14.tilesTarget.begin(), kRoom14.tilesTarget.end()}, .everyTap = std::nullopt,
                .solved = ibox_14, .success = sndOpencover, .clues = {Hint_14}, .opened = 440, .handler = "boxbtns14"});
   r.screen(443, {on("back_btn48", "back48"), on("opendoor_14", "opendoor14")});

@@ -56,7 +56,7 @@ void Room::handler(std::string_view name, Form form) {
 
 void Room::handler(const char* name, Form form) { handler(std::string_view(name), std::move(form)); }
 
-std::vector<std::string> numbered(std::string_view stem, int count, std::string_view tail) {
+std::vector<std::string> series(std::string_view stem, int count, std::string_view tail) {
   std::vector<std::string> out;
   for (int k = 1; k <= count; ++k) out.push_back(std::string(stem) + std::to_string(k) + std::string(tail));
   return out;
@@ -278,7 +278,7 @@ Form stepLockWheel(const Opening& lock, int wheel) {
 }  // namespace
 
 void digitLock(Room& r, int screen, rt::Binding back, const DigitLock& lock) {
-  const std::vector<std::string> names = numbered(lock.wheels.stem, lock.wheels.count, lock.wheels.tail);
+  const std::vector<std::string> names = series(lock.wheels.stem, lock.wheels.count, lock.wheels.tail);
   if (!lock.combination.empty() && lock.combination.size() != names.size())
     throw std::logic_error("a combination needs one digit per wheel");
   shell::DigitWheels what{{}, {}, std::string(lock.start), std::string(lock.combination), lock.checksAfterWrap,

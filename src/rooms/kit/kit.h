@@ -77,7 +77,7 @@ class Room {
 };
 
 // The names <stem>1<tail> … <stem><count><tail>, as a room numbers its tiles and dials.
-std::vector<std::string> numbered(std::string_view stem, int count, std::string_view tail);
+std::vector<std::string> series(std::string_view stem, int count, std::string_view tail);
 
 // Bindings one list after another: a screen's own buttons, then a lock's or a level end's.
 std::vector<rt::Binding> joined(std::vector<rt::Binding> first, const std::vector<rt::Binding>& then);
