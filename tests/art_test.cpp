@@ -337,7 +337,7 @@ TEST_F(GameArt, StartUpMakesTheTablesOfNoRoomButTheOneItsCloseUpsNeed) {
   launch();
   rt::Stage& stage = root().stage();
   EXPECT_EQ(stage.tablesWaiting(), 13u);
-  stage.showScreen(shell::kMainViews[11]);
+  stage.showScreen(root().level(12).mainView);
   EXPECT_EQ(stage.tablesWaiting(), 12u);
   while (stage.makeNextTables()) {
   }
@@ -357,7 +357,7 @@ TEST_F(GameArt, MadeAheadAreTheMenusAndRoomsThenTheRoomBeingPlayed) {
   EXPECT_EQ(pieces, 3 + 14);  // every room's tables come with its main view
   EXPECT_EQ(stage.tablesWaiting(), 0u);
   for (int n : {6, 7, 9}) EXPECT_TRUE(stage.artMade(n)) << n;
-  for (int n : shell::kMainViews) EXPECT_TRUE(stage.artMade(n)) << n;
+  for (const shell::Level& l : root().levels()) EXPECT_TRUE(stage.artMade(l.mainView)) << l.mainView;
   EXPECT_FALSE(stage.artMade(346));
 
   stage.showScreen(345);

@@ -112,10 +112,12 @@ TEST_F(InventoryTest, PlainAndHighlightedLooksDiffer) {
 }
 
 TEST_F(InventoryTest, LevelsMapToTheirRooms) {
-  EXPECT_EQ(roomOfLevel(7), "7b");
-  EXPECT_EQ(roomOfLevel(9), "7");
-  EXPECT_EQ(roomOfLevel(8), "8");
-  EXPECT_THROW(roomOfLevel(15), std::out_of_range);
+  EXPECT_EQ(root().level(7).room, "7b");
+  EXPECT_EQ(root().level(9).room, "7");
+  EXPECT_EQ(root().level(8).room, "8");
+  EXPECT_THROW((void)root().level(15), std::out_of_range);
+  EXPECT_THROW((void)root().level(0), std::out_of_range);
+  for (const shell::Level& l : root().levels()) EXPECT_FALSE(itemsOfRoom(l.room).empty()) << "level " << l.number;
   EXPECT_TRUE(itemsOfRoom("9").empty());
 }
 

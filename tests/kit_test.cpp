@@ -3,6 +3,7 @@
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"
+#include "rooms/room01.h"
 #include "rooms/rooms.h"
 
 namespace {
@@ -309,31 +310,29 @@ TEST_F(KitTest, WhileSelectedActsOnEveryTap) {
 // check after a wrap; and a decoy on screen 52.
 void lockFixture(GameRoot& root) {
   Room r(root, 1);
-  auto lockScreen = [&](int n, const std::string& tag, int wheels, const std::string& start) {
-    std::vector<rt::NodeDef> things;
-    std::vector<rt::Binding> bindings{on("back_t", "lockback_t")};
-    things.push_back(rt::hotspot("back_t", {0, 400, 60, 60}));
-    for (int k = 1; k <= wheels; ++k) {
-      const std::string w = tag + "wheel" + std::to_string(k);
-      things.push_back(digit(tag + "txt" + std::to_string(k), 10.0f + 70.0f * k, std::string(1, start[k - 1])));
-      things.push_back(spot(w, 10.0f + 70.0f * k));
-      bindings.push_back(on(w, w + "h"));
+  // Each lock's things are named as the rooms name theirs: display k locktxt<k><tail>, over
+  // button lockbtn<k><tail>.
+  auto lockScreen = [&](int n, const char* tail, std::string_view start, DigitLock lock) {
+    std::vector<rt::NodeDef> things{rt::hotspot("back_t", {0, 400, 60, 60})};
+    for (std::size_t k = 1; k <= start.size(); ++k) {
+      const float x = 10.0f + 70.0f * static_cast<float>(k);
+      things.push_back(digit("locktxt" + std::to_string(k) + tail, x, std::string(1, start[k - 1])));
+      things.push_back(spot("lockbtn" + std::to_string(k) + tail, x));
     }
-    r.screen(n, bindings).things = things;
+    lock.label = tail;
+    lock.wheels = {static_cast<int>(start.size()), tail};
+    lock.start = start;
+    digitLock(r, n, on("back_t", "lockback_t"), lock);
+    root.stage().screen(n).things = things;
   };
-  lockScreen(kA, "a", 4, "1289");
-  // Like rooms 3 and 7b, this lock's screen sets its fourth display on every entry.
-  root.stage().screen(kA).script = setsDisplay(root, "atxt4", "0");
-  lockScreen(kC, "b", 3, "009");
-  lockScreen(kD, "c", 4, "0000");
+  // Like rooms 3 and 7b, the first lock's screen sets its fourth display on every entry.
+  lockScreen(kA, "_ta", "1289",
+             {.combination = "1290", .solved = ilock_3, .success = sndOpenbox, .clues = {Cloth_3}, .opened = kB,
+              .checksAfterWrap = 4, .zeroedOnEntry = 4});
+  lockScreen(kC, "_tb", "009", {.combination = "001", .solved = ilock_5, .opened = kB});
+  lockScreen(kD, "_tc", "0000", {});
   r.screen(kB, {});
   r.handler("lockback_t", back(kB));
-  DigitLock a{{"atxt1", "atxt2", "atxt3", "atxt4"}, "1290", ilock_3, sndOpenbox, {Cloth_3}, kB, 4};
-  DigitLock b{{"btxt1", "btxt2", "btxt3"}, "001", ilock_5, std::nullopt, {}, kB, 0};
-  DigitLock c{{"ctxt1", "ctxt2", "ctxt3", "ctxt4"}, "", std::nullopt, std::nullopt, {}, 0, 0};
-  for (int k = 1; k <= 4; ++k) r.handler("awheel" + std::to_string(k) + "h", stepLockWheel(a, k));
-  for (int k = 1; k <= 3; ++k) r.handler("bwheel" + std::to_string(k) + "h", stepLockWheel(b, k));
-  for (int k = 1; k <= 4; ++k) r.handler("cwheel" + std::to_string(k) + "h", stepLockWheel(c, k));
 }
 
 TEST_F(KitTest, AWheelAtNineWrapsToZeroWithoutOpeningExceptTheCheckingWheel) {
@@ -342,15 +341,15 @@ TEST_F(KitTest, AWheelAtNineWrapsToZeroWithoutOpeningExceptTheCheckingWheel) {
   hold(Cloth_3, iCloth_3);
 
   root().showScreen(kC);  // 0 0 9: the third wheel wraps to 0 0 0, then 0 0 1 opens
-  EXPECT_EQ(tapped("bwheel3"), Sounds{"sndLock"});
-  EXPECT_EQ(thing("btxt3").text, "0");
+  EXPECT_EQ(tapped("lockbtn3_tb"), Sounds{"sndLock"});
+  EXPECT_EQ(thing("locktxt3_tb").text, "0");
   EXPECT_EQ(screen(), kC);
-  tap("bwheel3");
+  tap("lockbtn3_tb");
   EXPECT_EQ(screen(), kB);
   EXPECT_TRUE(flag(ilock_5));
 
   root().showScreen(kA);  // 1 2 8 0: the third wheel to 9 makes 1 2 9 0, the combination
-  EXPECT_EQ(tapped("awheel3"), (Sounds{"sndLock", "sndOpenbox"}));
+  EXPECT_EQ(tapped("lockbtn3_ta"), (Sounds{"sndLock", "sndOpenbox"}));
   EXPECT_EQ(screen(), kB);
   EXPECT_TRUE(flag(ilock_3));
   EXPECT_FALSE(thing("Cloth_3").visible) << "the clue item is hidden";
@@ -359,38 +358,66 @@ TEST_F(KitTest, AWheelAtNineWrapsToZeroWithoutOpeningExceptTheCheckingWheel) {
 TEST_F(KitTest, TheCheckingWheelOpensOnItsWrapAndAWrongWrapNever) {
   launch({lockFixture});
   root().showScreen(kA);  // 1 2 8 0
-  tap("awheel3");         // 1 2 9 0 opens at once
+  tap("lockbtn3_ta");  // 1 2 9 0 opens at once
   ASSERT_EQ(screen(), kB);
 
   root().resetGame();
   root().showScreen(kA);
-  for (int i = 0; i < 9; ++i) tap("awheel4");  // 1 2 8 9
-  EXPECT_EQ(thing("atxt4").text, "9");
+  for (int i = 0; i < 9; ++i) tap("lockbtn4_ta");  // 1 2 8 9
+  EXPECT_EQ(thing("locktxt4_ta").text, "9");
   root().showScreen(kA);
-  EXPECT_EQ(thing("atxt4").text, "0") << "set on entry";
-  for (int i = 0; i < 9; ++i) tap("awheel4");
-  tap("awheel3");  // 1 2 9 9: no match
+  EXPECT_EQ(thing("locktxt4_ta").text, "0") << "set on entry";
+  for (int i = 0; i < 9; ++i) tap("lockbtn4_ta");
+  tap("lockbtn3_ta");  // 1 2 9 9: no match
   EXPECT_EQ(screen(), kA);
-  tap("awheel4");  // the fourth wheel wraps to 0 and checks: 1 2 9 0
+  tap("lockbtn4_ta");  // the fourth wheel wraps to 0 and checks: 1 2 9 0
   EXPECT_EQ(screen(), kB);
 }
 
 TEST_F(KitTest, LeavingALockForgetsItsDigitsAndTheDecoyNeverOpens) {
   launch({lockFixture});
   root().showScreen(kA);
-  tap("awheel1");
-  tap("awheel2");
-  EXPECT_EQ(thing("atxt1").text, "2");
+  tap("lockbtn1_ta");
+  tap("lockbtn2_ta");
+  EXPECT_EQ(thing("locktxt1_ta").text, "2");
   tap("back_t");
   root().showScreen(kA);
-  EXPECT_EQ(thing("atxt1").text, "1");
-  EXPECT_EQ(thing("atxt2").text, "2");
+  EXPECT_EQ(thing("locktxt1_ta").text, "1");
+  EXPECT_EQ(thing("locktxt2_ta").text, "2");
   EXPECT_FALSE(flag(ilock_3));
 
   root().showScreen(kD);
-  for (int i = 0; i < 25; ++i) EXPECT_EQ(tapped("cwheel" + std::to_string(1 + i % 4)), Sounds{"sndLock"});
+  for (int i = 0; i < 25; ++i) EXPECT_EQ(tapped("lockbtn" + std::to_string(1 + i % 4) + "_tc"), Sounds{"sndLock"});
   EXPECT_EQ(screen(), kD);
-  EXPECT_EQ(thing("ctxt1").text, "7");
+  EXPECT_EQ(thing("locktxt1_tc").text, "7");
+}
+
+// The form binds the lock's screen (its back, then each wheel's button to its own handler)
+// and records the lock as declared, for the state search and the tests.
+TEST_F(KitTest, TheDigitLockFormBindsItsScreenAndRecordsTheLock) {
+  launch({lockFixture});
+  std::vector<std::string> bound;
+  for (const auto& b : root().stage().screenDef(kA)->bindings)
+    bound.push_back(std::string(rt::nameOf(b.thing)) + ">" + std::string(rt::nameOf(b.handlerName)));
+  EXPECT_EQ(bound, (std::vector<std::string>{"back_t>lockback_t", "lockbtn1_ta>lockbtn1ta", "lockbtn2_ta>lockbtn2ta",
+                                             "lockbtn3_ta>lockbtn3ta", "lockbtn4_ta>lockbtn4ta"}));
+  const shell::LockRecord* a = nullptr;
+  for (const auto& r : root().locks())
+    if (r.label == "_ta") a = &r;
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->level, 1);
+  EXPECT_EQ(a->screen, kA);
+  EXPECT_EQ(a->solved, ilock_3);
+  EXPECT_EQ(a->success, sndOpenbox);
+  EXPECT_EQ(a->opened, kB);
+  const auto* w = std::get_if<shell::DigitWheels>(&a->kind);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->displays, (std::vector<std::string>{"locktxt1_ta", "locktxt2_ta", "locktxt3_ta", "locktxt4_ta"}));
+  EXPECT_EQ(w->buttons, (std::vector<std::string>{"lockbtn1_ta", "lockbtn2_ta", "lockbtn3_ta", "lockbtn4_ta"}));
+  EXPECT_EQ(w->start, "1289");
+  EXPECT_EQ(w->combination, "1290");
+  EXPECT_EQ(w->checksAfterWrap, 4);
+  EXPECT_EQ(w->zeroedOnEntry, 4);
 }
 
 // ---- keypads and grids are played on room 1's own laptop and box -------------------------------
@@ -557,18 +584,22 @@ TEST_F(Room1Grid, LeavingTheGridPutsEveryTileBackAndTheFlagTrue) {
 // ---- rotating tiles ---------------------------------------------------------------------------
 
 void tileFixture(GameRoot& root) {
-  static rt::WidgetClass& cls = root.widgetClass("tiles_t_1", 2);
-  cls.states[0].parts.clear();
+  Room r(root, 6);
+  rt::WidgetClass& cls = root.widgetClass("tiles_t_1", 2);
   const int start[] = {90, 180, 270};
   for (int k = 0; k < 3; ++k) {
     auto t = rt::hotspot("tile" + std::to_string(k + 1) + "_t", {10.0f + 70.0f * static_cast<float>(k), 100, 60, 60});
     t.rotation = start[k];
     cls.states[0].parts.push_back(t);
-    cls.states[0].bindings.push_back(on("tile" + std::to_string(k + 1) + "_t", "turn_t"));
   }
-  Room r(root, 6);
+  cls.states[0].bindings = turners(r, {.label = "tiles",
+                                       .turned = {"tile1_t", "tile2_t", "tile3_t"},
+                                       .tested = {"tile1_t", "tile2_t"},
+                                       .targets = {0, 0},
+                                       .step = 90,
+                                       .handler = "turn_t",
+                                       .then = solvesWidget(ipuz_6, 2)});
   r.screen(kA, {}).things = {rt::widgetNode("tiles_t", {0, 0, 400, 300}, cls)};
-  r.handler("turn_t", turnTile({"tile1_t", "tile2_t"}, ipuz_6, 2));
 }
 
 TEST_F(KitTest, TilesTurnByAQuarterAndThePuzzleIsSolvedOnTheTurnThatRightsTheLastTestedTile) {
@@ -610,13 +641,15 @@ void colourFixture(GameRoot& root) {
   r.screen(kA, bindings).things = things;
   r.screen(kB, {});
   r.screen(kC, {});
-  r.handler("ctiles_t", stepColourTile(ColourLock{{"ctile1_t", "ctile2_t", "ctile3_t", "ctile4_t"},
-                                                  {0xFF0000, 0x000000, kOdd, 0xFBDB0C},
-                                                  sndLock,
-                                                  icode_10,
-                                                  sndOpenbox,
-                                                  {},
-                                                  byFlag(iCD_10, kB, kC)}));
+  r.handler("ctiles_t", stepColourTile(ColourLock{.label = "tiles",
+                                                  .tiles = {"ctile1_t", "ctile2_t", "ctile3_t", "ctile4_t"},
+                                                  .targets = {0xFF0000, 0x000000, kOdd, 0xFBDB0C},
+                                                  .everyTap = sndLock,
+                                                  .solved = icode_10,
+                                                  .success = sndOpenbox,
+                                                  .clues = {},
+                                                  .opened = byFlag(iCD_10, kB, kC),
+                                                  .handler = "ctiles_t"}));
 }
 
 TEST_F(KitTest, ColourTilesStepAlongTheCycleAndOpenOnTheTargets) {
@@ -676,7 +709,7 @@ constexpr int kEndScreens[] = {181, 182, 183, 184, 209, 235, 236, 237, 238, 239,
 void levelEndFixture(GameRoot& root) {
   for (const auto& e : kEnds) {
     Room r(root, e.level);
-    r.screen(kEndScreens[e.level - 1], levelEndBindings(e.level)).things = {
+    r.screen(kEndScreens[e.level - 1], r.levelEndBindings()).things = {
         rt::hotspot(e.hotspot, {10, 100, 60, 60})};
   }
 }
@@ -687,7 +720,7 @@ TEST_F(KitTest, EveryLevelEndStoresUnlocksHidesItsRoomAndGoesOn) {
     SCOPED_TRACE("level " + std::to_string(e.level));
     root().showScreen(5);
     tap("play_btn");
-    const std::string room(inventory::roomOfLevel(e.level));
+    const std::string room(root().level(e.level).room);
     for (auto item : inventory::itemsOfRoom(room)) inventory::showItem(root(), item);
     for (auto item : inventory::itemsOfRoom(room == "1" ? "2" : "1")) inventory::showItem(root(), item);
     for (std::size_t o = 0; o < inventory::kOverlayCount; ++o)
@@ -708,7 +741,7 @@ TEST_F(KitTest, EveryLevelEndStoresUnlocksHidesItsRoomAndGoesOn) {
       if (rec().calls()[i].starts_with("store.")) writes.push_back(rec().calls()[i]);
     if (e.key) {
       EXPECT_EQ(writes, (std::vector<std::string>{"store.write " + std::string(e.key) + " true", "store.flush"}));
-      EXPECT_TRUE(flag(static_cast<shell::Flag>(static_cast<int>(testLevel2) + e.level - 1)));
+      EXPECT_TRUE(flag(shell::unlockFlag(e.level + 1)));
     } else {
       EXPECT_TRUE(writes.empty());
     }

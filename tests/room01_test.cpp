@@ -1,19 +1,18 @@
-// Room 1 (level 1) as it is drawn: the box's tile panel, once its pattern has opened the box,
-// stays lit wherever the box is seen, and key 2 lies on the floor inside the opened box.
+// Room 1 (level 1) as it is drawn: key 2 lies on the floor inside the opened box. (Its solved
+// panel staying lit is one row of the opened locks' table.)
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "art/items.h"
 #include "art/props.h"
-#include "rooms/rooms.h"
+#include "rooms/room01.h"
 #include "screen_art.h"
 
 namespace {
 
 using enum shell::Flag;
 using testing_support::GameTest;
-using testing_support::shapesFilled;
 
 class Room1 : public GameTest {
  protected:
@@ -22,35 +21,7 @@ class Room1 : public GameTest {
     tap("play_btn");
     ASSERT_EQ(screen(), 10);
   }
-  int litTiles() { return shapesFilled(root(), art::kLitTileFace); }
-  int designated() { return static_cast<int>(rooms::room1Content().gridTiles.size()); }
 };
-
-// Solved by its pattern, the box's panel shows that pattern on every screen that draws the box
-// afterwards: open with the key, open, and shut again.
-TEST_F(Room1, TheSolvedBoxKeepsItsPanelLitOnEveryScreenThatDrawsIt) {
-  tap("boxbtn_1");
-  ASSERT_EQ(screen(), 22);
-  EXPECT_EQ(litTiles(), 0) << "the shut box's panel is dark until solved";
-  tap("openbox_1");
-  ASSERT_EQ(screen(), 25);
-  for (int t : rooms::room1Content().gridTiles) tap("box1btn_" + std::to_string(t));
-  ASSERT_TRUE(flag(ibox_1));
-
-  struct Visit {
-    const char* tap;  // nullptr: the screen the solving led to
-    int screen;
-  };
-  const std::vector<Visit> visits{{nullptr, 23}, {"getkey2btn_1", 24}, {"closebox_1", 22}, {"back_btn1", 10},
-                                  {"boxbtn_1", 22}, {"openbox_1", 24}};
-  for (const Visit& v : visits) {
-    if (v.tap) tap(v.tap);
-    ASSERT_EQ(screen(), v.screen) << (v.tap ? v.tap : "solved");
-    if (v.screen != 10) {
-      EXPECT_EQ(litTiles(), designated()) << "screen " << v.screen;
-    }
-  }
-}
 
 // Key 2 lies inside the opened box, on its floor: within the box's outline as it stood shut, below
 // the raised lid and above the lock panel on its front, and a finger there picks it up.

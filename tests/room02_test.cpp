@@ -1,5 +1,6 @@
-// Room 2 through real taps: its content against its lock and dials, and the edge cases of the
-// dials and the lock that the level's walkthrough does not show.
+// Room 2 through real taps: its content against its clues, and the edge cases of the safe's
+// dials that the level's walkthrough does not show. Its locks' wheels and the solved pictures
+// are tested with every room's, in locks_test.cpp.
 #include "rooms/room02.h"
 
 #include <algorithm>
@@ -7,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "art/room02.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
-#include "screen_art.h"
 
 namespace {
 
@@ -19,14 +20,11 @@ using testing_support::GameTest;
 using testing_support::DrawnText;
 using testing_support::isOneDigit;
 using testing_support::textsOf;
-using testing_support::digitsDrawn;
 using Sounds = std::vector<std::string>;
 
 constexpr std::array kDialPositions{0, 72, 144, -144, -72};
 
 std::string dial(int k) { return "safecom" + std::to_string(k) + "_2"; }
-std::string wheel(int k) { return "lockbtn" + std::to_string(k) + "_2"; }
-std::string display(int k) { return "locktxt" + std::to_string(k) + "_2"; }
 
 // How many taps bring a dial from one of its positions to another.
 int turnsBetween(int from, int to) {
@@ -50,16 +48,7 @@ class Room2 : public GameTest {
     tap("opensafe_2");
     ASSERT_EQ(screen(), 48);
   }
-  // From the main view, with the scissors used on the tape, to the inner box's lock.
-  void toBoxLock() {
-    root().set(testScissors_2);
-    tap("boxzoom_2");
-    tap("openbox2_2");
-    tap("openbox3_2");
-    tap("openboxb1_2");
-    ASSERT_EQ(screen(), 50);
-  }
-  const art::Room2Content& content = rooms::room2Content();
+  const rooms::Room2Content& content = rooms::room2Content();
 };
 
 TEST(Room2Content, TheLockOpensWithoutAWrapAndEveryDialStandsOnAPlaceItReaches) {
@@ -81,23 +70,6 @@ TEST_F(Room2, TheNumberPlateShowsTheCombinationTheLockAccepts) {
   for (const auto& t : textsOf(root().stage().screenDef(37)->background)) shown += t.text;
   shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
   EXPECT_NE(shown.find(content.boxCombination), std::string::npos) << "the plate reads " << shown;
-
-  tap("back_btn3");
-  toBoxLock();
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(thing(display(k)).text, std::string(1, content.boxStart[k - 1]));
-  // Each wheel stepped from where it starts to its digit; the last step opens, silently.
-  std::vector<int> steps;
-  for (std::size_t i = 0; i < 4; ++i)
-    for (int n = 0; n < content.boxCombination[i] - content.boxStart[i]; ++n) steps.push_back(static_cast<int>(i) + 1);
-  ASSERT_FALSE(steps.empty());
-  for (std::size_t s = 0; s + 1 < steps.size(); ++s) {
-    tap(wheel(steps[s]));
-    ASSERT_EQ(screen(), 50) << "opened early, at step " << s + 1;
-  }
-  EXPECT_EQ(tapped(wheel(steps.back())), Sounds{"sndLock"}) << "the lock has no success sound";
-  EXPECT_EQ(screen(), 42);
-  EXPECT_TRUE(flag(ilock_2));
-  EXPECT_FALSE(flag(iTool_2)) << "the box is unlocked, not yet opened";
 }
 
 TEST_F(Room2, ADialStepsThroughItsFivePlacesAndBack) {
@@ -166,41 +138,6 @@ TEST_F(Room2, OnceSolvedTheSafeOpensDirectlyAndTheDialsAreNeverShownAgain) {
   tap("closesafe_2");
   EXPECT_EQ(tapped("opensafe_2"), Sounds{"sndOpenbox"});
   EXPECT_EQ(screen(), 47);
-}
-
-// Each lock solved by taps, in the level's order, then every screen that draws it: the inner
-// box's lock shows the digits that opened it, and the shut safe its dials where they opened it
-// (its solved picture over the door).
-TEST_F(Room2, SolvedLocksShowTheirOpenStateOnEveryScreenThatDrawsThem) {
-  struct Visit {
-    std::vector<const char*> taps;
-    int screen;
-  };
-  toBoxLock();
-  for (int k = 1; k <= 4; ++k)
-    for (int n = content.boxCombination[k - 1] - content.boxStart[k - 1]; n > 0; --n) tap(wheel(k));
-  const std::vector<Visit> box{{{}, 42}, {{"openboxb2_2"}, 43}, {{"gettool_2"}, 44}, {{"closeboxb_2"}, 42},
-                               {{"back_btn5", "openbox3_2"}, 42}};
-  for (const Visit& v : box) {
-    for (const char* t : v.taps) tap(t);
-    ASSERT_EQ(screen(), v.screen);
-    EXPECT_EQ(digitsDrawn(root()), content.boxCombination) << "screen " << v.screen;
-  }
-
-  tap("back_btn5");
-  tap("back_btn3");
-  EXPECT_FALSE(thing("safesolved_2").visible) << "the main view shows the dials as placed";
-  toDials();
-  tap("Tool2_foc");
-  for (int k = 1; k <= 4; ++k)
-    for (int n = turnsBetween(content.dialStarts[k - 1], content.dialTargets[k - 1]); n > 0; --n) tap(dial(k));
-  ASSERT_EQ(screen(), 46);
-  const std::vector<Visit> safe{{{"back_btn3"}, 31}, {{"safezoom_2", "opensafe_2", "closesafe_2"}, 45}};
-  for (const Visit& v : safe) {
-    for (const char* t : v.taps) tap(t);
-    ASSERT_EQ(screen(), v.screen);
-    EXPECT_TRUE(thing("safesolved_2").visible) << "screen " << v.screen;
-  }
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "art/layout.h"
+#include "art/room03.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room03.h"
-#include "screen_art.h"
 
 namespace {
 
@@ -20,7 +20,6 @@ using testing_support::GameTest;
 using testing_support::DrawnText;
 using testing_support::isOneDigit;
 using testing_support::textsOf;
-using testing_support::digitsDrawn;
 
 constexpr int kLockScreen = 69;
 
@@ -57,7 +56,7 @@ TEST(Room3Content, TheCombinationIsReachedFromThePlacedWheelsWithoutAWrap) {
 }
 
 TEST(Room3Content, TheCheckRefusesALockThatCannotBeOpenedAsDrawn) {
-  const art::Room3Content bad[] = {
+  const rooms::Room3Content bad[] = {
       {"734", "2015"},   // three digits
       {"73a0", "2015"},  // not a digit
       {"7340", "201"},   // placed wheels missing
@@ -95,33 +94,6 @@ TEST_F(Room3Test, EveryBoundHotspotIsTheTopmostThingAtItsCentre) {
 }
 
 // ---- the lock --------------------------------------------------------------------------------
-
-// Whichever wheel is set last, its step to the right digit opens the lock, and no step before.
-TEST_F(Room3Test, TheLockOpensOnTheStepThatCompletesTheCombinationWhicheverWheelIsLast) {
-  const std::string comb(rooms::room3Content().combination);
-  for (int last = 1; last <= 4; ++last) {
-    SCOPED_TRACE("wheel " + std::to_string(last) + " last");
-    root().clear(ilock_3);
-    root().showScreen(kLockScreen);
-    if (last == 4) tap(wheel(4));  // wheel 4 enters at the combination's 0: move it off first
-    for (int w = 1; w <= 4; ++w)
-      if (w != last) turnTo(w, comb[static_cast<std::size_t>(w - 1)]);
-    ASSERT_EQ(screen(), kLockScreen) << "opened before the last wheel";
-    turnTo(last, comb[static_cast<std::size_t>(last - 1)]);
-    EXPECT_EQ(screen(), 67);
-    EXPECT_TRUE(flag(ilock_3));
-  }
-}
-
-TEST_F(Room3Test, WheelFoursWrapOpensOnlyWhenTheOtherWheelsMatch) {
-  openLock();
-  for (int i = 0; i < 9; ++i) tap(wheel(4));
-  ASSERT_EQ(display(4), "9");
-  tap(wheel(4));
-  EXPECT_EQ(display(4), "0");
-  EXPECT_EQ(screen(), kLockScreen);
-  EXPECT_FALSE(flag(ilock_3));
-}
 
 // Solving the lock before the cloth is found hides nothing; the cloth arrives as usual later.
 TEST_F(Room3Test, SolvingTheLockBeforeTheClothIsTakenLeavesTheClothToBeTakenAsUsual) {
@@ -167,29 +139,6 @@ TEST_F(Room3Test, TheBoxPieceFirstShowsStageOneAndTheToolboxPieceThenCompletesIt
   tap("Screw3c_foc");
   tap("openradio1_3");
   EXPECT_EQ(screen(), 63);
-}
-
-// ---- as drawn ---------------------------------------------------------------------------------
-
-// Solved by taps, the lock's plate shows the digits that opened it on every screen that draws
-// it afterwards; before, it shows none.
-TEST_F(Room3Test, TheOpenedLockShowsItsDigitsOnEveryScreenThatDrawsIt) {
-  EXPECT_EQ(digitsDrawn(root()), "");
-  openLock();
-  const std::string comb(rooms::room3Content().combination);
-  for (int w = 1; w <= 3; ++w) turnTo(w, comb[static_cast<std::size_t>(w - 1)]);
-  ASSERT_TRUE(flag(ilock_3));
-  struct Visit {
-    std::vector<const char*> taps;
-    int screen;
-  };
-  const std::vector<Visit> visits{{{}, 67}, {{"getscrew1_3"}, 68}, {{"closebox_3"}, 66}, {{"back_btn6"}, 55},
-                                  {{"boxz_3", "openbox_3"}, 68}};
-  for (const Visit& v : visits) {
-    for (const char* t : v.taps) tap(t);
-    ASSERT_EQ(screen(), v.screen);
-    EXPECT_EQ(digitsDrawn(root()), comb) << "screen " << v.screen;
-  }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room04.h"
-#include "shown_digits.h"
 
 namespace {
 
@@ -50,31 +49,6 @@ TEST(Room4Content, DialStopsLieInTheCycleAndTheCodeIsFourDigits) {
   ASSERT_EQ(c.drawerStart.size(), 4u);
   for (char d : c.drawerCode) EXPECT_TRUE(d >= '0' && d <= '9') << d;
   for (int s : c.dialStops) EXPECT_TRUE(s >= 2 && s <= 8) << s;
-}
-
-// Each wheel is stepped from its placed digit to the code's, the lock opening on the very last
-// step and on no step before; a step that ended on a wrap would never open it.
-TEST_F(Room4, TheDrawerCodeOpensFromThePlacedDigitsOnTheLastStep) {
-  const auto& c = rooms::room4Content();
-  root().showScreen(93);
-  tap("drwr4_4");
-  ASSERT_EQ(screen(), 111);
-  std::vector<int> wheels;
-  for (int k = 1; k <= 4; ++k) {
-    const std::string display = "locktxt" + std::to_string(k) + "_4";
-    EXPECT_EQ(thing(display).text, std::string(1, c.drawerStart[static_cast<std::size_t>(k - 1)])) << display;
-    const int steps = (c.drawerCode[static_cast<std::size_t>(k - 1)] - c.drawerStart[static_cast<std::size_t>(k - 1)] + 10) % 10;
-    for (int i = 0; i < steps; ++i) wheels.push_back(k);
-  }
-  ASSERT_FALSE(wheels.empty()) << "the wheels must not start on the code";
-  for (std::size_t i = 0; i + 1 < wheels.size(); ++i) {
-    tap("lockbtn" + std::to_string(wheels[i]) + "_4");
-    ASSERT_EQ(screen(), 111) << "opened early, on step " << i + 1;
-  }
-  EXPECT_NE(thing("locktxt" + std::to_string(wheels.back()) + "_4").text, "9") << "the last step must not be a wrap";
-  EXPECT_EQ(tapped("lockbtn" + std::to_string(wheels.back()) + "_4"), (Sounds{"sndLock", "sndOpendrwr1"}));
-  EXPECT_EQ(screen(), 97);
-  EXPECT_TRUE(flag(ilock_4));
 }
 
 // ---- pick-ups ------------------------------------------------------------------------------
@@ -215,46 +189,6 @@ TEST_F(Room4, EnteringTheDialsClearsFlagsSetBeforeAndStartsEveryDialAfresh) {
   }
   setDial(4);
   EXPECT_EQ(screen(), 112) << "the three dials set before count for nothing now";
-}
-
-// ---- opened locks ----------------------------------------------------------------------------
-
-// Every screen that draws the closet drawer's lock shows its placed digits until it is solved,
-// then its code; once the dials opened the safe, its lamp in the broken box is green, and the
-// safe shows the numbers that opened it.
-TEST_F(Room4, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
-  using testing_support::shownDigits;
-  const auto& c = rooms::room4Content();
-  const std::string start(c.drawerStart), code(c.drawerCode);
-  for (int n : {93, 94, 95, 96}) {
-    root().showScreen(n);
-    EXPECT_EQ(shownDigits(root()), start) << "screen " << n << " before";
-  }
-  EXPECT_FALSE(thing("safeopen_4").visible);
-
-  root().showScreen(111);
-  for (std::size_t k = 0; k < 4; ++k)
-    while (screen() == 111 && thing("locktxt" + std::to_string(k + 1) + "_4").text[0] != code[k])
-      tap("lockbtn" + std::to_string(k + 1) + "_4");
-  ASSERT_TRUE(flag(ilock_4));
-  for (int n : {93, 94, 95, 96, 97, 98}) {
-    root().showScreen(n);
-    EXPECT_EQ(shownDigits(root()), code) << "screen " << n;
-  }
-
-  root().showScreen(112);
-  for (int d = 1; d <= 4; ++d) setDial(d);
-  ASSERT_TRUE(flag(isafe_4));
-  root().showScreen(96);
-  const rt::Node& lamp = thing("safeopen_4");
-  EXPECT_TRUE(lamp.visible);
-  const rt::Node* hit = root().stage().hitTest(lamp.rect().centre().x, lamp.rect().centre().y);
-  ASSERT_NE(hit, nullptr);
-  EXPECT_EQ(hit->name(), "box2_4") << "the lamp takes no tap: the safe beneath still opens";
-  std::string dials;
-  for (int s : c.dialStops) dials += std::to_string(art::dialNumber(s));
-  root().showScreen(106);
-  EXPECT_EQ(shownDigits(root()), dials);
 }
 
 }  // namespace

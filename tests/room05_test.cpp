@@ -1,12 +1,11 @@
-// Room 5, the kitchen: its content against its clue and lock, and the coin count and door slot
-// cases that the level-5 walkthrough does not play.
+// Room 5, the kitchen: its content against its clue, and the coin count and door slot cases
+// that the level-5 walkthrough does not play.
 #include "rooms/room05.h"
 
 #include <algorithm>
 
 #include "game_fixture.h"
 #include "inventory/inventory.h"
-#include "shown_digits.h"
 
 namespace {
 
@@ -43,14 +42,6 @@ class Room5Test : public GameTest {
     ovenCoin();
   }
   std::string coins() { return thing("coins5_txt").text; }
-  // Steps the drawer lock's wheels from what they show to `digits`, one tap per step.
-  void dial(std::string_view digits) {
-    for (int k = 1; k <= 3; ++k) {
-      const std::string wheel = "lockbtn" + std::to_string(k) + "_5";
-      const std::string display = "locktxt" + std::to_string(k) + "_5";
-      while (screen() == 135 && thing(display).text[0] != digits[static_cast<std::size_t>(k - 1)]) tap(wheel);
-    }
-  }
 };
 
 // The digits in the wiped chocolate's close-up, left to right.
@@ -69,44 +60,8 @@ std::string clueDigits(shell::GameRoot& root) {
   return out;
 }
 
-TEST_F(Room5Test, TheWipedChocolateShowsTheCombinationAndTheWheelsReachItWithoutAWrap) {
-  const auto& c = rooms::room5Content();
-  EXPECT_EQ(clueDigits(root()), c.lockCombination);
-
-  root().showScreen(135);
-  for (int k = 1; k <= 3; ++k)
-    EXPECT_EQ(thing("locktxt" + std::to_string(k) + "_5").text,
-              std::string(1, c.lockStart[static_cast<std::size_t>(k - 1)]));
-  int taps = 0;
-  for (std::size_t i = 0; i < 3; ++i) {
-    ASSERT_GE(c.lockCombination[i], c.lockStart[i]) << "wheel " << i + 1 << " would have to wrap";
-    for (char d = c.lockStart[i]; d < c.lockCombination[i]; ++d, ++taps) tap("lockbtn" + std::to_string(i + 1) + "_5");
-  }
-  EXPECT_GT(taps, 0) << "the lock must not stand open as placed";
-  EXPECT_EQ(screen(), 133);
-  EXPECT_TRUE(flag(ilock_5));
-}
-
-TEST_F(Room5Test, AWheelTurnedRoundOpensOnALaterStepAndLeavingForgetsTheDigits) {
-  const auto& c = rooms::room5Content();
-  root().showScreen(135);
-  for (int i = 0; i < 10; ++i) tap("lockbtn1_5");
-  EXPECT_EQ(thing("locktxt1_5").text, std::string(1, c.lockStart[0])) << "ten steps bring a wheel round";
-  tap("lockbtn2_5");
-  tap("back_btn14");
-  EXPECT_EQ(screen(), 130);
-  tap("opendrwr1_5");
-  ASSERT_EQ(screen(), 135);
-  EXPECT_EQ(thing("locktxt2_5").text, std::string(1, c.lockStart[1]));
-  dial(c.lockCombination);
-  EXPECT_EQ(screen(), 133);
-  EXPECT_TRUE(flag(ilock_5));
-
-  // Solved for good: the drawer opens with its sound, on the card or, once it is taken, empty.
-  tap("getcard_5");
-  root().showScreen(130);
-  EXPECT_EQ(tapped("opendrwr1_5"), Sounds{"sndOpendrwr1"});
-  EXPECT_EQ(screen(), 134);
+TEST_F(Room5Test, TheWipedChocolateShowsTheCombination) {
+  EXPECT_EQ(clueDigits(root()), rooms::room5Content().lockCombination);
 }
 
 TEST_F(Room5Test, TheCoinCountRisesByOneWhateverOrderTheCoinsAreFoundIn) {
@@ -191,32 +146,6 @@ TEST_F(Room5Test, TheSlotsBackGivesAFoundCardBackPlainAndKeepsItsSelection) {
   tap("insertcard_5");
   EXPECT_EQ(screen(), 147);
   EXPECT_TRUE(flag(testCard_5));
-}
-
-// Every screen that draws the upper drawer's lock shows its placed digits until it is solved,
-// then its combination, open or shut; in the main view the lock is too small to read and shows
-// none either way.
-TEST_F(Room5Test, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
-  using testing_support::shownDigits;
-  const auto& c = rooms::room5Content();
-  const std::string start(c.lockStart), combination(c.lockCombination);
-  for (int n : {130, 131, 132}) {
-    root().showScreen(n);
-    EXPECT_EQ(shownDigits(root()), start) << "screen " << n << " before";
-  }
-  root().showScreen(135);
-  dial(c.lockCombination);
-  ASSERT_TRUE(flag(ilock_5));
-  for (int n : {130, 131, 132, 133, 134}) {
-    root().showScreen(n);
-    EXPECT_EQ(shownDigits(root()), combination) << "screen " << n;
-  }
-  root().showScreen(115);
-  EXPECT_EQ(shownDigits(root()), "");
-  // The picture of the solved lock takes no tap: the drawer beneath opens.
-  root().showScreen(130);
-  tap("opendrwr1_5");
-  EXPECT_EQ(screen(), 133);
 }
 
 // The recipe card says that the chocolate melts in the oven and that the cloth wipes it clean:

@@ -9,7 +9,6 @@
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room06.h"
-#include "shown_digits.h"
 
 namespace {
 
@@ -102,13 +101,6 @@ TEST_F(Room6, TheSolvedLaptopShowsDrawerFoursCombination) {
   EXPECT_EQ(digits, rooms::room6Content().drawerCombination);
 }
 
-TEST_F(Room6, TheLockScreenShowsTheStartingDigitsOnEveryEntry) {
-  root().showScreen(168);
-  const auto& c = rooms::room6Content();
-  for (int k = 1; k <= 3; ++k)
-    EXPECT_EQ(thing("locktxt" + std::to_string(k) + "_6").text, std::string(1, c.drawerStart[static_cast<std::size_t>(k - 1)]));
-}
-
 // ---- edge cases ----------------------------------------------------------------------------------
 
 TEST_F(Room6, StickFirstShowsStateOneAndTheCardMakesItWholeAndUsable) {
@@ -155,24 +147,6 @@ TEST_F(Room6, LockedPlacesPlayClosedAndLeaveTheWrongItemSelected) {
   EXPECT_FALSE(flag(testKey2_6));
 }
 
-TEST_F(Room6, AWheelPastNineComesRoundAndTheLockOpensInAnyWheelOrder) {
-  const auto& c = rooms::room6Content();
-  root().showScreen(168);
-  for (int i = 0; i < 10; ++i) tap("lockbtn2_6");  // once round: back to its start, nothing opened
-  EXPECT_EQ(thing("locktxt2_6").text, std::string(1, c.drawerStart[1]));
-  EXPECT_FALSE(flag(ilock_6));
-  // Last wheel first, first wheel last: the lock opens on the step that completes it.
-  for (int k : {3, 2, 1}) {
-    const std::size_t i = static_cast<std::size_t>(k - 1);
-    for (int s = c.drawerStart[i]; s < c.drawerCombination[i]; ++s) {
-      EXPECT_EQ(screen(), 168);
-      tap("lockbtn" + std::to_string(k) + "_6");
-    }
-  }
-  EXPECT_EQ(screen(), 166);
-  EXPECT_TRUE(flag(ilock_6));
-}
-
 TEST_F(Room6, EmptyPasswordIsWrongAndLeavingTheLaptopForgetsTypingAndTheIndicator) {
   root().set(testFlash_6);
   root().showScreen(173);
@@ -215,8 +189,8 @@ TEST_F(Room6, TilesStartInTheirPlacedTurnsOnEveryEntry) {
 }
 
 TEST(Room6Art, ContentTheLocksCannotTakeIsRefused) {
-  const art::Room6Content good = rooms::room6Content();
-  std::vector<art::Room6Content> bad(6, good);
+  const rooms::Room6Content good = rooms::room6Content();
+  std::vector<rooms::Room6Content> bad(6, good);
   bad[0].laptopPassword = "6284";     // too short
   bad[1].laptopPassword = "62047";    // no key for 0
   bad[2].drawerCombination = "39";    // two wheels only
@@ -229,39 +203,6 @@ TEST(Room6Art, ContentTheLocksCannotTakeIsRefused) {
   }
   rt::WidgetClass cls;
   EXPECT_NO_THROW(art::laptopPuzzle(cls, good));
-}
-
-// Every screen that draws drawer 4's lock shows its placed digits until it is solved (behind
-// an open drawer 3 only its lower part shows), then its combination, open or shut. The drawers'
-// numbers are digits too, so the lock is read where it stands.
-TEST_F(Room6, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
-  using testing_support::shownDigits;
-  const auto& c = rooms::room6Content();
-  const std::string start(c.drawerStart), combination(c.drawerCombination);
-  const rt::Rect shut{395, 300, 100, 60}, pulled{398, 355, 110, 60};
-  for (int n : {161, 162, 163, 164}) {
-    root().showScreen(n);
-    EXPECT_EQ(shownDigits(root(), shut), start) << "screen " << n << " before";
-  }
-  root().showScreen(165);
-  EXPECT_NE(shownDigits(root(), shut), combination) << "screen 165 before";
-  root().showScreen(168);
-  for (std::size_t k = 0; k < 3; ++k)
-    while (screen() == 168 && thing("locktxt" + std::to_string(k + 1) + "_6").text[0] != combination[k])
-      tap("lockbtn" + std::to_string(k + 1) + "_6");
-  ASSERT_TRUE(flag(ilock_6));
-  for (int n : {161, 162, 163, 164, 165}) {
-    root().showScreen(n);
-    EXPECT_EQ(shownDigits(root(), shut), combination) << "screen " << n;
-  }
-  for (int n : {166, 167}) {
-    root().showScreen(n);
-    EXPECT_EQ(shownDigits(root(), pulled), combination) << "screen " << n;
-  }
-  // The picture of the solved lock takes no tap: drawer 4 beneath opens.
-  root().showScreen(161);
-  tap("opendrwr4_6");
-  EXPECT_EQ(screen(), 166);
 }
 
 }  // namespace

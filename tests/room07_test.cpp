@@ -1,9 +1,10 @@
-// Room 7 (level 9), the games room: its content against its keypad and safe, and the places
-// whose screen depends on the room's progress, through real taps. The walkthrough level09.txt
+// Room 7 (level 9), the games room: its content against its keypad, and the places whose
+// screen depends on the room's progress, through real taps. The walkthrough level09.txt
 // plays the room's chain itself.
 #include <string>
 #include <vector>
 
+#include "art/room07.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room07.h"
@@ -30,45 +31,10 @@ class Room7Test : public GameTest {
   std::string password() { return art::treadmillPassword(rooms::room7Content()); }
 };
 
-// The balls spell a code the keypad can type; the safe opens from its placed digits by plain
-// steps, never needing a wheel to pass 9 -> 0 (that step is not compared).
-TEST_F(Room7Test, TheCluesFitTheKeypadAndTheSafe) {
-  const auto& c = rooms::room7Content();
+// The balls spell a code the keypad can type.
+TEST_F(Room7Test, TheBallsSpellACodeTheKeypadCanType) {
   EXPECT_EQ(password().size(), 5u);
   for (char d : password()) EXPECT_TRUE(d >= '0' && d <= '9') << password();
-
-  root().showScreen(200);
-  ASSERT_EQ(c.safeCombination.size(), 4u);
-  for (int w = 1; w <= 4; ++w) {
-    const std::string display = "locktxt" + std::to_string(w) + "_7";
-    const char start = thing(display).text.at(0);
-    EXPECT_EQ(start, c.safeStart[static_cast<std::size_t>(w - 1)]) << "the art places the start digits";
-    EXPECT_LE(start, c.safeCombination[static_cast<std::size_t>(w - 1)]) << "wheel " << w << " would need a wrap";
-  }
-}
-
-TEST_F(Room7Test, TheSafeOpensOnTheStepThatCompletesTheCombination) {
-  const auto& c = rooms::room7Content();
-  root().showScreen(200);
-  std::vector<std::string> steps;
-  for (int w = 1; w <= 4; ++w) {
-    const auto i = static_cast<std::size_t>(w - 1);
-    for (char d = c.safeStart[i]; d < c.safeCombination[i]; ++d) steps.push_back("lockbtn" + std::to_string(w) + "_7");
-  }
-  ASSERT_FALSE(steps.empty());
-  for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
-    EXPECT_EQ(tapped(steps[i]), Sounds{"sndLock"});
-    ASSERT_EQ(screen(), 200) << "opened early, after step " << i + 1;
-  }
-  EXPECT_EQ(tapped(steps.back()), (Sounds{"sndLock", "sndOpenbox"}));
-  EXPECT_EQ(screen(), 198);
-  EXPECT_TRUE(flag(isafe_7));
-
-  // From now on the safe skips its lock.
-  tap("back_btn22");
-  tap("safe_7");
-  EXPECT_EQ(tapped("opensafe_7"), Sounds{"sndOpenbox"});
-  EXPECT_EQ(screen(), 198);
 }
 
 // Every key types its digit; only 4 and 0 do it in silence.
@@ -197,47 +163,6 @@ TEST_F(Room7Test, TheBilliardCloseUpLeadsStraightOn) {
     tap(hotspot);
     EXPECT_EQ(screen(), shown) << hotspot;
   }
-}
-
-// ---- locks once opened ---------------------------------------------------------------------------
-
-std::string textsOn(shell::GameRoot& root, std::string_view thing) {
-  const rt::Node* node = root.stage().find(thing);
-  std::string all;
-  if (node && node->visible)
-    for (const auto& t : testing_support::textsOf(node->def->look)) all += t.text;
-  return all;
-}
-
-// Solved by taps, the safe's wheels show its combination on both screens that show it shut,
-// and the treadmill's screen shows the code typed in once the blade is taken and it stands
-// still again.
-TEST_F(Room7Test, OpenedLocksShowTheirSolutionWhereverTheyAreSeenAgain) {
-  const auto& c = rooms::room7Content();
-  for (int n : {196, 197}) {
-    root().showScreen(n);
-    EXPECT_EQ(textsOn(root(), "safeopen_7"), "") << "screen " << n << ", the safe still shut";
-  }
-  root().showScreen(200);
-  for (int w = 1; w <= 4; ++w) {
-    const auto i = static_cast<std::size_t>(w - 1);
-    for (char d = c.safeStart[i]; d < c.safeCombination[i]; ++d) tap("lockbtn" + std::to_string(w) + "_7");
-  }
-  ASSERT_TRUE(flag(isafe_7));
-  for (int n : {196, 197}) {
-    root().showScreen(n);
-    EXPECT_EQ(textsOn(root(), "safeopen_7"), c.safeCombination) << "screen " << n;
-  }
-
-  root().showScreen(201);
-  EXPECT_EQ(textsOn(root(), "consoleopen_7"), "") << "no code typed yet";
-  tap("running2_7");
-  type(password());
-  tap("passokbtn_7");
-  ASSERT_EQ(screen(), 202);
-  tap("getcutter1_7");
-  ASSERT_EQ(screen(), 201);
-  EXPECT_EQ(textsOn(root(), "consoleopen_7"), password());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "art/room07b.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room07b.h"
@@ -19,7 +20,7 @@ using testing_support::isOneDigit;
 using testing_support::textsOf;
 using Sounds = std::vector<std::string>;
 
-const art::Room7bContent& content() { return rooms::room7bContent(); }
+const rooms::Room7bContent& content() { return rooms::room7bContent(); }
 
 std::string padButton(int b) { return "ipadbtn" + std::to_string(b) + "_7b"; }
 
@@ -203,45 +204,6 @@ TEST_F(Room7bTest, TheBoneOpensOnlyWithThePadSolvedAndThePliersSelectedThenForGo
     EXPECT_EQ(thing("Pliers_7b").visible, !c.consumedNow) << label;
     EXPECT_EQ(flag(testPliers_7b), c.usedBefore || c.consumedNow) << label;
   }
-}
-
-// ---- the drawer lock, once open ------------------------------------------------------------------
-
-// Solved by taps, drawer 3's lock shows the digits that opened it on every screen that draws its
-// windows afterwards: the drawer shut (with any other drawer out) or pulled out. (The main view
-// draws the drawer too small for windows: a plain plate.)
-TEST_F(Room7bTest, TheOpenedLockShowsItsDigitsWhereverTheDrawerIsSeen) {
-  struct Case {
-    int screen;
-    const char* shows;  // the thing that draws the lock's windows there
-  } cases[] = {{223, "lockopen_7b"}, {224, "lockopen_7b"}, {225, "lockopen_7b"}, {226, "lockopen_7b"},
-               {227, "closedrwr_7b"}, {228, "closedrwr_7b"}};
-  auto digitsOn = [&](const Case& c) {
-    root().showScreen(c.screen);
-    const rt::Node* node = root().stage().find(c.shows);
-    std::string all;
-    if (node && node->visible)
-      for (const auto& t : texts(node->def->look)) all += t.text;
-    return all;
-  };
-  for (const auto& c : cases) {
-    if (c.screen < 227) {
-      EXPECT_EQ(digitsOn(c), "") << "screen " << c.screen << ", the lock still shut";
-    }
-  }
-
-  root().showScreen(223);
-  tap("opendrwr3_7b");
-  ASSERT_EQ(screen(), 229);
-  const std::string code(content().lockCombination);
-  for (int w = 1; w <= 4; ++w) {
-    const std::string display = "locktxt" + std::to_string(w) + "_7b";
-    const int steps = (code[static_cast<std::size_t>(w - 1)] - thing(display).text.at(0) + 10) % 10;
-    for (int i = 0; i < steps; ++i) tap("lockbtn" + std::to_string(w) + "_7b");
-  }
-  ASSERT_TRUE(flag(ilock_7b));
-  EXPECT_EQ(screen(), 227);
-  for (const auto& c : cases) EXPECT_EQ(digitsOn(c), code) << "screen " << c.screen;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "art/layout.h"
-#include "art/props.h"
+#include "art/room08.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room08.h"
@@ -22,7 +22,7 @@ using testing_support::DrawnText;
 using testing_support::isOneDigit;
 using testing_support::textsOf;
 
-constexpr int kMainView = 280, kLockScreen = 293, kGridScreen = 304;
+constexpr int kMainView = 280, kGridScreen = 304;
 
 class Room8Test : public GameTest {
  protected:
@@ -33,8 +33,6 @@ class Room8Test : public GameTest {
     tap("lvl8_btn");
     ASSERT_EQ(screen(), kMainView);
   }
-  std::string wheel(int w) { return "lockbtn" + std::to_string(w) + "_8"; }
-  std::string display(int w) { return thing("locktxt" + std::to_string(w) + "_8").text; }
   static std::string tile(int k) { return "box" + std::to_string(k) + "btn_8"; }
   static bool designated(int k) {
     const auto& t = rooms::room8Content().gridTiles;
@@ -71,7 +69,7 @@ TEST(Room8Content, TheCombinationIsReachedFromThePlacedWheelsWithoutAWrap) {
 }
 
 TEST(Room8Content, TheCheckRefusesContentThatCannotBeDrawnOrOpened) {
-  const art::Room8Content bad[] = {
+  const rooms::Room8Content bad[] = {
       {"0000", "472", {2, 9, 11, 18, 25}},    // three digits
       {"0000", "47a5", {2, 9, 11, 18, 25}},   // not a digit
       {"000", "4725", {2, 9, 11, 18, 25}},    // a wheel without its start
@@ -100,13 +98,6 @@ TEST_F(Room8Test, TheWipedSheetShowsTheCombinationTheLockAccepts) {
     EXPECT_GE(t.fontSize, 24);
   }
   EXPECT_EQ(shown, rooms::room8Content().drawerCombination);
-
-  // And the lock, entered as the player enters it, shows the start the content gives.
-  tap("drwrs_8");
-  tap("drwr3_8");
-  ASSERT_EQ(screen(), kLockScreen);
-  for (int w = 1; w <= 4; ++w)
-    EXPECT_EQ(display(w), std::string(1, rooms::room8Content().drawerStart[static_cast<std::size_t>(w - 1)]));
 }
 
 // ---- the screens -----------------------------------------------------------------------------
@@ -138,21 +129,6 @@ TEST_F(Room8Test, EachOpenDrawerLeavesExactlyTheOtherFrontsInSightTappable) {
     EXPECT_EQ(placed, c.drawers) << "screen " << c.screen;
     EXPECT_EQ(root().stage().find("closedrwr_8") != nullptr, c.screen != 286 && c.screen != 291) << c.screen;
   }
-}
-
-// ---- the lock --------------------------------------------------------------------------------
-
-TEST_F(Room8Test, TheLockStartsAgainAsPlacedOnEveryEntry) {
-  tap("drwrs_8");
-  tap("drwr3_8");
-  tap(wheel(2));
-  tap(wheel(2));
-  EXPECT_NE(display(2), std::string(1, rooms::room8Content().drawerStart[1]));
-  tap("back_btn33");
-  tap("drwr3_8");
-  ASSERT_EQ(screen(), kLockScreen);
-  EXPECT_EQ(display(2), std::string(1, rooms::room8Content().drawerStart[1]));
-  EXPECT_FALSE(flag(ilock_8));
 }
 
 // ---- the pliers --------------------------------------------------------------------------------
@@ -256,70 +232,6 @@ TEST_F(Room8Test, TheSheetShowsTheFurthestStepReachedEachTimeItIsTurned) {
     tap("board2_8");
     EXPECT_EQ(screen(), s.shows);
   }
-}
-
-// ---- locks once opened ---------------------------------------------------------------------------
-
-// The texts a thing on the current screen draws, in drawing order (none when it is not shown).
-std::string textsOn(shell::GameRoot& root, std::string_view thing) {
-  const rt::Node* node = root.stage().find(thing);
-  std::string all;
-  if (node && node->visible)
-    for (const auto& t : textsOf(node->def->look)) all += t.text;
-  return all;
-}
-
-// Solved by taps, drawer 3's lock shows the digits that opened it on every screen that draws
-// its windows afterwards: the chest with the drawer shut, or with it pulled out.
-TEST_F(Room8Test, TheOpenedDrawerLockShowsItsDigitsWhereverItIsSeen) {
-  const std::string code(rooms::room8Content().drawerCombination);
-  for (int n : {286, 287, 288}) {
-    root().showScreen(n);
-    EXPECT_EQ(textsOn(root(), "lockopen_8"), "") << "screen " << n << ", the lock still shut";
-  }
-  root().showScreen(286);
-  tap("drwr3_8");
-  ASSERT_EQ(screen(), kLockScreen);
-  for (int w = 1; w <= 4; ++w) {
-    const int steps = code[static_cast<std::size_t>(w - 1)] - display(w).at(0);  // no wheel wraps
-    for (int i = 0; i < steps; ++i) tap(wheel(w));
-  }
-  ASSERT_TRUE(flag(ilock_8));
-  ASSERT_EQ(screen(), 291);
-  std::string front;  // drawer 3 out with the grips in it: its front is scenery
-  for (const auto& t : textsOf(root().stage().screenDef(291)->background))
-    if (isOneDigit(t)) front += t.text;
-  EXPECT_EQ(front, code) << "screen 291";
-  for (int n : {286, 287, 288}) {
-    root().showScreen(n);
-    EXPECT_EQ(textsOn(root(), "lockopen_8"), code) << "screen " << n;
-  }
-  root().showScreen(292);
-  EXPECT_EQ(textsOn(root(), "closedrwr_8"), code) << "screen 292";
-}
-
-// Solved by taps, the safe's grid stays lit in its pattern under the cover.
-TEST_F(Room8Test, TheSolvedGridStaysLitUnderTheSafesCover) {
-  auto litTiles = [&](std::string_view thing) {
-    const rt::Node* node = root().stage().find(thing);
-    int lit = 0;
-    if (node && node->visible)
-      for (const auto& p : node->def->look.get())
-        lit += p.kind == rt::PrimKind::RoundRect && p.fill == art::kLitTileFace;
-    return lit;
-  };
-  toGrid();
-  tap("back_btn35");
-  ASSERT_EQ(screen(), 303);
-  EXPECT_EQ(litTiles("safeopen_8"), 0) << "not yet solved";
-  tap("safe4_8");
-  for (int k : rooms::room8Content().gridTiles) tap(tile(k));
-  ASSERT_TRUE(flag(icode_8));
-  tap("back_btn35");
-  ASSERT_EQ(screen(), 303);
-  EXPECT_EQ(litTiles("safeopen_8"), 5);
-  root().showScreen(309);
-  EXPECT_EQ(litTiles("opensafe_8"), 5);
 }
 
 // The wire round the safe, once the pliers have cut it, is gone from the main view too.

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "art/room10.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"
-#include "shown_digits.h"
 
 namespace {
 
@@ -75,23 +75,10 @@ std::string clueCells(shell::GameRoot& root, Overlay o, std::string_view part) {
   return out;
 }
 
-TEST_F(Room10Test, TheNoteAndTheNotebookTogetherGiveTheCombinationReachableWithoutAWrap) {
-  const auto& c = rooms::room10Content();
-  const std::string combo(c.lockCombination);
+TEST_F(Room10Test, TheNoteAndTheNotebookTogetherGiveTheCombination) {
+  const std::string combo(rooms::room10Content().lockCombination);
   EXPECT_EQ(clueCells(root(), Overlay::exHint_10, "noteclue_10"), combo.substr(0, 2) + "??");
   EXPECT_EQ(clueCells(root(), Overlay::exNotebook_10, "nbclue_10"), "??" + combo.substr(2));
-
-  root().showScreen(275);
-  for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(thing("locktxt" + std::to_string(i + 1) + "_10").text, std::string(1, c.lockStart[i]));
-    ASSERT_GE(c.lockCombination[i], c.lockStart[i]) << "wheel " << i + 1 << " would have to wrap";
-  }
-  int taps = 0;
-  for (std::size_t i = 0; i < 4; ++i)
-    for (char d = c.lockStart[i]; d < c.lockCombination[i]; ++d, ++taps) tap("lockbtn" + std::to_string(i + 1) + "_10");
-  EXPECT_GT(taps, 0) << "the lock must not stand open as placed";
-  EXPECT_EQ(screen(), 268);
-  EXPECT_TRUE(flag(ilock_10));
 }
 
 // Each of the television's pictures shows one tile's target, filled in, with the colour's name.
@@ -283,44 +270,6 @@ TEST_F(Room10Test, EveryPartOfAColourTileTakesItsTint) {
       EXPECT_NE(p.kind, rt::PrimKind::Line) << "tile " << k;
       EXPECT_NE(p.kind, rt::PrimKind::Text) << "tile " << k;
     }
-  }
-}
-
-// Every screen that draws the closet's lock or the box's tiles shows them as placed until
-// solved, then at the solution.
-TEST_F(Room10Test, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
-  const auto& c = rooms::room10Content();
-  const std::string start(c.lockStart), combination(c.lockCombination);
-  for (int n : {257, 258, 259, 267}) {
-    root().showScreen(n);
-    EXPECT_EQ(testing_support::shownDigits(root()), start) << "screen " << n << " before";
-  }
-  for (int n : {268, 273}) {
-    root().showScreen(n);
-    EXPECT_FALSE(thing("boxsolved_10").visible) << "screen " << n << " before";
-  }
-  dialCombination();
-  ASSERT_TRUE(flag(ilock_10));
-  root().showScreen(268);
-  tap("openbox1_10");
-  ASSERT_EQ(screen(), 274);
-  tintToTargets();
-  ASSERT_TRUE(flag(icode_10));
-  for (int n : {257, 258, 259, 267}) {
-    root().showScreen(n);
-    EXPECT_EQ(testing_support::shownDigits(root()), combination) << "screen " << n;
-  }
-  for (int n : {268, 273}) {
-    root().showScreen(n);
-    const rt::Node& tiles = thing("boxsolved_10");
-    EXPECT_TRUE(tiles.visible) << "screen " << n;
-    std::vector<rt::Rgb> shown;
-    for (const rt::Prim& p : tiles.def->look.get()) shown.push_back(p.fill);
-    EXPECT_EQ(shown, std::vector<rt::Rgb>(c.tileTargets.begin(), c.tileTargets.end())) << "screen " << n;
-    // The picture takes no tap: the box beneath still opens.
-    const rt::Node* hit = root().stage().hitTest(tiles.rect().centre().x, tiles.rect().centre().y);
-    ASSERT_NE(hit, nullptr);
-    EXPECT_EQ(hit->name(), n == 268 ? "openbox1_10" : "openbox2_10");
   }
 }
 

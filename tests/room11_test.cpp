@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "art/layout.h"
+#include "art/room11.h"
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "inventory/looks.h"
 #include "rooms/room11.h"
-#include "shown_digits.h"
 
 namespace {
 
@@ -30,17 +30,13 @@ struct Lock {
   std::string wheelPrefix, displayPrefix, suffix;
   std::string_view (*combination)();
   std::string_view (*placed)();
-  shell::Flag solved;
-  int opened;
-  const char* success;
 };
 
-const Lock kCloset{"closet", 334, "lockbtn", "locktxt", "_11",
-                   [] { return rooms::room11Content().closetCombination; },
-                   [] { return rooms::room11Content().closetPlaced; }, ilock_11, 333, "sndOpencloset"};
+const Lock kCloset{"closet", 334, "lockbtn", "locktxt", "_11", [] { return rooms::room11Content().closetCombination; },
+                   [] { return rooms::room11Content().closetPlaced; }};
 const Lock kRedBox{"red box", 340, "lockbtnbox", "locktxtbox", "b_11",
                    [] { return rooms::room11Content().redBoxCombination; },
-                   [] { return rooms::room11Content().redBoxPlaced; }, ibox_11, 341, "sndOpenbox"};
+                   [] { return rooms::room11Content().redBoxPlaced; }};
 
 class Room11Test : public GameTest {
  protected:
@@ -74,7 +70,7 @@ TEST(Room11Content, BothCombinationsAreReachedFromThePlacedWheelsWithoutAWrap) {
 }
 
 TEST(Room11Content, TheCheckRefusesLocksThatCannotBeOpenedAsDrawn) {
-  const art::Room11Content bad[] = {
+  const rooms::Room11Content bad[] = {
       {"0000", "370", "1021", "5047", "2580"},    // three digits
       {"0000", "37a8", "1021", "5047", "2580"},   // not a digit
       {"0000", "3708", "1021", "0047", "2580"},   // red box wheel 1 would wrap past 9
@@ -136,109 +132,6 @@ TEST_F(Room11Test, TheWheelsStayClearOfTheOpenClue) {
     }
     inventory::hideOverlay(root(), c.clue);
   }
-}
-
-// ---- the locks -------------------------------------------------------------------------------
-
-// Whichever wheel is set last, its step to the right digit opens the lock, and no step before.
-TEST_F(Room11Test, EachLockOpensOnTheStepThatCompletesItsCombinationWhicheverWheelIsLast) {
-  for (const Lock* l : {&kCloset, &kRedBox}) {
-    const std::string comb(l->combination()), placed(l->placed());
-    for (int last = 1; last <= 4; ++last) {
-      if (comb[static_cast<std::size_t>(last - 1)] == placed[static_cast<std::size_t>(last - 1)]) continue;
-      SCOPED_TRACE(std::string(l->name) + ", wheel " + std::to_string(last) + " last");
-      root().clear(l->solved);
-      root().showScreen(l->screen);
-      for (int w = 1; w <= 4; ++w)
-        if (w != last) turnTo(*l, w, comb[static_cast<std::size_t>(w - 1)]);
-      ASSERT_EQ(screen(), l->screen) << "opened before the last wheel";
-      ASSERT_FALSE(flag(l->solved));
-      const std::size_t from = rec().calls().size();
-      turnTo(*l, last, comb[static_cast<std::size_t>(last - 1)]);
-      EXPECT_EQ(screen(), l->opened);
-      EXPECT_TRUE(flag(l->solved));
-      const auto sounds = soundsSince(from);
-      EXPECT_EQ(std::count(sounds.begin(), sounds.end(), l->success), 1);
-    }
-  }
-}
-
-// Every screen that draws a lock that opens shows its wheels as placed until it is solved, then
-// at the combination: solved by turning the wheels, then each screen visited.
-TEST_F(Room11Test, AnOpenedLockShowsItsCombinationOnEveryScreenThatDrawsIt) {
-  struct Case {
-    const Lock* lock;
-    std::vector<int> screens;
-  };
-  for (const Case& c : {Case{&kCloset, {332}}, Case{&kRedBox, {339}}}) {
-    SCOPED_TRACE(c.lock->name);
-    const std::string comb(c.lock->combination()), placed(c.lock->placed());
-    for (int n : c.screens) {
-      root().showScreen(n);
-      EXPECT_EQ(testing_support::shownDigits(root()), placed) << "screen " << n << " before";
-    }
-    root().showScreen(c.lock->screen);
-    for (int w = 1; w <= 4; ++w) turnTo(*c.lock, w, comb[static_cast<std::size_t>(w - 1)]);
-    ASSERT_TRUE(flag(c.lock->solved));
-    for (int n : c.screens) {
-      root().showScreen(n);
-      EXPECT_EQ(testing_support::shownDigits(root()), comb) << "screen " << n;
-    }
-  }
-}
-
-// A wrap that brings the displays to the combination opens nothing; the next plain step that
-// brings them there again does.
-TEST_F(Room11Test, AWrapToTheCombinationNeverOpensTheRedBox) {
-  const Lock& l = kRedBox;
-  const std::string comb(l.combination());
-  ASSERT_EQ(comb[1], '0') << "the test wraps wheel 2 onto the combination's 0";
-  root().showScreen(l.screen);
-  tap(wheel(l, 2));  // off its 0 first
-  for (int w : {1, 3, 4}) turnTo(l, w, comb[static_cast<std::size_t>(w - 1)]);
-  turnTo(l, 2, '9');
-  tap(wheel(l, 2));
-  for (int w = 1; w <= 4; ++w) EXPECT_EQ(display(l, w), std::string(1, comb[static_cast<std::size_t>(w - 1)]));
-  EXPECT_EQ(screen(), l.screen);
-  EXPECT_FALSE(flag(ibox_11));
-  // Wheel 4 once round: nine plain steps, one wrap, and the last plain step lands on its digit.
-  for (int i = 0; i < 10 && screen() == l.screen; ++i) tap(wheel(l, 4));
-  EXPECT_EQ(screen(), 341);
-  EXPECT_TRUE(flag(ibox_11));
-}
-
-// The white box's wheels step like any lock's and nothing else happens, whatever they read:
-// the closet's and the red box's combinations and every wrap included.
-TEST_F(Room11Test, TheWhiteBoxNeverOpensWhateverItsWheelsRead) {
-  root().set(ilock_11);
-  tap("closet_11");
-  tap("opencloset_11");
-  tap("giftw_11");
-  tap("opengiftw_11");
-  tap("openboxw_11");
-  ASSERT_EQ(screen(), 337);
-  const std::vector<bool> before = [&] {
-    std::vector<bool> f;
-    for (auto fl : {ilock_11, ibox_11, iKey2_11, testKey2_11}) f.push_back(flag(fl));
-    return f;
-  }();
-  const auto& c = rooms::room11Content();
-  auto d = [&](int w) { return thing("locktxtbox" + std::to_string(w) + "_11").text; };
-  for (std::string_view target : {c.closetCombination, c.redBoxCombination, std::string_view("0000")}) {
-    for (int w = 1; w <= 4; ++w) {
-      for (int i = 0; i < 10 && d(w) != std::string(1, target[static_cast<std::size_t>(w - 1)]); ++i) {
-        const char was = d(w)[0];
-        EXPECT_EQ(tapped("lockbtnbox" + std::to_string(w) + "_11"), std::vector<std::string>{"sndLock"});
-        EXPECT_EQ(d(w)[0], was == '9' ? '0' : was + 1);
-        ASSERT_EQ(screen(), 337);
-      }
-    }
-  }
-  std::vector<bool> after;
-  for (auto fl : {ilock_11, ibox_11, iKey2_11, testKey2_11}) after.push_back(flag(fl));
-  EXPECT_EQ(after, before);
-  tap("back_btn39");
-  EXPECT_EQ(screen(), 336);
 }
 
 // ---- items -----------------------------------------------------------------------------------

@@ -9,7 +9,6 @@
 #include "game_fixture.h"
 #include "inventory/inventory.h"
 #include "rooms/room12.h"
-#include "shown_digits.h"
 
 namespace {
 
@@ -64,8 +63,8 @@ TEST(Room12Content, LockReachableWithoutAWrapHandsOnTheirStepsAndTilesToTurn) {
 }
 
 TEST(Room12Art, ContentTheLocksCannotTakeIsRefused) {
-  const art::Room12Content good = rooms::room12Content();
-  std::vector<art::Room12Content> bad(8, good);
+  const rooms::Room12Content good = rooms::room12Content();
+  std::vector<rooms::Room12Content> bad(8, good);
   bad[0].drawerCombination = "471";   // three wheels only
   bad[1].drawerCombination = "47a9";
   bad[2].clockMinute = 27;            // the minute hand steps in fives
@@ -288,54 +287,6 @@ TEST_F(Room12, LockedPlacesPlayClosedAndLeaveTheWrongItemSelected) {
   }
   EXPECT_FALSE(flag(testKey1_12));
   EXPECT_FALSE(flag(testKey2_12));
-}
-
-TEST_F(Room12, TheLockOpensInAnyWheelOrderAndNeverOnAWrap) {
-  const auto& c = rooms::room12Content();
-  root().showScreen(366);
-  for (int i = 0; i < 10; ++i) tap("lockbtn2_12");
-  EXPECT_EQ(thing("locktxt2_12").text, std::string(1, c.drawerStart[1]));
-  EXPECT_FALSE(flag(ilock_12));
-  for (int k : {4, 2, 3, 1}) {
-    const std::size_t i = static_cast<std::size_t>(k - 1);
-    for (int s = c.drawerStart[i]; s < c.drawerCombination[i]; ++s) {
-      EXPECT_EQ(screen(), 366);
-      tap("lockbtn" + std::to_string(k) + "_12");
-    }
-  }
-  EXPECT_EQ(screen(), 364);
-  EXPECT_TRUE(flag(ilock_12));
-  root().showScreen(361);
-  tap("opendrwr2_12");
-  EXPECT_EQ(screen(), 364) << "solved: straight to the drawer with the key";
-}
-
-// Drawer 2's little lock shows its wheels as placed on every screen that draws it shut, and once
-// solved, its combination there and on the drawer pulled out.
-TEST_F(Room12, TheOpenedDrawerLockShowsItsCombinationOnEveryScreenThatDrawsIt) {
-  const auto& c = rooms::room12Content();
-  // The lock sits in the middle of the drawer's front, clear of the drawer's number.
-  auto lockDigits = [&](std::string_view front) {
-    const rt::Rect f = thing(front).rect();
-    return testing_support::shownDigits(root(), {f.x + f.w * 0.25f, f.y, f.w * 0.5f, f.h * 0.5f});
-  };
-  for (int n : {361, 362, 363}) {
-    root().showScreen(n);
-    EXPECT_EQ(lockDigits("opendrwr2_12"), c.drawerStart) << "screen " << n << " before";
-  }
-  root().showScreen(366);
-  for (int k = 1; k <= 4; ++k)
-    for (int s = c.drawerStart[static_cast<std::size_t>(k - 1)]; s < c.drawerCombination[static_cast<std::size_t>(k - 1)]; ++s)
-      tap("lockbtn" + std::to_string(k) + "_12");
-  ASSERT_TRUE(flag(ilock_12));
-  for (int n : {361, 362, 363}) {
-    root().showScreen(n);
-    EXPECT_EQ(lockDigits("opendrwr2_12"), c.drawerCombination) << "screen " << n;
-  }
-  for (int n : {364, 365}) {
-    root().showScreen(n);
-    EXPECT_EQ(lockDigits("closedrwr_12"), c.drawerCombination) << "screen " << n;
-  }
 }
 
 }  // namespace

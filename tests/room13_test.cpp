@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "art/layout.h"
+#include "art/room13.h"
 #include "game_fixture.h"
-#include "shown_digits.h"
 #include "inventory/inventory.h"
 #include "rooms/room13.h"
 
@@ -18,14 +18,13 @@ namespace {
 using enum shell::Flag;
 using enum inventory::Item;
 using testing_support::GameTest;
-using testing_support::shownDigits;
 using testing_support::DrawnText;
 using testing_support::isOneDigit;
 using testing_support::textsOf;
 
-constexpr int kMainView = 375, kLockScreen = 390, kLampScreen = 392, kGridScreen = 400;
+constexpr int kMainView = 375, kLampScreen = 392, kGridScreen = 400;
 
-const art::Room13Content& content() { return rooms::room13Content(); }
+const rooms::Room13Content& content() { return rooms::room13Content(); }
 
 class Room13Test : public GameTest {
  protected:
@@ -84,14 +83,14 @@ TEST(Room13Content, TheCombinationIsReachedFromThePlacedWheelsWithoutAWrap) {
 }
 
 TEST(Room13Content, TheCheckRefusesContentThatCannotBeDrawnOrSolved) {
-  const art::Room13Content good = content();
+  const rooms::Room13Content good = content();
   struct Case {
     const char* why;
-    art::Room13Content c;
+    rooms::Room13Content c;
   };
   std::vector<Case> bad;
   auto with = [&](const char* why, auto change) {
-    art::Room13Content c = good;
+    rooms::Room13Content c = good;
     change(c);
     bad.push_back({why, c});
   };
@@ -151,14 +150,6 @@ TEST_F(Room13Test, TheCluesShowWhatTheLockAndTheLampAccept) {
     }
     EXPECT_EQ(read, art::lampPath(content())) << "screen " << n;
   }
-
-  // And the lock, entered as the player enters it, shows the start the content gives.
-  tap("commode_13");
-  tap("opendrwr2_13");
-  ASSERT_EQ(screen(), kLockScreen);
-  for (int w = 1; w <= 4; ++w)
-    EXPECT_EQ(thing("locktxt" + std::to_string(w) + "_13").text,
-              std::string(1, content().lockStart[static_cast<std::size_t>(w - 1)]));
 }
 
 // The wardrobe's door shows the eight designated squares lit, on both open screens.
@@ -336,76 +327,7 @@ TEST_F(Room13Test, LeavingTheGridPutsEveryTileBackAndTheFlagTrue) {
   for (int k = 1; k <= 16; ++k) EXPECT_EQ(thing(tile(k)).opacity, 0.0) << k;
 }
 
-// ---- the lock and the level end ----------------------------------------------------------------
-
-TEST_F(Room13Test, TheLockStartsAgainAsPlacedOnEveryEntry) {
-  tap("commode_13");
-  tap("opendrwr2_13");
-  tap("lockbtn2_13");
-  tap("lockbtn2_13");
-  tap("back_btn45");
-  EXPECT_EQ(screen(), 385);
-  tap("opendrwr2_13");
-  ASSERT_EQ(screen(), kLockScreen);
-  EXPECT_EQ(thing("locktxt2_13").text, std::string(1, content().lockStart[1]));
-  EXPECT_FALSE(flag(ilock_13));
-}
-
-
-int litTiles(const rt::Look& look) {
-  return static_cast<int>(std::count_if(look.begin(), look.end(), [](const rt::Prim& p) {
-    return p.kind == rt::PrimKind::RoundRect && p.fill == 0xFFD84A;  // the lit tile face
-  }));
-}
-
-// Every screen that draws drawer 2's wheels or the closet's panel after they were opened
-// shows them opened: the wheels at the combination, the panel's tiles lit; until then the
-// small wheels stay blank and the panel dark. The pictures take no tap from what is beneath.
-TEST_F(Room13Test, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
-  const std::string combination(content().lockCombination);
-  for (int n : {375, 385}) {
-    root().showScreen(n);
-    EXPECT_EQ(shownDigits(root()), "") << "screen " << n << " before";
-  }
-  root().showScreen(385);
-  tap("opendrwr2_13");
-  ASSERT_EQ(screen(), kLockScreen);
-  for (int w = 1; w <= 4; ++w)
-    for (char d = content().lockStart[static_cast<std::size_t>(w - 1)]; d != combination[static_cast<std::size_t>(w - 1)]; ++d)
-      tap("lockbtn" + std::to_string(w) + "_13");
-  ASSERT_TRUE(flag(ilock_13));
-  ASSERT_EQ(screen(), 388);
-  struct Case {
-    int screen;
-    const char* beneath;  // what a finger on the lock reaches
-  };
-  for (const Case c : {Case{375, "commode_13"}, Case{385, "opendrwr2_13"}, Case{388, "closedrwr_13"}, Case{389, "closedrwr_13"}}) {
-    root().showScreen(c.screen);
-    EXPECT_EQ(shownDigits(root()), combination) << "screen " << c.screen;
-    if (c.screen == 375 || c.screen == 385) {
-      const rt::Node& lock = thing("locksolved_13");
-      const rt::Node* hit = root().stage().hitTest(lock.rect().centre().x, lock.rect().centre().y);
-      ASSERT_NE(hit, nullptr);
-      EXPECT_EQ(hit->name(), c.beneath) << "screen " << c.screen;
-    }
-  }
-
-  root().showScreen(398);
-  EXPECT_FALSE(thing("closetsolved_13").visible) << "before";
-  toGrid();
-  for (int k : content().gridTiles) tap(tile(k));
-  ASSERT_TRUE(flag(icloset_13));
-  root().showScreen(398);
-  const rt::Node& panel = thing("closetsolved_13");
-  EXPECT_TRUE(panel.visible);
-  EXPECT_EQ(litTiles(panel.def->look.get()), 8);
-  const rt::Node* hit = root().stage().hitTest(panel.rect().centre().x, panel.rect().centre().y);
-  ASSERT_NE(hit, nullptr);
-  EXPECT_EQ(hit->name(), "closet2_13");
-  tap("closet2_13");
-  ASSERT_EQ(screen(), 401);
-  EXPECT_EQ(litTiles(thing("opencloset_13").def->look.get()), 8);
-}
+// ---- the level end ----------------------------------------------------------------------------
 
 // The level end stores level 14 (and flushes) before the go handler unlocks it and moves on.
 TEST_F(Room13Test, TheDoorSavesBeforeItUnlocksAndHidesTheRoomsItems) {

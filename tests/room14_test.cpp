@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "art/layout.h"
+#include "art/room14.h"
 #include "game_fixture.h"
-#include "shown_digits.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"
 #include "rooms/room14.h"
@@ -18,7 +18,6 @@ namespace {
 using enum shell::Flag;
 using enum inventory::Item;
 using testing_support::GameTest;
-using testing_support::shownDigits;
 using testing_support::DrawnText;
 using testing_support::isOneDigit;
 using testing_support::textsOf;
@@ -65,9 +64,8 @@ TEST(Room14Content, TheColoursAreOnTheCycleAndNamedAndTheBoxIsShutAsPlaced) {
   EXPECT_EQ(std::unique(names.begin(), names.end()), names.end()) << "two colours share a name";
 }
 
-// The shade's close-up shows the combination in digits large enough to read, and the lock
-// opens from its placed digits on the very last step, none of them a wrap.
-TEST_F(Room14, TheShadeShowsTheCombinationThatOpensDrawer3OnTheLastStep) {
+// The shade's close-up shows the combination in digits large enough to read.
+TEST_F(Room14, TheShadeShowsTheCombination) {
   const auto& c = rooms::room14Content();
   std::string shown;
   for (const auto& t : textsOf(root().stage().screenDef(436)->background))
@@ -76,40 +74,6 @@ TEST_F(Room14, TheShadeShowsTheCombinationThatOpensDrawer3OnTheLastStep) {
       EXPECT_GE(t.fontSize, 24);
     }
   EXPECT_EQ(shown, c.lockCombination);
-
-  root().showScreen(422);
-  tap("drwr3_14");
-  ASSERT_EQ(screen(), kLockScreen);
-  std::vector<int> steps;
-  for (int k = 1; k <= 3; ++k) {
-    const auto i = static_cast<std::size_t>(k - 1);
-    EXPECT_EQ(thing("locktxt" + std::to_string(k) + "_14").text, std::string(1, c.lockStart[i]));
-    for (int s = c.lockStart[i]; s < c.lockCombination[i]; ++s) steps.push_back(k);
-  }
-  ASSERT_FALSE(steps.empty());
-  for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
-    tap("lockbtn" + std::to_string(steps[i]) + "_14");
-    ASSERT_EQ(screen(), kLockScreen) << "opened early, on step " << i + 1;
-  }
-  EXPECT_EQ(tapped("lockbtn" + std::to_string(steps.back()) + "_14"), (Sounds{"sndLock", "sndOpendrwr1"}));
-  EXPECT_EQ(screen(), 426);
-  EXPECT_TRUE(flag(ilock_14));
-  tap("closedrwr_14");
-  EXPECT_EQ(tapped("drwr3_14"), (Sounds{"sndOpendrwr1"}));
-  EXPECT_EQ(screen(), 426) << "the flower is still there";
-}
-
-// A wheel at 9 turns to 0 without a comparison; from there it counts on as any other wheel.
-TEST_F(Room14, AWheelAtNineWrapsToZeroAndStaysShut) {
-  root().showScreen(422);
-  tap("drwr3_14");
-  const std::string w = "locktxt3_14";
-  for (int i = 0; i < 10 && thing(w).text != "9"; ++i) tap("lockbtn3_14");
-  ASSERT_EQ(thing(w).text, "9");
-  EXPECT_EQ(tapped("lockbtn3_14"), (Sounds{"sndLock"}));
-  EXPECT_EQ(thing(w).text, "0");
-  EXPECT_EQ(screen(), kLockScreen);
-  EXPECT_FALSE(flag(ilock_14));
 }
 
 // The hint lists the four tiles' colours with their names, in tile order, and stepping each
@@ -209,59 +173,11 @@ TEST_F(Room14, AWrongKeyAtAnOpenerLeavesItSelected) {
   }
 }
 
-// ---- opened locks --------------------------------------------------------------------------
+// ---- the cage's padlock ---------------------------------------------------------------------
 
-
-// Every screen that draws drawer 3's lock, the inner lid's tiles or the cage's padlock after it
-// was opened shows it opened: the wheels at the combination, the tiles at the colours that
-// opened them, the padlock hanging open. Until then each shows as placed. The pictures take no
-// tap from what lies beneath.
-TEST_F(Room14, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
-  const auto& c = rooms::room14Content();
-  const std::string start(c.lockStart), combination(c.lockCombination);
-  auto beneath = [&](const char* picture) {
-    const rt::Node& p = thing(picture);
-    const rt::Node* hit = root().stage().hitTest(p.rect().centre().x, p.rect().centre().y);
-    return hit ? std::string(hit->name()) : std::string();
-  };
-  for (int n : {410, 422, 423}) {
-    root().showScreen(n);
-    EXPECT_EQ(shownDigits(root()), start) << "screen " << n << " before";
-  }
-  solveLock();
-  ASSERT_TRUE(flag(ilock_14));
-  struct Case {
-    int screen;
-    const char* beneath;
-  };
-  for (const Case k : {Case{410, "drwrs_14"}, Case{422, "drwr3_14"}, Case{423, "drwr3_14"}, Case{426, "closedrwr_14"},
-                       Case{427, "closedrwr_14"}}) {
-    root().showScreen(k.screen);
-    EXPECT_EQ(shownDigits(root()), combination) << "screen " << k.screen;
-    if (k.screen < 426) {
-      EXPECT_EQ(beneath("locksolved_14"), k.beneath) << "screen " << k.screen;
-    }
-  }
-
-  // The inner lid's tiles.
-  root().set(testUnlocker_14);
-  root().showScreen(439);
-  EXPECT_FALSE(thing("boxsolved_14").visible);
-  tap("openbox2_14");
-  ASSERT_EQ(screen(), kTileScreen);
-  for (int k = 1; k <= 4; ++k)
-    while (!flag(ibox_14) && thing(tile(k)).tintRgb() != c.tilesTarget[static_cast<std::size_t>(k - 1)]) tap(tile(k));
-  ASSERT_TRUE(flag(ibox_14));
-  root().showScreen(439);
-  const rt::Node& lid = thing("boxsolved_14");
-  EXPECT_TRUE(lid.visible);
-  std::vector<rt::Rgb> tiles;
-  for (const rt::Prim& p : lid.def->look.get())
-    if (p.kind == rt::PrimKind::RoundRect) tiles.push_back(p.fill);
-  EXPECT_EQ(tiles, std::vector<rt::Rgb>(c.tilesTarget.begin(), c.tilesTarget.end()));
-  EXPECT_EQ(beneath("boxsolved_14"), "openbox2_14");
-
-  // The cage's padlock.
+// Once key 2 has turned it, the cage's padlock hangs open on every screen that draws it, the
+// cage shut again included; until then it is shut. The open padlock takes no tap from the cage.
+TEST_F(Room14, TheCagesPadlockHangsOpenOnceKeyTwoHasTurnedIt) {
   for (int n : {410, 416}) {
     root().showScreen(n);
     EXPECT_TRUE(thing("cagelock_14").visible) << "screen " << n << " before";
@@ -280,7 +196,10 @@ TEST_F(Room14, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
     }
   }
   root().showScreen(416);
-  EXPECT_EQ(beneath("cageunlocked_14"), "opencage_14");
+  const rt::Node& padlock = thing("cageunlocked_14");
+  const rt::Node* hit = root().stage().hitTest(padlock.rect().centre().x, padlock.rect().centre().y);
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->name(), "opencage_14");
 }
 
 // A colour tile is its tint all over: every part of its look takes the tint, and none has an

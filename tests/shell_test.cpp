@@ -17,9 +17,6 @@ using enum shell::Flag;
 using testing_support::GameTest;
 using testing_support::reachOf;
 
-Flag unlock(int level) { return static_cast<Flag>(static_cast<int>(testLevel2) + level - 2); }
-Flag reached(int level) { return static_cast<Flag>(static_cast<int>(ilvl1) + level - 1); }
-
 std::vector<std::string> callsStartingWith(const std::vector<std::string>& calls, std::string_view prefix) {
   std::vector<std::string> out;
   for (const auto& c : calls)
@@ -124,7 +121,7 @@ TEST_P(StoreCases, UnlockFlagsComeFromTheStoreKeyByKey) {
   launch();
   for (int level = 2; level <= 14; ++level) {
     const bool want = std::find(c.unlocked.begin(), c.unlocked.end(), level) != c.unlocked.end();
-    EXPECT_EQ(flag(unlock(level)), want) << "level " << level;
+    EXPECT_EQ(flag(unlockFlag(level)), want) << "level " << level;
   }
   EXPECT_EQ(screen(), 5);
 }
@@ -162,7 +159,7 @@ TEST_F(ShellTest, EveryLevelButtonLeadsToItsMainViewOnceUnlocked) {
   for (int level = 1; level <= 14; ++level) {
     tap("levelselect_btn");
     tap("lvl" + std::to_string(level) + "_btn");
-    EXPECT_EQ(screen(), kMainViews[static_cast<std::size_t>(level - 1)]) << "level " << level;
+    EXPECT_EQ(screen(), root().level(level).mainView) << "level " << level;
     root().showScreen(5);
   }
   EXPECT_TRUE(callsStartingWith(rec().calls(), "interstitial.show").empty()) << "only level ends show adverts";
@@ -190,13 +187,13 @@ TEST_F(ShellTest, ResumeShowsTheMainViewOfTheLevelEnteredLast) {
   tap("play_btn");
   for (int level = 1; level <= 14; ++level) {
     root().showScreen(5);
-    for (int l = 1; l <= 14; ++l) root().set(reached(l), l == level);
+    for (int l = 1; l <= 14; ++l) root().set(reachedFlag(l), l == level);
     tap("resume_btn");
-    EXPECT_EQ(screen(), kMainViews[static_cast<std::size_t>(level - 1)]) << "level " << level;
+    EXPECT_EQ(screen(), root().level(level).mainView) << "level " << level;
   }
   // None reached: nothing happens.
   root().showScreen(5);
-  for (int l = 1; l <= 14; ++l) root().clear(reached(l));
+  for (int l = 1; l <= 14; ++l) root().clear(reachedFlag(l));
   tap("resume_btn");
   EXPECT_EQ(screen(), 5);
 }
@@ -346,7 +343,7 @@ TEST_F(ShellTest, LeavingTheWalkthroughsTakesTheVideoAwayAndComingBackShowsNone)
 // The rating widget is placed by the rate prompt; here on a screen of its own.
 void ratingScreen(GameRoot& root) {
   if (root.stage().screenDef(113)) return;
-  rt::ScreenDef& s = root.screen(113);
+  rt::ScreenDef& s = root.stoppingScreen(113);
   s.things.push_back(rt::widgetNode("rating_mc", {40, 200, 320, 64}, root.classNamed("rating_mc_468")));
 }
 

@@ -11,9 +11,8 @@ namespace {
 
 // The level whose main view was entered last, if any.
 std::optional<int> levelPlayed(const shell::GameRoot& root) {
-  for (int level = 1; level <= 14; ++level) {
-    const auto f = static_cast<shell::Flag>(static_cast<std::size_t>(shell::Flag::ilvl1) + static_cast<std::size_t>(level - 1));
-    if (root.flag(f)) return level;
+  for (int level = 1; level <= shell::kLevelCount; ++level) {
+    if (root.flag(shell::reachedFlag(level))) return level;
   }
   return std::nullopt;
 }
@@ -45,7 +44,7 @@ std::string brokenInvariant(shell::GameRoot& root) {
   }
   // Only the room being played has items in the bar.
   const std::optional<int> level = levelPlayed(root);
-  const std::string_view played = level ? inventory::roomOfLevel(*level) : std::string_view();
+  const std::string_view played = level ? root.level(*level).room : std::string_view();
   const auto& items = root.items();
   for (std::size_t i = 0; i < items.size() && i < inventory::kItemCount; ++i) {
     if (!items[i]->visible) continue;

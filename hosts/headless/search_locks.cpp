@@ -2,23 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
 
-#include "art/room12.h"
 #include "rooms/kit/kit.h"
-#include "rooms/room02.h"
-#include "rooms/room03.h"
-#include "rooms/room04.h"
-#include "rooms/room05.h"
-#include "rooms/room06.h"
-#include "rooms/room07.h"
-#include "rooms/room07b.h"
-#include "rooms/room08.h"
-#include "rooms/room10.h"
-#include "rooms/room11.h"
-#include "rooms/room12.h"
-#include "rooms/room13.h"
-#include "rooms/room14.h"
-#include "rooms/rooms.h"
 
 namespace headless::search {
 
@@ -26,19 +13,6 @@ namespace {
 
 using Plan = std::vector<std::string>;
 using shell::GameRoot;
-
-std::string named(std::string_view stem, int k, std::string_view tail = "") {
-  std::string s(stem);
-  s += std::to_string(k);
-  s += tail;
-  return s;
-}
-
-std::vector<std::string> series(std::string_view stem, int count, std::string_view tail) {
-  std::vector<std::string> out;
-  for (int k = 1; k <= count; ++k) out.push_back(named(stem, k, tail));
-  return out;
-}
 
 void tapTimes(Plan& plan, const std::string& name, int times) {
   for (int i = 0; i < times; ++i) plan.push_back(name);
@@ -64,62 +38,57 @@ Plan wheelsTo(GameRoot& root, const std::vector<std::string>& displays, const st
 }
 
 // The wrong combination differs in the first wheel, which is turned first: the lock cannot
-// open on the way while the other wheels still show what they showed.
-Lock digitLock(std::string label, std::vector<std::string> displays, std::vector<std::string> buttons,
-               std::string combination, std::string wrong = {}) {
-  if (displays.size() != buttons.size()) throw std::logic_error("a digit lock needs one button per wheel");
-  if (wrong.empty()) {
-    wrong = combination;
-    wrong[0] = static_cast<char>('0' + (wrong[0] - '0' + 1) % 10);
-  }
-  Lock lock{std::move(label), buttons, {}, {}};
-  if (!combination.empty())
-    lock.solve = [=](GameRoot& root) { return wheelsTo(root, displays, buttons, combination); };
-  lock.wrong = [=](GameRoot& root) { return wheelsTo(root, displays, buttons, wrong); };
-  return lock;
-}
+// open on the way while the other wheels still show what they showed. A decoy, which has no
+// combination, is tried with every wheel one on from where it is placed.
+std::string oneOn(char digit) { return std::string(1, static_cast<char>('0' + (digit - '0' + 1) % 10)); }
 
-Lock digitLock(std::string label, std::string_view room, int wheels, std::string_view combination) {
-  const std::string tail = "_" + std::string(room);
-  return digitLock(std::move(label), series("locktxt", wheels, tail), series("lockbtn", wheels, tail),
-                   std::string(combination));
+Lock digitLock(std::string label, const shell::DigitWheels& w) {
+  if (w.displays.size() != w.buttons.size()) throw std::logic_error("a digit lock needs one button per wheel");
+  std::string wrong;
+  if (w.combination.empty()) {
+    for (char d : w.start) wrong += oneOn(d);
+  } else {
+    wrong = oneOn(w.combination[0]) + w.combination.substr(1);
+  }
+  Lock lock{std::move(label), w.buttons, {}, {}};
+  if (!w.combination.empty())
+    lock.solve = [w](GameRoot& root) { return wheelsTo(root, w.displays, w.buttons, w.combination); };
+  lock.wrong = [w, wrong](GameRoot& root) { return wheelsTo(root, w.displays, w.buttons, wrong); };
+  return lock;
 }
 
 // ---- password keypads: cleared, keyed, confirmed -----------------------------------------
 
-Lock keypad(std::string label, std::string display, std::string_view room, std::string digits, std::string password) {
-  const std::string tail = "_" + std::string(room);
-  auto key = [tail](char d) { return "num" + std::string(1, d) + tail; };
-  const std::string reset = "passresetbtn" + tail;
-  const std::string ok = "passokbtn" + tail;
-  std::vector<std::string> controls{reset, ok};
-  for (char d : digits) controls.push_back(key(d));
-  std::string wrong = password;
-  for (char d : digits)
-    if (d != password.back()) {
+Lock keypad(std::string label, const shell::KeypadKeys& k) {
+  if (k.digits.size() != k.keys.size()) throw std::logic_error("a keypad needs one key per digit");
+  auto key = [k](char d) { return k.keys.at(k.digits.find(d)); };
+  std::vector<std::string> controls{k.reset, k.ok};
+  controls.insert(controls.end(), k.keys.begin(), k.keys.end());
+  std::string wrong = k.password;
+  for (char d : k.digits)
+    if (d != k.password.back()) {
       wrong.back() = d;
       break;
     }
   auto enter = [=](const std::string& code) {
     return [=](GameRoot& root) {
-      const rt::Node* shown = thing(root, display);
+      const rt::Node* shown = thing(root, k.display);
       if (!shown) return Plan{};
       Plan plan;
-      if (!shown->text.empty()) plan.push_back(reset);
+      if (!shown->text.empty()) plan.push_back(k.reset);
       for (char d : code) plan.push_back(key(d));
-      plan.push_back(ok);
+      plan.push_back(k.ok);
       return plan;
     };
   };
-  return {std::move(label), controls, enter(password), enter(wrong)};
+  return {std::move(label), controls, enter(k.password), enter(wrong)};
 }
 
 // ---- light-tile grids: everything dark, then the designated tiles lit --------------------
 
-template <std::size_t N>
-Lock grid(std::string label, std::vector<std::string> tiles, const std::array<int, N>& designated) {
-  std::vector<std::string> lit;
-  for (int n : designated) lit.push_back(tiles.at(static_cast<std::size_t>(n - 1)));
+Lock grid(std::string label, const shell::LightTiles& g) {
+  const std::vector<std::string>& tiles = g.tiles;
+  const std::vector<std::string>& lit = g.designated;
   std::string ordinary;
   for (const auto& t : tiles)
     if (std::find(lit.begin(), lit.end(), t) == lit.end()) {
@@ -152,10 +121,10 @@ int tintIndex(rt::Rgb tint) {
   return -1;
 }
 
-template <std::size_t N>
-Lock colourTiles(std::string label, std::vector<std::string> tiles, const std::array<rt::Rgb, N>& targets) {
+Lock colourTiles(std::string label, const shell::TintedTiles& c) {
+  const std::vector<std::string>& tiles = c.tiles;
   std::vector<int> right;
-  for (rt::Rgb t : targets) right.push_back(tintIndex(t));
+  for (rt::Rgb t : c.targets) right.push_back(tintIndex(t));
   std::vector<int> wrong = right;
   wrong[0] = (wrong[0] + 1) % static_cast<int>(kit::kTintCycle.size());
   auto stepTo = [=](const std::vector<int>& want) {
@@ -177,8 +146,10 @@ Lock colourTiles(std::string label, std::vector<std::string> tiles, const std::a
 
 // ---- things turned by a fixed step: dials, clock hands, picture tiles --------------------
 
-Lock turners(std::string label, std::vector<std::string> controls, std::vector<std::string> tested, int step,
-             std::vector<int> targets) {
+Lock turners(std::string label, const shell::TurnedThings& t) {
+  const std::vector<std::string>& tested = t.tested;
+  const int step = t.step;
+  const std::vector<int>& targets = t.targets;
   std::vector<int> wrong = targets;
   wrong[0] = rt::normaliseRotation(wrong[0] + step);
   auto turnTo = [=](const std::vector<int>& want) {
@@ -193,19 +164,18 @@ Lock turners(std::string label, std::vector<std::string> controls, std::vector<s
       return plan;
     };
   };
-  return {std::move(label), std::move(controls), turnTo(targets), turnTo(wrong)};
+  return {std::move(label), t.turned, turnTo(targets), turnTo(wrong)};
 }
 
-// ---- room 4's safe dials: widgets stepped through their states ---------------------------
+// ---- dials: widgets stepped through their states -----------------------------------------
 
-constexpr int kDialStates = 8;
-constexpr int dialAfter(int state) { return state < kDialStates ? state + 1 : 2; }  // the last wraps to 2
-
-template <std::size_t N>
-Lock safeDials(std::string label, std::vector<std::string> dials, const std::array<int, N>& stops) {
-  std::vector<int> right(stops.begin(), stops.end());
+Lock safeDials(std::string label, const shell::SteppedDials& d) {
+  const int states = d.states;
+  auto after = [d](int state) { return state < d.states ? state + 1 : d.wrapsTo; };
+  const std::vector<std::string>& dials = d.dials;
+  std::vector<int> right = d.stops;
   std::vector<int> wrong = right;
-  wrong[0] = dialAfter(wrong[0]);
+  wrong[0] = after(wrong[0]);
   auto stepTo = [=](const std::vector<int>& want) {
     return [=](GameRoot& root) {
       Plan plan;
@@ -213,9 +183,9 @@ Lock safeDials(std::string label, std::vector<std::string> dials, const std::arr
         const rt::Node* n = thing(root, dials[i]);
         if (!n) return Plan{};
         int state = n->state;
-        for (int taps = 0; state != want[i] && taps < kDialStates; ++taps) {
+        for (int taps = 0; state != want[i] && taps < states; ++taps) {
           plan.push_back(dials[i]);
-          state = dialAfter(state);
+          state = after(state);
         }
       }
       return plan;
@@ -224,12 +194,12 @@ Lock safeDials(std::string label, std::vector<std::string> dials, const std::arr
   return {std::move(label), dials, stepTo(right), stepTo(wrong)};
 }
 
-// ---- room 7b's button-sequence pad -------------------------------------------------------
+// ---- button sequences --------------------------------------------------------------------
 
-template <std::size_t N>
-Lock sequencePad(std::string label, std::string pad, std::vector<std::string> buttons, const std::array<int, N>& order) {
-  auto button = [buttons](int b) { return buttons.at(static_cast<std::size_t>(b - 1)); };
-  std::vector<int> right(order.begin(), order.end());
+Lock sequencePad(std::string label, const shell::ButtonSequence& p) {
+  const std::string& pad = p.pad;
+  auto button = [buttons = p.buttons](int b) { return buttons.at(static_cast<std::size_t>(b - 1)); };
+  std::vector<int> right = p.order;
   std::vector<int> wrong = right;
   wrong.back() = right.back() == 1 ? 2 : 1;
   auto press = [=](const std::vector<int>& sequence) {
@@ -251,89 +221,26 @@ Lock sequencePad(std::string label, std::string pad, std::vector<std::string> bu
 
 }  // namespace
 
-std::vector<Lock> locksOfLevel(int level) {
-  switch (level) {
-    case 1: {
-      const auto& c = rooms::room1Content();
-      return {keypad("the laptop's keypad", "pass1_txt", "1", "123456789", std::string(c.laptopPassword)),
-              grid("the box's tile grid", series("box1btn_", 25, ""), c.gridTiles)};
-    }
-    case 2: {
-      const auto& c = rooms::room2Content();
-      return {digitLock("the inner box's lock", "2", 4, c.boxCombination),
-              turners("the safe's dials", series("safecom", 4, "_2"), series("safecom", 4, "_2"), 72,
-                      {c.dialTargets.begin(), c.dialTargets.end()})};
-    }
-    case 3: return {digitLock("the box's lock", "3", 4, rooms::room3Content().combination)};
-    case 4: {
-      const auto& c = rooms::room4Content();
-      return {digitLock("the closet drawer's lock", "4", 4, c.drawerCode),
-              safeDials("the safe's dials", series("safebtn", 4, "_4"), c.dialStops)};
-    }
-    case 5: return {digitLock("the upper drawer's lock", "5", 3, rooms::room5Content().lockCombination)};
-    case 6: {
-      const auto& c = rooms::room6Content();
-      const auto tiles = series("puz", 16, "_6");
-      return {digitLock("drawer 4's lock", "6", 3, c.drawerCombination),
-              keypad("the laptop's keypad", "pass6_txt", "6", "123456789", std::string(c.laptopPassword)),
-              turners("the laptop's picture tiles", tiles, tiles, 90, std::vector<int>(tiles.size(), 0))};
-    }
-    case 7: {
-      const auto& c = rooms::room7bContent();
-      return {digitLock("drawer 3's lock", "7b", 4, c.lockCombination),
-              sequencePad("the tablet's pad", "ipad_mc", series("ipadbtn", 9, "_7b"), c.padOrder)};
-    }
-    case 8: {
-      const auto& c = rooms::room8Content();
-      std::vector<std::string> tiles;
-      for (int n = 1; n <= 25; ++n) tiles.push_back(named("box", n, "btn_8"));
-      return {digitLock("drawer 3's lock", "8", 4, c.drawerCombination), grid("the safe's tile grid", tiles, c.gridTiles)};
-    }
-    case 9: {
-      const auto& c = rooms::room7Content();
-      return {digitLock("the safe's lock", "7", 4, c.safeCombination),
-              keypad("the treadmill's keypad", "pass7_txt", "7", "1234567890", art::treadmillPassword(c))};
-    }
-    case 10: {
-      const auto& c = rooms::room10Content();
-      return {digitLock("the closet's lock", "10", 4, c.lockCombination),
-              colourTiles("the box's colour tiles", series("boxbtn", 4, "_mc"), c.tileTargets)};
-    }
-    case 11: {
-      const auto& c = rooms::room11Content();
-      std::string decoy(c.whiteBoxPlaced);
-      for (char& d : decoy) d = static_cast<char>('0' + (d - '0' + 1) % 10);
-      return {digitLock("the closet's lock", "11", 4, c.closetCombination),
-              digitLock("the red box's lock", series("locktxtbox", 4, "b_11"), series("lockbtnbox", 4, "b_11"),
-                        std::string(c.redBoxCombination)),
-              digitLock("the white box's wheels", series("locktxtbox", 4, "_11"), series("lockbtnbox", 4, "_11"), {},
-                        decoy)};
-    }
-    case 12: {
-      const auto& c = rooms::room12Content();
-      std::vector<std::string> tiles, tested;
-      for (int n : art::kLaptop12Tiles) {
-        tiles.push_back(named("puz", n, "_12"));
-        if (std::find(c.untestedTiles.begin(), c.untestedTiles.end(), n) == c.untestedTiles.end())
-          tested.push_back(tiles.back());
-      }
-      return {digitLock("drawer 2's lock", "12", 4, c.drawerCombination),
-              turners("the clock's hands", {"phrs_12", "pmins_12"}, {"phrs_12", "pmins_12"}, 30,
-                      {art::hourTarget(c), art::minuteTarget(c)}),
-              turners("the laptop's picture tiles", tiles, tested, 90, std::vector<int>(tested.size(), 0))};
-    }
-    case 13: {
-      const auto& c = rooms::room13Content();
-      return {digitLock("commode drawer 2's lock", "13", 4, c.lockCombination),
-              grid("the closet's tile grid", series("closetb", 16, "_13"), c.gridTiles)};
-    }
-    case 14: {
-      const auto& c = rooms::room14Content();
-      return {digitLock("drawer 3's lock", "14", 3, c.lockCombination),
-              colourTiles("the box's colour tiles", series("boxmc14_", 4, ""), c.tilesTarget)};
-    }
-    default: throw std::out_of_range("no level " + std::to_string(level));
-  }
+Lock lockOf(const shell::LockRecord& record) {
+  return std::visit(
+      [&record](const auto& kind) {
+        using Kind = std::decay_t<decltype(kind)>;
+        if constexpr (std::is_same_v<Kind, shell::DigitWheels>) return digitLock(record.label, kind);
+        if constexpr (std::is_same_v<Kind, shell::KeypadKeys>) return keypad(record.label, kind);
+        if constexpr (std::is_same_v<Kind, shell::LightTiles>) return grid(record.label, kind);
+        if constexpr (std::is_same_v<Kind, shell::TintedTiles>) return colourTiles(record.label, kind);
+        if constexpr (std::is_same_v<Kind, shell::TurnedThings>) return turners(record.label, kind);
+        if constexpr (std::is_same_v<Kind, shell::SteppedDials>) return safeDials(record.label, kind);
+        if constexpr (std::is_same_v<Kind, shell::ButtonSequence>) return sequencePad(record.label, kind);
+      },
+      record.kind);
+}
+
+std::vector<Lock> locksOfLevel(const shell::GameRoot& root, int level) {
+  std::vector<Lock> out;
+  for (const shell::LockRecord& r : root.locks())
+    if (r.level == level) out.push_back(lockOf(r));
+  return out;
 }
 
 }  // namespace headless::search

@@ -23,7 +23,10 @@ struct Lock {
   std::function<std::vector<std::string>(shell::GameRoot&)> wrong;
 };
 
-// The locks of level 1 to 14, with the solutions the rooms' content gives.
-std::vector<Lock> locksOfLevel(int level);
+// The lock a record describes, as a finger enters it.
+Lock lockOf(const shell::LockRecord& record);
+// The locks of a level, as its room recorded them when it was made: the level's room must
+// have been made (entering its main view makes it).
+std::vector<Lock> locksOfLevel(const shell::GameRoot& root, int level);
 
 }  // namespace headless::search

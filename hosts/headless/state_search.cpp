@@ -20,9 +20,6 @@ namespace headless::search {
 
 namespace {
 
-constexpr int kMainMenu = 5;
-constexpr int kLastShellScreen = 9;  // screens 1 to 9 are start-up and the menus
-
 // The store holds what `seed level<N> true` writes, so the level's button is unlocked.
 QuietPlatform::Keys unlocked(int level) {
   if (level < 2) return {};
@@ -183,7 +180,7 @@ class Finger {
     if (m.lock < 0) {
       tapAt(root, m.x, m.y, log);
       // The menu is left again at once by its resume button: the road stays in the level.
-      if (root.currentScreen() == kMainMenu) tapNamed(root, "resume_btn", log);
+      if (root.currentScreen() == shell::kMainMenu) tapNamed(root, "resume_btn", log);
       return;
     }
     const Lock& lock = locks_[static_cast<std::size_t>(m.lock)];
@@ -232,18 +229,20 @@ void restore(shell::GameRoot& root, const Saved& s) {
 class Search {
  public:
   explicit Search(const Options& options)
-      : options_(options), locks_(locksOfLevel(options.level)), finger_(locks_), game_(options.level, options.extra) {
+      : options_(options), finger_(locks_), game_(options.level, options.extra) {
     report_.level = options.level;
-    report_.goal = kit::levelEndScreen(options.level);
-    mainView_ = shell::kMainViews.at(static_cast<std::size_t>(options.level - 1));
-    for (const auto& lock : locks_)
-      for (const auto& c : lock.controls) controls_.push_back(rt::intern(c));
+    report_.goal = kit::levelEndScreen(game_.root(), options.level);
+    level_ = &game_.root().level(options.level);
   }
 
   Report run() {
     const auto began = std::chrono::steady_clock::now();
     shell::GameRoot& root = game_.root();
     toLevelStart(root, nullptr);
+    // The level's room is made now, with the locks it declares.
+    locks_ = locksOfLevel(root, options_.level);
+    for (const auto& lock : locks_)
+      for (const auto& c : lock.controls) controls_.push_back(rt::intern(c));
     start_ = save(root);
     add(keyer_.of(root), kNoParent, {});
     for (std::size_t i = 0; i < states_.size() && !report_.capHit; ++i) expand(i);
@@ -257,7 +256,7 @@ class Search {
   void toLevelStart(shell::GameRoot& root, std::vector<std::string>* log) {
     finger_.tapNamed(root, "levelselect_btn", log);
     finger_.tapNamed(root, "lvl" + std::to_string(options_.level) + "_btn", log);
-    if (root.currentScreen() != mainView_)
+    if (root.currentScreen() != level_->mainView)
       throw std::runtime_error("level " + std::to_string(options_.level) + " does not start from the level select: screen " +
                                std::to_string(root.currentScreen()));
   }
@@ -311,7 +310,7 @@ class Search {
         report_.failures.push_back({Failure::Kind::Cap,
                                     "more than " + std::to_string(options_.stateCap) +
                                         " states: the search stopped (is a new lock's every button tapped one by one?"
-                                        " hosts/headless/search_locks.cpp enters locks as a whole)",
+                                        " a lock declared with a kit form is entered as a whole)",
                                     ""});
         return kNoParent;
       }
@@ -325,10 +324,8 @@ class Search {
     return listed(n.id()) || (n.parent && listed(n.parent->id()));
   }
 
-  bool outside(int screen) const {
-    if (screen <= kLastShellScreen) return true;
-    return screen != mainView_ && std::find(shell::kMainViews.begin(), shell::kMainViews.end(), screen) != shell::kMainViews.end();
-  }
+  // The level's own screens are its room's; the goal is caught before this is asked.
+  bool outside(int screen) const { return screen < level_->mainView || screen > level_->lastScreen; }
 
   // Every move a finger has here: one tap for each thing its points reach (a thing reached
   // at several points is tapped once), then the locks on show.
@@ -346,13 +343,9 @@ class Search {
                                   {r.x + r.w * 0.9f, r.y + r.h * 0.1f},
                                   {r.x + r.w * 0.1f, r.y + r.h * 0.9f},
                                   {r.x + r.w * 0.9f, r.y + r.h * 0.9f}};
-      const double turn = t.node->rotation * 3.14159265358979323846 / 180.0;
       for (rt::Point p : points) {
-        if (t.node->rotation != 0) {  // the thing's own points, turned as it stands
-          const double dx = p.x - c.x, dy = p.y - c.y;
-          p = {static_cast<float>(c.x + dx * std::cos(turn) - dy * std::sin(turn)),
-               static_cast<float>(c.y + dx * std::sin(turn) + dy * std::cos(turn))};
-        }
+        // The thing's own points, turned as it stands.
+        if (t.node->rotation != 0) p = rt::turnedAbout(p, c, t.node->rotation);
         p = {std::round(p.x), std::round(p.y)};  // whole stage units read well in a road
         rt::Node* hit = stage.hitTest(p.x, p.y);
         if (!hit || (hit->onTap.size() == 0 && hit->onPress.size() == 0) || isControl(*hit)) continue;
@@ -484,7 +477,7 @@ class Search {
   Finger finger_;
   Game game_;
   Report report_;
-  int mainView_ = 0;
+  const shell::Level* level_ = nullptr;
   std::vector<rt::NameId> controls_;
   Keyer keyer_;
   Saved start_;
@@ -537,7 +530,8 @@ std::string Report::text() const {
 }
 
 Report searchLevel(const Options& options) {
-  if (options.level < 1 || options.level > 14) throw std::out_of_range("no level " + std::to_string(options.level));
+  if (options.level < 1 || options.level > shell::kLevelCount)
+    throw std::out_of_range("no level " + std::to_string(options.level));
   return Search(options).run();
 }
 

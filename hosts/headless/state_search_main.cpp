@@ -73,8 +73,8 @@ int runAll(int jobs, std::size_t cap) {
     passed = passed && ok;
     reports[child.level] = text;
   };
-  while (next <= 14 || !running.empty()) {
-    if (next <= 14 && static_cast<int>(running.size()) < jobs) {
+  while (next <= shell::kLevelCount || !running.empty()) {
+    if (next <= shell::kLevelCount && static_cast<int>(running.size()) < jobs) {
       std::FILE* out = std::tmpfile();
       if (!out) {
         std::perror("state-search: tmpfile");
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     };
     if (arg == "--level") {
       level = static_cast<int>(value());
-      if (level < 1 || level > 14) return usage();
+      if (level < 1 || level > shell::kLevelCount) return usage();
     } else if (arg == "--all") {
       all = true;
     } else if (arg == "--jobs") {

@@ -5,14 +5,12 @@
 #include <array>
 #include <string_view>
 
+#include "rooms/room01_content.h"
 #include "runtime/stage.h"
 
 namespace art {
 
-struct Room1Content {
-  std::string_view laptopPassword;  // four digits 1 to 9
-  std::array<int, 5> gridTiles;     // the designated tiles of the box's 25-tile grid, 1..25
-};
+using rooms::Room1Content;  // the room's answers, in the rooms layer (rooms/room01_content.h)
 
 // Captions, backgrounds and placed things of screens 10 to 28 (laptop_mc on screen 21).
 void room1(rt::Stage& stage, const Room1Content& content, const rt::WidgetClass& laptopKeypad);

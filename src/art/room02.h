@@ -6,19 +6,12 @@
 #include <array>
 #include <string_view>
 
+#include "rooms/room02_content.h"
 #include "runtime/stage.h"
 
 namespace art {
 
-struct Room2Content {
-  std::string_view boxCombination;  // the inner box's lock: four digits
-  std::string_view boxStart;        // the four digits its wheels show on entry
-  // The safe's four dials, left to right (red, blue, green, yellow): how each is placed on
-  // entry and where it opens the safe, in degrees clockwise from upright. A dial turns by a
-  // fifth of a turn, so each is one of 0, 72, 144, -144, -72.
-  std::array<int, 4> dialStarts;
-  std::array<int, 4> dialTargets;
-};
+using rooms::Room2Content;  // the room's answers, in the rooms layer (rooms/room02_content.h)
 
 // Captions, backgrounds and placed things of screens 31 to 51.
 void room2(rt::Stage& stage, const Room2Content& content);

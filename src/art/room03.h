@@ -4,18 +4,12 @@
 
 #include <string_view>
 
+#include "rooms/room03_content.h"
 #include "runtime/stage.h"
 
 namespace art {
 
-struct Room3Content {
-  // The box's combination, wheel 1 first. The lock screen turns wheel 4 to 0 each time it
-  // opens, and wheels 1 to 3 never open the lock on their wrap from 9 to 0, so each of their
-  // digits is at least the one placed.
-  std::string_view combination;
-  // The four wheels as the lock screen's art places them (the fourth is turned to 0 on entry).
-  std::string_view placed;
-};
+using rooms::Room3Content;  // the room's answers, in the rooms layer (rooms/room03_content.h)
 
 // Throws std::invalid_argument for content the lock could not be opened with as drawn.
 void checkRoom3Content(const Room3Content& content);

@@ -6,15 +6,12 @@
 #include <array>
 #include <string_view>
 
+#include "rooms/room04_content.h"
 #include "runtime/stage.h"
 
 namespace art {
 
-struct Room4Content {
-  std::string_view drawerCode;   // the closet drawer's four wheels, digits 0 to 9
-  std::string_view drawerStart;  // the digits the wheels show each time the lock is entered
-  std::array<int, 4> dialStops;  // the state (2 to 8) each safe dial must stand at
-};
+using rooms::Room4Content;  // the room's answers, in the rooms layer (rooms/room04_content.h)
 
 // The number a safe dial shows in its window in widget state s: state 1 (the start) shows 0,
 // states 2 to 8 the positions 1 to 7.

@@ -5,14 +5,12 @@
 
 #include <string_view>
 
+#include "rooms/room05_content.h"
 #include "runtime/stage.h"
 
 namespace art {
 
-struct Room5Content {
-  std::string_view lockStart;        // what the drawer lock's three wheels show on entry
-  std::string_view lockCombination;  // three digits, each at or above its wheel's start
-};
+using rooms::Room5Content;  // the room's answers, in the rooms layer (rooms/room05_content.h)
 
 // Captions, backgrounds and placed things of screens 115 to 139 and 141 to 148.
 void room5(rt::Stage& stage, const Room5Content& content);

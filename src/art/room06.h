@@ -5,16 +5,12 @@
 #include <array>
 #include <string_view>
 
+#include "rooms/room06_content.h"
 #include "runtime/stage.h"
 
 namespace art {
 
-struct Room6Content {
-  std::string_view laptopPassword;     // five digits 1 to 9
-  std::string_view drawerCombination;  // three digits: drawer 4's wheels, left to right
-  std::string_view drawerStart;        // the three digits the wheels show on each entry
-  std::array<int, 16> tileTurns;       // placed rotation of puz1_6 ... puz16_6 (row by row), multiples of 90
-};
+using rooms::Room6Content;  // the room's answers, in the rooms layer (rooms/room06_content.h)
 
 // The five colours of the password clue, in the order the paper lists them: the paper gives
 // the order, the inked sheet the digit written in each colour.

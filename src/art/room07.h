@@ -7,17 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "rooms/room07_content.h"
 #include "runtime/stage.h"
 
 namespace art {
 
-struct Room7Content {
-  // Billiard balls (1 to 15, all different) lying in a row; their numbers read left to right
-  // make the treadmill's five-digit password.
-  std::array<int, 4> passwordBalls;
-  std::string_view safeCombination;  // four digits, chalked on the felt under the balls
-  std::string_view safeStart;        // the four digits the safe's wheels show as placed
-};
+using rooms::Room7Content;  // the room's answers, in the rooms layer (rooms/room07_content.h)
 
 // The password the balls spell: their numbers one after another.
 std::string treadmillPassword(const Room7Content& content);

@@ -6,15 +6,12 @@
 #include <array>
 #include <string_view>
 
+#include "rooms/room07b_content.h"
 #include "runtime/stage.h"
 
 namespace art {
 
-struct Room7bContent {
-  std::string_view lockCombination;  // drawer 3's four wheels, digits "0" to "9"
-  std::string_view lockStart;        // the digits placed on the four wheels (the third reads 0 on entry)
-  std::array<int, 5> padOrder;       // the pad's buttons (1 to 9, row by row) in the order to press
-};
+using rooms::Room7bContent;  // the room's answers, in the rooms layer (rooms/room07b_content.h)
 
 // Captions, backgrounds and placed things of screens 210 to 234.
 void room7b(rt::Stage& stage, const Room7bContent& content);

@@ -7,21 +7,12 @@
 #include <array>
 #include <string_view>
 
+#include "rooms/room08_content.h"
 #include "runtime/stage.h"
 
 namespace art {
 
-struct Room8Content {
-  // Drawer 3's four wheels: what they show as placed, and the combination that opens them,
-  // written on the back of the board's sheet once it is sprayed and wiped. Each wheel of the
-  // combination lies ahead of its start without passing 9 (a wheel turned from 9 to 0 never
-  // opens the lock).
-  std::string_view drawerStart;
-  std::string_view drawerCombination;
-  // The five designated tiles (1 to 25, row by row) of the safe's grid: the pegs lit on the
-  // toy's peg board.
-  std::array<int, 5> gridTiles;
-};
+using rooms::Room8Content;  // the room's answers, in the rooms layer (rooms/room08_content.h)
 
 // Throws std::invalid_argument for content the art cannot draw or a player cannot reach: a
 // combination that is not four digits, a wheel that would have to pass 9, a lock open as

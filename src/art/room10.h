@@ -7,15 +7,12 @@
 #include <array>
 #include <string_view>
 
+#include "rooms/room10_content.h"
 #include "runtime/stage.h"
 
 namespace art {
 
-struct Room10Content {
-  std::string_view lockStart;        // what the closet lock's four wheels show on entry
-  std::string_view lockCombination;  // four digits, each at or above its wheel's start
-  std::array<rt::Rgb, 4> tileTargets;  // the box's colour tiles 1 to 4; each one of the eight tints
-};
+using rooms::Room10Content;  // the room's answers, in the rooms layer (rooms/room10_content.h)
 
 // The name a player reads beside a tint of the colour tiles ("green"); throws for a tint that
 // is not one of the eight.

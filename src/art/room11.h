@@ -5,20 +5,12 @@
 
 #include <string_view>
 
+#include "rooms/room11_content.h"
 #include "runtime/stage.h"
 
 namespace art {
 
-struct Room11Content {
-  // Each lock's wheels as its screen's art places them, and the combination, wheel 1 first.
-  // A wheel's wrap from 9 to 0 never opens these locks, so every digit of a combination is at
-  // least the one placed.
-  std::string_view closetPlaced;
-  std::string_view closetCombination;  // engraved on the coin
-  std::string_view redBoxPlaced;
-  std::string_view redBoxCombination;  // brought out on the paper by the ink
-  std::string_view whiteBoxPlaced;     // the decoy: its wheels turn and nothing opens it
-};
+using rooms::Room11Content;  // the room's answers, in the rooms layer (rooms/room11_content.h)
 
 // Throws std::invalid_argument for content the locks could not be opened with as drawn.
 void checkRoom11Content(const Room11Content& content);

@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "rooms/room12_content.h"
 #include "runtime/stage.h"
 
 namespace art {
@@ -17,16 +18,7 @@ inline constexpr std::array<int, 30> kLaptop12Tiles{1,  2,  3,  4,  5,  8,  9,  
 inline constexpr int kLaptop12Columns = 7;
 inline constexpr int kLaptop12Rows = 5;
 
-struct Room12Content {
-  std::string_view drawerCombination;  // four digits: drawer 2's wheels, left to right
-  std::string_view drawerStart;        // the four digits the wheels show on each entry
-  int clockHour;                       // the time on the sprayed paper: 1 to 12 ...
-  int clockMinute;                     // ... and 0 to 55 in fives
-  int hourStart;                       // placed rotation of the hour hand, a multiple of 30
-  int minuteStart;                     // placed rotation of the minute hand, a multiple of 30
-  std::array<int, 30> tileTurns;       // placed rotation of each tile of kLaptop12Tiles, multiples of 90
-  std::array<int, 2> untestedTiles;    // the two tiles whose piece looks the same whichever way it turns
-};
+using rooms::Room12Content;  // the room's answers, in the rooms layer (rooms/room12_content.h)
 
 // The hands' rotations at the paper's time: the hour hand on its own twelve-hour dial, the
 // minute hand on the sixty-minute dial; 0 points straight up, normalised into (-180, 180].

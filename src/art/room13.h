@@ -8,24 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "rooms/room13_content.h"
 #include "runtime/stage.h"
 
 namespace art {
 
-struct Room13Content {
-  // Commode drawer 2's four wheels: what they show as placed, and the combination that opens
-  // them, written on the wall behind the painting. Each wheel of the combination lies ahead of
-  // its start without passing 9 (a wheel turned from 9 to 0 never opens the lock).
-  std::string_view lockStart;
-  std::string_view lockCombination;
-  // The eight designated tiles (1 to 16, row by row) of the closet's grid: the squares filled
-  // in on the wardrobe's door.
-  std::array<int, 8> gridTiles;
-  // The lamp's switches: for states 1 to 10, the state a tap on switch 1 and on switch 2 leads
-  // to (11 is the lit lamp with key 2). The note on the mirror lists the taps of the shortest
-  // way from state 1 to 11.
-  std::array<std::array<int, 2>, 10> switchTargets;
-};
+using rooms::Room13Content;  // the room's answers, in the rooms layer (rooms/room13_content.h)
 
 // Throws std::invalid_argument for content the art cannot draw or a player cannot reach: a
 // combination that is not four digits, a wheel that would have to pass 9, a lock open as

@@ -7,16 +7,12 @@
 #include <span>
 #include <string_view>
 
+#include "rooms/room14_content.h"
 #include "runtime/stage.h"
 
 namespace art {
 
-struct Room14Content {
-  std::string_view lockStart;        // what drawer 3's three wheels show on entry
-  std::string_view lockCombination;  // three digits, each at or above its wheel's start
-  std::array<rt::Rgb, 4> tilesPlaced;  // the box's tiles 1 to 4 as placed, each a tint of the cycle
-  std::array<rt::Rgb, 4> tilesTarget;  // the tints that open the box, each a tint of the cycle
-};
+using rooms::Room14Content;  // the room's answers, in the rooms layer (rooms/room14_content.h)
 
 // The name the game writes beside a colour of the tile cycle ("light sky blue"); throws for a
 // colour that has none.

@@ -43,10 +43,6 @@ constexpr std::array<int, kOverlayCount> kOverlayStates = {
 #undef OVERLAY
 };
 
-// Level N is the N-th room of the order in which the rooms are played.
-constexpr std::array<std::string_view, 14> kLevelRooms = {"1", "2", "3", "4", "5", "6", "7b",
-                                                          "8", "7", "10", "11", "12", "13", "14"};
-
 constexpr std::string_view kCoinsText = "coins5_txt";
 
 std::size_t index(Item i) { return static_cast<std::size_t>(i); }
@@ -359,8 +355,12 @@ void buildOverlay(GameRoot& root, const OverlayTable& t) {
 constexpr std::string_view kBarFrame = "itembar";
 
 // A screen of a level, where the bar stands even when it holds nothing: everything from the
-// first main view on but the rate prompt and the end screen between and after the levels.
-bool isLevelScreen(int screen) { return screen >= shell::kMainViews[0] && screen != 113 && screen != 310; }
+// first main view on but the screens shown between levels (the rate prompt, the end screen).
+bool isLevelScreen(const GameRoot& root, int screen) {
+  const auto levels = root.levels();
+  if (levels.empty() || screen < levels.front().mainView) return false;
+  return std::none_of(levels.begin(), levels.end(), [screen](const shell::Level& l) { return l.end.interlude == screen; });
+}
 
 }  // namespace
 
@@ -368,18 +368,6 @@ bool isLevelScreen(int screen) { return screen >= shell::kMainViews[0] && screen
 
 std::string_view itemName(Item i) { return kItemNames[index(i)]; }
 std::string_view overlayName(Overlay o) { return kOverlayNames[index(o)]; }
-
-std::optional<Item> itemByName(std::string_view name) {
-  for (std::size_t i = 0; i < kItemCount; ++i)
-    if (kItemNames[i] == name) return static_cast<Item>(i);
-  return std::nullopt;
-}
-
-std::optional<Overlay> overlayByName(std::string_view name) {
-  for (std::size_t i = 0; i < kOverlayCount; ++i)
-    if (kOverlayNames[i] == name) return static_cast<Overlay>(i);
-  return std::nullopt;
-}
 
 std::string_view roomOf(Item i) { return kItemRooms[index(i)]; }
 std::string_view roomOf(Overlay o) { return kOverlayRooms[index(o)]; }
@@ -392,11 +380,6 @@ std::vector<Item> itemsOfRoom(std::string_view room) {
     return out;
   }
   return {};
-}
-
-std::string_view roomOfLevel(int level) {
-  if (level < 1 || level > 14) throw std::out_of_range("no level " + std::to_string(level));
-  return kLevelRooms[static_cast<std::size_t>(level - 1)];
 }
 
 std::string_view className(Item i) { return rowOf(i).cls; }
@@ -444,7 +427,7 @@ void layOut(GameRoot& root) {
     n.offset.y = y - slotRect(w.slot, count).y;
     y += slotRect(1, count).y - slotRect(0, count).y;
   }
-  if (rt::Node* frame = stage.find(kBarFrame)) frame->visible = held || isLevelScreen(screen);
+  if (rt::Node* frame = stage.find(kBarFrame)) frame->visible = held || isLevelScreen(root, screen);
   for (std::size_t o = 0; o < root.overlays().size(); ++o) root.overlays()[o]->offset = shiftOn(static_cast<Overlay>(o), screen);
 }
 
@@ -499,12 +482,12 @@ void hideItem(GameRoot& root, Item i) {
 }
 
 void hideLevelItems(GameRoot& root, int level) {
-  for (Item i : itemsOfRoom(roomOfLevel(level))) item(root, i).visible = false;
+  for (Item i : itemsOfRoom(root.level(level).room)) item(root, i).visible = false;
   layOut(root);  // once, for the whole room
 }
 
 void closeLevelOverlays(GameRoot& root, int level) {
-  const std::string_view room = roomOfLevel(level);
+  const std::string_view room = root.level(level).room;
   for (std::size_t i = 0; i < kOverlayCount; ++i) {
     const auto o = static_cast<Overlay>(i);
     if (roomOf(o) == room) hideOverlay(root, o);

@@ -46,15 +46,12 @@ inline constexpr std::size_t kOverlayCount = 0
 
 std::string_view itemName(Item item);        // "Key1_1"
 std::string_view overlayName(Overlay o);     // "exChoc_5"
-std::optional<Item> itemByName(std::string_view name);
-std::optional<Overlay> overlayByName(std::string_view name);
 // The room suffix: "1" … "7", "7b", "8", "10" … "14".
 std::string_view roomOf(Item item);
 std::string_view roomOf(Overlay o);
-// A room's items in bar order (their slot in the bar); empty for an unknown suffix.
+// A room's items in bar order (their slot in the bar); empty for an unknown suffix. The room
+// a level is played in is the level table's (GameRoot::level).
 std::vector<Item> itemsOfRoom(std::string_view room);
-// The room played as level 1 … 14 (level 7 is room 7b, level 9 room 7); throws for others.
-std::string_view roomOfLevel(int level);
 
 // The item's widget class (`Key1_4_64`) and number of stages (1, 2, 3 or 5; `Sd_7b`: 1, with a
 // single widget state).
@@ -105,7 +102,7 @@ void showPickedUp(shell::GameRoot& root, Item item);
 void showItem(shell::GameRoot& root, Item item);
 void hideItem(shell::GameRoot& root, Item item);
 
-// The level end: hides every item widget of the room played as `level`; states and flags
+// The level end: hides every item widget of the room `level` is played in; states and flags
 // stay as they are.
 void hideLevelItems(shell::GameRoot& root, int level);
 // The level end closes the finished room's close-ups too: one left open would stand over the

@@ -41,14 +41,14 @@ std::vector<OverlayTable> makeTables() {
        {
            {1, "closeipad1_btn", "closeipad1", Close{ItemState{Ipad_7b, state(3)}}},
            {2, "closeipad2_btn", "closeipad2", Close{ItemState{Ipad_7b, state(5)}}},
-           {2, "ipad2_7b", "ipad27b", Power{sndTurntv, byFlag(testIpad_7b, 3, 4)}},
+           {2, "ipad2_7b", "ipad27b", Power{sndTurntv, stateByFlag(testIpad_7b, 3, 4)}},
            {3, "closeipad2_btn", "closeipad2", Close{ItemState{Ipad_7b, state(5)}}},
            {4, "closeipad2_btn", "closeipad2", Close{ItemState{Ipad_7b, state(5)}}},
        }},
       {exSd_7b, "exSd_7b_11", 1,
        {
            {1, "getsdcard_7b", "getsdcard7b",
-            Take{.found = iSdcard_7b, .handsOut = Ipad_7b, .handsOutState = byFlag(iIpad_7b, 1, 5),
+            Take{.found = iSdcard_7b, .handsOut = Ipad_7b, .handsOutState = stateByFlag(iIpad_7b, 1, 5),
                  .examined = std::nullopt, .hidesItems = {Sd_7b}, .next = std::nullopt}},
        }},
       {exCube_8, "exCube_8_15", 3,

@@ -24,7 +24,7 @@ struct Pick {
   [[nodiscard]] int of(const GameRoot& root) const { return flag && root.flag(*flag) ? ifTrue : ifFalse; }
 };
 inline constexpr Pick state(int k) { return {std::nullopt, k, k}; }
-inline constexpr Pick byFlag(Flag f, int whenFalse, int whenTrue) { return {f, whenFalse, whenTrue}; }
+inline constexpr Pick stateByFlag(Flag f, int whenFalse, int whenTrue) { return {f, whenFalse, whenTrue}; }
 
 // What a stage's focusItem does beyond the selection group.
 enum class Kind {

@@ -12,22 +12,24 @@ void buildPrompts(shell::GameRoot& root) {
   const std::string gamePage = shell::storePageAddress("/store/apps/details", settings::kGameStoreId);
   const std::string promotedPage = shell::storePageAddress("/store/apps/details", settings::kPromotedGameStoreId);
 
-  root.handler("rate1", [&root, gamePage](rt::Node&) {
+  // The rate prompt leads on to level 5.
+  const int level5 = root.level(5).mainView;
+  root.handler("rate1", [&root, gamePage, level5](rt::Node&) {
     root.openPage(gamePage);
-    root.showScreen(115);
+    root.showScreen(level5);
   });
-  root.handler("later1", [&root](rt::Node&) { root.showScreen(115); });
-  rt::ScreenDef& rate = root.screen(113, {on("rate_btn", "rate1"), on("later_btn", "later1")});
-  root.stage().screenArt(113, [&rate, &root] { art::ratePrompt(rate, root.classNamed("rating_mc_468")); });
+  root.handler("later1", [&root, level5](rt::Node&) { root.showScreen(level5); });
+  rt::ScreenDef& rate = root.stoppingScreen(kRatePrompt, {on("rate_btn", "rate1"), on("later_btn", "later1")});
+  root.stage().screenArt(kRatePrompt, [&rate, &root] { art::ratePrompt(rate, root.classNamed("rating_mc_468")); });
 
   root.handler("feedback", [&root, gamePage](rt::Node&) {
     root.openPage(gamePage);
-    root.showScreen(5);
+    root.showScreen(shell::kMainMenu);
   });
   root.handler("tallowLink_fnc", [&root, promotedPage](rt::Node&) { root.openPage(promotedPage); });
-  rt::ScreenDef& end = root.screen(310, {on("feedback_btn", "feedback"), on("tallowLink", "tallowLink_fnc"),
-                                         on("menu_btn", "menu"), on("menu_btn", "resetGame")});
-  root.stage().screenArt(310, [&end] { art::endScreen(end); });
+  rt::ScreenDef& end = root.stoppingScreen(kEndScreen, {on("feedback_btn", "feedback"), on("tallowLink", "tallowLink_fnc"),
+                                                        on("menu_btn", "menu"), on("menu_btn", "resetGame")});
+  root.stage().screenArt(kEndScreen, [&end] { art::endScreen(end); });
 }
 
 }  // namespace rooms

@@ -1,5 +1,7 @@
 // Room 1, level 1: pictures, a sofa with three pillows, a lamp table with a drawer, a laptop,
 // a box with a light-tile grid, and the door.
+#include "rooms/room01.h"
+
 #include "art/room01.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
@@ -14,30 +16,17 @@ using shell::on;
 
 // The pictures on screen 11 show the laptop's password and, on the box's lid, the pattern of
 // tiles that opens it. Tiles 8 and 13 stay ordinary: their handler names belong to other rooms.
-constexpr art::Room1Content kRoom1{.laptopPassword = "5286", .gridTiles = {4, 7, 12, 19, 23}};
+constexpr Room1Content kRoom1{.laptopPassword = "5286", .gridTiles = {4, 7, 12, 19, 23}};
 
-namespace {
+const Room1Content& room1Content() { return kRoom1; }
 
-std::string tile(int n) { return "box1btn_" + std::to_string(n); }
-
-bool designated(int n) {
-  for (int t : kRoom1.gridTiles)
-    if (t == n) return true;
-  return false;
-}
-
-}  // namespace
-
-const art::Room1Content& room1Content() { return kRoom1; }
-
-void buildRoom1(GameRoot& root) {
-  Room r(root, 1);
+void buildRoom1(GameRoot& root, int level) {
+  Room r(root, level);
 
   rt::WidgetClass& laptop = root.widgetClass("laptop_mc_366", 1);
   laptop.art = [](rt::WidgetClass& c) { art::laptopKeypad(c); };
-  laptop.states[0].bindings = {on("passokbtn_1", "passokbtn1"), on("passresetbtn_1", "passresetbtn1")};
-  for (char d = '1'; d <= '9'; ++d)
-    laptop.states[0].bindings.push_back(on(std::string("num") + d + "_1", std::string("num") + d));
+  laptop.states[0].bindings = keypad(r, {.label = "the laptop's keypad", .room = "1", .keys = "123456789",
+                                         .password = std::string(kRoom1.laptopPassword), .solved = ilap_1, .screen = 27});
   art::room1(root.stage(), kRoom1, laptop);
 
   // ---- screens --------------------------------------------------------------------------
@@ -64,21 +53,14 @@ void buildRoom1(GameRoot& root) {
            showsWhenSolved(root, "boxsolved_1", ibox_1));
   r.screen(23, {on("back_btn1", "back1"), on("closebox_1", "closebox1"), on("getkey2btn_1", "getkey2_1")});
   r.screen(24, {on("back_btn1", "back1"), on("closebox_1", "closebox1")});
-  {
-    std::vector<rt::Binding> grid{on("back_btn2", "back2")};
-    for (int n = 1; n <= 25; ++n)
-      if (!designated(n)) grid.push_back(on(tile(n), "focbox"));
-    for (int n : kRoom1.gridTiles) grid.push_back(on(tile(n), "focbox" + std::to_string(n)));
-    r.screen(25, std::move(grid), [&root] { root.set(boxTest); });
-  }
+  tileGrid(r, 25, on("back_btn2", "back2"),
+           {.label = "the box's tile grid", .tiles = series("box1btn_", 25, ""),
+            .designated = {kRoom1.gridTiles.begin(), kRoom1.gridTiles.end()}, .gridFlag = boxTest,
+            .success = sndOpencloset, .solved = ibox_1, .opened = 23, .ordinaryHandler = "focbox",
+            .designatedHandler = "focbox", .handlerPerDesignatedTile = true, .designatedBoundLast = true});
   r.screen(26, {on("back_btn1", "back1"), on("opendoor_1", "opendoor1")});
   r.screen(27, {on("back_btn1", "back1")});
-  {
-    std::vector<rt::Binding> door{on("back_btn1", "back1")};
-    for (auto& b : levelEndBindings(1)) door.push_back(std::move(b));
-    door.push_back(on("closedoor_1", "closedoor1"));
-    r.screen(28, std::move(door));
-  }
+  r.screen(28, joined(joined({on("back_btn1", "back1")}, r.levelEndBindings()), {on("closedoor_1", "closedoor1")}));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("picsbtn1", go(11));
@@ -101,19 +83,8 @@ void buildRoom1(GameRoot& root) {
   r.handler("openbox1", lockGuarded(ibox_1, 25, sndOpencloset, byFlag(ikey2_1, 23, 24)));
   r.handler("closebox1", goWithSound(sndClosecloset, 22));
   r.handler("getkey2_1", pickUpItem(Key2_1, ikey2_1, 24));
-  r.handler("focbox", toggleOrdinaryTile(boxTest));
-  {
-    Grid grid{boxTest, {}, sndOpencloset, ibox_1, 23};
-    for (int n : kRoom1.gridTiles) grid.designated.push_back(tile(n));
-    for (int n : kRoom1.gridTiles) r.handler("focbox" + std::to_string(n), toggleDesignatedTile(grid));
-  }
   r.handler("opendoor1", useOpener({Key2_1, focusKey2_1, testKey2_1}, sndOpendoor, 28));
   r.handler("closedoor1", goWithSound(sndClosedrwr1, 26));
-
-  const Keypad pad{"pass1_txt", "wp_1", std::string(kRoom1.laptopPassword), ilap_1, 27, std::nullopt};
-  r.handler("passokbtn1", keypadOk(pad));
-  r.handler("passresetbtn1", keypadReset(pad));
-  for (char d = '1'; d <= '9'; ++d) r.handler(std::string("num") + d, keypadDigit(pad, d));
 }
 
 }  // namespace rooms

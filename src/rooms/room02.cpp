@@ -2,9 +2,9 @@
 // locked inner box, a safe with four combination dials, and the door.
 #include "rooms/room02.h"
 
-#include <array>
 #include <string>
 
+#include "art/room02.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 
@@ -20,42 +20,17 @@ using shell::on;
 // (screen 32) draws the red and blue dials as they must stand, the extinguisher's label
 // (screen 33) the green and yellow ones. Every combination digit differs from the digit the
 // lock starts at, and each start is below its target, so no wheel has to wrap.
-constexpr art::Room2Content kRoom2{
+constexpr Room2Content kRoom2{
     .boxCombination = "3718",
     .boxStart = "0000",
     .dialStarts = {0, 72, -144, -72},
     .dialTargets = {144, -72, 72, 0},
 };
 
-namespace {
+const Room2Content& room2Content() { return kRoom2; }
 
-constexpr int kDialStep = 72;
-
-std::string dial(int k) { return "safecom" + std::to_string(k) + "_2"; }
-
-// The safe's dials: no kit form turns a tapped thing and then compares several rotations.
-// It runs only while the tool is selected (whileSelected), and the tool is used up only when
-// all four dials stand at their targets.
-Form turnDial() {
-  std::array<rt::NameId, 4> dials{};
-  for (int k = 1; k <= 4; ++k) dials[static_cast<std::size_t>(k - 1)] = rt::intern(dial(k));
-  return [dials](GameRoot& root, rt::Node& tapped) {
-    root.play(sndValve);
-    tapped.rotateBy(kDialStep);
-    for (std::size_t i = 0; i < dials.size(); ++i)
-      if (root.at(dials[i]).rotation != kRoom2.dialTargets[i]) return;
-    root.play(sndOpenbox);
-    consume(root, {Tool_2, focusTool_2, testTool_2});
-    root.showScreen(46);
-  };
-}
-
-}  // namespace
-
-const art::Room2Content& room2Content() { return kRoom2; }
-
-void buildRoom2(GameRoot& root) {
-  Room r(root, 2);
+void buildRoom2(GameRoot& root, int level) {
+  Room r(root, level);
   art::room2(root.stage(), kRoom2);
 
   // ---- screens --------------------------------------------------------------------------
@@ -81,16 +56,24 @@ void buildRoom2(GameRoot& root) {
   r.screen(45, {on("back_btn3", "back3"), on("opensafe_2", "opensafe2")}, showsWhenSolved(root, "safesolved_2", testTool_2));
   r.screen(46, {on("back_btn3", "back3"), on("closesafe_2", "closesafe2"), on("getkey_2", "getkey2")});
   r.screen(47, {on("back_btn3", "back3"), on("closesafe_2", "closesafe2")});
-  r.screen(48, {on("back_btn3", "back3"), on(dial(1), "saferot2"), on(dial(2), "saferot2"), on(dial(3), "saferot2"),
-                on(dial(4), "saferot2")});
-  r.screen(49, {on("back_btn3", "back3"), on("opendoor_2", "opendoor2")});
-  r.screen(50, {on("back_btn3", "back3"), on("lockbtn1_2", "lockbtn12"), on("lockbtn2_2", "lockbtn22"),
-                on("lockbtn3_2", "lockbtn32"), on("lockbtn4_2", "lockbtn42")});
   {
-    std::vector<rt::Binding> door{on("back_btn3", "back3")};
-    for (auto& b : levelEndBindings(2)) door.push_back(std::move(b));
-    r.screen(51, std::move(door));
+    // The dials turn a fifth at a tap, only while the tool is selected; the tool is used up
+    // once all four stand at their targets.
+    Turners dials{.label = "the safe's dials", .turned = series("safecom", 4, "_2"), .tested = {},
+                  .targets = {kRoom2.dialTargets.begin(), kRoom2.dialTargets.end()}, .step = 72,
+                  .everyTap = sndValve, .onlyWhile = focusTool_2, .handler = "saferot2",
+                  .then = [](GameRoot& g, rt::Node&) {
+                    g.play(sndOpenbox);
+                    consume(g, {Tool_2, focusTool_2, testTool_2});
+                    g.showScreen(46);
+                  }};
+    r.screen(48, joined({on("back_btn3", "back3")}, turners(r, dials)));
   }
+  r.screen(49, {on("back_btn3", "back3"), on("opendoor_2", "opendoor2")});
+  digitLock(r, 50, on("back_btn3", "back3"),
+            {.label = "the inner box's lock", .wheels = {4, "_2"}, .start = kRoom2.boxStart,
+             .combination = kRoom2.boxCombination, .solved = ilock_2, .opened = 42});
+  r.screen(51, joined({on("back_btn3", "back3")}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("tire2", go(32));
@@ -115,17 +98,7 @@ void buildRoom2(GameRoot& root) {
   r.handler("opensafe2", lockGuarded(testTool_2, 48, sndOpenbox, byFlag(iKey_2, 46, 47)));
   r.handler("closesafe2", goWithSound(sndClosecloset, 45));
   r.handler("getkey2", pickUpItem(Key_2, iKey_2, 47));
-  r.handler("saferot2", whileSelected(focusTool_2, turnDial()));
   r.handler("opendoor2", useOpener({Key_2, focusKey_2, testKey_2}, sndOpendoor, 51));
-
-  const DigitLock lock{{"locktxt1_2", "locktxt2_2", "locktxt3_2", "locktxt4_2"},
-                       std::string(kRoom2.boxCombination),
-                       ilock_2,
-                       std::nullopt,
-                       {},
-                       42,
-                       0};
-  for (int k = 1; k <= 4; ++k) r.handler("lockbtn" + std::to_string(k) + "2", stepLockWheel(lock, k));
 }
 
 }  // namespace rooms

@@ -1,10 +1,10 @@
 // Room 2's content, for the tests that check the clues against the locks.
 #pragma once
 
-#include "art/room02.h"
+#include "rooms/room02_content.h"
 
 namespace rooms {
 
-const art::Room2Content& room2Content();
+const Room2Content& room2Content();
 
 }  // namespace rooms

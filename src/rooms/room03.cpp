@@ -2,6 +2,7 @@
 // box with a digit lock, a toolbox and the door.
 #include "rooms/room03.h"
 
+#include "art/room03.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 
@@ -17,9 +18,9 @@ using shell::on;
 // The combination shows through the washed cloth, in its close-up (exCloth_3's clue place).
 // Its last digit is 0, the digit the lock screen turns wheel 4 to, so the wheel's wrap from 9
 // is one of the ways the lock opens.
-constexpr art::Room3Content kRoom3{.combination = "7340", .placed = "2015"};
+constexpr Room3Content kRoom3{.combination = "7340", .placed = "2015"};
 
-const art::Room3Content& room3Content() { return kRoom3; }
+const Room3Content& room3Content() { return kRoom3; }
 
 void addRoom3Clues(GameRoot& root) {
   if (auto slot = inventory::clueSlot(Overlay::exCloth_3, 1))
@@ -27,8 +28,8 @@ void addRoom3Clues(GameRoot& root) {
         .parts.push_back(rt::picture("clothclue_3", *slot, rt::LookSource::later([r = *slot] { return art::clothClue(r, kRoom3); })));
 }
 
-void buildRoom3(GameRoot& root) {
-  Room r(root, 3);
+void buildRoom3(GameRoot& root, int level) {
+  Room r(root, level);
 
   art::room3(root.stage(), kRoom3);
 
@@ -51,18 +52,14 @@ void buildRoom3(GameRoot& root) {
   r.screen(66, {on("back_btn6", "back6"), on("openbox_3", "openbox3")}, showsWhenSolved(root, "platesolved_3", ilock_3));
   r.screen(67, {on("back_btn6", "back6"), on("closebox_3", "closebox3"), on("getscrew1_3", "getscrew13")});
   r.screen(68, {on("back_btn6", "back6"), on("closebox_3", "closebox3")});
-  r.screen(69,
-           {on("back_btn7", "back7"), on("lockbtn1_3", "lockbtn13"), on("lockbtn2_3", "lockbtn23"),
-            on("lockbtn3_3", "lockbtn33"), on("lockbtn4_3", "lockbtn43")},
-           setsDisplay(root, "locktxt4_3", "0"));
+  digitLock(r, 69, on("back_btn7", "back7"),
+            {.label = "the box's lock", .wheels = {4, "_3"}, .start = kRoom3.placed,
+             .combination = kRoom3.combination, .solved = ilock_3, .success = sndOpenbox,
+             .clues = {Cloth_3}, .opened = 67, .checksAfterWrap = 4, .zeroedOnEntry = 4});
   r.screen(70, {on("back_btn6", "back6"), on("getscrew2_3", "getscrew23")});
   r.screen(71, {on("back_btn6", "back6")});
   r.screen(72, {on("back_btn6", "back6"), on("opendoor_3", "opendoor3")});
-  {
-    std::vector<rt::Binding> door{on("back_btn6", "back6")};
-    for (auto& b : levelEndBindings(3)) door.push_back(std::move(b));
-    r.screen(73, std::move(door));
-  }
+  r.screen(73, joined({on("back_btn6", "back6")}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("door3", go(72));
@@ -87,16 +84,6 @@ void buildRoom3(GameRoot& root) {
   // The two pieces of Screw_3: the pick-up shows the stage that the pieces now held give.
   r.handler("getscrew13", pickUpItem(Screw_3, iScrew1_3, 68));
   r.handler("getscrew23", pickUpItem(Screw_3, iScrew2_3, 71));
-  {
-    const DigitLock lock{.displays = {"locktxt1_3", "locktxt2_3", "locktxt3_3", "locktxt4_3"},
-                         .combination = std::string(kRoom3.combination),
-                         .solved = ilock_3,
-                         .success = sndOpenbox,
-                         .clues = {Cloth_3},
-                         .opened = 67,
-                         .checksAfterWrap = 4};
-    for (int w = 1; w <= 4; ++w) r.handler("lockbtn" + std::to_string(w) + "3", stepLockWheel(lock, w));
-  }
   r.handler("opendoor3", useOpener({Key_3, focusKey_3, testKey_3}, sndOpendoor, 73));
 }
 

@@ -1,10 +1,10 @@
 // Room 3's content, for the tests that check the clue against the lock.
 #pragma once
 
-#include "art/room03.h"
+#include "rooms/room03_content.h"
 
 namespace rooms {
 
-const art::Room3Content& room3Content();
+const Room3Content& room3Content();
 
 }  // namespace rooms

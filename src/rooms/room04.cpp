@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "art/room04.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 
@@ -22,7 +23,7 @@ using shell::on;
 // (screen 105) shows the number each safe dial must stand at. The wheels start at 0 and the
 // code has no 0, so every wheel reaches its digit without passing 9. Dial 2's stop is its
 // first position and dial 3's its last, so both ends of the dials' cycle are in play.
-constexpr art::Room4Content kRoom4{.drawerCode = "3816", .drawerStart = "0000", .dialStops = {5, 2, 8, 4}};
+constexpr Room4Content kRoom4{.drawerCode = "3816", .drawerStart = "0000", .dialStops = {5, 2, 8, 4}};
 
 namespace {
 
@@ -77,10 +78,10 @@ void arrive(GameRoot& root, rt::Node& dial, std::size_t i, int next) {
 
 }  // namespace
 
-const art::Room4Content& room4Content() { return kRoom4; }
+const Room4Content& room4Content() { return kRoom4; }
 
-void buildRoom4(GameRoot& root) {
-  Room r(root, 4);
+void buildRoom4(GameRoot& root, int level) {
+  Room r(root, level);
 
   std::array<const rt::WidgetClass*, 4> dials{};
   for (std::size_t i = 0; i < kDials.size(); ++i) {
@@ -155,13 +156,11 @@ void buildRoom4(GameRoot& root) {
   r.screen(107, {on("back_btn10", "back10"), on("getkey2_4", "getkey24"), on("closesafe_4", "closesafe4")});
   r.screen(108, {on("back_btn10", "back10"), on("closesafe_4", "closesafe4")});
   r.screen(109, {on("back_btn8", "back8"), on("opendoor_4", "opendoor4")});
-  {
-    std::vector<rt::Binding> door{on("back_btn8", "back8")};
-    for (auto& b : levelEndBindings(4)) door.push_back(std::move(b));
-    r.screen(110, std::move(door));
-  }
-  r.screen(111, {on("back_btn11", "back11"), on("lockbtn1_4", "lockbtn14"), on("lockbtn2_4", "lockbtn24"),
-                 on("lockbtn3_4", "lockbtn34"), on("lockbtn4_4", "lockbtn44")});
+  r.screen(110, joined({on("back_btn8", "back8")}, r.levelEndBindings()));
+  digitLock(r, 111, on("back_btn11", "back11"),
+            {.label = "the closet drawer's lock", .wheels = {4, "_4"},
+             .start = kRoom4.drawerStart, .combination = kRoom4.drawerCode,
+             .solved = ilock_4, .success = sndOpendrwr1, .opened = 97});
   r.screen(112, {on("back_btn10", "back10")}, [&root] {
     for (const Dial& d : kDials) root.clear(d.atStop);
   });
@@ -232,17 +231,15 @@ void buildRoom4(GameRoot& root) {
   r.handler("closesafe4", goWithSound(sndClosecloset, 106));
   r.handler("opendoor4", useOpener({Key2_4, focusKey2_4, testKey2_4}, sndOpendoor, 110));
 
-  const DigitLock lock{.displays = {"locktxt1_4", "locktxt2_4", "locktxt3_4", "locktxt4_4"},
-                       .combination = std::string(kRoom4.drawerCode),
-                       .solved = ilock_4,
-                       .success = sndOpendrwr1,
-                       .clues = {},
-                       .opened = 97};
-  for (int k = 1; k <= 4; ++k) r.handler("lockbtn" + std::to_string(k) + "4", stepLockWheel(lock, k));
-
   // The safe dials. The four dial classes share their handlers by name, so no kit form fits:
   // each handler finds its dial from the widget that holds the tapped hotspot, and reads that
-  // dial's flag and stop. Every tap turns with sndLock first.
+  // dial's flag and stop. Every tap turns with sndLock first; after the last state comes 2.
+  r.recordLock([] {
+    shell::SteppedDials safe{{}, {kRoom4.dialStops.begin(), kRoom4.dialStops.end()}, kDialStates, 2};
+    for (const Dial& d : kDials) safe.dials.emplace_back(d.instance);
+    return shell::LockRecord{.label = "the safe's dials", .kind = std::move(safe), .screen = 112, .solved = isafe_4,
+                             .opened = 106};
+  });
   r.handler("changesafe14", [](GameRoot& g, rt::Node& tapped) {  // a step
     rt::Node& dial = *tapped.parent;
     g.play(sndLock);

@@ -1,10 +1,10 @@
 // Room 4's content, for the tests that check the clues against the drawer lock and the safe.
 #pragma once
 
-#include "art/room04.h"
+#include "rooms/room04_content.h"
 
 namespace rooms {
 
-const art::Room4Content& room4Content();
+const Room4Content& room4Content();
 
 }  // namespace rooms

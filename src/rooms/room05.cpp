@@ -3,6 +3,7 @@
 // door whose slot takes a card and four coins.
 #include "rooms/room05.h"
 
+#include "art/room05.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
@@ -18,17 +19,17 @@ using shell::on;
 // The combination is pressed into the chocolate that comes out of the oven; the cloth wipes it
 // clean in the chocolate's close-up, where the three digits show in wheel order. Every digit
 // lies at or above its wheel's start, so no wheel has to wrap past 9.
-constexpr art::Room5Content kRoom5{.lockStart = "000", .lockCombination = "736"};
+constexpr Room5Content kRoom5{.lockStart = "000", .lockCombination = "736"};
 
-const art::Room5Content& room5Content() { return kRoom5; }
+const Room5Content& room5Content() { return kRoom5; }
 
 void addRoom5Clues(GameRoot& root) {
   art::chocolateClue(inventory::overlayState(root, inventory::Overlay::exChoc_5, 2),
                      inventory::overlay(root, inventory::Overlay::exChoc_5).def->rect, kRoom5);
 }
 
-void buildRoom5(GameRoot& root) {
-  Room r(root, 5);
+void buildRoom5(GameRoot& root, int level) {
+  Room r(root, level);
   art::room5(root.stage(), kRoom5);
 
   // ---- screens --------------------------------------------------------------------------
@@ -59,8 +60,10 @@ void buildRoom5(GameRoot& root) {
            lockSolved);
   r.screen(133, {on("back_btn12", "back12"), on("closedrwr_5", "closedrwr5"), on("getcard_5", "getcard5")});
   r.screen(134, {on("back_btn12", "back12"), on("closedrwr_5", "closedrwr5")});
-  r.screen(135, {on("back_btn14", "back14"), on("lockbtn1_5", "lockbtn15"), on("lockbtn2_5", "lockbtn25"),
-                 on("lockbtn3_5", "lockbtn35")});
+  digitLock(r, 135, on("back_btn14", "back14"),
+            {.label = "the upper drawer's lock", .wheels = {3, "_5"},
+             .start = kRoom5.lockStart, .combination = kRoom5.lockCombination,
+             .solved = ilock_5, .success = sndOpendrwr1, .opened = 133});
   r.screen(136, {on("back_btn12", "back12"), on("openoven_5", "openoven5")});
   r.screen(137, {on("back_btn12", "back12"), on("oven2_5", "oven25"), on("closeoven_5", "closeoven5")});
   r.screen(138, {on("back_btn12", "back12"), on("closeoven_5", "closeoven5"), on("oven3_5", "oven35")});
@@ -72,11 +75,7 @@ void buildRoom5(GameRoot& root) {
   r.screen(145, {on("back_btn12", "back12"), on("opendoor_5", "opendoor5")});
   r.screen(146, {on("back_btn15", "back15"), on("insertcard_5", "insertcard5"), on("insertcoins_5", "insertcoins5")});
   r.screen(147, {on("back_btn15", "back12"), on("insertcoins_5", "insertcoins5")});
-  {
-    std::vector<rt::Binding> door{on("back_btn12", "back12")};
-    for (auto& b : levelEndBindings(5)) door.push_back(std::move(b));
-    r.screen(148, std::move(door));
-  }
+  r.screen(148, joined({on("back_btn12", "back12")}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("rack5", choose(iCoin1_5, 141, 142));
@@ -115,17 +114,6 @@ void buildRoom5(GameRoot& root) {
   r.handler("closedrwr5", goWithSound(sndClosedrwr1, 130));
   r.handler("getknife5", pickUpItem(Knife_5, iKnife_5, 132));
   r.handler("getcard5", pickUpItem(Card_5, iCard_5, 134));
-  {
-    const DigitLock lock{.displays = {"locktxt1_5", "locktxt2_5", "locktxt3_5"},
-                         .combination = std::string(kRoom5.lockCombination),
-                         .solved = ilock_5,
-                         .success = sndOpendrwr1,
-                         .clues = {},
-                         .opened = 133};
-    r.handler("lockbtn15", stepLockWheel(lock, 1));
-    r.handler("lockbtn25", stepLockWheel(lock, 2));
-    r.handler("lockbtn35", stepLockWheel(lock, 3));
-  }
 
   r.handler("openoven5", chooseWithSound(sndOpenoven, testChoc_5, 137, 139));
   r.handler("oven25", useOnce({Choc_5, focusChoc_5, testChoc_5}, std::nullopt, 138));

@@ -1,10 +1,10 @@
 // Room 5's content, for the tests that check the chocolate's clue against the drawer lock.
 #pragma once
 
-#include "art/room05.h"
+#include "rooms/room05_content.h"
 
 namespace rooms {
 
-const art::Room5Content& room5Content();
+const Room5Content& room5Content();
 
 }  // namespace rooms

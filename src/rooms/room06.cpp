@@ -19,7 +19,7 @@ using shell::on;
 // writes one digit in each colour: read in the paper's order they are the laptop's password.
 // The portrait (screen 180) is the picture the laptop's tiles make when upright, and the
 // solved laptop shows drawer 4's combination. No wheel needs to pass 9 to reach its digit.
-constexpr art::Room6Content kRoom6{
+constexpr Room6Content kRoom6{
     .laptopPassword = "62847",
     .drawerCombination = "395",
     .drawerStart = "000",
@@ -29,29 +29,25 @@ constexpr art::Room6Content kRoom6{
                   270, 90, 0, 180},
 };
 
-namespace {
-
-std::string tile(int n) { return "puz" + std::to_string(n) + "_6"; }
-
-}  // namespace
-
-const art::Room6Content& room6Content() { return kRoom6; }
+const Room6Content& room6Content() { return kRoom6; }
 
 void addRoom6Clues(GameRoot& root) {
   const inventory::Overlay paper = inventory::Overlay::exPaper_6;
   if (auto slot = inventory::clueSlot(paper, 1)) art::paperClue(inventory::overlayState(root, paper, 1), *slot, kRoom6);
 }
 
-void buildRoom6(GameRoot& root) {
-  Room r(root, 6);
+void buildRoom6(GameRoot& root, int level) {
+  Room r(root, level);
 
   rt::WidgetClass& laptop = root.widgetClass("puzmc_6_532", 4);
   laptop.art = [](rt::WidgetClass& c) { art::laptopPuzzle(c, kRoom6); };
   laptop.states[0].bindings = {on("openpuz_6", "openpuz6")};
-  laptop.states[1].bindings = {on("passokbtn_6", "passokbtn6"), on("passresetbtn_6", "passresetbtn6")};
-  for (char d = '1'; d <= '9'; ++d)
-    laptop.states[1].bindings.push_back(on(std::string("num") + d + "_6", std::string("num") + d + "6"));
-  for (int n = 1; n <= 16; ++n) laptop.states[2].bindings.push_back(on(tile(n), "puz6"));
+  laptop.states[1].bindings = keypad(r, {.label = "the laptop's keypad", .room = "6", .keys = "123456789",
+                                         .keyHandlerTail = "6", .password = std::string(kRoom6.laptopPassword),
+                                         .solved = ilap_6, .widgetState = 3});
+  laptop.states[2].bindings = turners(r, {.label = "the laptop's picture tiles", .turned = series("puz", 16, "_6"),
+                                          .tested = {}, .targets = std::vector<int>(16, 0), .step = 90,
+                                          .handler = "puz6", .then = solvesWidget(ipuz_6, 4)});
   art::room6(root.stage(), kRoom6, laptop);
 
   // ---- screens --------------------------------------------------------------------------
@@ -85,8 +81,10 @@ void buildRoom6(GameRoot& root) {
                  on("opendrwr3_6", "opendrwr36"), on("closedrwr_6", "closedrwr6"), on("getkey2_6", "getkey26")});
   r.screen(167, {on("back_btn17", "back17"), on("opendrwr1_6", "opendrwr16"), on("opendrwr2_6", "opendrwr26"),
                  on("opendrwr3_6", "opendrwr36"), on("closedrwr_6", "closedrwr6")});
-  r.screen(168, {on("back_btn18", "back18"), on("lockbtn1_6", "lockbtn16"), on("lockbtn2_6", "lockbtn26"),
-                 on("lockbtn3_6", "lockbtn36")});
+  digitLock(r, 168, on("back_btn18", "back18"),
+            {.label = "drawer 4's lock", .wheels = {3, "_6"}, .start = kRoom6.drawerStart,
+             .combination = kRoom6.drawerCombination, .solved = ilock_6, .success = sndOpendrwr1,
+             .opened = 166});
   r.screen(169, {on("back_btn17", "back17"), on("movebook_6", "movebook6")});
   r.screen(170, {on("back_btn17", "back17"), on("sheetink_6", "sheetink6"), on("movebook2_6", "movebook26")});
   r.screen(171, {on("back_btn17", "back17"), on("movebook2_6", "movebook26")});
@@ -97,11 +95,7 @@ void buildRoom6(GameRoot& root) {
   r.screen(176, {on("back_btn16", "back16"), on("getkey1_6", "getkey16"), on("pillow2_6", "pillow26")});
   r.screen(177, {on("back_btn16", "back16"), on("pillow2_6", "pillow26")});
   r.screen(178, {on("back_btn16", "back16"), on("opendoor_6", "opendoor6")});
-  {
-    std::vector<rt::Binding> door{on("back_btn16", "back16")};
-    for (auto& b : levelEndBindings(6)) door.push_back(std::move(b));
-    r.screen(179, std::move(door));
-  }
+  r.screen(179, joined({on("back_btn16", "back16")}, r.levelEndBindings()));
   r.screen(180, {on("back_btn16", "back16")});
 
   // ---- handlers -------------------------------------------------------------------------
@@ -134,17 +128,6 @@ void buildRoom6(GameRoot& root) {
   r.handler("closedrwr6", goWithSound(sndClosedrwr1, 161));
   r.handler("getflash6", pickUpItem(Flash_6, iFlash_6, 164));
   r.handler("getkey26", pickUpItem(Key2_6, iKey2_6, 167));
-  {
-    const DigitLock lock{.displays = {"locktxt1_6", "locktxt2_6", "locktxt3_6"},
-                         .combination = std::string(kRoom6.drawerCombination),
-                         .solved = ilock_6,
-                         .success = sndOpendrwr1,
-                         .clues = {},
-                         .opened = 166};
-    r.handler("lockbtn16", stepLockWheel(lock, 1));
-    r.handler("lockbtn26", stepLockWheel(lock, 2));
-    r.handler("lockbtn36", stepLockWheel(lock, 3));
-  }
   r.handler("movebook6", chooseWithSound(sndMoveball, testInk_6, 170, 171));
   r.handler("movebook26", goWithSound(sndMoveball, 169));
   r.handler("sheetink6", useOnce({Ink_6, focusInk_6, testInk_6}, sndClean, 171));
@@ -162,15 +145,6 @@ void buildRoom6(GameRoot& root) {
     const int state = !g.flag(ilap_6) ? 2 : !g.flag(ipuz_6) ? 3 : 4;
     g.stage().showState(*start.parent, state);
   });
-  const Keypad pad{"pass6_txt", "wp_6", std::string(kRoom6.laptopPassword), ilap_6, std::nullopt, 3};
-  r.handler("passokbtn6", keypadOk(pad));
-  r.handler("passresetbtn6", keypadReset(pad));
-  for (char d = '1'; d <= '9'; ++d) r.handler(std::string("num") + d + "6", keypadDigit(pad, d));
-  {
-    std::vector<std::string> tiles;
-    for (int n = 1; n <= 16; ++n) tiles.push_back(tile(n));
-    r.handler("puz6", turnTile(std::move(tiles), ipuz_6, 4));
-  }
 }
 
 }  // namespace rooms

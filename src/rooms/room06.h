@@ -1,10 +1,10 @@
 // Room 6's content, for the tests that check the clues against the locks.
 #pragma once
 
-#include "art/room06.h"
+#include "rooms/room06_content.h"
 
 namespace rooms {
 
-const art::Room6Content& room6Content();
+const Room6Content& room6Content();
 
 }  // namespace rooms

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/room07.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 
@@ -20,12 +21,12 @@ using shell::on;
 // uncover the safe's combination chalked on the felt beside a drawing of the safe. The safe's
 // wheels start at 0000, and no digit of the combination is 0, so every wheel reaches its digit
 // by plain steps.
-constexpr art::Room7Content kRoom7{.passwordBalls = {8, 4, 10, 6}, .safeCombination = "3852", .safeStart = "0000"};
+constexpr Room7Content kRoom7{.passwordBalls = {8, 4, 10, 6}, .safeCombination = "3852", .safeStart = "0000"};
 
-const art::Room7Content& room7Content() { return kRoom7; }
+const Room7Content& room7Content() { return kRoom7; }
 
-void buildRoom7(GameRoot& root) {
-  Room r(root, 9);
+void buildRoom7(GameRoot& root, int level) {
+  Room r(root, level);
   art::room7(root.stage(), kRoom7);
 
   // ---- screens --------------------------------------------------------------------------
@@ -50,27 +51,23 @@ void buildRoom7(GameRoot& root) {
   r.screen(197, {on("back_btn22", "back22"), on("opensafe_7", "opensafe7")}, openSafe);
   r.screen(198, {on("back_btn22", "back22"), on("getkey2_7", "getkey27"), on("closesafe_7", "closesafe7")});
   r.screen(199, {on("back_btn22", "back22"), on("closesafe_7", "closesafe7")});
-  r.screen(200, {on("back_btn23", "back23"), on("lockbtn1_7", "lockbtn17"), on("lockbtn2_7", "lockbtn27"),
-                 on("lockbtn3_7", "lockbtn37"), on("lockbtn4_7", "lockbtn47")});
+  digitLock(r, 200, on("back_btn23", "back23"),
+            {.label = "the safe's lock", .wheels = {4, "_7"}, .start = kRoom7.safeStart,
+             .combination = kRoom7.safeCombination, .solved = isafe_7, .success = sndOpenbox,
+             .opened = 198});
   r.screen(201, {on("back_btn20", "back20"), on("running2_7", "running27")},
            showsWhenSolved(root, "consoleopen_7", irun_7));
   r.screen(202, {on("back_btn20", "back20"), on("getcutter1_7", "getcutter17")});
-  {
-    std::vector<rt::Binding> keypad{on("back_btn24", "back24"), on("passokbtn_7", "passokbtn7"),
-                                    on("passresetbtn_7", "passresetbtn7")};
-    for (char d : std::string("1234567890"))
-      keypad.push_back(on(std::string("num") + d + "_7", std::string("num") + d + "7"));
-    r.screen(203, std::move(keypad));
-  }
+  // Keys 4 and 0 of the treadmill's console are silent.
+  r.screen(203, joined({on("back_btn24", "back24")},
+                       keypad(r, {.label = "the treadmill's keypad", .room = "7", .keys = "1234567890",
+                                  .keyHandlerTail = "7", .silentKeys = "40", .password = art::treadmillPassword(kRoom7),
+                                  .solved = irun_7, .screen = 202})));
   r.screen(204, {on("back_btn20", "back20"), on("cuttrampoline_7", "cuttrampoline7")});
   r.screen(205, {on("back_btn20", "back20"), on("getkey1_7", "getkey17")});
   r.screen(206, {on("back_btn20", "back20")});
   r.screen(207, {on("back_btn20", "back20"), on("opendoor_7", "opendoor7")});
-  {
-    std::vector<rt::Binding> door{on("back_btn20", "back20")};
-    for (auto& b : levelEndBindings(9)) door.push_back(std::move(b));
-    r.screen(208, std::move(door));
-  }
+  r.screen(208, joined({on("back_btn20", "back20")}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("billiard17", go(186));
@@ -102,20 +99,6 @@ void buildRoom7(GameRoot& root) {
   r.handler("opensafe7", lockGuarded(isafe_7, 200, sndOpenbox, byFlag(iKey2_7, 198, 199)));
   r.handler("getkey27", pickUpItem(Key2_7, iKey2_7, 199));
   r.handler("closesafe7", goWithSound(sndClosebox, 197));
-  {
-    const DigitLock safe{{"locktxt1_7", "locktxt2_7", "locktxt3_7", "locktxt4_7"},
-                         std::string(kRoom7.safeCombination), isafe_7, sndOpenbox, {}, 198};
-    for (int w = 1; w <= 4; ++w) r.handler("lockbtn" + std::to_string(w) + "7", stepLockWheel(safe, w));
-  }
-  {
-    const Keypad pad{"pass7_txt", "wp_7", art::treadmillPassword(kRoom7), irun_7, 202, std::nullopt};
-    r.handler("passokbtn7", keypadOk(pad));
-    r.handler("passresetbtn7", keypadReset(pad));
-    // Keys 4 and 0 of this console are silent.
-    for (char d : std::string("1234567890"))
-      r.handler(std::string("num") + d + "7",
-                keypadDigit(pad, d, d == '4' || d == '0' ? std::nullopt : std::optional<Sound>(sndBeep)));
-  }
   r.handler("cuttrampoline7", useOnce({Cutter_7, focusCutter_7, testCutter_7}, sndScissors, 205));
   r.handler("getkey17", pickUpItem(Key1_7, iKey1_7, 206));
   r.handler("opendoor7", useOpener({Key2_7, focusKey2_7, testKey2_7}, sndOpendoor, 208));

@@ -3,6 +3,7 @@
 // key 2, and the door. The tablet in drawer 3 holds a button-sequence pad.
 #include "rooms/room07b.h"
 
+#include "art/room07b.h"
 #include "inventory/looks.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
@@ -18,11 +19,12 @@ using shell::on;
 // The torn note's two halves carry the lock's combination, two digits on each half (drawn in
 // exHint_7b's clue place); the open tube cabinet shows the pad's order on its 3 x 3 tube rack.
 // The lock's last digit is 0 and wheel 4 starts at 7: its wrap from 9 is the step that opens.
-constexpr art::Room7bContent kRoom7b{.lockCombination = "4830", .lockStart = "2507", .padOrder = {7, 2, 9, 4, 3}};
+constexpr Room7bContent kRoom7b{.lockCombination = "4830", .lockStart = "2507", .padOrder = {7, 2, 9, 4, 3}};
 
 namespace {
 
 constexpr int kPadStates = 5;
+constexpr const char* kPad = "ipad_mc";
 
 std::string padButton(int n) { return "ipadbtn" + std::to_string(n) + "_7b"; }
 
@@ -70,10 +72,10 @@ Form padDone() {
 
 }  // namespace
 
-const art::Room7bContent& room7bContent() { return kRoom7b; }
+const Room7bContent& room7bContent() { return kRoom7b; }
 
-void buildRoom7b(GameRoot& root) {
-  Room r(root, 7);
+void buildRoom7b(GameRoot& root, int level) {
+  Room r(root, level);
 
   // The tablet's pad lives in the third state of its close-up, and the note's halves in the
   // note's close-up.
@@ -81,8 +83,13 @@ void buildRoom7b(GameRoot& root) {
   rt::WidgetClass& pad = root.widgetClass("ipad_mc_9", kPadStates);
   pad.art = [tablet](rt::WidgetClass& c) { art::tabletPad(c, tablet); };
   bindPad(pad);
+  r.recordLock([] {
+    shell::ButtonSequence sequence{kPad, {}, {kRoom7b.padOrder.begin(), kRoom7b.padOrder.end()}};
+    for (int b = 1; b <= 9; ++b) sequence.buttons.push_back(padButton(b));
+    return shell::LockRecord{.label = "the tablet's pad", .kind = std::move(sequence), .solved = testIpad_7b};
+  });
   inventory::overlayState(root, inventory::Overlay::exIpad_7b, 3)
-      .parts.push_back(rt::widgetNode("ipad_mc", tablet, pad, rt::LookSource::later([tablet] { return art::tabletPadLook(tablet); })));
+      .parts.push_back(rt::widgetNode(kPad, tablet, pad, rt::LookSource::later([tablet] { return art::tabletPadLook(tablet); })));
   for (int s = 1; s <= 3; ++s)
     if (auto slot = inventory::clueSlot(inventory::Overlay::exHint_7b, s))
       inventory::overlayState(root, inventory::Overlay::exHint_7b, s)
@@ -119,19 +126,15 @@ void buildRoom7b(GameRoot& root) {
   r.screen(227, {back25, on("opendrwr2_7b", "opendrwr27b"), on("opendrwr1_7b", "opendrwr17b"), closeDrawer,
                  on("getipad_7b", "getipad7b")});
   r.screen(228, {back25, on("opendrwr2_7b", "opendrwr27b"), on("opendrwr1_7b", "opendrwr17b"), closeDrawer});
-  r.screen(229,
-           {on("back_btn26", "back26"), on("lockbtn1_7b", "lockbtn17b"), on("lockbtn2_7b", "lockbtn27b"),
-            on("lockbtn3_7b", "lockbtn37b"), on("lockbtn4_7b", "lockbtn47b")},
-           setsDisplay(root, "locktxt3_7b", "0"));
+  digitLock(r, 229, on("back_btn26", "back26"),
+            {.label = "drawer 3's lock", .wheels = {4, "_7b"}, .start = kRoom7b.lockStart,
+             .combination = kRoom7b.lockCombination, .solved = ilock_7b, .success = sndOpendrwr1,
+             .clues = {Hint_7b}, .opened = 227, .checksAfterWrap = 4, .zeroedOnEntry = 3});
   r.screen(230, {back25, on("bone_7b", "bone7b")});
   r.screen(231, {back25, on("getkey2_7b", "getkey27b")});
   r.screen(232, {back25, on("bone2_7b", "bone27b")});
   r.screen(233, {back25, on("opendoor_7b", "opendoor7b")});
-  {
-    std::vector<rt::Binding> door{back25};
-    for (auto& b : levelEndBindings(7)) door.push_back(std::move(b));
-    r.screen(234, std::move(door));
-  }
+  r.screen(234, joined({back25}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   const Target boardVariant({{{{iKey1_7b, true}, {iHint1_7b, true}}, 216},
@@ -171,16 +174,6 @@ void buildRoom7b(GameRoot& root) {
   r.handler("closedrwr7b", goWithSound(sndClosedrwr1, 223));
   r.handler("getsd7b", pickUpItem(Sd_7b, iSd_7b, 225));
   r.handler("getipad7b", pickUpItem(Ipad_7b, iIpad_7b, 228));
-  {
-    DigitLock lock{.displays = {"locktxt1_7b", "locktxt2_7b", "locktxt3_7b", "locktxt4_7b"},
-                   .combination = std::string(kRoom7b.lockCombination),
-                   .solved = ilock_7b,
-                   .success = sndOpendrwr1,
-                   .clues = {Hint_7b},
-                   .opened = 227,
-                   .checksAfterWrap = 4};
-    for (int w = 1; w <= 4; ++w) r.handler("lockbtn" + std::to_string(w) + "7b", stepLockWheel(lock, w));
-  }
   {
     // The two-way use with the pad as an extra guard; written out because the kit's two-way
     // form plays no sound when it opens again, and the bone opens again with the pliers' sound.

@@ -4,8 +4,7 @@
 // cover, and the door.
 #include "rooms/room08.h"
 
-#include <algorithm>
-
+#include "art/room08.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 
@@ -19,20 +18,12 @@ using shell::on;
 
 // The wiped sheet on the board (screen 298) shows drawer 3's combination; the toy's peg board
 // (screen 294) shows which tiles of the safe's grid to light.
-constexpr art::Room8Content kRoom8{.drawerStart = "0000", .drawerCombination = "4725", .gridTiles = {2, 9, 11, 18, 25}};
+constexpr Room8Content kRoom8{.drawerStart = "0000", .drawerCombination = "4725", .gridTiles = {2, 9, 11, 18, 25}};
 
-namespace {
+const Room8Content& room8Content() { return kRoom8; }
 
-std::string tile(int n) { return "box" + std::to_string(n) + "btn_8"; }
-
-bool designated(int n) { return std::find(kRoom8.gridTiles.begin(), kRoom8.gridTiles.end(), n) != kRoom8.gridTiles.end(); }
-
-}  // namespace
-
-const art::Room8Content& room8Content() { return kRoom8; }
-
-void buildRoom8(GameRoot& root) {
-  Room r(root, 8);
+void buildRoom8(GameRoot& root, int level) {
+  Room r(root, level);
   art::room8(root.stage(), kRoom8);
 
   // ---- screens --------------------------------------------------------------------------
@@ -57,8 +48,11 @@ void buildRoom8(GameRoot& root) {
   r.screen(290, {back32, on("drwr1_8", "drwr18"), on("closedrwr_8", "closedrwr8")});
   r.screen(291, {back32, on("drwr1_8", "drwr18"), on("drwr2_8", "drwr28"), on("getpliers2_8", "getpliers28")});
   r.screen(292, {back32, on("drwr1_8", "drwr18"), on("drwr2_8", "drwr28"), on("closedrwr_8", "closedrwr8")});
-  r.screen(293, {on("back_btn33", "back33"), on("lockbtn1_8", "lockbtn18"), on("lockbtn2_8", "lockbtn28"),
-                 on("lockbtn3_8", "lockbtn38"), on("lockbtn4_8", "lockbtn48")});
+  // The pliers piece cannot have been taken before the lock opens: always the full drawer.
+  digitLock(r, 293, on("back_btn33", "back33"),
+            {.label = "drawer 3's lock", .wheels = {4, "_8"}, .start = kRoom8.drawerStart,
+             .combination = kRoom8.drawerCombination, .solved = ilock_8, .success = sndOpendrwr1,
+             .opened = 291});
   r.screen(294, {back32});
   r.screen(295, {back32, on("backboard_8", "backboard8"), on("board2_8", "board28")});
   r.screen(296, {back32, on("backboard_8", "backboard8"), on("board3_8", "board38"), on("usespray_8", "usespray8")});
@@ -70,21 +64,15 @@ void buildRoom8(GameRoot& root) {
   r.screen(302, {back32, on("safe2_8", "safe28")});
   r.screen(303, {back32, on("safe3_8", "safe38"), on("safe4_8", "safe48")},
            showsWhenSolved(root, "safeopen_8", icode_8));
-  {
-    std::vector<rt::Binding> grid{on("back_btn35", "back35")};
-    for (int n = 1; n <= 25; ++n)
-      if (!designated(n)) grid.push_back(on(tile(n), "focbox8"));
-    for (int n : kRoom8.gridTiles) grid.push_back(on(tile(n), "focboxb8"));
-    r.screen(304, std::move(grid), [&root] { root.set(boxTest8); });
-  }
+  tileGrid(r, 304, on("back_btn35", "back35"),
+           {.label = "the safe's tile grid", .tiles = series("box", 25, "btn_8"),
+            .designated = {kRoom8.gridTiles.begin(), kRoom8.gridTiles.end()}, .gridFlag = boxTest8,
+            .success = sndOpenbox, .solved = icode_8, .opened = 305, .ordinaryHandler = "focbox8",
+            .designatedHandler = "focboxb8", .designatedBoundLast = true});
   r.screen(305, {on("back_btn35", "back35"), on("safe5_8", "safe58"), on("getkey2_8", "getkey28")});
   r.screen(306, {on("back_btn35", "back35"), on("safe5_8", "safe58")});
   r.screen(307, {back32, on("opendoor_8", "opendoor8")});
-  {
-    std::vector<rt::Binding> door{back32};
-    for (auto& b : levelEndBindings(8)) door.push_back(std::move(b));
-    r.screen(308, std::move(door));
-  }
+  r.screen(308, joined({back32}, r.levelEndBindings()));
   r.screen(309, {on("back_btn35", "back35"), on("opensafe_8", "opensafe8")});
 
   // ---- handlers -------------------------------------------------------------------------
@@ -112,16 +100,6 @@ void buildRoom8(GameRoot& root) {
   r.handler("getspray8", pickUpItem(Spray_8, iSpray_8, 288));
   r.handler("getscissors8", pickUpItem(Scissors_8, iScissors_8, 290));
   r.handler("getpliers28", pickUpItem(Pliers_8, iPliers2_8, 292));
-  {
-    // The pliers piece cannot have been taken before the lock opens: always the full drawer.
-    const DigitLock lock{.displays = {"locktxt1_8", "locktxt2_8", "locktxt3_8", "locktxt4_8"},
-                         .combination = std::string(kRoom8.drawerCombination),
-                         .solved = ilock_8,
-                         .success = sndOpendrwr1,
-                         .clues = {},
-                         .opened = 291};
-    for (int w = 1; w <= 4; ++w) r.handler("lockbtn" + std::to_string(w) + "8", stepLockWheel(lock, w));
-  }
 
   r.handler("backboard8", choose(iPliers1_8, 299, 300));
   r.handler("board28",
@@ -135,12 +113,6 @@ void buildRoom8(GameRoot& root) {
   r.handler("safe28", goWithSound(sndOpencover, 303));
   r.handler("safe38", goWithSound(sndClosecover, 302));
   r.handler("safe48", choose(icode_8, 304, 309));
-  r.handler("focbox8", toggleOrdinaryTile(boxTest8));
-  {
-    Grid grid{boxTest8, {}, sndOpenbox, icode_8, 305};
-    for (int n : kRoom8.gridTiles) grid.designated.push_back(tile(n));
-    r.handler("focboxb8", toggleDesignatedTile(grid));
-  }
   r.handler("opensafe8", chooseWithSound(sndOpenbox, iKey2_8, 305, 306));
   r.handler("safe58", goWithSound(sndClosebox, 309));
   r.handler("getkey28", pickUpItem(Key2_8, iKey2_8, 306));

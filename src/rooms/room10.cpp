@@ -3,6 +3,7 @@
 // with a digit lock and, inside it, a box with four colour tiles), a television and the door.
 #include "rooms/room10.h"
 
+#include "art/room10.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
@@ -20,13 +21,13 @@ using shell::on;
 // last two; every digit lies at or above its wheel's start, so no wheel has to wrap past 9.
 // The television, once the CD plays, pages through the box's four tiles, one picture per tile
 // with its colour and the colour's name. The tiles stand untinted on entry.
-constexpr art::Room10Content kRoom10{
+constexpr Room10Content kRoom10{
     .lockStart = "0000",
     .lockCombination = "5830",
     .tileTargets = {0x228B22, 0xFF0000, 0xFBDB0C, 0x87CEFA},
 };
 
-const art::Room10Content& room10Content() { return kRoom10; }
+const Room10Content& room10Content() { return kRoom10; }
 
 void addRoom10Clues(GameRoot& root) {
   if (auto slot = inventory::clueSlot(Overlay::exHint_10, 1))
@@ -35,8 +36,8 @@ void addRoom10Clues(GameRoot& root) {
     art::notebookClue(inventory::overlayState(root, Overlay::exNotebook_10, 1), *slot, kRoom10);
 }
 
-void buildRoom10(GameRoot& root) {
-  Room r(root, 10);
+void buildRoom10(GameRoot& root, int level) {
+  Room r(root, level);
 
   rt::WidgetClass& tv = root.widgetClass("tv10_mc_619", 5);
   tv.art = [](rt::WidgetClass& c) { art::television(c, kRoom10); };
@@ -100,16 +101,17 @@ void buildRoom10(GameRoot& root) {
                  on("getkey22_10", "getkey2210")});
   r.screen(273, {on("back_btn29", "back29"), on("closecloset_10", "closecloset10"), on("openbox2_10", "openbox210")},
            boxSolved);
-  r.screen(274, {on("back_btn30", "back30"), on("boxbtn1_mc", "boxbtns"), on("boxbtn2_mc", "boxbtns"),
-                 on("boxbtn3_mc", "boxbtns"), on("boxbtn4_mc", "boxbtns")});
-  r.screen(275, {on("back_btn31", "back31"), on("lockbtn1_10", "lockbtn110"), on("lockbtn2_10", "lockbtn210"),
-                 on("lockbtn3_10", "lockbtn310"), on("lockbtn4_10", "lockbtn410")});
+  colourTiles(r, 274, on("back_btn30", "back30"),
+              {.label = "the box's colour tiles", .tiles = series("boxbtn", 4, "_mc"),
+               .targets = {kRoom10.tileTargets.begin(), kRoom10.tileTargets.end()}, .everyTap = sndLock,
+               .solved = icode_10, .success = sndOpenbox, .clues = {}, .opened = byFlag(iCD_10, 269, 272),
+               .handler = "boxbtns"});
+  digitLock(r, 275, on("back_btn31", "back31"),
+            {.label = "the closet's lock", .wheels = {4, "_10"}, .start = kRoom10.lockStart,
+             .combination = kRoom10.lockCombination, .solved = ilock_10, .success = sndOpencloset,
+             .clues = {Hint_10, Notebook_10}, .opened = 268});
   r.screen(276, {on("back_btn27", "back27"), on("opendoor_10", "opendoor10")});
-  {
-    std::vector<rt::Binding> door{on("back_btn27", "back27")};
-    for (auto& b : levelEndBindings(10)) door.push_back(std::move(b));
-    r.screen(277, std::move(door));
-  }
+  r.screen(277, joined({on("back_btn27", "back27")}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("rack10", go(257));
@@ -182,25 +184,6 @@ void buildRoom10(GameRoot& root) {
   r.handler("getcd310", pickUpItem(CD_10, iCD_10, 271));
   r.handler("getkey2110", pickUpItem(Key2_10, iKey2_10, 270));
   r.handler("getkey2210", pickUpItem(Key2_10, iKey2_10, 271));
-  {
-    const DigitLock lock{.displays = {"locktxt1_10", "locktxt2_10", "locktxt3_10", "locktxt4_10"},
-                         .combination = std::string(kRoom10.lockCombination),
-                         .solved = ilock_10,
-                         .success = sndOpencloset,
-                         .clues = {Hint_10, Notebook_10},
-                         .opened = 268,
-                         .checksAfterWrap = 0};
-    for (int k = 1; k <= 4; ++k) r.handler("lockbtn" + std::to_string(k) + "10", stepLockWheel(lock, k));
-  }
-  r.handler("boxbtns", stepColourTile(ColourLock{
-                           .tiles = {"boxbtn1_mc", "boxbtn2_mc", "boxbtn3_mc", "boxbtn4_mc"},
-                           .targets = {kRoom10.tileTargets.begin(), kRoom10.tileTargets.end()},
-                           .everyTap = sndLock,
-                           .solved = icode_10,
-                           .success = sndOpenbox,
-                           .clues = {},
-                           .opened = byFlag(iCD_10, 269, 272),
-                       }));
 
   // The television's own handlers: no form pages a widget through its states, so each is
   // written here; they act on the widget that holds the tapped button.

@@ -1,10 +1,10 @@
 // Room 10's content, for the tests that check the clues against the closet lock and the box.
 #pragma once
 
-#include "art/room10.h"
+#include "rooms/room10_content.h"
 
 namespace rooms {
 
-const art::Room10Content& room10Content();
+const Room10Content& room10Content();
 
 }  // namespace rooms

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "art/room11.h"
 #include "inventory/inventory.h"
 #include "inventory/looks.h"
 #include "rooms/kit/kit.h"
@@ -25,19 +26,13 @@ using shell::on;
 // snowman's paper (the paper's inked state). Every digit lies at or above its wheel's placed
 // digit, so no wheel has to wrap past 9, whose wrap never opens either lock. The white box is a
 // decoy: its wheels turn and nothing is compared.
-constexpr art::Room11Content kRoom11{.closetPlaced = "0000",
+constexpr Room11Content kRoom11{.closetPlaced = "0000",
                                      .closetCombination = "3708",
                                      .redBoxPlaced = "1021",
                                      .redBoxCombination = "5047",
                                      .whiteBoxPlaced = "2580"};
 
-namespace {
-
-std::string n(int k) { return std::to_string(k); }
-
-}  // namespace
-
-const art::Room11Content& room11Content() { return kRoom11; }
+const Room11Content& room11Content() { return kRoom11; }
 
 // The clues, drawn from the content into the two close-ups.
 void addRoom11Clues(GameRoot& root) {
@@ -51,8 +46,8 @@ void addRoom11Clues(GameRoot& root) {
       .parts.push_back(rt::picture("coinclue_11", coin, rt::LookSource::later([coin] { return art::coinClue(coin, kRoom11); })));
 }
 
-void buildRoom11(GameRoot& root) {
-  Room r(root, 11);
+void buildRoom11(GameRoot& root, int level) {
+  Room r(root, level);
   art::room11(root.stage(), kRoom11);
 
   // ---- screens --------------------------------------------------------------------------
@@ -84,34 +79,27 @@ void buildRoom11(GameRoot& root) {
                  on("closedrwr_11", "closedrwr11")});
   r.screen(332, {back36, on("opencloset_11", "opencloset11")}, showsWhenSolved(root, "closetsolved_11", ilock_11));
   r.screen(333, {back36, on("giftw_11", "giftw11"), on("giftr_11", "giftr11"), on("closecloset_11", "closecloset11")});
-  {
-    std::vector<rt::Binding> lock{on("back_btn37", "back37")};
-    for (int k = 1; k <= 4; ++k) lock.push_back(on("lockbtn" + n(k) + "_11", "lockbtn" + n(k) + "11"));
-    r.screen(334, std::move(lock));
-  }
+  digitLock(r, 334, on("back_btn37", "back37"),
+            {.label = "the closet's lock", .wheels = {4, "_11"}, .start = kRoom11.closetPlaced,
+             .combination = kRoom11.closetCombination, .solved = ilock_11, .success = sndOpencloset,
+             .clues = {Coin_11}, .opened = 333});
   r.screen(335, {back38, on("opengiftw_11", "opengiftw11")});
   r.screen(336, {back38, on("closegiftw_11", "closegiftw11"), on("openboxw_11", "openboxw11")});
-  {
-    std::vector<rt::Binding> lock{on("back_btn39", "back39")};
-    for (int k = 1; k <= 4; ++k) lock.push_back(on("lockbtnbox" + n(k) + "_11", "lockbtnbox" + n(k) + "11"));
-    r.screen(337, std::move(lock));
-  }
+  // No combination: the white box's wheels only turn.
+  digitLock(r, 337, on("back_btn39", "back39"),
+            {.label = "the white box's wheels", .wheels = {4, "_11", "box"},
+             .start = kRoom11.whiteBoxPlaced});
   r.screen(338, {back38, on("opengift_11", "opengift11")});
   r.screen(339, {back38, on("closegift_11", "closegift11"), on("openbox_11", "openbox11")},
            showsWhenSolved(root, "boxsolved_11", ibox_11));
-  {
-    std::vector<rt::Binding> lock{on("back_btn40", "back40")};
-    for (int k = 1; k <= 4; ++k) lock.push_back(on("lockbtnbox" + n(k) + "b_11", "lockbtnbox" + n(k) + "b11"));
-    r.screen(340, std::move(lock));
-  }
+  digitLock(r, 340, on("back_btn40", "back40"),
+            {.label = "the red box's lock", .wheels = {4, "b_11", "box"},
+             .start = kRoom11.redBoxPlaced, .combination = kRoom11.redBoxCombination,
+             .solved = ibox_11, .success = sndOpenbox, .clues = {Hint_11}, .opened = 341});
   r.screen(341, {back38, on("closebox_11", "closebox11"), on("getkey2_11", "getkey211")});
   r.screen(342, {back38, on("closebox_11", "closebox11")});
   r.screen(343, {back36, on("opendoor_11", "opendoor11")});
-  {
-    std::vector<rt::Binding> door{back36};
-    for (auto& b : levelEndBindings(11)) door.push_back(std::move(b));
-    r.screen(344, std::move(door));
-  }
+  r.screen(344, joined({back36}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("iceman11", choose(iHint_11, 316, 317));
@@ -153,31 +141,6 @@ void buildRoom11(GameRoot& root) {
   r.handler("closebox11", goWithSound(sndClosebox, 339));
   r.handler("getkey211", pickUpItem(Key2_11, iKey2_11, 342));
   r.handler("opendoor11", useOpener({Key2_11, focusKey2_11, testKey2_11}, sndOpendoor, 344));
-  {
-    const DigitLock closet{.displays = {"locktxt1_11", "locktxt2_11", "locktxt3_11", "locktxt4_11"},
-                           .combination = std::string(kRoom11.closetCombination),
-                           .solved = ilock_11,
-                           .success = sndOpencloset,
-                           .clues = {Coin_11},
-                           .opened = 333};
-    const DigitLock redBox{.displays = {"locktxtbox1b_11", "locktxtbox2b_11", "locktxtbox3b_11", "locktxtbox4b_11"},
-                           .combination = std::string(kRoom11.redBoxCombination),
-                           .solved = ibox_11,
-                           .success = sndOpenbox,
-                           .clues = {Hint_11},
-                           .opened = 341};
-    // No combination: the white box's wheels only turn.
-    const DigitLock whiteBox{.displays = {"locktxtbox1_11", "locktxtbox2_11", "locktxtbox3_11", "locktxtbox4_11"},
-                             .combination = {},
-                             .solved = std::nullopt,
-                             .success = std::nullopt,
-                             .clues = {}};
-    for (int k = 1; k <= 4; ++k) {
-      r.handler("lockbtn" + n(k) + "11", stepLockWheel(closet, k));
-      r.handler("lockbtnbox" + n(k) + "11", stepLockWheel(whiteBox, k));
-      r.handler("lockbtnbox" + n(k) + "b11", stepLockWheel(redBox, k));
-    }
-  }
 }
 
 }  // namespace rooms

@@ -1,10 +1,10 @@
 // Room 11's content, for the tests that check the clues against the closet and the red box.
 #pragma once
 
-#include "art/room11.h"
+#include "rooms/room11_content.h"
 
 namespace rooms {
 
-const art::Room11Content& room11Content();
+const Room11Content& room11Content();
 
 }  // namespace rooms

@@ -23,7 +23,7 @@ using shell::on;
 // two dials; the solved laptop shows drawer 2's combination. The clock's hands start at twelve
 // and need no more than a turn; no wheel of the lock needs to pass 9. The laptop's tiles 2
 // (the sun) and 11 (the tower's dial without hands) look the same whichever way they stand.
-constexpr art::Room12Content kRoom12{
+constexpr Room12Content kRoom12{
     .drawerCombination = "4719",
     .drawerStart = "0000",
     .clockHour = 7,
@@ -44,7 +44,7 @@ std::string tile(int n) { return "puz" + std::to_string(n) + "_12"; }
 
 }  // namespace
 
-const art::Room12Content& room12Content() { return kRoom12; }
+const Room12Content& room12Content() { return kRoom12; }
 
 void addRoom12Clues(GameRoot& root) {
   const inventory::Overlay paper = inventory::Overlay::exHint_12;
@@ -52,13 +52,25 @@ void addRoom12Clues(GameRoot& root) {
     art::sprayedPaperClue(inventory::overlayState(root, paper, 2), *slot, kRoom12);
 }
 
-void buildRoom12(GameRoot& root) {
-  Room r(root, 12);
+void buildRoom12(GameRoot& root, int level) {
+  Room r(root, level);
 
   rt::WidgetClass& laptop = root.widgetClass("laptop12_mc_718", 3);
   laptop.art = [](rt::WidgetClass& c) { art::laptop12Puzzle(c, kRoom12); };
   laptop.states[0].bindings = {on("openpuz_12", "openpuz12")};
-  for (int n : art::kLaptop12Tiles) laptop.states[1].bindings.push_back(on(tile(n), "puz12"));
+  {
+    // Every tile turns; the two whose piece looks the same whichever way it stands are not
+    // compared.
+    Turners tiles{.label = "the laptop's picture tiles", .turned = {}, .tested = {}, .targets = {}, .step = 90,
+                  .handler = "puz12", .then = solvesWidget(ilap_12, 3)};
+    for (int n : art::kLaptop12Tiles) {
+      tiles.turned.push_back(tile(n));
+      if (std::find(kRoom12.untestedTiles.begin(), kRoom12.untestedTiles.end(), n) == kRoom12.untestedTiles.end())
+        tiles.tested.push_back(tile(n));
+    }
+    tiles.targets.assign(tiles.tested.size(), 0);
+    laptop.states[1].bindings = turners(r, tiles);
+  }
   art::room12(root.stage(), kRoom12, laptop);
 
   // ---- screens --------------------------------------------------------------------------
@@ -93,18 +105,28 @@ void buildRoom12(GameRoot& root) {
   r.screen(364, {on("back_btn41", "back41"), on("opendrwr1_12", "opendrwr112"), on("closedrwr_12", "closedrwr12"),
                  on("getkey2_12", "getkey212")});
   r.screen(365, {on("back_btn41", "back41"), on("opendrwr1_12", "opendrwr112"), on("closedrwr_12", "closedrwr12")});
-  r.screen(366, {on("back_btn43", "back43"), on("lockbtn1_12", "lockbtn112"), on("lockbtn2_12", "lockbtn212"),
-                 on("lockbtn3_12", "lockbtn312"), on("lockbtn4_12", "lockbtn412")});
-  r.screen(367, {on("back_btn41", "back41"), on("phrs_12", "setclock12"), on("pmins_12", "setclock12")});
+  digitLock(r, 366, on("back_btn43", "back43"),
+            {.label = "drawer 2's lock", .wheels = {4, "_12"}, .start = kRoom12.drawerStart,
+             .combination = kRoom12.drawerCombination, .solved = ilock_12, .success = sndOpendrwr1,
+             .opened = 364});
+  {
+    // The clock's hands turn a twelfth at a tap and open it at the sprayed paper's time.
+    Turners hands{.label = "the clock's hands", .turned = {"phrs_12", "pmins_12"}, .tested = {},
+                  .targets = {art::hourTarget(kRoom12), art::minuteTarget(kRoom12)}, .step = 30,
+                  .everyTap = sndLock, .handler = "setclock12",
+                  .then = [](GameRoot& g, rt::Node&) {
+                    g.set(iclock_12);
+                    g.play(sndOpenbox);
+                    inventory::hideItem(g, Hint_12);
+                    g.showScreen(369);
+                  }};
+    r.screen(367, joined({on("back_btn41", "back41")}, turners(r, hands)));
+  }
   r.screen(368, {on("back_btn41", "back41"), on("openclock_12", "openclock12")});
   r.screen(369, {on("back_btn41", "back41"), on("getcd_12", "getcd12")});
   r.screen(370, {on("back_btn41", "back41"), on("closeclock_12", "closeclock12")});
   r.screen(371, {on("back_btn41", "back41"), on("opendoor_12", "opendoor12")});
-  {
-    std::vector<rt::Binding> door{on("back_btn41", "back41")};
-    for (auto& b : levelEndBindings(12)) door.push_back(std::move(b));
-    r.screen(372, std::move(door));
-  }
+  r.screen(372, joined({on("back_btn41", "back41")}, r.levelEndBindings()));
   r.screen(373, {on("back_btn41", "back41"), on("useclock_12", "useclock12")});
 
   // ---- handlers -------------------------------------------------------------------------
@@ -140,30 +162,7 @@ void buildRoom12(GameRoot& root) {
   r.handler("closedrwr12", goWithSound(sndClosedrwr1, 361));
   r.handler("getspray12", pickUpItem(Spray_12, iSpray_12, 363));
   r.handler("getkey212", pickUpItem(Key2_12, iKey2_12, 365));
-  {
-    const DigitLock lock{.displays = {"locktxt1_12", "locktxt2_12", "locktxt3_12", "locktxt4_12"},
-                         .combination = std::string(kRoom12.drawerCombination),
-                         .solved = ilock_12,
-                         .success = sndOpendrwr1,
-                         .clues = {},
-                         .opened = 364};
-    r.handler("lockbtn112", stepLockWheel(lock, 1));
-    r.handler("lockbtn212", stepLockWheel(lock, 2));
-    r.handler("lockbtn312", stepLockWheel(lock, 3));
-    r.handler("lockbtn412", stepLockWheel(lock, 4));
-  }
   r.handler("useclock12", useOnce({Pointers_12, focusPointers_12, testPointers_12}, sndInsertcd, 367));
-  // The clock's hands turn and are compared with the paper's time: no kit form turns a thing
-  // by a twelfth and compares two rotations, so it is written here.
-  r.handler("setclock12", [hour = rt::intern("phrs_12"), minute = rt::intern("pmins_12")](GameRoot& g, rt::Node& hand) {
-    g.play(sndLock);
-    hand.rotateBy(30);
-    if (g.at(hour).rotation != art::hourTarget(kRoom12) || g.at(minute).rotation != art::minuteTarget(kRoom12)) return;
-    g.set(iclock_12);
-    g.play(sndOpenbox);
-    inventory::hideItem(g, Hint_12);
-    g.showScreen(369);
-  });
   r.handler("openclock12", chooseWithSound(sndOpenbox, iCD_12, 369, 370));
   r.handler("getcd12", pickUpItem(CD_12, iCD_12, 370));
   r.handler("closeclock12", goWithSound(sndClosebox, 368));
@@ -173,13 +172,6 @@ void buildRoom12(GameRoot& root) {
   // The start hotspot shows one of its own widget's states by the solved flag; no kit form
   // shows a widget state, so it is written here.
   r.handler("openpuz12", [](GameRoot& g, rt::Node& start) { g.stage().showState(*start.parent, g.flag(ilap_12) ? 3 : 2); });
-  {
-    std::vector<std::string> tested;
-    for (int n : art::kLaptop12Tiles)
-      if (std::find(kRoom12.untestedTiles.begin(), kRoom12.untestedTiles.end(), n) == kRoom12.untestedTiles.end())
-        tested.push_back(tile(n));
-    r.handler("puz12", turnTile(std::move(tested), ilap_12, 3));
-  }
 }
 
 }  // namespace rooms

@@ -1,10 +1,10 @@
 // Room 12's content, for the tests that check the clues against the locks.
 #pragma once
 
-#include "art/room12.h"
+#include "rooms/room12_content.h"
 
 namespace rooms {
 
-const art::Room12Content& room12Content();
+const Room12Content& room12Content();
 
 }  // namespace rooms

@@ -3,8 +3,7 @@
 // wardrobe holding a screwed-shut closet with a tile grid, and the door.
 #include "rooms/room13.h"
 
-#include <algorithm>
-
+#include "art/room13.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
 
@@ -21,7 +20,7 @@ using shell::on;
 // mirror (screens 382 to 384) the switch taps that light the lamp. The lamp's way: 1 2 2 1 2
 // 1 1 2 1 through states 2 to 9; switch 2 in state 1 leads to the dead end 10, and the other
 // switch of every state on the way back to 1.
-constexpr art::Room13Content kRoom13{
+constexpr Room13Content kRoom13{
     .lockStart = "0000",
     .lockCombination = "3850",
     .gridTiles = {1, 4, 6, 7, 10, 11, 13, 16},
@@ -31,10 +30,6 @@ constexpr art::Room13Content kRoom13{
 namespace {
 
 constexpr int kLampStates = 11;
-
-std::string tile(int n) { return "closetb" + std::to_string(n) + "_13"; }
-
-bool designated(int n) { return std::find(kRoom13.gridTiles.begin(), kRoom13.gridTiles.end(), n) != kRoom13.gridTiles.end(); }
 
 std::string switchHandler(int target) { return "lampto" + std::to_string(target) + "_13"; }
 
@@ -49,10 +44,10 @@ Form lampTo(int target) {
 
 }  // namespace
 
-const art::Room13Content& room13Content() { return kRoom13; }
+const Room13Content& room13Content() { return kRoom13; }
 
-void buildRoom13(GameRoot& root) {
-  Room r(root, 13);
+void buildRoom13(GameRoot& root, int level) {
+  Room r(root, level);
 
   rt::WidgetClass& lamp = root.widgetClass("lampmc_13_782", kLampStates);
   lamp.art = [](rt::WidgetClass& c) { art::lampSwitches(c, kRoom13); };
@@ -97,8 +92,11 @@ void buildRoom13(GameRoot& root) {
   r.screen(387, {back44, closeDrawer, lamp2});
   r.screen(388, {back44, closeDrawer, drawer1, on("gettool_13", "gettool13"), lamp2});
   r.screen(389, {back44, closeDrawer, drawer1, lamp2});
-  r.screen(390, {on("back_btn45", "back45"), on("lockbtn1_13", "lockbtn113"), on("lockbtn2_13", "lockbtn213"),
-                 on("lockbtn3_13", "lockbtn313"), on("lockbtn4_13", "lockbtn413")});
+  // The tool cannot have been taken before the lock opens: always the drawer with the tool.
+  digitLock(r, 390, on("back_btn45", "back45"),
+            {.label = "commode drawer 2's lock", .wheels = {4, "_13"},
+             .start = kRoom13.lockStart, .combination = kRoom13.lockCombination,
+             .solved = ilock_13, .success = sndOpendrwr1, .opened = 388});
   r.screen(391, {back44, on("uselamp_13", "uselamp13")});
   r.screen(392, {back44});
   r.screen(393, {back44});
@@ -108,20 +106,16 @@ void buildRoom13(GameRoot& root) {
   r.screen(397, {back44, closeWardrobe, on("closet_13", "closet13")});
   r.screen(398, {back44, closeWardrobe, on("closet2_13", "closet213")}, showsWhenSolved(root, "closetsolved_13", icloset_13));
   r.screen(399, {on("back_btn46", "back46"), on("usetool_13", "usetool13")});
-  {
-    std::vector<rt::Binding> grid{back47};
-    for (int n = 1; n <= 16; ++n) grid.push_back(on(tile(n), designated(n) ? "focboxb13" : "focbox13"));
-    r.screen(400, std::move(grid), [&root] { root.set(boxTest13); });
-  }
+  tileGrid(r, 400, back47,
+           {.label = "the closet's tile grid", .tiles = series("closetb", 16, "_13"),
+            .designated = {kRoom13.gridTiles.begin(), kRoom13.gridTiles.end()}, .gridFlag = boxTest13,
+            .success = sndOpenbox, .solved = icloset_13, .opened = 402, .ordinaryHandler = "focbox13",
+            .designatedHandler = "focboxb13"});
   r.screen(401, {back47, on("opencloset_13", "opencloset13")});
   r.screen(402, {back47, closeCloset, on("getkey3_13", "getkey313")});
   r.screen(403, {back47, closeCloset});
   r.screen(404, {back44, on("opendoor_13", "opendoor13")});
-  {
-    std::vector<rt::Binding> door{back44};
-    for (auto& b : levelEndBindings(13)) door.push_back(std::move(b));
-    r.screen(405, std::move(door));
-  }
+  r.screen(405, joined({back44}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("bed13", go(376));
@@ -153,16 +147,6 @@ void buildRoom13(GameRoot& root) {
   r.handler("closedrwr13", goWithSound(sndClosedrwr1, 385));
   r.handler("getlamp13", pickUpItem(Lamp_13, iLamp_13, 387));
   r.handler("gettool13", pickUpItem(Tool_13, iTool_13, 389));
-  {
-    // The tool cannot have been taken before the lock opens: always the drawer with the tool.
-    const DigitLock lock{.displays = {"locktxt1_13", "locktxt2_13", "locktxt3_13", "locktxt4_13"},
-                         .combination = std::string(kRoom13.lockCombination),
-                         .solved = ilock_13,
-                         .success = sndOpendrwr1,
-                         .clues = {},
-                         .opened = 388};
-    for (int w = 1; w <= 4; ++w) r.handler("lockbtn" + std::to_string(w) + "13", stepLockWheel(lock, w));
-  }
 
   r.handler("uselamp13", useOnce({Lamp_13, focusLamp_13, testLamp_13}, sndInsertcd, 392));
   for (int t = 1; t <= kLampStates; ++t) r.handler(switchHandler(t), lampTo(t));
@@ -186,12 +170,6 @@ void buildRoom13(GameRoot& root) {
   r.handler("closet13", go(399));
   r.handler("closet213", choose(icloset_13, 400, 401));
   r.handler("usetool13", useOnce({Tool_13, focusTool_13, testTool_13}, sndPliers, 400));
-  r.handler("focbox13", toggleOrdinaryTile(boxTest13));
-  {
-    Grid grid{boxTest13, {}, sndOpenbox, icloset_13, 402};
-    for (int n : kRoom13.gridTiles) grid.designated.push_back(tile(n));
-    r.handler("focboxb13", toggleDesignatedTile(grid));
-  }
   r.handler("opencloset13", chooseWithSound(sndOpenbox, iKey3_13, 402, 403));
   r.handler("closecloset13", goWithSound(sndClosebox, 401));
   r.handler("getkey313", pickUpItem(Key3_13, iKey3_13, 403));

@@ -1,10 +1,10 @@
 // Room 13's content, for the tests that check the clues against the lamp, the lock and the grid.
 #pragma once
 
-#include "art/room13.h"
+#include "rooms/room13_content.h"
 
 namespace rooms {
 
-const art::Room13Content& room13Content();
+const Room13Content& room13Content();
 
 }  // namespace rooms

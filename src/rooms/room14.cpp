@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "art/room14.h"
 #include "inventory/inventory.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
@@ -23,14 +24,14 @@ using shell::on;
 // The box's four tile colours are written, with their names, on the hint once it has been held
 // over the candle behind the flowers (exHint_14's clue place); the tiles' placed colours differ
 // from them, and the lock screen lists the colour cycle beside the tiles.
-constexpr art::Room14Content kRoom14{
+constexpr Room14Content kRoom14{
     .lockStart = "130",
     .lockCombination = "583",
     .tilesPlaced = {0x000000, 0xFFFFFF, 0xFF0000, 0x4B0082},
     .tilesTarget = {0xFBDB0C, 0xFF0000, 0x87CEFA, 0x228B22},
 };
 
-const art::Room14Content& room14Content() { return kRoom14; }
+const Room14Content& room14Content() { return kRoom14; }
 
 namespace {
 
@@ -51,8 +52,8 @@ void addRoom14Clues(GameRoot& root) {
         .parts.push_back(rt::picture("hintclue_14", *slot, rt::LookSource::later([r = *slot] { return art::hintClue(r, kRoom14); })));
 }
 
-void buildRoom14(GameRoot& root) {
-  Room r(root, 14);
+void buildRoom14(GameRoot& root, int level) {
+  Room r(root, level);
 
   art::room14(root.stage(), kRoom14, kTintCycle);
 
@@ -87,8 +88,10 @@ void buildRoom14(GameRoot& root) {
                  on("getflower_14", "getflower14")});
   r.screen(427, {on("back_btn48", "back48"), on("flowers2_14", "flowers14"), on("box1_14", "box114"),
                  on("drwr1_14", "drwr114"), on("drwr2_14", "drwr214"), on("closedrwr_14", "closedrwr14")});
-  r.screen(428, {on("back_btn49", "back49"), on("lockbtn1_14", "lockbtn114"), on("lockbtn2_14", "lockbtn214"),
-                 on("lockbtn3_14", "lockbtn314")});
+  digitLock(r, 428, on("back_btn49", "back49"),
+            {.label = "drawer 3's lock", .wheels = {3, "_14"}, .start = kRoom14.lockStart,
+             .combination = kRoom14.lockCombination, .solved = ilock_14, .success = sndOpendrwr1,
+             .opened = 426});
   r.screen(429, {on("back_btn48", "back48"), on("moveflowers_14", "moveflowers14")});
   r.screen(430, {on("back_btn48", "back48"), on("moveflowers2_14", "moveflowers214"), on("usehint_14", "usehint14")});
   r.screen(431, {on("back_btn48", "back48"), on("gethint_14", "gethint14")});
@@ -104,17 +107,12 @@ void buildRoom14(GameRoot& root) {
   r.screen(440, {on("back_btn49", "back49"), on("closebox1_14", "closebox114"), on("closebox2_14", "closebox214"),
                  on("getkey3_14", "getkey314")});
   r.screen(441, {on("back_btn49", "back49"), on("closebox1_14", "closebox114"), on("closebox2_14", "closebox214")});
-  {
-    std::vector<rt::Binding> tiles{on("back_btn51", "back51")};
-    for (int k = 1; k <= 4; ++k) tiles.push_back(on("boxmc14_" + std::to_string(k), "boxbtns14"));
-    r.screen(442, std::move(tiles));
-  }
+  colourTiles(r, 442, on("back_btn51", "back51"),
+              {.label = "the box's colour tiles", .tiles = series("boxmc14_", 4, ""),
+               .targets = {kRoom14.tilesTarget.begin(), kRoom14.tilesTarget.end()}, .everyTap = std::nullopt,
+               .solved = ibox_14, .success = sndOpencover, .clues = {Hint_14}, .opened = 440, .handler = "boxbtns14"});
   r.screen(443, {on("back_btn48", "back48"), on("opendoor_14", "opendoor14")});
-  {
-    std::vector<rt::Binding> door{on("back_btn48", "back48")};
-    for (auto& b : levelEndBindings(14)) door.push_back(std::move(b));
-    r.screen(444, std::move(door));
-  }
+  r.screen(444, joined({on("back_btn48", "back48")}, r.levelEndBindings()));
 
   // ---- handlers -------------------------------------------------------------------------
   r.handler("dryer14", go(Target({{{{iStick_14, false}}, 411}, {{{iCloth_14, false}}, 412}}, 413)));
@@ -154,17 +152,6 @@ void buildRoom14(GameRoot& root) {
   r.handler("closedrwr14", goWithSound(sndClosedrwr1, 422));
   r.handler("getscissors14", pickUpItem(Scissors_14, iScissors_14, 425));
   r.handler("getflower14", pickUpItem(Flower_14, iFlower_14, 427));
-  {
-    const DigitLock lock{.displays = {"locktxt1_14", "locktxt2_14", "locktxt3_14"},
-                         .combination = std::string(kRoom14.lockCombination),
-                         .solved = ilock_14,
-                         .success = sndOpendrwr1,
-                         .clues = {},
-                         .opened = 426};
-    r.handler("lockbtn114", stepLockWheel(lock, 1));
-    r.handler("lockbtn214", stepLockWheel(lock, 2));
-    r.handler("lockbtn314", stepLockWheel(lock, 3));
-  }
 
   // Flowers and plant 1: the hint, blank until it is held over the candle.
   r.handler("moveflowers14", go(430));
@@ -186,17 +173,6 @@ void buildRoom14(GameRoot& root) {
   r.handler("openbox214", lockGuarded(ibox_14, 442, sndOpencover, byFlag(iKey3_14, 440, 441)));
   r.handler("closebox214", goWithSound(sndClosebox, 439));
   r.handler("getkey314", pickUpItem(Key3_14, iKey3_14, 441));
-  {
-    ColourLock lock{.tiles = {},
-                    .targets = {kRoom14.tilesTarget.begin(), kRoom14.tilesTarget.end()},
-                    .everyTap = std::nullopt,
-                    .solved = ibox_14,
-                    .success = sndOpencover,
-                    .clues = {Hint_14},
-                    .opened = 440};
-    for (int k = 1; k <= 4; ++k) lock.tiles.push_back("boxmc14_" + std::to_string(k));
-    r.handler("boxbtns14", stepColourTile(lock));
-  }
 
   // The door; its level-end hotspot leads to the end screen.
   r.handler("opendoor14", useOpener({Key3_14, focusKey3_14, testKey3_14}, sndOpendoor, 444));

@@ -2,10 +2,10 @@
 // colour tiles.
 #pragma once
 
-#include "art/room14.h"
+#include "rooms/room14_content.h"
 
 namespace rooms {
 
-const art::Room14Content& room14Content();
+const Room14Content& room14Content();
 
 }  // namespace rooms

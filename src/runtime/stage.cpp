@@ -520,6 +520,13 @@ bool Stage::takesTaps(const Node& n) const {
   return false;
 }
 
+Point turnedAbout(Point p, Point centre, int degrees) {
+  const double a = degrees * std::numbers::pi / 180.0;
+  const double dx = p.x - centre.x, dy = p.y - centre.y;
+  return {static_cast<float>(centre.x + dx * std::cos(a) - dy * std::sin(a)),
+          static_cast<float>(centre.y + dx * std::sin(a) + dy * std::cos(a))};
+}
+
 Node* Stage::hitNode(Node& n, float x, float y) {
   if (!n.visible || !n.tapEnabled) return nullptr;
   if (n.def->widget) {
@@ -527,16 +534,10 @@ Node* Stage::hitNode(Node& n, float x, float y) {
     if (Node* c = hitIn(n.parts, x, y)) return c;
   }
   if (!takesTaps(n)) return nullptr;
-  float px = x, py = y;
-  if (n.rotation != 0 && n.rotation % 360 != 0) {
-    // Test the point in the thing's own unrotated frame.
-    const Point c = n.rect().centre();
-    const double a = -n.rotation * std::numbers::pi / 180.0;
-    const double dx = x - c.x, dy = y - c.y;
-    px = static_cast<float>(c.x + dx * std::cos(a) - dy * std::sin(a));
-    py = static_cast<float>(c.y + dx * std::sin(a) + dy * std::cos(a));
-  }
-  return n.rect().contains(px, py) ? &n : nullptr;
+  Point p{x, y};
+  // Test the point in the thing's own unrotated frame.
+  if (n.rotation != 0 && n.rotation % 360 != 0) p = turnedAbout(p, n.rect().centre(), -n.rotation);
+  return n.rect().contains(p.x, p.y) ? &n : nullptr;
 }
 
 Node* Stage::hitIn(std::vector<Node>& nodes, float x, float y) {

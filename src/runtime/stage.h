@@ -35,6 +35,9 @@ constexpr int normaliseRotation(int degrees) {
   return r;
 }
 
+// The point turned about `centre` by `degrees`, clockwise on the stage (whose y runs down).
+Point turnedAbout(Point p, Point centre, int degrees);
+
 enum class EventKind : std::uint8_t { Tap, Press };
 enum class NodeKind : std::uint8_t { Hotspot, Text, Picture, Widget };
 

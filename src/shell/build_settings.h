@@ -26,6 +26,15 @@ inline constexpr std::array<std::string_view, 14> kVideoIds = {
     "fr-level-06", "fr-level-07", "fr-level-08", "fr-level-09", "fr-level-10",
     "", "", "", ""};
 
+// The locks' records (GameRoot::locks) serve the hosts that search the game's states, and the
+// tests; the browser's host reads none, so its build leaves them out, and its download carries
+// no code for them.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kRecordsLocks = false;
+#else
+inline constexpr bool kRecordsLocks = true;
+#endif
+
 // ---- checked when the game is compiled ---------------------------------------------------
 // The ids go into addresses as they stand, so each may hold only characters that need no
 // encoding there.

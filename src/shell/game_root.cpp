@@ -50,6 +50,12 @@ std::optional<Flag> flagByName(std::string_view name) {
     if (kFlagNames[i] == name) return static_cast<Flag>(i);
   return std::nullopt;
 }
+Flag reachedFlag(int level) {
+  return static_cast<Flag>(static_cast<std::size_t>(Flag::ilvl1) + static_cast<std::size_t>(level - 1));
+}
+Flag unlockFlag(int level) {
+  return static_cast<Flag>(static_cast<std::size_t>(Flag::testLevel2) + static_cast<std::size_t>(level - 2));
+}
 std::string_view soundName(Sound s) { return kSoundNames[static_cast<std::size_t>(s)]; }
 std::string_view soundAsset(Sound s) { return kSoundAssets[static_cast<std::size_t>(s)]; }
 std::optional<Sound> soundByName(std::string_view name) {
@@ -109,7 +115,7 @@ GameRoot::GameRoot(platform::Platform& platform, const std::vector<Module>& modu
 
 GameRoot::~GameRoot() = default;
 
-rt::ScreenDef& GameRoot::screen(int n, std::vector<rt::Binding> bindings, std::function<void()> script) {
+rt::ScreenDef& GameRoot::stoppingScreen(int n, std::vector<rt::Binding> bindings, std::function<void()> script) {
   rt::ScreenDef& s = stage_.screen(n);
   s.hasScript = true;
   s.stops = true;
@@ -137,7 +143,20 @@ const rt::WidgetClass& GameRoot::classNamed(std::string_view name) const {
   throw std::logic_error("no widget class " + std::string(name));
 }
 
-void GameRoot::setYoutubeIds() {
+void GameRoot::setLevels(std::span<const Level> levels) {
+  if (levels.size() != static_cast<std::size_t>(kLevelCount)) throw std::logic_error("a level table of another length");
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    if (levels[i].number != static_cast<int>(i) + 1) throw std::logic_error("the level table stands out of its order");
+  levels_ = levels;
+}
+
+const Level& GameRoot::level(int number) const {
+  if (number < 1 || static_cast<std::size_t>(number) > levels_.size())
+    throw std::out_of_range("no level " + std::to_string(number));
+  return levels_[static_cast<std::size_t>(number - 1)];
+}
+
+void GameRoot::fillYoutubeIdsFromSettings() {
   for (std::size_t i = 0; i < youtubeIds_.size(); ++i) youtubeIds_[i] = settings::kVideoIds[i];
 }
 
@@ -145,7 +164,7 @@ void GameRoot::launch() { stage_.showScreen(1); }
 
 std::optional<int> GameRoot::makeAhead() {
   // The level select first: the likeliest first tap from the main menu.
-  static constexpr std::array<int, 3> kMenus = {6, 7, 9};
+  static constexpr std::array<int, 3> kMenus = {kLevelSelect, kOptions, kWalkthroughs};
   if (aheadStep_ < kMenus.size()) {
     const int screen = kMenus[aheadStep_++];
     (void)stage_.screenDef(screen);
@@ -160,8 +179,8 @@ std::optional<int> GameRoot::makeAhead() {
       }
   }
   // Then every room's main view, in level order, and whatever tables still wait.
-  while (aheadStep_ - kMenus.size() < kMainViews.size()) {
-    const int screen = kMainViews[aheadStep_++ - kMenus.size()];
+  while (aheadStep_ - kMenus.size() < levels_.size()) {
+    const int screen = levels_[aheadStep_++ - kMenus.size()].mainView;
     if (stage_.artMade(screen)) continue;
     (void)stage_.screenDef(screen);
     return screen;
@@ -213,10 +232,9 @@ void GameRoot::startUp() {
 
   savedstuff_ = platform_.store.open("myStuff");
   if (savedstuff_ && savedstuff_->size() > 0) {
-    for (int n = 2; n <= 14; ++n) {
+    for (int n = 2; n <= kLevelCount; ++n) {
       auto v = savedstuff_->read("level" + std::to_string(n));
-      set(static_cast<Flag>(static_cast<std::size_t>(Flag::testLevel2) + static_cast<std::size_t>(n - 2)),
-          v.value_or(false));
+      set(unlockFlag(n), v.value_or(false));
     }
   }
 }

@@ -9,12 +9,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
 #include "runtime/stage.h"
+#include "shell/levels.h"
+#include "shell/locks.h"
 
 namespace shell {
 
@@ -48,6 +51,10 @@ std::optional<Flag> flagByName(std::string_view name);
 std::string_view soundName(Sound s);
 std::string_view soundAsset(Sound s);
 std::optional<Sound> soundByName(std::string_view name);
+// The flag that says level 1 … 14 is the one whose main view was entered last, and the one
+// that unlocks level 2 … 14 on the level select.
+Flag reachedFlag(int level);
+Flag unlockFlag(int level);
 
 using Flags = std::bitset<kFlagCount>;
 
@@ -56,9 +63,6 @@ inline constexpr int kMainMenu = 5;
 inline constexpr int kLevelSelect = 6;
 inline constexpr int kOptions = 7;
 inline constexpr int kWalkthroughs = 9;
-
-// Main view of each level, levels 1 to 14 (index 0 is level 1).
-inline constexpr std::array<int, 14> kMainViews = {10, 31, 55, 75, 115, 150, 210, 280, 185, 240, 315, 345, 375, 410};
 
 inline constexpr rt::Rect kVideoRect{70, 45, 640, 360};
 
@@ -96,6 +100,13 @@ class GameRoot {
   // room entered later has more). Made ahead or when wanted, everything is the same.
   std::optional<int> makeAhead();
 
+  // ---- levels ---------------------------------------------------------------------------
+  // The rooms layer hands over its level table as it builds; the table outlives the root.
+  void setLevels(std::span<const Level> levels);
+  [[nodiscard]] std::span<const Level> levels() const { return levels_; }
+  // Level 1 … 14; throws std::out_of_range for any other.
+  [[nodiscard]] const Level& level(int number) const;
+
   // ---- flags ----------------------------------------------------------------------------
   [[nodiscard]] bool flag(Flag f) const { return flags_.test(static_cast<std::size_t>(f)); }
   void set(Flag f, bool value = true) { flags_.set(static_cast<std::size_t>(f), value); }
@@ -110,7 +121,7 @@ class GameRoot {
   rt::Node& at(std::string_view name) { return stage_.at(rt::intern(name)); }
   rt::HandlerId handler(std::string_view name, rt::Handler fn) { return stage_.addHandler(name, std::move(fn)); }
   // A screen with an entry script that stops: its script runs, then its bindings are made.
-  rt::ScreenDef& screen(int n, std::vector<rt::Binding> bindings = {}, std::function<void()> script = {});
+  rt::ScreenDef& stoppingScreen(int n, std::vector<rt::Binding> bindings = {}, std::function<void()> script = {});
   rt::WidgetClass& widgetClass(std::string name, int states);
   // A class made earlier (the rating widget, for the rate prompt); a missing one is a fault.
   [[nodiscard]] const rt::WidgetClass& classNamed(std::string_view name) const;
@@ -120,17 +131,22 @@ class GameRoot {
   void registerOverlay(rt::Node& overlay) { overlays_.push_back(&overlay); }
   [[nodiscard]] const std::vector<rt::Node*>& items() const { return items_; }
   [[nodiscard]] const std::vector<rt::Node*>& overlays() const { return overlays_; }
+  // The locks of the rooms made so far, as the kit recorded them where each room declares one.
+  void registerLock(LockRecord lock) { locks_.push_back(std::move(lock)); }
+  [[nodiscard]] const std::vector<LockRecord>& locks() const { return locks_; }
 
   // ---- services -------------------------------------------------------------------------
   void play(Sound s);
   void openPage(std::string_view address) { platform_.browser.openPage(address); }
   void setVolume(double volume) { platform_.sound.setVolume(volume); }
-  // Screen 9 sets the video ids on every entry.
-  void setYoutubeIds();
+  // The walkthrough screen fills youtubeId1 … youtubeId14 from the build settings on every entry.
+  void fillYoutubeIdsFromSettings();
+  // The progress store "myStuff", opened at start-up (nullptr before).
   [[nodiscard]] platform::KeyValueStore* savedstuff() { return savedstuff_.get(); }
+  // The interstitial advert service's single instance, taken at start-up.
   [[nodiscard]] platform::Interstitial* acb() { return acb_; }
   [[nodiscard]] platform::WebView& videoView() { return platform_.webView; }
-  [[nodiscard]] const std::array<std::string, 14>& youtubeIds() const { return youtubeIds_; }
+  [[nodiscard]] const std::array<std::string, kLevelCount>& youtubeIds() const { return youtubeIds_; }
 
   void resetGame();
 
@@ -146,10 +162,12 @@ class GameRoot {
   bool effectsMade_ = false;
   std::unique_ptr<platform::KeyValueStore> savedstuff_;
   platform::Interstitial* acb_ = nullptr;
-  std::array<std::string, 14> youtubeIds_;
+  std::array<std::string, kLevelCount> youtubeIds_;
+  std::span<const Level> levels_;
   std::vector<const rt::WidgetClass*> classes_;
   std::vector<rt::Node*> items_;
   std::vector<rt::Node*> overlays_;
+  std::vector<LockRecord> locks_;
   rt::NameId coinsText_ = 0;
   std::size_t aheadStep_ = 0;
 };

@@ -13,13 +13,6 @@ namespace {
 using enum Flag;
 using art::numbered;
 
-Flag unlockFlag(int level) {  // level 2..14
-  return static_cast<Flag>(static_cast<std::size_t>(testLevel2) + static_cast<std::size_t>(level - 2));
-}
-Flag reachedFlag(int level) {  // level 1..14
-  return static_cast<Flag>(static_cast<std::size_t>(ilvl1) + static_cast<std::size_t>(level - 1));
-}
-
 void setTapEnabledAll(rt::Node& n, bool enabled) {
   n.tapEnabled = enabled;
   for (auto& c : n.common) setTapEnabledAll(c, enabled);
@@ -40,22 +33,22 @@ void buildMainMenu(GameRoot& root) {
   resumeCls.states[0].bindings = {on("resume_btn", "resume")};
 
   root.handler("resume", [&root](rt::Node&) {
-    for (int level = 14; level >= 1; --level) {
+    for (int level = kLevelCount; level >= 1; --level) {
       if (root.flag(reachedFlag(level))) {
-        root.showScreen(kMainViews[static_cast<std::size_t>(level - 1)]);
+        root.showScreen(root.level(level).mainView);
         return;
       }
     }
   });
-  root.handler("play1", [&root](rt::Node&) { root.showScreen(10); });
+  root.handler("play1", [&root](rt::Node&) { root.showScreen(root.level(1).mainView); });
   root.handler("levelselect", [&root](rt::Node&) { root.showScreen(kLevelSelect); });
   root.handler("options", [&root](rt::Node&) { root.showScreen(kOptions); });
   root.handler("walkthroughs", [&root](rt::Node&) { root.showScreen(kWalkthroughs); });
   root.handler("menu2", [&root](rt::Node&) { root.showScreen(kMainMenu); });
 
   const rt::NameId resumeMc = rt::intern("resume_mc");
-  rt::ScreenDef& s = root.screen(
-      5,
+  rt::ScreenDef& s = root.stoppingScreen(
+      kMainMenu,
       {on("play_btn", "resetGame"), on("play_btn", "play1"), on("levelselect_btn", "levelselect"),
        on("options_btn", "options"), on("walkthroughs_btn", "walkthroughs")},
       [&root, resumeMc] {
@@ -70,20 +63,20 @@ void buildMainMenu(GameRoot& root) {
 
 void buildLevelSelect(GameRoot& root) {
   std::vector<rt::Binding> bindings{on("menu2_btn", "menu2")};
-  for (int level = 1; level <= 14; ++level) {
-    const int mainView = kMainViews[static_cast<std::size_t>(level - 1)];
-    root.handler(numbered("lvl", level), [&root, mainView](rt::Node&) { root.showScreen(mainView); });
+  // The levels are the rooms layer's, known once the game is built: each button reads its own.
+  for (int level = 1; level <= kLevelCount; ++level) {
+    root.handler(numbered("lvl", level), [&root, level](rt::Node&) { root.showScreen(root.level(level).mainView); });
     bindings.push_back(on(numbered("lvl", level, "_btn"), "resetGame"));
     bindings.push_back(on(numbered("lvl", level, "_btn"), numbered("lvl", level)));
   }
-  std::array<rt::NameId, 15> locks{};
-  for (int level = 2; level <= 14; ++level)
+  std::array<rt::NameId, kLevelCount + 1> locks{};
+  for (int level = 2; level <= kLevelCount; ++level)
     locks[static_cast<std::size_t>(level)] = rt::intern(numbered("xlevel", level, "_btn"));
-  rt::ScreenDef& s = root.screen(kLevelSelect, std::move(bindings), [&root, locks] {
-    for (int level = 2; level <= 14; ++level)
+  rt::ScreenDef& s = root.stoppingScreen(kLevelSelect, std::move(bindings), [&root, locks] {
+    for (int level = 2; level <= kLevelCount; ++level)
       if (root.flag(unlockFlag(level))) root.at(locks[static_cast<std::size_t>(level)]).visible = false;
   });
-  root.stage().screenArt(6, [&s] { art::levelSelect(s); });
+  root.stage().screenArt(kLevelSelect, [&s] { art::levelSelect(s); });
 }
 
 void buildOptions(GameRoot& root) {
@@ -113,13 +106,13 @@ void buildOptions(GameRoot& root) {
   const std::string developerPage = storePageAddress("/store/apps/developer", settings::kDeveloperId);
   root.handler("othergames_btn_fnc", [&root, developerPage](rt::Node&) { root.openPage(developerPage); });
 
-  rt::ScreenDef& s = root.screen(
-      7, {on("menu2_btn", "menu2"), on("howtoplay_btn", "howtoplay"), on("othergames_btn", "othergames_btn_fnc")},
+  rt::ScreenDef& s = root.stoppingScreen(
+      kOptions, {on("menu2_btn", "menu2"), on("howtoplay_btn", "howtoplay"), on("othergames_btn", "othergames_btn_fnc")},
       [&root, howMc, soundMc] {
         root.at(howMc).visible = false;
         if (!root.flag(isound)) root.stage().showState(root.at(soundMc), 2);
       });
-  root.stage().screenArt(7, [&s, &howCls, &soundCls] { art::optionsScreen(s, howCls, soundCls); });
+  root.stage().screenArt(kOptions, [&s, &howCls, &soundCls] { art::optionsScreen(s, howCls, soundCls); });
 }
 
 void buildWalkthroughs(GameRoot& root) {
@@ -132,7 +125,7 @@ void buildWalkthroughs(GameRoot& root) {
   };
 
   std::vector<rt::Binding> bindings{on("menuw_btn", "menuw_fnc")};
-  for (int level = 1; level <= 14; ++level) {
+  for (int level = 1; level <= kLevelCount; ++level) {
     const auto index = static_cast<std::size_t>(level - 1);
     root.handler(numbered("video", level, "_fnc"), [&root, closeButton, index](rt::Node&) {
       root.videoView().place(kVideoRect);
@@ -150,16 +143,16 @@ void buildWalkthroughs(GameRoot& root) {
     root.showScreen(kMainMenu);
   });
 
-  rt::ScreenDef& s = root.screen(kWalkthroughs, std::move(bindings), [&root, closeButton] {
+  rt::ScreenDef& s = root.stoppingScreen(kWalkthroughs, std::move(bindings), [&root, closeButton] {
     rt::Node& close = root.at(closeButton);
     close.visible = false;
     close.tapEnabled = false;
     root.videoView().ready();
-    root.setYoutubeIds();
+    root.fillYoutubeIdsFromSettings();
     root.videoView().attach();
     root.videoView().place(std::nullopt);
   });
-  root.stage().screenArt(9, [&s] { art::walkthroughScreen(s); });
+  root.stage().screenArt(kWalkthroughs, [&s] { art::walkthroughScreen(s); });
 }
 
 void buildRatingWidget(GameRoot& root) {

@@ -1,5 +1,6 @@
 #include "rooms/kit/kit.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "shell/build_settings.h"
@@ -10,13 +11,6 @@ using enum Flag;
 using enum Sound;
 
 namespace {
-
-Flag reachedFlag(int level) {
-  return static_cast<Flag>(static_cast<std::size_t>(ilvl1) + static_cast<std::size_t>(level - 1));
-}
-Flag unlockFlag(int level) {
-  return static_cast<Flag>(static_cast<std::size_t>(testLevel2) + static_cast<std::size_t>(level - 2));
-}
 
 std::vector<rt::NameId> ids(const std::vector<std::string>& names) {
   std::vector<rt::NameId> out;
@@ -40,21 +34,19 @@ int Target::pick(const GameRoot& root) const {
 
 Target byFlag(Flag flag, int whenFalse, int whenTrue) { return Target({{{{flag, true}}, whenTrue}}, whenFalse); }
 
-Room::Room(GameRoot& root, int level) : root_(root), level_(level) {
-  if (level < 1 || level > 14) throw std::logic_error("no level " + std::to_string(level));
-}
+Room::Room(GameRoot& root, int level) : root_(root), level_(root.level(level).number) {}
 
 rt::ScreenDef& Room::mainView(int n, std::vector<rt::Binding> bindings) {
   bindings.push_back(shell::on("menu_btn", "menu"));
   const int level = level_;
   GameRoot& root = root_;
-  return root_.screen(n, std::move(bindings), [&root, level] {
-    for (int l = 1; l <= 14; ++l) root.set(reachedFlag(l), l == level);
+  return root_.stoppingScreen(n, std::move(bindings), [&root, level] {
+    for (int l = 1; l <= shell::kLevelCount; ++l) root.set(shell::reachedFlag(l), l == level);
   });
 }
 
 rt::ScreenDef& Room::screen(int n, std::vector<rt::Binding> bindings, std::function<void()> entry) {
-  return root_.screen(n, std::move(bindings), std::move(entry));
+  return root_.stoppingScreen(n, std::move(bindings), std::move(entry));
 }
 
 void Room::handler(std::string_view name, Form form) {
@@ -64,8 +56,19 @@ void Room::handler(std::string_view name, Form form) {
 
 void Room::handler(const char* name, Form form) { handler(std::string_view(name), std::move(form)); }
 
+std::vector<std::string> series(std::string_view stem, int count, std::string_view tail) {
+  std::vector<std::string> out;
+  for (int k = 1; k <= count; ++k) out.push_back(std::string(stem) + std::to_string(k) + std::string(tail));
+  return out;
+}
+
+std::vector<rt::Binding> joined(std::vector<rt::Binding> first, const std::vector<rt::Binding>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
 void addSharedHandlers(GameRoot& root) {
-  root.handler("menu", [&root](rt::Node&) { root.showScreen(5); });
+  root.handler("menu", [&root](rt::Node&) { root.showScreen(shell::kMainMenu); });
 }
 
 // ---- navigation --------------------------------------------------------------------------
@@ -228,15 +231,30 @@ Form whileSelected(Flag focus, Form act) {
   };
 }
 
+// ---- locks -------------------------------------------------------------------------------
+
+void Room::keep(shell::LockRecord lock) {
+  lock.level = level_;
+  root_.registerLock(std::move(lock));
+}
+
 // ---- digit locks -------------------------------------------------------------------------
 
-Form stepLockWheel(const DigitLock& lock, int wheel) {
-  if (wheel < 1 || wheel > static_cast<int>(lock.displays.size())) throw std::logic_error("no such wheel");
-  if (!lock.combination.empty() && lock.combination.size() != lock.displays.size())
-    throw std::logic_error("a combination needs one digit per wheel");
-  const std::vector<rt::NameId> displays = ids(lock.displays);
-  const rt::NameId own = displays[static_cast<std::size_t>(wheel - 1)];
-  return [lock, displays, own, wheel](GameRoot& root, rt::Node&) {
+namespace {
+
+// What a wheel's step keeps of its lock.
+struct Opening {
+  std::vector<rt::NameId> displays;
+  std::string combination;
+  std::optional<Flag> solved;
+  std::optional<Sound> success;
+  std::vector<Item> clues;
+  int opened, checksAfterWrap;
+};
+
+Form stepLockWheel(const Opening& lock, int wheel) {
+  const rt::NameId own = lock.displays[static_cast<std::size_t>(wheel - 1)];
+  return [lock, own, wheel](GameRoot& root, rt::Node&) {
     root.play(sndLock);
     rt::Node& d = root.at(own);
     if (d.text == "9") {
@@ -248,13 +266,45 @@ Form stepLockWheel(const DigitLock& lock, int wheel) {
       d.text = std::to_string(v >= 0 && v < 9 ? v + 1 : 0);
     }
     if (lock.combination.empty()) return;  // the decoy never opens
-    for (std::size_t i = 0; i < displays.size(); ++i)
-      if (root.at(displays[i]).text != std::string(1, lock.combination[i])) return;
+    for (std::size_t i = 0; i < lock.displays.size(); ++i)
+      if (root.at(lock.displays[i]).text != std::string(1, lock.combination[i])) return;
     if (lock.solved) root.set(*lock.solved);
     if (lock.success) root.play(*lock.success);
     for (Item clue : lock.clues) inventory::hideItem(root, clue);
     root.showScreen(lock.opened);
   };
+}
+
+}  // namespace
+
+void digitLock(Room& r, int screen, rt::Binding back, const DigitLock& lock) {
+  const std::vector<std::string> names = series(lock.wheels.stem, lock.wheels.count, lock.wheels.tail);
+  if (!lock.combination.empty() && lock.combination.size() != names.size())
+    throw std::logic_error("a combination needs one digit per wheel");
+  shell::DigitWheels what{{}, {}, std::string(lock.start), std::string(lock.combination), lock.checksAfterWrap,
+                          lock.zeroedOnEntry};
+  Opening opening{{}, what.combination, lock.solved, lock.success, lock.clues, lock.opened, lock.checksAfterWrap};
+  std::vector<rt::Binding> bindings{back};
+  std::vector<std::string> handlers;
+  for (const std::string& n : names) {
+    std::string handler = "lockbtn" + n;
+    if (const auto cut = handler.rfind('_'); cut != std::string::npos) handler.erase(cut, 1);
+    what.displays.push_back("locktxt" + n);
+    what.buttons.push_back("lockbtn" + n);
+    opening.displays.push_back(rt::intern(what.displays.back()));
+    bindings.push_back(shell::on(what.buttons.back(), handler));
+    handlers.push_back(std::move(handler));
+  }
+  std::function<void()> entry;
+  if (lock.zeroedOnEntry)
+    entry = setsDisplay(r.root(), what.displays.at(static_cast<std::size_t>(lock.zeroedOnEntry - 1)), "0");
+  r.screen(screen, std::move(bindings), std::move(entry));
+  for (std::size_t k = 0; k < handlers.size(); ++k)
+    r.handler(handlers[k], stepLockWheel(opening, static_cast<int>(k) + 1));
+  r.recordLock([&] {
+    return shell::LockRecord{.label = std::string(lock.label), .kind = std::move(what), .screen = screen,
+                             .solved = lock.solved, .success = lock.success, .opened = lock.opened};
+  });
 }
 
 std::function<void()> setsDisplay(GameRoot& root, std::string_view display, std::string text) {
@@ -280,8 +330,36 @@ Form lockGuarded(Flag solved, int lockScreen, Sound open, Target opened) {
 
 // ---- password keypads --------------------------------------------------------------------
 
+namespace {
+
+std::string keypadDisplay(const Keypad& pad) { return "pass" + pad.room + "_txt"; }
+
+}  // namespace
+
+std::vector<rt::Binding> keypad(Room& r, const Keypad& pad) {
+  const std::string tail = "_" + pad.room;
+  auto key = [&tail](char d) { return std::string("num") + d + tail; };
+  std::vector<rt::Binding> bindings{shell::on("passokbtn" + tail, "passokbtn" + pad.room),
+                                    shell::on("passresetbtn" + tail, "passresetbtn" + pad.room)};
+  r.handler("passokbtn" + pad.room, keypadOk(pad));
+  r.handler("passresetbtn" + pad.room, keypadReset(pad));
+  for (char d : pad.keys) {
+    const std::string handler = std::string("num") + d + pad.keyHandlerTail;
+    const bool silent = pad.silentKeys.find(d) != std::string::npos;
+    bindings.push_back(shell::on(key(d), handler));
+    r.handler(handler, keypadDigit(pad, d, silent ? std::nullopt : std::optional<Sound>(sndBeep)));
+  }
+  r.recordLock([&] {
+    shell::KeypadKeys what{keypadDisplay(pad), "passresetbtn" + tail, "passokbtn" + tail, pad.keys, {}, pad.password};
+    for (char d : pad.keys) what.keys.push_back(key(d));
+    return shell::LockRecord{.label = pad.label, .kind = std::move(what), .solved = pad.solved,
+                             .opened = pad.screen.value_or(0)};
+  });
+  return bindings;
+}
+
 Form keypadDigit(const Keypad& pad, char digit, std::optional<Sound> sound) {
-  const rt::NameId text = rt::intern(pad.display);
+  const rt::NameId text = rt::intern(keypadDisplay(pad));
   return [=](GameRoot& root, rt::Node&) {
     if (sound) root.play(*sound);
     root.at(text).text += digit;
@@ -289,7 +367,7 @@ Form keypadDigit(const Keypad& pad, char digit, std::optional<Sound> sound) {
 }
 
 Form keypadReset(const Keypad& pad) {
-  const rt::NameId text = rt::intern(pad.display);
+  const rt::NameId text = rt::intern(keypadDisplay(pad));
   return [=](GameRoot& root, rt::Node&) {
     root.play(sndBeepreset);
     root.at(text).text.clear();
@@ -297,8 +375,8 @@ Form keypadReset(const Keypad& pad) {
 }
 
 Form keypadOk(const Keypad& pad) {
-  const rt::NameId text = rt::intern(pad.display);
-  const rt::NameId indicator = rt::intern(pad.indicator);
+  const rt::NameId text = rt::intern(keypadDisplay(pad));
+  const rt::NameId indicator = rt::intern("wp_" + pad.room);
   return [pad, text, indicator](GameRoot& root, rt::Node& key) {
     root.play(sndBeepok);
     if (root.at(text).text != pad.password) {
@@ -311,7 +389,47 @@ Form keypadOk(const Keypad& pad) {
   };
 }
 
-// ---- light-tile grids and rotating tiles -------------------------------------------------
+// ---- light-tile grids --------------------------------------------------------------------
+
+namespace {
+
+bool isDesignated(const Grid& grid, int n) {
+  return std::find(grid.designated.begin(), grid.designated.end(), n) != grid.designated.end();
+}
+
+std::string tileHandler(const Grid& grid, int n) {
+  if (!isDesignated(grid, n)) return grid.ordinaryHandler;
+  return grid.handlerPerDesignatedTile ? grid.designatedHandler + std::to_string(n) : grid.designatedHandler;
+}
+
+const std::string& tileOf(const Grid& grid, int n) { return grid.tiles.at(static_cast<std::size_t>(n - 1)); }
+
+}  // namespace
+
+void tileGrid(Room& r, int screen, rt::Binding back, const Grid& grid) {
+  const int count = static_cast<int>(grid.tiles.size());
+  std::vector<rt::Binding> bindings{back};
+  for (int n = 1; n <= count; ++n)
+    if (!grid.designatedBoundLast || !isDesignated(grid, n))
+      bindings.push_back(shell::on(tileOf(grid, n), tileHandler(grid, n)));
+  if (grid.designatedBoundLast)
+    for (int n : grid.designated) bindings.push_back(shell::on(tileOf(grid, n), tileHandler(grid, n)));
+  GameRoot& root = r.root();
+  r.screen(screen, std::move(bindings), [&root, flag = grid.gridFlag] { root.set(flag); });
+
+  r.handler(grid.ordinaryHandler, toggleOrdinaryTile(grid.gridFlag));
+  if (grid.handlerPerDesignatedTile) {
+    for (int n : grid.designated) r.handler(tileHandler(grid, n), toggleDesignatedTile(grid));
+  } else {
+    r.handler(grid.designatedHandler, toggleDesignatedTile(grid));
+  }
+  r.recordLock([&] {
+    shell::LightTiles what{grid.tiles, {}};
+    for (int n : grid.designated) what.designated.push_back(tileOf(grid, n));
+    return shell::LockRecord{.label = grid.label, .kind = std::move(what), .screen = screen, .solved = grid.solved,
+                             .success = grid.success, .opened = grid.opened};
+  });
+}
 
 Form toggleOrdinaryTile(Flag gridFlag) {
   return [gridFlag](GameRoot& root, rt::Node& tile) {
@@ -327,34 +445,58 @@ Form toggleOrdinaryTile(Flag gridFlag) {
 }
 
 Form toggleDesignatedTile(const Grid& grid) {
-  const std::vector<rt::NameId> designated = ids(grid.designated);
-  return [grid, designated](GameRoot& root, rt::Node& tile) {
+  std::vector<rt::NameId> designated;
+  for (int n : grid.designated) designated.push_back(rt::intern(tileOf(grid, n)));
+  return [gridFlag = grid.gridFlag, success = grid.success, solved = grid.solved, opened = grid.opened,
+          designated](GameRoot& root, rt::Node& tile) {
     root.play(sndBeep);
     if (tile.opacity != 0) {
       tile.opacity = 0;
       return;
     }
     tile.opacity = 0.5;
-    if (!root.flag(grid.gridFlag)) return;
+    if (!root.flag(gridFlag)) return;
     for (rt::NameId id : designated)
       if (root.at(id).opacity != 0.5) return;
-    root.play(grid.success);
-    root.set(grid.solved);
-    root.showScreen(grid.opened);
+    root.play(success);
+    root.set(solved);
+    root.showScreen(opened);
   };
 }
 
-Form turnTile(std::vector<std::string> tested, Flag solved, int solvedState) {
-  const std::vector<rt::NameId> tiles = ids(tested);
-  return [tiles, solved, solvedState](GameRoot& root, rt::Node& tile) {
-    tile.rotateBy(90);
-    rt::Node& widget = *tile.parent;
-    for (rt::NameId id : tiles) {
-      rt::Node* t = widget.child(id);
-      if (!t || t->rotation != 0) return;
+// ---- turned things -----------------------------------------------------------------------
+
+Form turnThing(const Turners& t) {
+  const std::vector<rt::NameId> tested = ids(t.tested.empty() ? t.turned : t.tested);
+  if (tested.size() != t.targets.size()) throw std::logic_error("turned things need one target each");
+  return [t, tested](GameRoot& root, rt::Node& tapped) {
+    if (t.onlyWhile && !root.flag(*t.onlyWhile)) return;
+    if (t.everyTap) root.play(*t.everyTap);
+    tapped.rotateBy(t.step);
+    for (std::size_t i = 0; i < tested.size(); ++i) {
+      // Inside a widget, the tested things are the widget's parts as they now stand.
+      const rt::Node* n = tapped.parent ? tapped.parent->child(tested[i]) : &root.at(tested[i]);
+      if (!n || n->rotation != t.targets[i]) return;
     }
+    if (t.then) t.then(root, tapped);
+  };
+}
+
+std::vector<rt::Binding> turners(Room& r, const Turners& t) {
+  std::vector<rt::Binding> bindings;
+  for (const auto& thing : t.turned) bindings.push_back(shell::on(thing, t.handler));
+  r.handler(t.handler, turnThing(t));
+  r.recordLock([&] {
+    const std::vector<std::string>& tested = t.tested.empty() ? t.turned : t.tested;
+    return shell::LockRecord{.label = t.label, .kind = shell::TurnedThings{t.turned, tested, t.step, t.targets}};
+  });
+  return bindings;
+}
+
+Form solvesWidget(Flag solved, int solvedState) {
+  return [solved, solvedState](GameRoot& root, rt::Node& tapped) {
     root.set(solved);
-    root.stage().showState(widget, solvedState);
+    root.stage().showState(*tapped.parent, solvedState);
   };
 }
 
@@ -364,6 +506,17 @@ rt::Rgb nextTint(rt::Rgb tint) {
   for (std::size_t i = 0; i < kTintCycle.size(); ++i)
     if (kTintCycle[i] == tint) return kTintCycle[(i + 1) % kTintCycle.size()];
   return tint;
+}
+
+void colourTiles(Room& r, int screen, rt::Binding back, const ColourLock& lock) {
+  std::vector<rt::Binding> bindings{back};
+  for (const auto& tile : lock.tiles) bindings.push_back(shell::on(tile, lock.handler));
+  r.screen(screen, std::move(bindings));
+  r.handler(lock.handler, stepColourTile(lock));
+  r.recordLock([&] {
+    return shell::LockRecord{.label = lock.label, .kind = shell::TintedTiles{lock.tiles, lock.targets},
+                             .screen = screen, .solved = lock.solved, .success = lock.success};
+  });
 }
 
 Form stepColourTile(const ColourLock& lock) {
@@ -385,43 +538,11 @@ Form stepColourTile(const ColourLock& lock) {
 
 namespace {
 
-struct LevelEnd {
-  int level;
-  const char* hotspot;
-  const char* save;  // nullptr: nothing is stored
-  const char* go;
-  bool goFirst;
-  int next;
-  bool interstitial;
-};
-
-// Every level's end, as the game plays them (rooms in play order).
-constexpr LevelEnd kLevelEnds[] = {
-    {1, "golevel2_1", "SaveData", "golevel2", true, 31, false},
-    {2, "golevel3_2", "SaveData3", "golevel3", false, 55, false},
-    {3, "golevel4_3", "SaveData4", "golevel4", false, 75, false},
-    {4, "golevel5_4", "SaveData5", "golevel5", false, 113, false},
-    {5, "golevel6_5", "SaveData6", "golevel6", false, 150, true},
-    {6, "golevel7_6", "SaveData7", "golevel7", false, 210, false},
-    {7, "golevel8_7b", "SaveData8", "golevel8", false, 280, false},
-    {8, "golevel9_8", "SaveData9", "golevel9", false, 185, false},
-    {9, "golevel10_7", "SaveData10", "golevel10", false, 240, false},
-    {10, "endlevel_10", "SaveData11", "golevel11", false, 315, true},
-    {11, "golevel12_11", "SaveData12", "golevel12", false, 345, false},
-    {12, "endlevel_12", "SaveData13", "endlevel12", false, 375, false},
-    {13, "golevel14_13", "SaveData14", "fgolevel14", false, 410, false},
-    {14, "endlevel_14", nullptr, "endlevel14", true, 310, false},
-};
-
-const LevelEnd& levelEnd(int level) {
-  for (const auto& e : kLevelEnds)
-    if (e.level == level) return e;
-  throw std::logic_error("no level " + std::to_string(level));
-}
-
-void addLevelEnd(GameRoot& root, const LevelEnd& e) {
-  const int level = e.level;
+void addLevelEnd(GameRoot& root, const shell::Level& l) {
+  const shell::LevelEnd& e = l.end;
+  const int level = l.number;
   const int next = level + 1;
+  const int shows = levelEndScreen(root, level);
   if (e.save) {
     const std::string key = "level" + std::to_string(next);
     root.handler(e.save, [&root, key](rt::Node&) {
@@ -431,11 +552,11 @@ void addLevelEnd(GameRoot& root, const LevelEnd& e) {
       }
     });
   }
-  root.handler(e.go, [&root, e, level, next](rt::Node&) {
-    if (e.save) root.set(unlockFlag(next));
+  root.handler(e.go, [&root, e, level, next, shows](rt::Node&) {
+    if (e.save) root.set(shell::unlockFlag(next));
     inventory::hideLevelItems(root, level);
     inventory::closeLevelOverlays(root, level);
-    root.showScreen(e.next);
+    root.showScreen(shows);
     if (e.interstitial && root.acb()) root.acb()->show();
   });
 }
@@ -443,13 +564,16 @@ void addLevelEnd(GameRoot& root, const LevelEnd& e) {
 }  // namespace
 
 void addLevelEnds(GameRoot& root) {
-  for (const LevelEnd& e : kLevelEnds) addLevelEnd(root, e);
+  for (const shell::Level& l : root.levels()) addLevelEnd(root, l);
 }
 
-int levelEndScreen(int level) { return levelEnd(level).next; }
+int levelEndScreen(const GameRoot& root, int level) {
+  const shell::Level& l = root.level(level);
+  return l.end.interlude ? l.end.interlude : root.level(level + 1).mainView;
+}
 
-std::vector<rt::Binding> levelEndBindings(int level) {
-  const LevelEnd& e = levelEnd(level);
+std::vector<rt::Binding> Room::levelEndBindings() const {
+  const shell::LevelEnd& e = root_.level(level_).end;
   if (!e.save) return {shell::on(e.hotspot, e.go)};
   if (e.goFirst) return {shell::on(e.hotspot, e.go), shell::on(e.hotspot, e.save)};
   return {shell::on(e.hotspot, e.save), shell::on(e.hotspot, e.go)};
