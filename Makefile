@@ -58,6 +58,7 @@ $(E2E)/node_modules/.package-lock.json: $(E2E)/package-lock.json $(E2E)/package.
 	@cd $(E2E) && npm ci --no-audit --no-fund --loglevel=error
 
 e2e: web $(E2E)/node_modules/.package-lock.json
+	@python3 $(E2E)/serve_test.py
 	@cd $(E2E) && node --test game.test.mjs
 
 screenshots: web $(E2E)/node_modules/.package-lock.json
