@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 WERROR ?= ON
 
-.PHONY: play test setup build cli bench memory search clean web serve e2e screenshots size
+.PHONY: play test setup build cli bench memory search clean web serve browsers e2e screenshots size
 
 setup:
 	@scripts/setup
@@ -57,11 +57,15 @@ $(E2E)/node_modules/.package-lock.json: $(E2E)/package-lock.json $(E2E)/package.
 	@scripts/setup web
 	@cd $(E2E) && npm ci --no-audit --no-fund --loglevel=error
 
-e2e: web $(E2E)/node_modules/.package-lock.json
+# The engines the browser tests drive, from Debian: Chromium, Firefox ESR, WebKitGTK.
+browsers:
+	@scripts/setup browsers
+
+e2e: web browsers $(E2E)/node_modules/.package-lock.json
 	@python3 $(E2E)/serve_test.py
 	@cd $(E2E) && node --test game.test.mjs
 
-screenshots: web $(E2E)/node_modules/.package-lock.json
+screenshots: web browsers $(E2E)/node_modules/.package-lock.json
 	@cd $(E2E) && node screenshots.mjs
 
 size: web
