@@ -52,10 +52,11 @@ web:
 serve: web
 	@python3 hosts/web/serve.py --dir $(WEB_OUT) --host $(HOST) --port $(PORT)
 
-# playwright-core only, from the lock file: it drives Debian's Chromium, no browser download.
+# From the lock file, and no browser download: playwright-core drives Debian's Chromium,
+# puppeteer-core its Firefox ESR and selenium-webdriver its WebKitGTK; lighthouse audits.
 $(E2E)/node_modules/.package-lock.json: $(E2E)/package-lock.json $(E2E)/package.json
 	@scripts/setup web
-	@cd $(E2E) && npm ci --no-audit --no-fund --loglevel=error
+	@cd $(E2E) && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 
 # The engines the browser tests drive, from Debian: Chromium, Firefox ESR, WebKitGTK.
 browsers:
@@ -63,7 +64,7 @@ browsers:
 
 e2e: web browsers $(E2E)/node_modules/.package-lock.json
 	@python3 $(E2E)/serve_test.py
-	@cd $(E2E) && node --test game.test.mjs
+	@cd $(E2E) && node --test game.test.mjs firefox.test.mjs webkit.test.mjs
 
 screenshots: web browsers $(E2E)/node_modules/.package-lock.json
 	@cd $(E2E) && node screenshots.mjs
