@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 WERROR ?= ON
 
-.PHONY: play test setup build cli bench memory search clean web serve browsers e2e screenshots size
+.PHONY: play test setup build cli bench memory search clean web serve browsers e2e screenshots lighthouse size
 
 setup:
 	@scripts/setup
@@ -68,6 +68,11 @@ e2e: web browsers $(E2E)/node_modules/.package-lock.json
 
 screenshots: web browsers $(E2E)/node_modules/.package-lock.json
 	@cd $(E2E) && node screenshots.mjs
+
+# Lighthouse's mobile audit (its phone on a slow 4G link, simulated) of the game as make play
+# serves it, in Debian's Chromium: the performance score and the largest paint, median of three.
+lighthouse: web browsers $(E2E)/node_modules/.package-lock.json
+	@cd $(E2E) && node lighthouse.mjs 3
 
 size: web
 	@cd $(WEB_OUT) && total=0; ztotal=0; \
