@@ -3,7 +3,7 @@
 // through its WebDriver (WebKitWebDriver starts MiniBrowser for automation, in a virtual X
 // display, since it has no headless mode). Both offer the same few moves to the smoke tests.
 import { spawn } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, readdirSync } from 'node:fs';
 import net from 'node:net';
 import puppeteer from 'puppeteer-core';
 import { Builder } from 'selenium-webdriver';
@@ -76,8 +76,10 @@ export async function launchFirefox() {
 
 // WebKitGTK's MiniBrowser, through WebKitWebDriver in a display of its own (xvfb-run).
 export async function launchWebKit() {
-  const browserPath = process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
-  if (!existsSync(browserPath)) throw new Error(`no MiniBrowser at ${browserPath}: install webkit2gtk-driver (scripts/setup browsers)`);
+  // Debian keeps it in the folder of the machine's architecture.
+  const browserPath = process.env.MINIBROWSER || readdirSync('/usr/lib')
+    .map((arch) => `/usr/lib/${arch}/webkit2gtk-4.1/MiniBrowser`).find((p) => existsSync(p));
+  if (!browserPath) throw new Error('no MiniBrowser found: install webkit2gtk-driver (scripts/setup browsers) or set MINIBROWSER');
   const port = await freePort();
   // Its own process group, so that ending it ends the X server and the browser it started too.
   const driver = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x800x24', 'WebKitWebDriver', `--port=${port}`], {
