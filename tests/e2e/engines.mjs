@@ -1,7 +1,7 @@
 // The two engines beside Chromium, each driven the way its own project drives it, from Debian's
 // packages and nothing downloaded: Firefox ESR over WebDriver BiDi (puppeteer-core), WebKitGTK
 // through its WebDriver (WebKitWebDriver starts MiniBrowser for automation, in a virtual X
-// display, since it has no headless mode). Both offer the same few moves to the smoke tests.
+// display of Xvfb's, since it has no headless mode). Both offer the same few moves to the smoke tests.
 import { spawn } from 'node:child_process';
 import { existsSync, readdirSync } from 'node:fs';
 import net from 'node:net';
@@ -74,21 +74,39 @@ export async function launchFirefox() {
   };
 }
 
-// WebKitGTK's MiniBrowser, through WebKitWebDriver in a display of its own (xvfb-run).
+// WebKitGTK's MiniBrowser, through WebKitWebDriver in a display of its own.
 export async function launchWebKit() {
   // Debian keeps it in the folder of the machine's architecture.
   const browserPath = process.env.MINIBROWSER || readdirSync('/usr/lib')
     .map((arch) => `/usr/lib/${arch}/webkit2gtk-4.1/MiniBrowser`).find((p) => existsSync(p));
   if (!browserPath) throw new Error('no MiniBrowser found: install webkit2gtk-driver (scripts/setup browsers) or set MINIBROWSER');
-  const port = await freePort();
-  // Its own process group, so that ending it ends the X server and the browser it started too.
-  const driver = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x800x24', 'WebKitWebDriver', `--port=${port}`], {
-    detached: true, stdio: ['ignore', 'ignore', 'pipe'],
-    env: { ...process.env, DBUS_SESSION_BUS_ADDRESS: 'disabled:' },
+  // A virtual X display of its own: Xvfb picks a free one and names it, so that runs side by
+  // side never share one.
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x800x24', '-nolisten', 'tcp'], {
+    stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
   });
   let log = '';
+  xvfb.stderr.on('data', (chunk) => { log = (log + chunk).slice(-4000); });
+  const display = await new Promise((resolve, reject) => {
+    let out = '';
+    xvfb.stdio[3].on('data', (chunk) => {
+      out += chunk;
+      if (out.includes('\n')) resolve(`:${out.trim()}`);
+    });
+    xvfb.on('error', reject);
+    xvfb.on('exit', (code) => reject(new Error(`Xvfb stopped (exit ${code}): ${log}`)));
+  });
+  const port = await freePort();
+  // Its own process group, so that ending it ends the browser it started too.
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
+    detached: true, stdio: ['ignore', 'ignore', 'pipe'],
+    env: { ...process.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: 'disabled:' },
+  });
   driver.stderr.on('data', (chunk) => { log = (log + chunk).slice(-4000); });
-  const stop = () => { try { process.kill(-driver.pid, 'SIGTERM'); } catch { /* gone already */ } };
+  const stop = () => {
+    try { process.kill(-driver.pid, 'SIGTERM'); } catch { /* gone already */ }
+    xvfb.kill();
+  };
   const server = `http://127.0.0.1:${port}`;
   try {
     for (const until = Date.now() + 15000; ;) {
@@ -114,16 +132,34 @@ export async function launchWebKit() {
     // The window's outer size: the page gets the window less the browser's own bars.
     await wd.manage().window().setRect({ ...WINDOW, x: 0, y: 0 });
     const evaluate = (fn, ...args) => wd.executeScript(`return (${fn}).apply(null, arguments)`, ...args);
+    // The driver may answer a reload before the old page has gone: the page left is marked, and
+    // the move is over once a page without the mark has been parsed.
+    const arrive = async (move) => {
+      await evaluate(() => { window.__left = true; });
+      await move();
+      for (const end = Date.now() + 15000; ;) {
+        try {
+          if (await evaluate(() => !window.__left && document.readyState !== 'loading')) break;
+        } catch {
+          // between two pages
+        }
+        if (Date.now() > end) throw new Error('the page did not load');
+        await new Promise((r) => setTimeout(r, 20));
+      }
+      await evaluate(listenForErrors);
+    };
     const caps = await wd.getCapabilities();
     return {
       name: 'WebKitGTK',
       version: `${caps.get('browserName')} ${caps.get('browserVersion')}`,
       // No script runs ahead of the page's here: the errors are listened for once it has loaded.
-      goto: async (url) => { await wd.get(url); await evaluate(listenForErrors); },
-      reload: async () => { await wd.navigate().refresh(); await evaluate(listenForErrors); },
+      goto: (url) => arrive(() => wd.get(url)),
+      reload: () => arrive(() => wd.navigate().refresh()),
       evaluate,
+      // WebKitGTK's driver turns a touch into mouse events anyway, and is surer of a mouse: the
+      // page hears a pointer either way.
       touch: (x, y) => wd.execute(new Command(Name.ACTIONS).setParameter('actions', [{
-        type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' },
+        type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
         actions: [
           { type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y) },
           { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 },
