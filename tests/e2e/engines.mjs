@@ -74,12 +74,24 @@ export async function launchFirefox() {
   };
 }
 
-// WebKitGTK's MiniBrowser, through WebKitWebDriver in a display of its own.
+// WebKitGTK's MiniBrowser, through WebKitWebDriver in a display of its own. Now and then, with
+// the other browsers starting beside it, MiniBrowser never answers its driver: it is started
+// once more before the tests give up on it.
 export async function launchWebKit() {
   // Debian keeps it in the folder of the machine's architecture.
   const browserPath = process.env.MINIBROWSER || readdirSync('/usr/lib')
     .map((arch) => `/usr/lib/${arch}/webkit2gtk-4.1/MiniBrowser`).find((p) => existsSync(p));
   if (!browserPath) throw new Error('no MiniBrowser found: install webkit2gtk-driver (scripts/setup browsers) or set MINIBROWSER');
+  try {
+    return await startWebKit(browserPath);
+  } catch (e) {
+    if (!e.message.startsWith('MiniBrowser did not start')) throw e;
+    process.stderr.write(`${e.message}; starting it again\n`);
+    return startWebKit(browserPath);
+  }
+}
+
+async function startWebKit(browserPath) {
   // A virtual X display of its own: Xvfb picks a free one and names it, so that runs side by
   // side never share one.
   const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x800x24', '-nolisten', 'tcp'], {
@@ -100,7 +112,8 @@ export async function launchWebKit() {
   // Its own process group, so that ending it ends the browser it started too.
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
     detached: true, stdio: ['ignore', 'ignore', 'pipe'],
-    env: { ...process.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: 'disabled:' },
+    // No desktop session here: no session bus, no accessibility bus to wait for.
+    env: { ...process.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: 'disabled:', NO_AT_BRIDGE: '1' },
   });
   driver.stderr.on('data', (chunk) => { log = (log + chunk).slice(-4000); });
   const stop = () => {
@@ -127,7 +140,7 @@ export async function launchWebKit() {
     // A browser that never comes up fails the tests rather than holding them up.
     let timer;
     const wd = await Promise.race([session, new Promise((_, reject) => {
-      timer = setTimeout(() => reject(new Error(`MiniBrowser did not start: ${log}`)), 30000);
+      timer = setTimeout(() => reject(new Error(`MiniBrowser did not start in 20 s ${log}`)), 20000);
     })]).finally(() => clearTimeout(timer));
     // The window's outer size: the page gets the window less the browser's own bars.
     await wd.manage().window().setRect({ ...WINDOW, x: 0, y: 0 });
