@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 WERROR ?= ON
 
-.PHONY: play test setup build cli bench memory search clean web serve e2e screenshots size
+.PHONY: play test setup build cli bench memory search clean web serve browsers e2e screenshots lighthouse size
 
 setup:
 	@scripts/setup
@@ -52,16 +52,27 @@ web:
 serve: web
 	@python3 hosts/web/serve.py --dir $(WEB_OUT) --host $(HOST) --port $(PORT)
 
-# playwright-core only, from the lock file: it drives Debian's Chromium, no browser download.
+# From the lock file, and no browser download: playwright-core drives Debian's Chromium,
+# puppeteer-core its Firefox ESR and selenium-webdriver its WebKitGTK; lighthouse audits.
 $(E2E)/node_modules/.package-lock.json: $(E2E)/package-lock.json $(E2E)/package.json
 	@scripts/setup web
-	@cd $(E2E) && npm ci --no-audit --no-fund --loglevel=error
+	@cd $(E2E) && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 
-e2e: web $(E2E)/node_modules/.package-lock.json
-	@cd $(E2E) && node --test game.test.mjs
+# The engines the browser tests drive, from Debian: Chromium, Firefox ESR, WebKitGTK.
+browsers:
+	@scripts/setup browsers
 
-screenshots: web $(E2E)/node_modules/.package-lock.json
+e2e: web browsers $(E2E)/node_modules/.package-lock.json
+	@python3 $(E2E)/serve_test.py
+	@cd $(E2E) && node --test game.test.mjs firefox.test.mjs webkit.test.mjs
+
+screenshots: web browsers $(E2E)/node_modules/.package-lock.json
 	@cd $(E2E) && node screenshots.mjs
+
+# Lighthouse's mobile audit (its phone on a slow 4G link, simulated) of the game as make play
+# serves it, in Debian's Chromium: the performance score and the largest paint, median of three.
+lighthouse: web browsers $(E2E)/node_modules/.package-lock.json
+	@cd $(E2E) && node lighthouse.mjs 3
 
 size: web
 	@cd $(WEB_OUT) && total=0; ztotal=0; \

@@ -50,7 +50,9 @@ describe('start-up', () => {
   test('reaches the main menu, served with its types and policy, and then does nothing', async (t) => {
     const wasm = [];
     const p = await phone(browser);
-      p.page.on('response', (r) => { if (r.url().endsWith('.wasm')) wasm.push(r.headers()['content-type']); });
+      p.page.on('response', (r) => {
+        if (r.url().endsWith('.wasm')) wasm.push(`${r.headers()['content-type']}, ${r.headers()['content-encoding']}`);
+      });
     await p.context.addInitScript(() => {
       const raf = window.requestAnimationFrame.bind(window);
       window.__rafs = 0;
@@ -63,7 +65,8 @@ describe('start-up', () => {
     assert.match(csp, /script-src 'self' 'wasm-unsafe-eval'/);
     assert.match(csp, new RegExp(`frame-src https://${videoHost.replaceAll('.', '\\.')}(;|$)`));
     assert.match(csp, /default-src 'self'/);
-    assert.deepEqual(wasm, ['application/wasm']);
+    // Fetched once, and compressed: brotli, which Chromium accepts.
+    assert.deepEqual(wasm, ['application/wasm, br']);
 
     const s = await scene(page);
     assert.equal(s.screen, 5);

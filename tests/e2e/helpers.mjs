@@ -40,12 +40,27 @@ export async function launchBrowser() {
   });
 }
 
-// The game's own server on a free loopback port.
-export async function startServer() {
+// The game's own server on a free loopback port. With `logged`, the requests it answers are
+// kept, as {method, path, status}, in `requests`, instead of being printed.
+export async function startServer({ logged = false } = {}) {
   if (!existsSync(path.join(webDir, 'index.html'))) throw new Error(`no web build in ${webDir}: run make web`);
-  const child = spawn('python3', [path.join(root, 'hosts/web/serve.py'), '--dir', webDir, '--port', '0', '--quiet'], {
-    stdio: ['ignore', 'pipe', 'inherit'],
+  const args = [path.join(root, 'hosts/web/serve.py'), '--dir', webDir, '--port', '0'];
+  const child = spawn('python3', logged ? args : [...args, '--quiet'], {
+    stdio: ['ignore', 'pipe', logged ? 'pipe' : 'inherit'],
   });
+  const requests = [];
+  if (logged) {
+    let rest = '';
+    child.stderr.on('data', (chunk) => {
+      const lines = (rest + chunk).split('\n');
+      rest = lines.pop();
+      for (const line of lines) {
+        const m = line.match(/"(\w+) (\S+) HTTP\/[\d.]+" (\d+)/);
+        if (m) requests.push({ method: m[1], path: m[2], status: Number(m[3]) });
+        else process.stderr.write(`${line}\n`);
+      }
+    });
+  }
   const url = await new Promise((resolve, reject) => {
     let out = '';
     child.stdout.on('data', (chunk) => {
@@ -55,7 +70,7 @@ export async function startServer() {
     });
     child.on('exit', (code) => reject(new Error(`the server stopped (exit ${code})`)));
   });
-  return { url, close: () => child.kill() };
+  return { url, requests, close: () => child.kill() };
 }
 
 // A landscape phone with touch. `seed` is put in localStorage before the page's own script runs
