@@ -74,12 +74,15 @@ screenshots: web browsers $(E2E)/node_modules/.package-lock.json
 lighthouse: web browsers $(E2E)/node_modules/.package-lock.json
 	@cd $(E2E) && node lighthouse.mjs 3
 
+# What a phone downloads: each file as built and as the server sends it (the copies made by the
+# build), brotli to a browser that takes it, gzip to one that takes only that.
 size: web
-	@cd $(WEB_OUT) && total=0; ztotal=0; \
+	@cd $(WEB_OUT) && total=0; btotal=0; ztotal=0; \
 	  for f in index.html fourteen_rooms.js fourteen_rooms.wasm; do \
-	    raw=$$(wc -c < $$f); gz=$$(gzip -9c $$f | wc -c); total=$$((total + raw)); ztotal=$$((ztotal + gz)); \
-	    printf '%-22s %8d bytes %8d gzip\n' $$f $$raw $$gz; \
-	  done; printf '%-22s %8d bytes %8d gzip\n' total $$total $$ztotal
+	    raw=$$(wc -c < $$f); br=$$(wc -c < $$f.br); gz=$$(wc -c < $$f.gz); \
+	    total=$$((total + raw)); btotal=$$((btotal + br)); ztotal=$$((ztotal + gz)); \
+	    printf '%-22s %8d bytes %8d brotli %8d gzip\n' $$f $$raw $$br $$gz; \
+	  done; printf '%-22s %8d bytes %8d brotli %8d gzip\n' total $$total $$btotal $$ztotal
 
 RELEASE_TREE := cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFR_BENCH=ON -DFR_TESTS=OFF >/dev/null
 
