@@ -232,28 +232,30 @@ TEST(Room6Art, ContentTheLocksCannotTakeIsRefused) {
 }
 
 // Every screen that draws drawer 4's lock shows its placed digits until it is solved (behind
-// an open drawer 3 only its lower part shows), then its combination, open or shut. The drawers'
-// numbers are digits too, so the lock is read where it stands.
+// an open drawer 3 it is hidden, solved or not), then its combination, open or shut. The
+// drawers' numbers are digits too, so the lock is read where it stands.
 TEST_F(Room6, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
   using testing_support::shownDigits;
   const auto& c = rooms::room6Content();
   const std::string start(c.drawerStart), combination(c.drawerCombination);
-  const rt::Rect shut{395, 300, 100, 60}, pulled{398, 355, 110, 60};
+  const rt::Rect shut{395, 228, 100, 46}, pulled{400, 338, 115, 50};
   for (int n : {161, 162, 163, 164}) {
     root().showScreen(n);
     EXPECT_EQ(shownDigits(root(), shut), start) << "screen " << n << " before";
   }
   root().showScreen(165);
-  EXPECT_NE(shownDigits(root(), shut), combination) << "screen 165 before";
+  EXPECT_EQ(shownDigits(root(), shut), "") << "screen 165 before";
   root().showScreen(168);
   for (std::size_t k = 0; k < 3; ++k)
     while (screen() == 168 && thing("locktxt" + std::to_string(k + 1) + "_6").text[0] != combination[k])
       tap("lockbtn" + std::to_string(k + 1) + "_6");
   ASSERT_TRUE(flag(ilock_6));
-  for (int n : {161, 162, 163, 164, 165}) {
+  for (int n : {161, 162, 163, 164}) {
     root().showScreen(n);
     EXPECT_EQ(shownDigits(root(), shut), combination) << "screen " << n;
   }
+  root().showScreen(165);
+  EXPECT_EQ(shownDigits(root(), shut), "") << "screen 165";
   for (int n : {166, 167}) {
     root().showScreen(n);
     EXPECT_EQ(shownDigits(root(), pulled), combination) << "screen " << n;
