@@ -188,63 +188,62 @@ std::vector<rt::Point> ellipsePts(float cx, float cy, float rx, float ry, int n 
 enum class Part : std::uint8_t { Box, Oval, Bar, Poly };
 struct PortraitPart {
   Part kind;
-  float a, b, c, d, e;
+  std::int16_t a, b, c, d, e;  // thousandths (a polygon's first point and count as they are)
   rt::Rgb fill;
 };
 
-constexpr float kF = 0.075f, kE = 0.014f;  // the frame's bevel and its inner edge
-constexpr rt::Point kPortraitPoints[] = {
+constexpr std::int16_t kPortraitPoints[][2] = {
     // coat
-    {0.14f, 1}, {0.18f, 0.84f}, {0.3f, 0.72f}, {0.7f, 0.72f}, {0.82f, 0.84f}, {0.86f, 1},
+    {140, 1000}, {180, 840}, {300, 720}, {700, 720}, {820, 840}, {860, 1000},
     // collar, tie
-    {0.4f, 0.72f}, {0.6f, 0.72f}, {0.5f, 0.9f},
-    {0.48f, 0.74f}, {0.52f, 0.74f}, {0.545f, 0.9f}, {0.5f, 0.95f}, {0.455f, 0.9f},
+    {400, 720}, {600, 720}, {500, 900},
+    {480, 740}, {520, 740}, {545, 900}, {500, 950}, {455, 900},
     // hair parted on his left, the fringe swept across
-    {0.31f, 0.44f}, {0.3f, 0.31f}, {0.35f, 0.22f}, {0.45f, 0.17f}, {0.58f, 0.18f}, {0.67f, 0.24f}, {0.7f, 0.34f},
-    {0.69f, 0.44f}, {0.655f, 0.34f}, {0.6f, 0.29f}, {0.44f, 0.3f}, {0.36f, 0.35f}, {0.335f, 0.44f},
+    {310, 440}, {300, 310}, {350, 220}, {450, 170}, {580, 180}, {670, 240}, {700, 340},
+    {690, 440}, {655, 340}, {600, 290}, {440, 300}, {360, 350}, {335, 440},
     // nose, moustache, mouth
-    {0.5f, 0.43f}, {0.47f, 0.51f}, {0.525f, 0.51f},
-    {0.43f, 0.545f}, {0.5f, 0.525f}, {0.57f, 0.545f}, {0.56f, 0.565f}, {0.5f, 0.55f}, {0.44f, 0.565f},
-    {0.45f, 0.58f}, {0.55f, 0.58f}, {0.5f, 0.615f},
+    {500, 430}, {470, 510}, {525, 510},
+    {430, 545}, {500, 525}, {570, 545}, {560, 565}, {500, 550}, {440, 565},
+    {450, 580}, {550, 580}, {500, 615},
     // the gilt frame's four bevels, lit from above
-    {0, 0}, {1, 0}, {1 - kF, kF}, {kF, kF},
-    {0, 1}, {kF, 1 - kF}, {1 - kF, 1 - kF}, {1, 1},
-    {0, 0}, {kF, kF}, {kF, 1 - kF}, {0, 1},
-    {1, 0}, {1, 1}, {1 - kF, 1 - kF}, {1 - kF, kF},
+    {0, 0}, {1000, 0}, {925, 75}, {75, 75},
+    {0, 1000}, {75, 925}, {925, 925}, {1000, 1000},
+    {0, 0}, {75, 75}, {75, 925}, {0, 1000},
+    {1000, 0}, {1000, 1000}, {925, 925}, {925, 75},
 };
 
 constexpr rt::Rgb kSkin = 0xF0C29E, kSkinShade = 0xD9A27E, kHair = 0x5A3A22;
 // A gentleman in a gilt frame. Something of him or his room lies in every sixteenth, so each
 // tile shows which way is up.
 constexpr PortraitPart kPortraitParts[] = {
-    {Part::Box, 0, 0, 1, 1, 0, 0x2F5D62},
-    {Part::Oval, 0.5f, 0.5f, 0.36f, 0.42f, 0, 0x3F7A7E},
+    {Part::Box, 0, 0, 1000, 1000, 0, 0x2F5D62},
+    {Part::Oval, 500, 500, 360, 420, 0, 0x3F7A7E},
     // A lamp glowing at the top left and a window at the top right of his room.
-    {Part::Oval, 0.2f, 0.2f, 0.075f, 0.075f, 0, 0xF2C94C},
-    {Part::Bar, 0.2f, 0.28f, 0.2f, 0.46f, 0.025f, 0xB08A3C},
-    {Part::Box, 0.74f, 0.12f, 0.9f, 0.32f, 0, 0xBFE3F2},
-    {Part::Bar, 0.82f, 0.12f, 0.82f, 0.32f, 0.015f, 0x6B4A2A},
-    {Part::Bar, 0.74f, 0.22f, 0.9f, 0.22f, 0.015f, 0x6B4A2A},
+    {Part::Oval, 200, 200, 75, 75, 0, 0xF2C94C},
+    {Part::Bar, 200, 280, 200, 460, 25, 0xB08A3C},
+    {Part::Box, 740, 120, 900, 320, 0, 0xBFE3F2},
+    {Part::Bar, 820, 120, 820, 320, 15, 0x6B4A2A},
+    {Part::Bar, 740, 220, 900, 220, 15, 0x6B4A2A},
     // A book on a side table at the bottom left, a plant at the bottom right.
-    {Part::Box, 0.1f, 0.8f, 0.26f, 0.84f, 0, 0x6B4A2A},
-    {Part::Box, 0.12f, 0.72f, 0.24f, 0.8f, 0, 0xC24A3A},
-    {Part::Oval, 0.86f, 0.74f, 0.06f, 0.08f, 0, 0x4E9A5B},
-    {Part::Box, 0.83f, 0.8f, 0.89f, 0.9f, 0, 0xB5653A},
+    {Part::Box, 100, 800, 260, 840, 0, 0x6B4A2A},
+    {Part::Box, 120, 720, 240, 800, 0, 0xC24A3A},
+    {Part::Oval, 860, 740, 60, 80, 0, 0x4E9A5B},
+    {Part::Box, 830, 800, 890, 900, 0, 0xB5653A},
     // Coat, collar and tie; his face.
     {Part::Poly, 0, 6, 0, 0, 0, 0x7B2D3A},
     {Part::Poly, 6, 3, 0, 0, 0, 0xF4EFE6},
     {Part::Poly, 9, 5, 0, 0, 0, 0xD9A441},
-    {Part::Box, 0.44f, 0.6f, 0.56f, 0.74f, 0, kSkinShade},
-    {Part::Oval, 0.32f, 0.44f, 0.04f, 0.06f, 0, kSkinShade},
-    {Part::Oval, 0.68f, 0.44f, 0.04f, 0.06f, 0, kSkinShade},
-    {Part::Oval, 0.5f, 0.43f, 0.18f, 0.22f, 0, kSkin},
+    {Part::Box, 440, 600, 560, 740, 0, kSkinShade},
+    {Part::Oval, 320, 440, 40, 60, 0, kSkinShade},
+    {Part::Oval, 680, 440, 40, 60, 0, kSkinShade},
+    {Part::Oval, 500, 430, 180, 220, 0, kSkin},
     {Part::Poly, 14, 13, 0, 0, 0, kHair},
-    {Part::Bar, 0.39f, 0.375f, 0.465f, 0.365f, 0.02f, kHair},
-    {Part::Bar, 0.535f, 0.365f, 0.61f, 0.375f, 0.02f, kHair},
-    {Part::Oval, 0.425f, 0.41f, 0.036f, 0.022f, 0, kWhite},
-    {Part::Oval, 0.575f, 0.41f, 0.036f, 0.022f, 0, kWhite},
-    {Part::Oval, 0.432f, 0.412f, 0.015f, 0.015f, 0, 0x2A2A2A},
-    {Part::Oval, 0.582f, 0.412f, 0.015f, 0.015f, 0, 0x2A2A2A},
+    {Part::Bar, 390, 375, 465, 365, 20, kHair},
+    {Part::Bar, 535, 365, 610, 375, 20, kHair},
+    {Part::Oval, 425, 410, 36, 22, 0, kWhite},
+    {Part::Oval, 575, 410, 36, 22, 0, kWhite},
+    {Part::Oval, 432, 412, 15, 15, 0, 0x2A2A2A},
+    {Part::Oval, 582, 412, 15, 15, 0, 0x2A2A2A},
     {Part::Poly, 27, 3, 0, 0, 0, kSkinShade},
     {Part::Poly, 30, 6, 0, 0, 0, kHair},
     {Part::Poly, 36, 3, 0, 0, 0, 0xB5483B},
@@ -253,10 +252,10 @@ constexpr PortraitPart kPortraitParts[] = {
     {Part::Poly, 43, 4, 0, 0, 0, 0x7E5A1C},
     {Part::Poly, 47, 4, 0, 0, 0, 0xC9A03F},
     {Part::Poly, 51, 4, 0, 0, 0, 0xA77F2C},
-    {Part::Box, kF, kF, 1 - kF, kF + kE, 0, 0x3A2A12},
-    {Part::Box, kF, 1 - kF - kE, 1 - kF, 1 - kF, 0, 0x3A2A12},
-    {Part::Box, kF, kF, kF + kE, 1 - kF, 0, 0x3A2A12},
-    {Part::Box, 1 - kF - kE, kF, 1 - kF, 1 - kF, 0, 0x3A2A12},
+    {Part::Box, 75, 75, 925, 89, 0, 0x3A2A12},
+    {Part::Box, 75, 911, 925, 925, 0, 0x3A2A12},
+    {Part::Box, 75, 75, 89, 925, 0, 0x3A2A12},
+    {Part::Box, 911, 75, 925, 925, 0, 0x3A2A12},
 };
 
 const std::vector<PictureShape>& portraitShapes() {
@@ -264,20 +263,19 @@ const std::vector<PictureShape>& portraitShapes() {
     std::vector<PictureShape> s;
     for (const PortraitPart& p : kPortraitParts) {
       std::vector<rt::Point> pts;
+      const float a = p.a / 1000.0f, b = p.b / 1000.0f, c = p.c / 1000.0f, d = p.d / 1000.0f, e = p.e / 1000.0f;
       switch (p.kind) {
-        case Part::Box: pts = {{p.a, p.b}, {p.c, p.b}, {p.c, p.d}, {p.a, p.d}}; break;
-        case Part::Oval: pts = ellipsePts(p.a, p.b, p.c, p.d); break;
+        case Part::Box: pts = {{a, b}, {c, b}, {c, d}, {a, d}}; break;
+        case Part::Oval: pts = ellipsePts(a, b, c, d); break;
         case Part::Bar: {
-          const float dx = p.c - p.a, dy = p.d - p.b, len = std::sqrt(dx * dx + dy * dy);
-          const float nx = -dy / len * p.e / 2, ny = dx / len * p.e / 2;
-          pts = {{p.a + nx, p.b + ny}, {p.c + nx, p.d + ny}, {p.c - nx, p.d - ny}, {p.a - nx, p.b - ny}};
+          const float dx = c - a, dy = d - b, len = std::sqrt(dx * dx + dy * dy);
+          const float nx = -dy / len * e / 2, ny = dx / len * e / 2;
+          pts = {{a + nx, b + ny}, {c + nx, d + ny}, {c - nx, d - ny}, {a - nx, b - ny}};
           break;
         }
-        case Part::Poly: {
-          const auto first = static_cast<std::size_t>(p.a);
-          pts.assign(kPortraitPoints + first, kPortraitPoints + first + static_cast<std::size_t>(p.b));
+        case Part::Poly:
+          for (int k = p.a; k < p.a + p.b; ++k) pts.push_back({kPortraitPoints[k][0] / 1000.0f, kPortraitPoints[k][1] / 1000.0f});
           break;
-        }
       }
       s.push_back({std::move(pts), p.fill});
     }
