@@ -499,18 +499,13 @@ rt::Look coinSlot(rt::Rect r) {
 
 // ---- the clue ----------------------------------------------------------------------------
 
+// The lock's combination must be three digits the wheels reach by plain steps from their start
+// (a wheel passing 9 is never compared), and the lock must not stand open as placed.
 void checkContent(const Room5Content& c) {
-  auto digits = [](std::string_view s) {
-    return s.size() == 3 && std::all_of(s.begin(), s.end(), [](char d) { return d >= '0' && d <= '9'; });
-  };
-  if (!digits(c.lockStart) || !digits(c.lockCombination))
-    throw std::invalid_argument("room 5's drawer lock has three wheels of digits: start \"" + std::string(c.lockStart) +
-                                "\", combination \"" + std::string(c.lockCombination) + "\"");
-  for (std::size_t i = 0; i < 3; ++i)
-    if (c.lockCombination[i] < c.lockStart[i])
-      throw std::invalid_argument("room 5's wheel " + std::to_string(i + 1) + " would have to wrap past 9 to reach " +
-                                  std::string(1, c.lockCombination[i]));
-  if (c.lockCombination == c.lockStart) throw std::invalid_argument("room 5's lock would stand open as placed");
+  bool ok = c.lockStart.size() == 3 && c.lockCombination.size() == 3 && c.lockCombination != c.lockStart;
+  for (std::size_t i = 0; ok && i < 3; ++i)
+    ok = c.lockStart[i] >= '0' && c.lockCombination[i] >= c.lockStart[i] && c.lockCombination[i] <= '9';
+  if (!ok) throw std::invalid_argument("room 5's drawer lock needs three digits, each reached from its wheel's start without a wrap");
 }
 
 // ---- screens -----------------------------------------------------------------------------
@@ -593,21 +588,36 @@ void mainView(rt::Stage& stage, const Room5Content& c) {
   place(s, "table1_5", kMainTable, std::move(t));
 }
 
-void fridgeView(rt::Stage& stage, int n, std::string_view caption, bool open, bool chocThere) {
+// The fridge and the closet: each stands against the wall beside the counter, shut, or open
+// on its inside with its door swung out and what it holds.
+struct Tall {
+  rt::Rect r, thing, beside;
+  rt::Rgb colour;
+  void (*front)(rt::Look&, rt::Rect);
+  void (*inside)(rt::Look&, rt::Rect);
+  rt::Rect (*door)(rt::Rect);
+  rt::Look (*doorLook)(rt::Rect);
+  const char *open, *close, *take, *item;
+};
+constexpr Tall kFridgeTall{kFridge, kFridgeChoc, {560, 206, 400, 214}, kEnamel, fridgeFront, fridgeInside, fridgeDoorOpen, fridgeDoorLook,
+                           "openfridge_5", "closefridge_5", "getchoc1_5", "Choc15"};
+constexpr Tall kClosetTall{kCloset, kClosetChoc, {524, 206, 420, 214}, kP.woodDark, closetFront, closetInside, closetDoorOpen, closetDoorLook,
+                           "opencloset_5", "closecloset_5", "getchoc2_5", "Choc25"};
+
+void tallView(rt::Stage& stage, int n, std::string_view caption, const Tall& t, bool open, bool itemThere) {
   const float d = depthToWall(kNear, 420);
   rt::Look bg = roomShell(kRoom, kNear);
-  wallShadow(bg, {70, 60, 110, 90}, kNear.light);
-  add(bg, pictureFrame({70, 60, 110, 90}, 0xFFE9B0, kP));
-  units(bg, kNear, {560, 206, 400, 214});
-  footShadow(bg, kNear, {kFridge, d});
+  units(bg, kNear, t.beside);
+  footShadow(bg, kNear, {t.r, d});
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   if (!open) {
-    place(s, "openfridge_5", kFridge, standingBox(kNear, kFridge, d, kEnamel, fridgeFront));
+    place(s, t.open, t.r, standingBox(kNear, t.r, d, t.colour, t.front));
     return;
   }
-  add(s.background, standingBox(kNear, kFridge, d, kEnamel, fridgeInside));
-  if (chocThere) place(s, "getchoc1_5", kFridgeChoc, itemLying(kFridgeChoc, "Choc15", 100, 0.8f));
-  place(s, "closefridge_5", fridgeDoorOpen(kFridge), lit(fridgeDoorLook(kFridge), fridgeDoorOpen(kFridge), kNear));
+  add(s.background, standingBox(kNear, t.r, d, t.colour, t.inside));
+  const rt::Rect door = t.door(t.r);
+  if (itemThere) place(s, t.take, t.thing, itemLying(t.thing, t.item, 100, 0.8f));
+  place(s, t.close, door, lit(t.doorLook(t.r), door, kNear));
 }
 
 void portraitView(rt::Stage& stage, int n, std::string_view caption, bool coinThere) {
@@ -664,22 +674,6 @@ void cakeView(rt::Stage& stage, int n, std::string_view caption, bool cut, bool 
   if (keyThere) place(s, "getkey_5", kCakeKey, itemLying(kCakeKey, "Key5", 128, 0.7f));
 }
 
-void closetView(rt::Stage& stage, int n, std::string_view caption, bool open, bool chocThere) {
-  const float d = depthToWall(kNear, 420);
-  rt::Look bg = roomShell(kRoom, kNear);
-  // The counter on its right, as it stands in the kitchen.
-  units(bg, kNear, {524, 206, 420, 214});
-  footShadow(bg, kNear, {kCloset, d});
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  if (!open) {
-    place(s, "opencloset_5", kCloset, standingBox(kNear, kCloset, d, kP.woodDark, closetFront));
-    return;
-  }
-  add(s.background, standingBox(kNear, kCloset, d, kP.woodDark, closetInside));
-  place(s, "closecloset_5", closetDoorOpen(kCloset), lit(closetDoorLook(kCloset), closetDoorOpen(kCloset), kNear));
-  if (chocThere) place(s, "getchoc2_5", kClosetChoc, itemLying(kClosetChoc, "Choc25", 100, 0.8f));
-}
-
 // The chest of drawers under the worktop, seen from above; `open` is -1 (both shut), 0 (the
 // locked upper one) or 1 (the lower one), and what lies in the open drawer.
 void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bool itemThere, const Room5Content& c) {
@@ -731,16 +725,7 @@ void lockView(rt::Stage& stage, const Room5Content& c) {
   verticalFill(bg, 0x50565E, 0x2A2E33);
   text(bg, {kWheelLeft - 20, kWheelTop - 52, plateW, 34}, "Drawer lock", 24, kEnamel, rt::Align::Centre, true);
   rt::ScreenDef& s = begin(stage, 135, "Drawer lock", std::move(bg), "back_btn14");
-  const rt::TextStyle digits{.fontSize = 64, .ink = 0x222222, .align = rt::Align::Centre, .bold = true};
-  for (int k = 1; k <= 3; ++k) {
-    const rt::Rect w = wheelRect(k);
-    rt::Look wheel = lockWheel(w);
-    roundRect(wheel, lockWheelWindow(w), 6, kEnamel, kSteelDark, 2);
-    place(s, numbered("lockbtn", k, "_5"), w, std::move(wheel));
-    // Over the wheel, so it shows; a display takes no tap of its own, so the wheel gets it.
-    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_5"), lockWheelWindow(w),
-                                       std::string(1, c.lockStart[static_cast<std::size_t>(k - 1)]), digits));
-  }
+  lockWheels(s, "_5", wheelRect(1), kWheelW + kWheelGap, c.lockStart, 64);
 }
 
 // The oven: shut, or open with nothing, the chocolate, or the melted chocolate and its coin.
@@ -843,9 +828,8 @@ void slotView(rt::Stage& stage, int n, std::string_view caption, bool cardIn) {
   roundRect(bg, inset(kSlotPanel, 12), 12, 0x5D646D);
   shade(bg, from, {120, 0, 500, 470}, kPendant);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn15");
+  rt::Look slot = cardSlot(kCardSlot);
   if (cardIn) {
-    rt::Look slot;
-    slotPlate(slot, kCardSlot);
     // The card stands half in the slot, the lamp beside it lit.
     add(slot, item({kCardSlot.x + 70, kCardSlot.y - 60, kCardSlot.w - 140, kCardSlot.w - 140}, "Card5"));
     rect(slot, {kCardSlot.x + 30, kCardSlot.y + 24, kCardSlot.w - 60, 40}, kSlate);
@@ -853,7 +837,7 @@ void slotView(rt::Stage& stage, int n, std::string_view caption, bool cardIn) {
     ellipse(slot, {kCardSlot.x + kCardSlot.w - 40, kCardSlot.y + 60, 22, 22}, 0x4CD16A);
     add(s.background, slot);
   } else {
-    place(s, "insertcard_5", kCardSlot, cardSlot(kCardSlot));
+    place(s, "insertcard_5", kCardSlot, std::move(slot));
   }
   place(s, "insertcoins_5", kCoinSlot, coinSlot(kCoinSlot));
 }
@@ -910,41 +894,78 @@ void chocolateClue(rt::StateDef& cleanState, rt::Rect panel, const Room5Content&
                                          })));
 }
 
+namespace {
+
+// Every screen of the room: which view it is, that view's two settings and the caption. One
+// table and one maker, where a maker per screen would cost the download its own code each.
+enum class V : std::uint8_t { Main, Tall, Portrait, Table, Cake, Drawers, Lock, Oven, Rack, Sink, Door, Slot, DoorOpen };
+struct ScreenOf {
+  std::uint8_t n;
+  V view;
+  std::int8_t a, b;
+  const char* caption;
+};
+constexpr ScreenOf kScreens[] = {
+    {115, V::Main, 0, 0, "Kitchen"},
+    {116, V::Tall, 0, 0, "Fridge"},
+    {117, V::Tall, 0, 3, "Fridge (open, chocolate)"},
+    {118, V::Tall, 0, 1, "Fridge (open)"},
+    {119, V::Portrait, 1, 0, "Portrait (coin)"},
+    {120, V::Portrait, 0, 0, "Portrait"},
+    {121, V::Table, 0, 0, "Table"},
+    {122, V::Table, 1, 1, "Table (chair moved, cloth)"},
+    {123, V::Table, 1, 0, "Table (chair moved)"},
+    {124, V::Cake, 0, 0, "Cake"},
+    {125, V::Cake, 1, 1, "Cake (cut, key)"},
+    {126, V::Cake, 1, 0, "Cake (cut)"},
+    {127, V::Tall, 1, 0, "Closet"},
+    {128, V::Tall, 1, 3, "Closet (open, chocolate)"},
+    {129, V::Tall, 1, 1, "Closet (open)"},
+    {130, V::Drawers, -1, 0, "Drawers"},
+    {131, V::Drawers, 1, 1, "Lower drawer (open, knife)"},
+    {132, V::Drawers, 1, 0, "Lower drawer (open)"},
+    {133, V::Drawers, 0, 1, "Upper drawer (open, card)"},
+    {134, V::Drawers, 0, 0, "Upper drawer (open)"},
+    {135, V::Lock, 0, 0, "Drawer lock"},
+    {136, V::Oven, 0, 0, "Oven"},
+    {137, V::Oven, 1, 0, "Oven (open)"},
+    {138, V::Oven, 2, 0, "Oven (chocolate inside)"},
+    {139, V::Oven, 3, 0, "Oven (chocolate melted, coin)"},
+    {141, V::Rack, 1, 0, "Rack (coin)"},
+    {142, V::Rack, 0, 0, "Rack"},
+    {143, V::Sink, 1, 0, "Sink (coin)"},
+    {144, V::Sink, 0, 0, "Sink"},
+    {145, V::Door, 0, 0, "Door"},
+    {146, V::Slot, 0, 0, "Door slot"},
+    {147, V::Slot, 1, 0, "Door slot (card in)"},
+    {148, V::DoorOpen, 0, 0, "Door (open)"},
+};
+
+void screen(rt::Stage& stage, const Room5Content& c, const ScreenOf& e) {
+  const int n = e.n;
+  const std::string_view caption = e.caption;
+  switch (e.view) {
+    case V::Main: mainView(stage, c); break;
+    case V::Tall: tallView(stage, n, caption, e.a ? kClosetTall : kFridgeTall, e.b & 1, e.b & 2); break;
+    case V::Portrait: portraitView(stage, n, caption, e.a); break;
+    case V::Table: tableView(stage, n, caption, e.a, e.b); break;
+    case V::Cake: cakeView(stage, n, caption, e.a, e.b); break;
+    case V::Drawers: drawersView(stage, n, caption, e.a, e.b, c); break;
+    case V::Lock: lockView(stage, c); break;
+    case V::Oven: ovenView(stage, n, caption, static_cast<InOven>(e.a)); break;
+    case V::Rack: rackView(stage, n, caption, e.a); break;
+    case V::Sink: sinkView(stage, n, caption, e.a); break;
+    case V::Door: doorView(stage); break;
+    case V::Slot: slotView(stage, n, caption, e.a); break;
+    case V::DoorOpen: doorOpenView(stage); break;
+  }
+}
+
+}  // namespace
+
 void room5(rt::Stage& stage, const Room5Content& c) {
   checkContent(c);
-  later(stage, 115, [&] { mainView(stage, c); });
-  later(stage, 116, [&] { fridgeView(stage, 116, "Fridge", false, false); });
-  later(stage, 117, [&] { fridgeView(stage, 117, "Fridge (open, chocolate)", true, true); });
-  later(stage, 118, [&] { fridgeView(stage, 118, "Fridge (open)", true, false); });
-  later(stage, 119, [&] { portraitView(stage, 119, "Portrait (coin)", true); });
-  later(stage, 120, [&] { portraitView(stage, 120, "Portrait", false); });
-  later(stage, 121, [&] { tableView(stage, 121, "Table", false, false); });
-  later(stage, 122, [&] { tableView(stage, 122, "Table (chair moved, cloth)", true, true); });
-  later(stage, 123, [&] { tableView(stage, 123, "Table (chair moved)", true, false); });
-  later(stage, 124, [&] { cakeView(stage, 124, "Cake", false, false); });
-  later(stage, 125, [&] { cakeView(stage, 125, "Cake (cut, key)", true, true); });
-  later(stage, 126, [&] { cakeView(stage, 126, "Cake (cut)", true, false); });
-  later(stage, 127, [&] { closetView(stage, 127, "Closet", false, false); });
-  later(stage, 128, [&] { closetView(stage, 128, "Closet (open, chocolate)", true, true); });
-  later(stage, 129, [&] { closetView(stage, 129, "Closet (open)", true, false); });
-  later(stage, 130, [&] { drawersView(stage, 130, "Drawers", -1, false, c); });
-  later(stage, 131, [&] { drawersView(stage, 131, "Lower drawer (open, knife)", 1, true, c); });
-  later(stage, 132, [&] { drawersView(stage, 132, "Lower drawer (open)", 1, false, c); });
-  later(stage, 133, [&] { drawersView(stage, 133, "Upper drawer (open, card)", 0, true, c); });
-  later(stage, 134, [&] { drawersView(stage, 134, "Upper drawer (open)", 0, false, c); });
-  later(stage, 135, [&] { lockView(stage, c); });
-  later(stage, 136, [&] { ovenView(stage, 136, "Oven", InOven::Shut); });
-  later(stage, 137, [&] { ovenView(stage, 137, "Oven (open)", InOven::Empty); });
-  later(stage, 138, [&] { ovenView(stage, 138, "Oven (chocolate inside)", InOven::Bars); });
-  later(stage, 139, [&] { ovenView(stage, 139, "Oven (chocolate melted, coin)", InOven::Melted); });
-  later(stage, 141, [&] { rackView(stage, 141, "Rack (coin)", true); });
-  later(stage, 142, [&] { rackView(stage, 142, "Rack", false); });
-  later(stage, 143, [&] { sinkView(stage, 143, "Sink (coin)", true); });
-  later(stage, 144, [&] { sinkView(stage, 144, "Sink", false); });
-  later(stage, 145, [&] { doorView(stage); });
-  later(stage, 146, [&] { slotView(stage, 146, "Door slot", false); });
-  later(stage, 147, [&] { slotView(stage, 147, "Door slot (card in)", true); });
-  later(stage, 148, [&] { doorOpenView(stage); });
+  for (const ScreenOf& e : kScreens) later(stage, e.n, [&stage, &c, &e] { screen(stage, c, e); });
 }
 
 }  // namespace art

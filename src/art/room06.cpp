@@ -541,7 +541,6 @@ rt::Rect wheelRect(int k) {
   const float x = kLockPlate.x + (kLockPlate.w - total) / 2 + static_cast<float>(k - 1) * (kWheelW + kWheelGap);
   return {x, kLockPlate.y + (kLockPlate.h - kWheelH) / 2, kWheelW, kWheelH};
 }
-rt::Rect digitWindow(int k) { return lockWheelWindow(wheelRect(k)); }
 
 }  // namespace
 
@@ -551,19 +550,16 @@ namespace {
 
 // ---- the clues ---------------------------------------------------------------------------
 
+bool digitsFrom(std::string_view s, std::size_t n, char lowest) {
+  return s.size() == n && std::all_of(s.begin(), s.end(), [lowest](char d) { return d >= lowest && d <= '9'; });
+}
+
 void checkContent(const Room6Content& c) {
-  auto digits = [](std::string_view s, char lowest) {
-    return std::all_of(s.begin(), s.end(), [lowest](char d) { return d >= lowest && d <= '9'; });
-  };
-  if (c.laptopPassword.size() != 5 || !digits(c.laptopPassword, '1'))
-    throw std::invalid_argument("room 6's password must be five digits 1 to 9, not \"" + std::string(c.laptopPassword) + "\"");
-  if (c.drawerCombination.size() != 3 || !digits(c.drawerCombination, '0'))
-    throw std::invalid_argument("room 6's drawer lock takes three digits, not \"" + std::string(c.drawerCombination) + "\"");
-  if (c.drawerStart.size() != 3 || !digits(c.drawerStart, '0'))
-    throw std::invalid_argument("room 6's drawer lock starts on three digits, not \"" + std::string(c.drawerStart) + "\"");
+  if (!digitsFrom(c.laptopPassword, 5, '1') || !digitsFrom(c.drawerCombination, 3, '0') || !digitsFrom(c.drawerStart, 3, '0'))
+    throw std::invalid_argument("room 6 needs a password of five digits 1 to 9 and a drawer lock of three digits");
   bool turned = false;
   for (int t : c.tileTurns) {
-    if (t % 90 != 0) throw std::invalid_argument("room 6's tiles turn by quarters, not " + std::to_string(t));
+    if (t % 90 != 0) throw std::invalid_argument("room 6's tiles turn by quarters");
     turned = turned || rt::normaliseRotation(t) != 0;
   }
   if (!turned) throw std::invalid_argument("room 6's tiles all start upright: the puzzle could never be solved");
@@ -666,33 +662,9 @@ void startState(rt::StateDef& st) {
 }
 
 void keypadState(rt::StateDef& st) {
-  const Palette& sp = screenPalette();
   const rt::Rect s = puzzleScreen();
-  constexpr float kKey = 60, kGap = 8, kMargin = 20;
-  const float colX = s.x + kMargin + 3 * kKey + 2 * kGap + 16;
-  // The display over the digit keys; beside it, over the key column, the wrong mark's tag.
-  const rt::Rect display{s.x + kMargin, s.y + 12, colX - 8 - (s.x + kMargin), 52};
-  const rt::Rect wrongTag{colX, display.y, s.x + s.w - kMargin - colX, display.h};
-  const float top = display.y + display.h + 12;
-  const rt::Rect reset{colX, top, s.x + s.w - kMargin - colX, kKey};
-  const rt::Rect ok{colX, top + kKey + kGap, reset.w, 2 * kKey + kGap};
-
-  rt::Look displayLook;
-  roundRect(displayLook, display, 8, 0xE8F1F6, 0x0E2433, 2);
-  rt::TextStyle digits{.fontSize = 40, .ink = 0x123044, .align = rt::Align::Centre, .bold = true};
-  rt::NodeDef wp = rt::picture("wp_6", wrongMarkRect(display, wrongTag), wrongMark(display, wrongTag));
-  wp.opacity = 0;
-
   st.parts.clear();
-  st.parts.push_back(rt::textDisplay("pass6_txt", display, "", digits, std::move(displayLook)));
-  for (int d = 1; d <= 9; ++d) {
-    const rt::Rect r{s.x + kMargin + static_cast<float>((d - 1) % 3) * (kKey + kGap), top + static_cast<float>((d - 1) / 3) * (kKey + kGap),
-                     kKey, kKey};
-    st.parts.push_back(rt::hotspot(numbered("num", d, "_6"), r, button(r, std::to_string(d), sp)));
-  }
-  st.parts.push_back(rt::hotspot("passresetbtn_6", reset, button(reset, "C", sp)));
-  st.parts.push_back(rt::hotspot("passokbtn_6", ok, button(ok, "OK")));
-  st.parts.push_back(std::move(wp));  // last, so that when it shows its frame lies over the display's edge
+  keypad(st.parts, 6, {s.x + 20, s.y + 76, 60, 60}, 8, s.w - 40 - 3 * 68 - 16, 52, false, screenPalette(), 0xE8F1F6);
 }
 
 void tilesState(rt::StateDef& st, const Room6Content& c) {
@@ -954,12 +926,8 @@ void lockView(rt::Stage& stage, const Room6Content& c) {
   shade(bg, from, {96, 0, 548, 440}, kLampLight);
   roundRect(bg, kLockPlate, 18, kP.metal, mix(kP.metal, kBlack, 0.45f), 3);
   text(bg, {kLockPlate.x, kLockPlate.y + 6, kLockPlate.w, 40}, "Drawer 4", 26, kP.woodDark, rt::Align::Centre, true);
-  for (int k = 1; k <= 3; ++k) rect(bg, digitWindow(k), 0xF4EEDD, 0x1E1E1E, 2);
   rt::ScreenDef& s = begin(stage, 168, "Drawer 4 lock", std::move(bg), "back_btn18");
-  rt::TextStyle digit{.fontSize = 60, .ink = 0x1E1E1E, .align = rt::Align::Centre, .bold = true};
-  for (int k = 1; k <= 3; ++k)
-    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_6"), digitWindow(k), std::string(1, c.drawerStart[static_cast<std::size_t>(k - 1)]), digit));
-  for (int k = 1; k <= 3; ++k) place(s, numbered("lockbtn", k, "_6"), wheelRect(k), lockWheel(wheelRect(k)));
+  lockWheels(s, "_6", wheelRect(1), kWheelW + kWheelGap, c.drawerStart, 60);
 }
 
 // The sheet under the book; `step` 0 the book on it, 1 the book aside, 2 inked.
@@ -1083,39 +1051,79 @@ void portraitView(rt::Stage& stage) {
 
 }  // namespace
 
+namespace {
+
+// Every screen of the room: which view it is, that view's two settings and the caption. One
+// table and one maker, where a maker per screen would cost the download its own code each.
+enum class V : std::uint8_t { Main, Ashtray, Books, OpenBook, Closets, Desk, Drawers, Lock, Sheet, Laptop, Screen, Sofa, Door, DoorOpen, Portrait };
+struct ScreenOf {
+  std::uint8_t n;
+  V view;
+  std::int8_t a, b;
+  const char* caption;
+};
+constexpr ScreenOf kScreens[] = {
+    {150, V::Main, 0, 0, "Study"},
+    {151, V::Ashtray, 1, 0, "Ashtray (paper)"},
+    {152, V::Ashtray, 0, 0, "Ashtray"},
+    {153, V::Books, 0, 0, "Bookshelf"},
+    {154, V::OpenBook, 1, 0, "Book (open, memory card)"},
+    {155, V::OpenBook, 0, 0, "Book (open)"},
+    {156, V::Closets, 0, 0, "Closets"},
+    {157, V::Closets, 2, 0, "Closet 2 (open)"},
+    {158, V::Closets, 1, 1, "Closet 1 (open, ink)"},
+    {159, V::Closets, 1, 0, "Closet 1 (open)"},
+    {160, V::Desk, 0, 0, "Desk"},
+    {161, V::Drawers, 0, 0, "Desk drawers"},
+    {162, V::Drawers, 1, 0, "Drawer 1 (open)"},
+    {163, V::Drawers, 2, 1, "Drawer 2 (open, memory stick)"},
+    {164, V::Drawers, 2, 0, "Drawer 2 (open)"},
+    {165, V::Drawers, 3, 0, "Drawer 3 (open)"},
+    {166, V::Drawers, 4, 1, "Drawer 4 (open, key)"},
+    {167, V::Drawers, 4, 0, "Drawer 4 (open)"},
+    {168, V::Lock, 0, 0, "Drawer 4 lock"},
+    {169, V::Sheet, 0, 0, "Sheet (under the book)"},
+    {170, V::Sheet, 1, 0, "Sheet"},
+    {171, V::Sheet, 2, 0, "Sheet (inked)"},
+    {172, V::Laptop, 0, 0, "Laptop"},
+    {173, V::Laptop, 1, 0, "Laptop (memory stick in)"},
+    {174, V::Screen, 0, 0, "Laptop screen"},
+    {175, V::Sofa, 0, 0, "Sofa"},
+    {176, V::Sofa, 1, 1, "Sofa (pillow up, key)"},
+    {177, V::Sofa, 1, 0, "Sofa (pillow up)"},
+    {178, V::Door, 0, 0, "Door"},
+    {179, V::DoorOpen, 0, 0, "Door (open)"},
+    {180, V::Portrait, 0, 0, "Portrait"},
+};
+
+void screen(rt::Stage& stage, const Room6Content& c, const rt::WidgetClass& puzzle, const ScreenOf& e) {
+  const int n = e.n;
+  const std::string_view caption = e.caption;
+  switch (e.view) {
+    case V::Main: mainView(stage); break;
+    case V::Ashtray: ashtrayView(stage, n, caption, e.a); break;
+    case V::Books: booksView(stage); break;
+    case V::OpenBook: openBookView(stage, n, caption, e.a); break;
+    case V::Closets: closetsView(stage, n, caption, e.a, e.b); break;
+    case V::Desk: deskView(stage); break;
+    case V::Drawers: drawersView(stage, n, caption, e.a, e.b, c); break;
+    case V::Lock: lockView(stage, c); break;
+    case V::Sheet: sheetView(stage, n, caption, e.a, c); break;
+    case V::Laptop: laptopView(stage, n, caption, e.a); break;
+    case V::Screen: laptopScreenView(stage, puzzle); break;
+    case V::Sofa: sofaView(stage, n, caption, e.a, e.b); break;
+    case V::Door: doorClosedView(stage); break;
+    case V::DoorOpen: doorOpenView(stage); break;
+    case V::Portrait: portraitView(stage); break;
+  }
+}
+
+}  // namespace
+
 void room6(rt::Stage& stage, const Room6Content& content, const rt::WidgetClass& laptopPuzzleClass) {
   checkContent(content);
-  later(stage, 150, [&] { mainView(stage); });
-  later(stage, 151, [&] { ashtrayView(stage, 151, "Ashtray (paper)", true); });
-  later(stage, 152, [&] { ashtrayView(stage, 152, "Ashtray", false); });
-  later(stage, 153, [&] { booksView(stage); });
-  later(stage, 154, [&] { openBookView(stage, 154, "Book (open, memory card)", true); });
-  later(stage, 155, [&] { openBookView(stage, 155, "Book (open)", false); });
-  later(stage, 156, [&] { closetsView(stage, 156, "Closets", 0, false); });
-  later(stage, 157, [&] { closetsView(stage, 157, "Closet 2 (open)", 2, false); });
-  later(stage, 158, [&] { closetsView(stage, 158, "Closet 1 (open, ink)", 1, true); });
-  later(stage, 159, [&] { closetsView(stage, 159, "Closet 1 (open)", 1, false); });
-  later(stage, 160, [&] { deskView(stage); });
-  later(stage, 161, [&] { drawersView(stage, 161, "Desk drawers", 0, false, content); });
-  later(stage, 162, [&] { drawersView(stage, 162, "Drawer 1 (open)", 1, false, content); });
-  later(stage, 163, [&] { drawersView(stage, 163, "Drawer 2 (open, memory stick)", 2, true, content); });
-  later(stage, 164, [&] { drawersView(stage, 164, "Drawer 2 (open)", 2, false, content); });
-  later(stage, 165, [&] { drawersView(stage, 165, "Drawer 3 (open)", 3, false, content); });
-  later(stage, 166, [&] { drawersView(stage, 166, "Drawer 4 (open, key)", 4, true, content); });
-  later(stage, 167, [&] { drawersView(stage, 167, "Drawer 4 (open)", 4, false, content); });
-  later(stage, 168, [&] { lockView(stage, content); });
-  later(stage, 169, [&] { sheetView(stage, 169, "Sheet (under the book)", 0, content); });
-  later(stage, 170, [&] { sheetView(stage, 170, "Sheet", 1, content); });
-  later(stage, 171, [&] { sheetView(stage, 171, "Sheet (inked)", 2, content); });
-  later(stage, 172, [&] { laptopView(stage, 172, "Laptop", false); });
-  later(stage, 173, [&] { laptopView(stage, 173, "Laptop (memory stick in)", true); });
-  later(stage, 174, [&] { laptopScreenView(stage, laptopPuzzleClass); });
-  later(stage, 175, [&] { sofaView(stage, 175, "Sofa", false, false); });
-  later(stage, 176, [&] { sofaView(stage, 176, "Sofa (pillow up, key)", true, true); });
-  later(stage, 177, [&] { sofaView(stage, 177, "Sofa (pillow up)", true, false); });
-  later(stage, 178, [&] { doorClosedView(stage); });
-  later(stage, 179, [&] { doorOpenView(stage); });
-  later(stage, 180, [&] { portraitView(stage); });
+  for (const ScreenOf& e : kScreens)
+    later(stage, e.n, [&stage, &content, &laptopPuzzleClass, &e] { screen(stage, content, laptopPuzzleClass, e); });
 }
 
 }  // namespace art

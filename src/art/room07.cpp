@@ -103,21 +103,17 @@ constexpr rt::Rect kSafe{230, 60, 300, 320};
 constexpr rt::Rect kKeyInSafe{305, 196, 150, 56};
 
 // The lock.
-constexpr float kWheelW = 96, kWheelH = 120, kWheelGap = 24;
-constexpr float kWheelTop = 150;
+constexpr float kWheelW = 96, kWheelH = 230, kWheelGap = 24;
+constexpr float kWheelTop = 136;
 constexpr float kWheelsLeft = 400 - 2 * kWheelW - 1.5f * kWheelGap;
 
 // The treadmill.
 constexpr rt::Rect kTreadmill{90, 60, 560, 330};
 constexpr rt::Rect kBladeOnBelt{380, 270, 150, 64};
 
-// The keypad: the display over the digit keys and, beside it over the key column, the wrong
-// mark's tag.
+// The keypad: its digit keys, the display over them.
 constexpr float kKeyW = 84, kKeyH = 60, kKeyGap = 10;
 constexpr float kKeysLeft = 160, kKeysTop = 132;
-constexpr float kKeyColumnX = kKeysLeft + 3 * (kKeyW + kKeyGap) + 20;
-constexpr rt::Rect kPadDisplay{kKeysLeft, 40, kKeyColumnX - 8 - kKeysLeft, 72};
-constexpr rt::Rect kWrongTag{kKeyColumnX, 40, 110, 72};
 
 // The trampoline.
 constexpr rt::Rect kTrampoline{130, 120, 480, 270};
@@ -489,31 +485,22 @@ void chalkArrow(rt::Look& out, rt::Point a, rt::Point b) {
 
 // ---- content checks ------------------------------------------------------------------------
 
-bool allDigits(std::string_view s, char from) {
-  return std::all_of(s.begin(), s.end(), [from](char d) { return d >= from && d <= '9'; });
-}
 
 void checkContent(const Room7Content& c) {
   for (std::size_t i = 0; i < c.passwordBalls.size(); ++i) {
     const int b = c.passwordBalls[i];
-    if (b < 1 || b > 15) throw std::invalid_argument("room 7's balls are numbered 1 to 15, not " + std::to_string(b));
-    for (std::size_t j = 0; j < i; ++j)
-      if (c.passwordBalls[j] == b) throw std::invalid_argument("room 7's ball " + std::to_string(b) + " is drawn twice");
+    if (b < 1 || b > 15 || std::find(c.passwordBalls.begin(), c.passwordBalls.begin() + static_cast<std::ptrdiff_t>(i), b) !=
+                               c.passwordBalls.begin() + static_cast<std::ptrdiff_t>(i))
+      throw std::invalid_argument("room 7's balls are numbered 1 to 15, each drawn once");
   }
-  if (treadmillPassword(c).size() != 5)
-    throw std::invalid_argument("room 7's balls must spell five digits, not \"" + treadmillPassword(c) + "\"");
-  if (c.safeStart.size() != 4 || !allDigits(c.safeStart, '0'))
-    throw std::invalid_argument("room 7's safe wheels start on four digits, not \"" + std::string(c.safeStart) + "\"");
-  if (c.safeCombination.size() != 4 || !allDigits(c.safeCombination, '0'))
-    throw std::invalid_argument("room 7's safe combination must be four digits, not \"" +
-                                std::string(c.safeCombination) + "\"");
+  if (treadmillPassword(c).size() != 5) throw std::invalid_argument("room 7's balls must spell five digits");
   // A wheel that has to pass 9 -> 0 to reach its digit is never compared on that step; each
   // digit is reached by plain steps from where its wheel starts, and the lock does not open
   // before the player has turned anything.
-  for (std::size_t i = 0; i < 4; ++i)
-    if (c.safeCombination[i] < c.safeStart[i])
-      throw std::invalid_argument("room 7's safe wheel " + std::to_string(i + 1) + " would need a wrap");
-  if (c.safeCombination == c.safeStart) throw std::invalid_argument("room 7's safe would open untouched");
+  bool ok = c.safeStart.size() == 4 && c.safeCombination.size() == 4 && c.safeCombination != c.safeStart;
+  for (std::size_t i = 0; ok && i < 4; ++i)
+    ok = c.safeStart[i] >= '0' && c.safeCombination[i] >= c.safeStart[i] && c.safeCombination[i] <= '9';
+  if (!ok) throw std::invalid_argument("room 7's safe needs four digits, each reached from its wheel's start without a wrap");
 }
 
 
@@ -683,11 +670,8 @@ void safeView(rt::Stage& stage, int n, std::string_view caption, bool open, bool
     return;
   }
   add(s.background, lit(safe(kSafe, true, c.safeStart), kSafe, kWall));
-  const rt::Rect door = safeOpenDoor(kSafe);
-  rt::Look doorLook;
-  polygon(doorLook, {{door.x, door.y + door.h * 0.02f}, {door.x + door.w, door.y}, {door.x + door.w, door.y + door.h}, {door.x, door.y + door.h * 0.98f}},
-          mix(kSteel, kWhite, 0.15f), kSteelDark, 2);
-  place(s, "closesafe_7", door, lit(std::move(doorLook), door, kWall));
+  // The open door is drawn with the safe; its hotspot lies on it.
+  place(s, "closesafe_7", safeOpenDoor(kSafe));
   if (keyThere) place(s, "getkey2_7", kKeyInSafe, keyIn(kKeyInSafe, "Key27"));
 }
 
@@ -704,22 +688,7 @@ void lockView(rt::Stage& stage, const Room7Content& c) {
   roundRect(bg, {kWheelsLeft - 40, 40, plateW, 370}, 18, mix(kSteel, kWhite, 0.12f), kSteelDark, 3);
   text(bg, {kWheelsLeft - 40, 70, plateW, 48}, "Combination", 26, kConsole, rt::Align::Centre, true);
   rt::ScreenDef& s = begin(stage, 200, "Safe lock", std::move(bg), "back_btn23");
-  const rt::TextStyle digits{.fontSize = 72, .ink = kBlack, .align = rt::Align::Centre, .bold = true};
-  for (int k = 1; k <= 4; ++k) {
-    const rt::Rect w = wheelRect(k);
-    rt::Look face;
-    roundRect(face, w, 10, 0xECE8DC, kSteelDark, 3);
-    for (float y : {w.y + 12, w.y + w.h - 12}) line(face, {w.x + 6, y}, {w.x + w.w - 6, y}, 0xC9C3B2, 2);
-    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_7"), w, std::string(1, c.safeStart[static_cast<std::size_t>(k - 1)]), digits,
-                                       std::move(face)));
-    // The wheel's hotspot lies over its display and the arrow below it; it draws only the
-    // arrow, so the digit shows through.
-    rt::Look arrow;
-    const rt::Rect b{w.x + 8, w.y + w.h + 24, w.w - 16, 64};
-    roundRect(arrow, b, 10, kConsole, kBlack, 2);
-    polygon(arrow, {{b.x + b.w / 2, b.y + 14}, {b.x + b.w - 20, b.y + b.h - 16}, {b.x + 20, b.y + b.h - 16}}, kWhite);
-    place(s, numbered("lockbtn", k, "_7"), {w.x, w.y, w.w, w.h + 100}, std::move(arrow));
-  }
+  lockWheels(s, "_7", wheelRect(1), kWheelW + kWheelGap, c.safeStart, 64);
 }
 
 rt::Rect lcdOf(rt::Rect con) { return {con.x + con.w * 0.1f, con.y + con.h * 0.12f, con.w * 0.8f, con.h * 0.3f}; }
@@ -746,37 +715,17 @@ void treadmillView(rt::Stage& stage, int n, std::string_view caption, bool runni
   place(s, "getcutter1_7", kBladeOnBelt, cutterBlade(kBladeOnBelt));
 }
 
-rt::Rect keyRect(int index) {  // 0..8 for keys 1..9, 9 for key 0
-  const int col = index == 9 ? 1 : index % 3, row = index == 9 ? 3 : index / 3;
-  return {kKeysLeft + static_cast<float>(col) * (kKeyW + kKeyGap), kKeysTop + static_cast<float>(row) * (kKeyH + kKeyGap), kKeyW, kKeyH};
-}
 
 void keypadView(rt::Stage& stage) {
   rt::Look bg = roomShell(kRoom, kWall);
   roundRect(bg, {130, 20, 470, 400}, 24, kConsole, kBlack, 3);
   horizontalFill(bg, mix(kConsole, kBlack, 0.3f), mix(kConsole, kWhite, 0.12f));
   rt::ScreenDef& s = begin(stage, 203, "Treadmill keypad", std::move(bg), "back_btn24");
-
   Palette keys = kP;
   keys.accent = 0x3F6F8F;
   keys.woodDark = 0x12222E;
   keys.paper = kWhite;
-
-  rt::Look displayLook;
-  roundRect(displayLook, kPadDisplay, 8, kLcd, 0x0E2433, 2);
-  const rt::TextStyle digits{.fontSize = 44, .ink = 0x12303A, .align = rt::Align::Centre, .bold = true};
-  s.things.push_back(rt::textDisplay("pass7_txt", kPadDisplay, "", digits, std::move(displayLook)));
-  for (int i = 0; i < 10; ++i) {
-    const int digit = i == 9 ? 0 : i + 1;
-    const rt::Rect r = keyRect(i);
-    place(s, numbered("num", digit, "_7"), r, button(r, std::to_string(digit), keys));
-  }
-  const rt::Rect reset{kKeyColumnX, kKeysTop, 110, kKeyH};
-  const rt::Rect ok{kKeyColumnX, kKeysTop + 2 * (kKeyH + kKeyGap), 110, 2 * kKeyH + kKeyGap};
-  place(s, "passresetbtn_7", reset, button(reset, "C", keys));
-  place(s, "passokbtn_7", ok, button(ok, "OK"));
-  // Last, so that when it shows it lies over the display.
-  place(s, "wp_7", wrongMarkRect(kPadDisplay, kWrongTag), wrongMark(kPadDisplay, kWrongTag), true).opacity = 0;
+  keypad(s.things, 7, {kKeysLeft, kKeysTop, kKeyW, kKeyH}, kKeyGap, 110, 72, true, keys, kLcd);
 }
 
 void trampolineView(rt::Stage& stage, int n, std::string_view caption, bool cut, bool keyThere) {
@@ -791,16 +740,16 @@ void trampolineView(rt::Stage& stage, int n, std::string_view caption, bool cut,
 
 // The games room's door under a neon sign; open, a passage in the room's night colours, and the
 // way on in neon.
-void doorView(rt::Stage& stage, int n) {
+void doorView(rt::Stage& stage, int n, std::string_view caption, bool open) {
   const View& v = kNear;
   rt::Look bg = roomShell(kRoom, v);
   glowAt(bg, 540, 20, 220, 110, 0xFF5FB0, 0.45f);
   roundRect(bg, {566, 48, 168, 54}, 10, 0x2A2233);
   text(bg, {566, 48, 168, 54}, "GAMES", 34, 0xFFD6EC, rt::Align::Centre, true);
   snakePlant(bg, v, {560, 250, 90, 170});
-  rt::ScreenDef& s = begin(stage, n, n == 207 ? "Door" : "Door (open)", std::move(bg));
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   const rt::Rect way = doorOpening(kDoor);
-  if (n == 207) {
+  if (!open) {
     add(s.background, door(v, kDoor, kDoorStyle));
     place(s, "opendoor_7", way);
     return;
@@ -825,32 +774,68 @@ std::string treadmillPassword(const Room7Content& content) {
   return out;
 }
 
+namespace {
+
+// Every screen of the room: which view it is, that view's two settings and the caption. One
+// table and one maker, where a maker per screen would cost the download its own code each.
+enum class V : std::uint8_t { Main, Billiard, Pocket, Balls, Closet, Darts, Safe, Lock, Treadmill, Keypad, Trampoline, Door };
+struct ScreenOf {
+  std::uint8_t n;
+  V view;
+  std::int8_t a, b;
+  const char* caption;
+};
+constexpr ScreenOf kScreens[] = {
+    {185, V::Main, 0, 0, "Games room"},
+    {186, V::Billiard, 0, 0, "Billiard table"},
+    {187, V::Pocket, 1, 0, "Pocket (cutter grip)"},
+    {188, V::Pocket, 0, 0, "Pocket"},
+    {189, V::Balls, 0, 0, "Balls"},
+    {190, V::Balls, 1, 0, "Balls (moved)"},
+    {191, V::Closet, 0, 0, "Closet"},
+    {192, V::Closet, 1, 1, "Closet (open, pliers)"},
+    {193, V::Closet, 1, 0, "Closet (open)"},
+    {194, V::Darts, 0, 0, "Dartboard"},
+    {195, V::Darts, 1, 0, "Dartboard (no darts)"},
+    {196, V::Darts, 2, 0, "Dartboard (swung open)"},
+    {197, V::Safe, 0, 0, "Safe"},
+    {198, V::Safe, 1, 1, "Safe (open, key)"},
+    {199, V::Safe, 1, 0, "Safe (open)"},
+    {200, V::Lock, 0, 0, "Safe lock"},
+    {201, V::Treadmill, 0, 0, "Treadmill"},
+    {202, V::Treadmill, 1, 0, "Treadmill (running, blade)"},
+    {203, V::Keypad, 0, 0, "Treadmill keypad"},
+    {204, V::Trampoline, 0, 0, "Trampoline"},
+    {205, V::Trampoline, 1, 1, "Trampoline (cut, key)"},
+    {206, V::Trampoline, 1, 0, "Trampoline (cut)"},
+    {207, V::Door, 0, 0, "Door"},
+    {208, V::Door, 1, 0, "Door (open)"},
+};
+
+void screen(rt::Stage& stage, const Room7Content& c, const ScreenOf& e) {
+  const int n = e.n;
+  const std::string_view caption = e.caption;
+  switch (e.view) {
+    case V::Main: mainView(stage, c); break;
+    case V::Billiard: billiardView(stage, c); break;
+    case V::Pocket: pocketView(stage, n, caption, e.a); break;
+    case V::Balls: ballsView(stage, n, caption, e.a, c); break;
+    case V::Closet: closetView(stage, n, caption, e.a, e.b); break;
+    case V::Darts: dartsView(stage, n, caption, e.a, c); break;
+    case V::Safe: safeView(stage, n, caption, e.a, e.b, c); break;
+    case V::Lock: lockView(stage, c); break;
+    case V::Treadmill: treadmillView(stage, n, caption, e.a, c); break;
+    case V::Keypad: keypadView(stage); break;
+    case V::Trampoline: trampolineView(stage, n, caption, e.a, e.b); break;
+    case V::Door: doorView(stage, n, caption, e.a); break;
+  }
+}
+
+}  // namespace
+
 void room7(rt::Stage& stage, const Room7Content& c) {
   checkContent(c);
-  later(stage, 185, [&] { mainView(stage, c); });
-  later(stage, 186, [&] { billiardView(stage, c); });
-  later(stage, 187, [&] { pocketView(stage, 187, "Pocket (cutter grip)", true); });
-  later(stage, 188, [&] { pocketView(stage, 188, "Pocket", false); });
-  later(stage, 189, [&] { ballsView(stage, 189, "Balls", false, c); });
-  later(stage, 190, [&] { ballsView(stage, 190, "Balls (moved)", true, c); });
-  later(stage, 191, [&] { closetView(stage, 191, "Closet", false, false); });
-  later(stage, 192, [&] { closetView(stage, 192, "Closet (open, pliers)", true, true); });
-  later(stage, 193, [&] { closetView(stage, 193, "Closet (open)", true, false); });
-  later(stage, 194, [&] { dartsView(stage, 194, "Dartboard", 0, c); });
-  later(stage, 195, [&] { dartsView(stage, 195, "Dartboard (no darts)", 1, c); });
-  later(stage, 196, [&] { dartsView(stage, 196, "Dartboard (swung open)", 2, c); });
-  later(stage, 197, [&] { safeView(stage, 197, "Safe", false, false, c); });
-  later(stage, 198, [&] { safeView(stage, 198, "Safe (open, key)", true, true, c); });
-  later(stage, 199, [&] { safeView(stage, 199, "Safe (open)", true, false, c); });
-  later(stage, 200, [&] { lockView(stage, c); });
-  later(stage, 201, [&] { treadmillView(stage, 201, "Treadmill", false, c); });
-  later(stage, 202, [&] { treadmillView(stage, 202, "Treadmill (running, blade)", true, c); });
-  later(stage, 203, [&] { keypadView(stage); });
-  later(stage, 204, [&] { trampolineView(stage, 204, "Trampoline", false, false); });
-  later(stage, 205, [&] { trampolineView(stage, 205, "Trampoline (cut, key)", true, true); });
-  later(stage, 206, [&] { trampolineView(stage, 206, "Trampoline (cut)", true, false); });
-  later(stage, 207, [&] { doorView(stage, 207); });
-  later(stage, 208, [&] { doorView(stage, 208); });
+  for (const ScreenOf& e : kScreens) later(stage, e.n, [&stage, &c, &e] { screen(stage, c, e); });
 }
 
 }  // namespace art
