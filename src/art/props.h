@@ -101,6 +101,23 @@ rt::NodeDef& place(rt::ScreenDef& s, std::string_view name, const rt::Rect& r, r
 // built where it is used costs the download a string's worth of code each time.
 std::string numbered(std::string_view stem, int n, std::string_view tail = {});
 
+// ---- A room's screens as one table (rooms 5 to 7) ----
+// A row of a room's table of screens: the screen, which of the room's views it shows, that
+// view's two settings and the caption. One table and one maker serve a room, where a maker per
+// screen would cost the download code of its own for each.
+template <typename Kind>
+struct ScreenRow {
+  std::int16_t n;
+  Kind view;
+  std::int8_t a, b;
+  const char* caption;
+};
+// Makes each row's screen, by `make(row)`, when it is first shown or looked at.
+template <typename Kind, std::size_t N, typename Make>
+void laterEach(rt::Stage& stage, const ScreenRow<Kind> (&rows)[N], Make make) {
+  for (const ScreenRow<Kind>& row : rows) later(stage, row.n, [make, &row] { make(row); });
+}
+
 // ==== Colours ========================================================================================
 
 struct Palette {

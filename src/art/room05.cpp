@@ -896,15 +896,9 @@ void chocolateClue(rt::StateDef& cleanState, rt::Rect panel, const Room5Content&
 
 namespace {
 
-// Every screen of the room: which view it is, that view's two settings and the caption. One
-// table and one maker, where a maker per screen would cost the download its own code each.
+// Every screen of the room, as a row of one table.
 enum class V : std::uint8_t { Main, Tall, Portrait, Table, Cake, Drawers, Lock, Oven, Rack, Sink, Door, Slot, DoorOpen };
-struct ScreenOf {
-  std::uint8_t n;
-  V view;
-  std::int8_t a, b;
-  const char* caption;
-};
+using ScreenOf = ScreenRow<V>;
 constexpr ScreenOf kScreens[] = {
     {115, V::Main, 0, 0, "Kitchen"},
     {116, V::Tall, 0, 0, "Fridge"},
@@ -965,7 +959,7 @@ void screen(rt::Stage& stage, const Room5Content& c, const ScreenOf& e) {
 
 void room5(rt::Stage& stage, const Room5Content& c) {
   checkContent(c);
-  for (const ScreenOf& e : kScreens) later(stage, e.n, [&stage, &c, &e] { screen(stage, c, e); });
+  laterEach(stage, kScreens, [&stage, &c](const ScreenOf& e) { screen(stage, c, e); });
 }
 
 }  // namespace art

@@ -1053,15 +1053,9 @@ void portraitView(rt::Stage& stage) {
 
 namespace {
 
-// Every screen of the room: which view it is, that view's two settings and the caption. One
-// table and one maker, where a maker per screen would cost the download its own code each.
+// Every screen of the room, as a row of one table.
 enum class V : std::uint8_t { Main, Ashtray, Books, OpenBook, Closets, Desk, Drawers, Lock, Sheet, Laptop, Screen, Sofa, Door, DoorOpen, Portrait };
-struct ScreenOf {
-  std::uint8_t n;
-  V view;
-  std::int8_t a, b;
-  const char* caption;
-};
+using ScreenOf = ScreenRow<V>;
 constexpr ScreenOf kScreens[] = {
     {150, V::Main, 0, 0, "Study"},
     {151, V::Ashtray, 1, 0, "Ashtray (paper)"},
@@ -1122,8 +1116,7 @@ void screen(rt::Stage& stage, const Room6Content& c, const rt::WidgetClass& puzz
 
 void room6(rt::Stage& stage, const Room6Content& content, const rt::WidgetClass& laptopPuzzleClass) {
   checkContent(content);
-  for (const ScreenOf& e : kScreens)
-    later(stage, e.n, [&stage, &content, &laptopPuzzleClass, &e] { screen(stage, content, laptopPuzzleClass, e); });
+  laterEach(stage, kScreens, [&stage, &content, &laptopPuzzleClass](const ScreenOf& e) { screen(stage, content, laptopPuzzleClass, e); });
 }
 
 }  // namespace art

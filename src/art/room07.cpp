@@ -776,15 +776,9 @@ std::string treadmillPassword(const Room7Content& content) {
 
 namespace {
 
-// Every screen of the room: which view it is, that view's two settings and the caption. One
-// table and one maker, where a maker per screen would cost the download its own code each.
+// Every screen of the room, as a row of one table.
 enum class V : std::uint8_t { Main, Billiard, Pocket, Balls, Closet, Darts, Safe, Lock, Treadmill, Keypad, Trampoline, Door };
-struct ScreenOf {
-  std::uint8_t n;
-  V view;
-  std::int8_t a, b;
-  const char* caption;
-};
+using ScreenOf = ScreenRow<V>;
 constexpr ScreenOf kScreens[] = {
     {185, V::Main, 0, 0, "Games room"},
     {186, V::Billiard, 0, 0, "Billiard table"},
@@ -835,7 +829,7 @@ void screen(rt::Stage& stage, const Room7Content& c, const ScreenOf& e) {
 
 void room7(rt::Stage& stage, const Room7Content& c) {
   checkContent(c);
-  for (const ScreenOf& e : kScreens) later(stage, e.n, [&stage, &c, &e] { screen(stage, c, e); });
+  laterEach(stage, kScreens, [&stage, &c](const ScreenOf& e) { screen(stage, c, e); });
 }
 
 }  // namespace art
