@@ -238,7 +238,7 @@ TEST_F(Room6, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
   using testing_support::shownDigits;
   const auto& c = rooms::room6Content();
   const std::string start(c.drawerStart), combination(c.drawerCombination);
-  const rt::Rect shut{395, 228, 100, 46}, pulled{400, 338, 115, 50};
+  const rt::Rect shut{395, 228, 100, 46}, pulled{400, 318, 115, 50};
   for (int n : {161, 162, 163, 164}) {
     root().showScreen(n);
     EXPECT_EQ(shownDigits(root(), shut), start) << "screen " << n << " before";

@@ -40,7 +40,7 @@ constexpr const Palette& kP = kRoom.palette;
 // The study's own furniture: a walnut pedestal of four numbered drawers, a burgundy sofa, a
 // heavy walnut door with a brass kick plate, a rubber plant in a blue pot.
 constexpr CabinetStyle kPedestal{.body = 0x8A5A34, .rows = 4, .legs = Legs::Plinth, .pull = Pull::None, .depth = 0.12f,
-                                 .pulled = 0.15f, .legHeight = 0.06f, .topBoard = 0.06f};
+                                 .pulled = 0.12f, .legHeight = 0.06f, .topBoard = 0.06f};
 constexpr TableStyle kDeskStyle{.wood = 0x8A5A34, .depth = 0.2f, .topBoard = 0.12f, .leg = 0.03f};
 constexpr TableStyle kLowTable{.wood = 0x8A5A34, .depth = 0.3f, .topBoard = 0.2f, .leg = 0.06f};
 constexpr SofaStyle kSofaStyle{.fabric = 0x8A3F4F, .feet = 0x4A2E1A, .depth = 0.24f, .arm = 0.1f, .back = 0.6f};
