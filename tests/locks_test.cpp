@@ -455,7 +455,7 @@ class OpenedLocks : public Locks {
 // each lock solved by taps, then each screen visited, shown or reached by taps. A picture of a
 // solved lock takes no tap from what lies beneath it.
 TEST_F(OpenedLocks, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
-  const rt::Rect shut6{395, 300, 100, 60}, pulled6{398, 355, 110, 60};
+  const rt::Rect shut6{395, 228, 100, 46}, pulled6{400, 318, 115, 50};
   const std::vector<Case> cases = {
       // Room 1's box panel stays lit in its pattern, open with the key, open, and shut again.
       {1, "the box's tile grid", {{22, {}, litOnScreen(), "0"}},
@@ -502,13 +502,13 @@ TEST_F(OpenedLocks, AnOpenedLockShowsItsSolutionOnEveryScreenThatDrawsIt) {
        {{130, {}, digits(), kSolution}, {131, {}, digits(), kSolution}, {132, {}, digits(), kSolution},
         {133, {}, digits(), kSolution}, {134, {}, digits(), kSolution}, {115, {}, digits(), ""},
         {130, {}}, {133, {"opendrwr1_5"}}}},
-      // Room 6's drawer 4: read where the lock stands (behind an open drawer 3 only its lower
-      // part shows), shut or pulled out.
+      // Room 6's drawer 4: read where the lock stands (behind an open drawer 3 it is hidden,
+      // solved or not), shut or pulled out.
       {6, "drawer 4's lock",
        {{161, {}, digits(shut6), kStart}, {162, {}, digits(shut6), kStart}, {163, {}, digits(shut6), kStart},
-        {164, {}, digits(shut6), kStart}, {165, {}, digits(shut6), kSolution, true}},
+        {164, {}, digits(shut6), kStart}, {165, {}, digits(shut6), ""}},
        {{161, {}, digits(shut6), kSolution}, {162, {}, digits(shut6), kSolution}, {163, {}, digits(shut6), kSolution},
-        {164, {}, digits(shut6), kSolution}, {165, {}, digits(shut6), kSolution}, {166, {}, digits(pulled6), kSolution},
+        {164, {}, digits(shut6), kSolution}, {165, {}, digits(shut6), ""}, {166, {}, digits(pulled6), kSolution},
         {167, {}, digits(pulled6), kSolution}, {161, {}}, {166, {"opendrwr4_6"}}}},
       // Room 7b's drawer 3, shut with any other drawer out, or pulled out.
       {7, "drawer 3's lock",

@@ -782,6 +782,52 @@ rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag) {
   return {x, y, std::max(frame.x + frame.w, tag.x + tag.w) - x, std::max(frame.y + frame.h, tag.y + tag.h) - y};
 }
 
+// ---- Digit-lock wheels on a lock's screen (rooms 5 to 7) ----
+
+void lockWheels(rt::ScreenDef& s, std::string_view tail, rt::Rect first, float step, std::string_view start, float fontSize) {
+  const rt::TextStyle digits{.fontSize = fontSize, .ink = 0x1E1E1E, .align = rt::Align::Centre, .bold = true};
+  for (std::size_t k = 0; k < start.size(); ++k) {
+    const rt::Rect w{first.x + static_cast<float>(k) * step, first.y, first.w, first.h};
+    const rt::Rect window = lockWheelWindow(w);
+    rt::Look drum = lockWheel(w);
+    roundRect(drum, window, 6, 0xF4EEDD, 0x1E1E1E, 2);
+    const int n = static_cast<int>(k) + 1;
+    place(s, numbered("lockbtn", n, tail), w, std::move(drum));
+    // Over the wheel, so it shows; a display takes no tap of its own, so the wheel gets it.
+    s.things.push_back(rt::textDisplay(numbered("locktxt", n, tail), window, std::string(1, start[k]), digits));
+  }
+}
+
+void keypad(std::vector<rt::NodeDef>& out, int room, rt::Rect key, float gap, float columnW, float displayH, bool zero,
+            const Palette& keys, rt::Rgb displayFill) {
+  const std::string tail = numbered("_", room);
+  const float colX = key.x + 3 * (key.w + gap) + 16;
+  // The display over the digit keys; beside it, over the key column, the wrong mark's tag.
+  const rt::Rect display{key.x, key.y - 12 - displayH, colX - 8 - key.x, displayH};
+  const rt::Rect tag{colX, display.y, columnW, displayH};
+  rt::Look face;
+  roundRect(face, display, 8, displayFill, 0x0E2433, 2);
+  out.push_back(rt::textDisplay(numbered("pass", room, "_txt"), display, "",
+                                {.fontSize = std::min(44.0f, displayH * 0.7f), .ink = 0x123044, .align = rt::Align::Centre, .bold = true},
+                                std::move(face)));
+  const auto put = [&](std::string_view name, rt::Rect r, rt::Look&& look) {
+    out.push_back(rt::placedAt(rt::NodeKind::Hotspot, name.data(), name.size(), r.x, r.y, r.w, r.h, std::move(look)));
+  };
+  for (int i = 0; i < (zero ? 10 : 9); ++i) {
+    const int col = i == 9 ? 1 : i % 3, row = i == 9 ? 3 : i / 3, digit = i == 9 ? 0 : i + 1;
+    const rt::Rect r{key.x + static_cast<float>(col) * (key.w + gap), key.y + static_cast<float>(row) * (key.h + gap), key.w, key.h};
+    put(numbered("num", digit, tail), r, button(r, std::to_string(digit), keys));
+  }
+  const rt::Rect reset{colX, key.y, columnW, key.h};
+  const rt::Rect ok{colX, key.y + (key.h + gap) * (zero ? 2.0f : 1.0f), columnW, 2 * key.h + gap};
+  put("passresetbtn" + tail, reset, button(reset, "C", keys));
+  put("passokbtn" + tail, ok, button(ok, "OK"));
+  const std::string mark = "wp" + tail;
+  const rt::Rect m = wrongMarkRect(display, tag);
+  out.push_back(rt::placedAt(rt::NodeKind::Picture, mark.data(), mark.size(), m.x, m.y, m.w, m.h, wrongMark(display, tag)));
+  out.back().opacity = 0;
+}
+
 // ---- Older lights: side light over a thing's box, and a view's light over its scenery ------
 
 namespace {

@@ -101,6 +101,23 @@ rt::NodeDef& place(rt::ScreenDef& s, std::string_view name, const rt::Rect& r, r
 // built where it is used costs the download a string's worth of code each time.
 std::string numbered(std::string_view stem, int n, std::string_view tail = {});
 
+// ---- A room's screens as one table (rooms 5 to 7) ----
+// A row of a room's table of screens: the screen, which of the room's views it shows, that
+// view's two settings and the caption. One table and one maker serve a room, where a maker per
+// screen would cost the download code of its own for each.
+template <typename Kind>
+struct ScreenRow {
+  std::int16_t n;
+  Kind view;
+  std::int8_t a, b;
+  const char* caption;
+};
+// Makes each row's screen, by `make(row)`, when it is first shown or looked at.
+template <typename Kind, std::size_t N, typename Make>
+void laterEach(rt::Stage& stage, const ScreenRow<Kind> (&rows)[N], Make make) {
+  for (const ScreenRow<Kind>& row : rows) later(stage, row.n, [make, &row] { make(row); });
+}
+
 // ==== Colours ========================================================================================
 
 struct Palette {
@@ -556,6 +573,19 @@ rt::Look lockWheel(rt::Rect wheel);
 // (`wrongMarkRect`).
 rt::Look wrongMark(rt::Rect display, rt::Rect tag);
 rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag);
+
+// ---- Digit-lock wheels on a lock's screen (rooms 5 to 7) ----
+// Wheels 1 to `start.size()` of a digit lock, the first standing in `first` and each next one
+// `step` further right: hotspot lockbtnK<tail> draws the drum (lockWheel) with its window, and
+// over the window the text display locktxtK<tail> starts on the wheel's digit of `start`.
+void lockWheels(rt::ScreenDef& s, std::string_view tail, rt::Rect first, float step, std::string_view start, float fontSize);
+// A password keypad into `out` (a screen's things or a widget state's parts): the display
+// pass<room>_txt over the keys, keys 1 to 9 in rows of three from `key` (and 0 under the 8 when
+// `zero`), `gap` apart, in the `keys` colours; beside them a column `columnW` wide of C on the
+// first row and OK two rows high below it; the wrong mark wp_<room> at opacity 0 last, so that
+// it lies over the display. Keys are num<d>_<room>, passresetbtn_<room> and passokbtn_<room>.
+void keypad(std::vector<rt::NodeDef>& out, int room, rt::Rect key, float gap, float columnW, float displayH, bool zero,
+            const Palette& keys, rt::Rgb displayFill);
 
 // ==== Items lying in the rooms =======================================================================
 

@@ -29,41 +29,53 @@ constexpr rt::Rgb kMat = 0x23262B;
 constexpr rt::Rgb kPad = 0x2F6FB3;
 constexpr rt::Rgb kConsole = 0x1E2A33;
 constexpr rt::Rgb kLcd = 0xA9D8B8;
+constexpr rt::Rgb kLampLight = 0xFFE7A8;
 
-// A games room: slate-blue walls, a dark plank floor, a brick-red accent.
-const Palette& roomPalette() {
-  static const Palette p{
-      .wall = 0x9FB4C2,
-      .floor = 0x6E4E37,
-      .wood = 0x9A6236,
-      .woodDark = 0x4E2F1A,
-      .metal = 0xD9A441,
-      .fabric = 0x2F6FB3,
-      .accent = 0xB5473A,
-      .ink = 0x2A2A2A,
-      .paper = 0xFFF8E7,
-  };
-  return p;
-}
+// A games room: slate-blue walls with a diamond paper, a dark plank floor, a brick-red accent.
+constexpr RoomStyle kRoom{
+    .palette = {.wall = 0x9FB4C2, .floor = 0x6E4E37, .wood = 0x9A6236, .woodDark = 0x4E2F1A, .metal = 0xD9A441,
+                .fabric = 0x2F6FB3, .accent = 0xB5473A, .ink = 0x2A2A2A, .paper = 0xFFF8E7},
+    .wall = WallKind::Diamonds,
+    .floor = FloorKind::Planks,
+    .pattern = 0x8CA3B3,
+    .board = 48,
+};
+constexpr const Palette& kP = kRoom.palette;
+
+// The room's own door, table and plant: a plank door with a lever, a walnut billiard table on
+// square legs, a snake plant in a grey cylinder.
+constexpr DoorStyle kDoorStyle{.kind = DoorKind::Planks, .leaf = 0x9A6236, .frame = 0x4E2F1A, .metal = 0xD9A441, .lever = true,
+                               .keyhole = 0xD9A441};
+constexpr TableStyle kBilliard{.wood = 0x7A4A26, .depth = 0.34f, .topBoard = 0.2f, .leg = 0.07f};
+constexpr PlantStyle kPlant{.kind = PlantKind::Blades, .leaf = 0x4F8F4A, .pot = 0x8A949C, .shape = PotShape::Cylinder, .potHeight = 0.32f};
+
+// ---- the views -----------------------------------------------------------------------------
+
+// The lamp over the billiard table lights the room; the close-ups take it from above and to
+// the right.
+constexpr Light kLight{.at = {560, -60}, .colour = kLampLight, .glow = 0.3f, .dark = 0.36f};
+constexpr View kMain{.horizon = 336, .eye = {400, 170}, .light = {.at = {478, 160}, .colour = kLampLight, .glow = 0.4f, .dark = 0.36f},
+                     .ceiling = 10};
+constexpr View kTableView{.horizon = 260, .eye = {360, -40}, .light = {.at = {360, 100}, .colour = kLampLight, .glow = 0.4f, .dark = 0.36f}};
+constexpr View kNear{.horizon = 420, .eye = {400, 200}, .light = kLight};
+constexpr View kWall{.horizon = 470, .eye = {400, 230}, .light = kLight};
+constexpr View kDown{.horizon = 130, .eye = {400, -200}, .light = kLight};
 
 // ---- where things stand ------------------------------------------------------------------
 
 // Main view.
-constexpr float kMainFloorY = 320;
-constexpr rt::Rect kMainCloset{18, 70, 120, 262};
+constexpr rt::Rect kMainCloset{18, 74, 120, 262};
 constexpr rt::Rect kMainDarts{170, 56, 96, 96};
 constexpr rt::Rect kMainTreadmill{150, 190, 190, 146};
-constexpr rt::Rect kMainTable{360, 212, 236, 118};
-constexpr rt::Rect kMainBalls{420, 214, 120, 46};
-constexpr rt::Rect kMainTrampoline{170, 344, 210, 80};
+constexpr rt::Rect kMainTable{360, 232, 236, 110};
+constexpr rt::Rect kMainTrampoline{170, 348, 210, 76};
 constexpr rt::Rect kMainDoor{612, 84, 108, 252};
 
 // The billiard close-up.
-constexpr rt::Rect kNearTable{160, 150, 400, 196};
-constexpr rt::Rect kNearBalls{270, 160, 150, 48};
+constexpr rt::Rect kNearTable{160, 170, 400, 180};
 constexpr rt::Rect kNearTreadmill{8, 170, 140, 160};
 constexpr rt::Rect kNearTrampoline{190, 358, 230, 64};
-constexpr rt::Rect kNearDoor{608, 50, 112, 290};
+constexpr rt::Rect kNearDoor{612, 40, 100, 220};
 
 // The pocket.
 constexpr rt::Rect kPocketHole{230, 150, 300, 210};
@@ -87,39 +99,33 @@ constexpr rt::Rect kSwungBoard{130, 40, 90, 300};
 constexpr rt::Rect kWallSafe{290, 110, 220, 190};
 
 // The safe.
-constexpr rt::Rect kSafe{210, 40, 340, 370};
+constexpr rt::Rect kSafe{230, 60, 300, 320};
 constexpr rt::Rect kKeyInSafe{305, 196, 150, 56};
 
 // The lock.
-constexpr float kWheelW = 96, kWheelH = 120, kWheelGap = 24;
-constexpr float kWheelTop = 150;
+constexpr float kWheelW = 96, kWheelH = 230, kWheelGap = 24;
+constexpr float kWheelTop = 136;
 constexpr float kWheelsLeft = 400 - 2 * kWheelW - 1.5f * kWheelGap;
 
 // The treadmill.
 constexpr rt::Rect kTreadmill{90, 60, 560, 330};
 constexpr rt::Rect kBladeOnBelt{380, 270, 150, 64};
 
-// The keypad: the display over the digit keys and, beside it over the key column, the wrong
-// mark's tag.
+// The keypad: its digit keys, the display over them.
 constexpr float kKeyW = 84, kKeyH = 60, kKeyGap = 10;
 constexpr float kKeysLeft = 160, kKeysTop = 132;
-constexpr float kKeyColumnX = kKeysLeft + 3 * (kKeyW + kKeyGap) + 20;
-constexpr rt::Rect kPadDisplay{kKeysLeft, 40, kKeyColumnX - 8 - kKeysLeft, 72};
-constexpr rt::Rect kWrongTag{kKeyColumnX, 40, 110, 72};
 
 // The trampoline.
 constexpr rt::Rect kTrampoline{130, 120, 480, 270};
 constexpr rt::Rect kKeyInMat{300, 215, 160, 56};
 
 // The door.
-constexpr rt::Rect kDoor{250, 20, 240, 410};
+constexpr rt::Rect kDoor{250, 20, 240, 400};
 
 static_assert(!overlaps(kMainDoor, kItemBar) && !overlaps(kMainTrampoline, kBannerArea));
 static_assert(!overlaps(kNearTrampoline, kBannerArea) && !overlaps(kNearDoor, kItemBar));
 static_assert(kKeysTop + 4 * kKeyH + 3 * kKeyGap <= kBannerArea.y);
 static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kSafe.y + kSafe.h <= kBannerArea.y);
-
-// A polygon from computed corners.
 
 void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
   rt::Prim p;
@@ -133,39 +139,24 @@ void ring(rt::Look& out, rt::Rect r, rt::Rgb colour, float width) {
 
 rt::Point centreOf(rt::Rect r) { return r.centre(); }
 
-// The wall and floor every view of the room stands in: panelled wall over a skirting board,
-// planks below. floorY is where the wall meets the floor in that view.
-// In the light of the lamp over the billiard table at lx, ly: the wall falling off away from
-// it, the floor darkest along the wall, the panels lit on the side towards it.
-rt::Look roomWalls(float floorY, float lx, float ly) {
-  const Palette& p = roomPalette();
-  const rt::Rect& b = rt::kBledStage;
-  rt::Look out;
-  litWalls(out, floorY, p.wall, p.floor, {lx, ly});
-  const rt::Rgb panel = mix(p.wall, kWhite, 0.12f);
-  for (float x = b.x + 20; x + 80 < b.x + b.w; x += 110) rect(out, {x, floorY * 0.55f, 80, floorY * 0.36f}, panel);
-  rect(out, {b.x, floorY * 0.5f, b.w, 4}, mix(p.wall, p.woodDark, 0.3f));
-  const rt::Rgb seam = mix(p.floor, kBlack, 0.3f);
-  for (float y = floorY + 16; y < kBledBottom; y += 20 + (y - floorY) * 0.25f)
-    line(out, {b.x, y}, {b.x + b.w, y}, seam, 1.5f);
-  rect(out, {b.x, floorY - 10, b.w, 10}, mix(p.paper, p.wood, 0.3f));
-  line(out, {b.x, floorY}, {b.x + b.w, floorY}, p.woodDark, 1.5f);
-  pointLight(out, lx, ly);
-  return out;
+// A thing drawn square on, lit across its own rectangle by the view's light.
+rt::Look lit(rt::Look&& look, rt::Rect r, const View& v) {
+  shade(look, 0, r, v.light);
+  return std::move(look);
 }
 
 // The lamp over the billiard table, its shade's lower rim at (x, y): the room's light.
 void billiardLamp(rt::Look& out, float x, float y, float w) {
-  glowAt(out, x - w * 1.6f, y - w * 0.3f, w * 3.2f, w * 1.8f, 0xFFE7A8, 0.5f);
-  line(out, {x, 0}, {x, y - 24}, kSteelDark, 2);
+  glowAt(out, x - w * 1.6f, y - w * 0.3f, w * 3.2f, w * 1.8f, kLampLight, 0.5f);
+  line(out, {x, kBledTop}, {x, y - 24}, kSteelDark, 2);
   polygon(out, {{x - w / 2, y}, {x - w / 4, y - 26}, {x + w / 4, y - 26}, {x + w / 2, y}}, kFelt, kFeltDark, 2);
   ellipse(out, {x - w * 0.4f, y - 5, w * 0.8f, 10}, 0xFFF4C8);
 }
 
-// The felt in the lamp's light: a pool in the middle, darker towards the rails.
-void feltShade(rt::Look& out) {
-  rect(out, rt::kBledStage, kBlack);
-  radialFill(out, {400, 220}, 640, 420, kBlack, kBlack, 0, 0.45f);
+// The felt seen close, filling the view: one smooth cloth, brightest in the lamp's pool.
+void felt(rt::Look& out) {
+  rect(out, rt::kBledStage, kFelt);
+  radialFill(out, {400, 200}, 620, 440, mix(kFelt, kLampLight, 0.12f), kFeltDark);
 }
 
 // ---- props of this room ------------------------------------------------------------------
@@ -211,106 +202,91 @@ rt::Look ballRow(rt::Rect area, const Room7Content& c, bool numbered) {
   return out;
 }
 
-// A billiard table seen from the front and a little above: felt in a wooden rail with six
-// pockets, an apron and legs.
-rt::Rect tableTop(rt::Rect r) { return {r.x, r.y, r.w, r.h * 0.6f}; }
-rt::Rect tableFelt(rt::Rect r) {
-  const rt::Rect t = tableTop(r);
-  const float rail = t.h * 0.14f;
-  return {t.x + rail, t.y + rail, t.w - 2 * rail, t.h - 2 * rail};
+
+// A billiard table standing in the room: its walnut body and legs, the felt on its top in a
+// rail with six pockets, the rail's diamonds, as `v` sees it.
+Quad feltOf(const View& v, rt::Rect r) {
+  const Quad t = tableTop(v, r, kBilliard);
+  return {onQuad(t, 0.05f, 0.1f), onQuad(t, 0.95f, 0.1f), onQuad(t, 0.95f, 0.9f), onQuad(t, 0.05f, 0.9f)};
 }
 // Pockets 0 to 5: back left, back middle, back right, front left, front middle, front right.
-rt::Point pocketCentre(rt::Rect r, int i) {
-  const rt::Rect f = tableFelt(r);
-  const float x = f.x + f.w * 0.5f * static_cast<float>(i % 3);
-  const float y = i < 3 ? f.y : f.y + f.h;
-  return {x, y};
+rt::Point pocketCentre(const View& v, rt::Rect r, int i) {
+  return onQuad(feltOf(v, r), 0.5f * static_cast<float>(i % 3), i < 3 ? 0.0f : 1.0f);
 }
 
-rt::Look billiardTable(rt::Rect r, const Palette& p) {
+rt::Look billiardTable(const View& v, rt::Rect r) {
   rt::Look out;
-  contactShadowAt(out, r.x - 6, r.y + r.h - 14, r.w + 12, 24, 0.45f);
-  const rt::Rect t = tableTop(r);
-  const float legW = r.w * 0.07f, apronH = r.h * 0.14f;
-  const float legTop = t.y + t.h;
-  for (float fx : {0.05f, 0.88f}) rect(out, {r.x + r.w * fx, legTop, legW, r.h - t.h - 4}, p.woodDark);
-  rect(out, {r.x + r.w * 0.02f, legTop - 2, r.w * 0.96f, apronH}, p.wood, p.woodDark, 1.5f);
-  roundRect(out, t, t.h * 0.12f, p.wood, p.woodDark, 2);
-  const rt::Rect f = tableFelt(r);
-  rect(out, f, kFelt, kFeltDark, 2);
-  // A spot and the head string, as chalked on a real cloth.
-  line(out, {f.x + f.w * 0.25f, f.y + 4}, {f.x + f.w * 0.25f, f.y + f.h - 4}, mix(kFelt, kWhite, 0.15f), 1);
-  const float pr = std::max(5.0f, t.h * 0.09f);
+  footShadow(out, v, {r, kBilliard.depth}, 0.5f);
+  add(out, table(v, r, kBilliard));
+  const Quad f = feltOf(v, r);
+  quad(out, f, kFelt, kFeltDark, 1.5f);
+  radialFill(out, onQuad(f, 0.5f, 0.5f), r.w * 0.6f, r.h * 0.5f, mix(kFelt, kLampLight, 0.15f), kFeltDark);
+  // The head string, as chalked on a real cloth.
+  line(out, onQuad(f, 0.25f, 0.05f), onQuad(f, 0.25f, 0.95f), mix(kFelt, kWhite, 0.15f), 1);
+  const float pr = std::max(4.0f, r.h * 0.045f);
   for (int i = 0; i < 6; ++i) {
-    const rt::Point c = pocketCentre(r, i);
-    ellipse(out, {c.x - pr, c.y - pr, 2 * pr, 2 * pr}, kPocket, p.woodDark, 1);
+    const rt::Point c = pocketCentre(v, r, i);
+    ellipse(out, {c.x - pr, c.y - pr * 0.7f, 2 * pr, 1.4f * pr}, kPocket, kBilliard.wood, 1);
   }
-  // Diamonds on the rail.
-  for (int i = 1; i < 8; ++i) {
-    if (i == 4) continue;
-    const float x = f.x + f.w * static_cast<float>(i) / 8;
-    ellipse(out, {x - 2, t.y + (f.y - t.y) / 2 - 2, 4, 4}, p.paper);
-    ellipse(out, {x - 2, f.y + f.h + (t.y + t.h - f.y - f.h) / 2 - 2, 4, 4}, p.paper);
-  }
+  // Diamonds on the front rail.
+  const rt::Point a{r.x, r.y + r.h * kBilliard.topBoard * 0.5f};
+  for (int i = 1; i < 8; ++i)
+    if (i != 4) ellipse(out, {a.x + r.w * static_cast<float>(i) / 8 - 2, a.y - 2, 4, 4}, kP.paper);
   return out;
 }
 
-// A tall two-door cupboard. Open, its doors stand swung out to both sides and its two shelves
-// show.
+// Where the balls lie on the felt of a table drawn in r.
+rt::Rect ballsOn(const View& v, rt::Rect r, float w, float h) {
+  const rt::Point c = onQuad(feltOf(v, r), 0.6f, 0.45f);
+  return {c.x - w / 2, c.y - h * 0.7f, w, h};
+}
+
+// A tall two-door cupboard, its doors panelled, the keyhole key 1 opens. Open, its doors stand
+// swung out to both sides and its two shelves show.
 rt::Rect closetRightDoor(rt::Rect r) { return {r.x + r.w, r.y + r.h * 0.03f, r.w * 0.3f, r.h * 0.92f}; }
 rt::Rect closetLeftDoor(rt::Rect r) { return {r.x - r.w * 0.3f, r.y + r.h * 0.03f, r.w * 0.3f, r.h * 0.92f}; }
 float closetShelfY(rt::Rect r, int i) { return r.y + r.h * (0.42f + 0.28f * static_cast<float>(i)); }
 
-rt::Look swungDoor(rt::Rect d, bool hingeLeft, const Palette& p) {
+rt::Look swungDoor(rt::Rect d, bool hingeLeft) {
   rt::Look out;
   const float near = d.h * 0.06f;
   if (hingeLeft)
-    polygon(out, {{d.x, d.y + near}, {d.x + d.w, d.y}, {d.x + d.w, d.y + d.h}, {d.x, d.y + d.h - near}}, p.wood,
-         p.woodDark, 2);
+    polygon(out, {{d.x, d.y + near}, {d.x + d.w, d.y}, {d.x + d.w, d.y + d.h}, {d.x, d.y + d.h - near}}, kP.wood, kP.woodDark, 2);
   else
-    polygon(out, {{d.x, d.y}, {d.x + d.w, d.y + near}, {d.x + d.w, d.y + d.h - near}, {d.x, d.y + d.h}}, p.wood,
-         p.woodDark, 2);
-  const rt::Rgb panel = mix(p.wood, p.woodDark, 0.25f);
-  rect(out, {d.x + d.w * 0.2f, d.y + d.h * 0.12f, d.w * 0.6f, d.h * 0.3f}, panel);
-  rect(out, {d.x + d.w * 0.2f, d.y + d.h * 0.54f, d.w * 0.6f, d.h * 0.3f}, panel);
+    polygon(out, {{d.x, d.y}, {d.x + d.w, d.y + near}, {d.x + d.w, d.y + d.h - near}, {d.x, d.y + d.h}}, kP.wood, kP.woodDark, 2);
+  const rt::Rgb panel = mix(kP.wood, kP.woodDark, 0.25f);
+  for (float fy : {0.12f, 0.54f}) rect(out, {d.x + d.w * 0.2f, d.y + d.h * fy, d.w * 0.6f, d.h * 0.3f}, panel);
   return out;
 }
 
-rt::Look closet(rt::Rect r, bool open, const Palette& p) {
+rt::Look closet(const View& v, rt::Rect r, bool open) {
   rt::Look out;
-  contactShadowAt(out, r.x - 10, r.y + r.h - 12, r.w + 20, 22, 0.45f);
-  rect(out, r, p.wood, p.woodDark, 2);
-  rect(out, {r.x - 4, r.y, r.w + 8, r.h * 0.04f}, p.woodDark);
+  footShadow(out, v, {r, 0.08f});
+  block(out, v, {r, 0.08f}, kP.wood, kP.woodDark);
+  const std::size_t from = out.size();
+  rect(out, {r.x - 4, r.y, r.w + 8, r.h * 0.04f}, kP.woodDark);
   const rt::Rect body = inset(r, r.w * 0.05f);
   if (!open) {
     const float half = body.w / 2;
+    const rt::Rgb panel = mix(kP.wood, kP.woodDark, 0.25f);
     for (int i = 0; i < 2; ++i) {
       const rt::Rect d{body.x + static_cast<float>(i) * half, body.y, half, body.h};
-      rect(out, d, mix(p.wood, p.woodDark, 0.08f), p.woodDark, 1.5f);
-      const rt::Rgb panel = mix(p.wood, p.woodDark, 0.25f);
-      rect(out, {d.x + d.w * 0.15f, d.y + d.h * 0.06f, d.w * 0.7f, d.h * 0.4f}, panel);
-      rect(out, {d.x + d.w * 0.15f, d.y + d.h * 0.52f, d.w * 0.7f, d.h * 0.4f}, panel);
+      rect(out, d, mix(kP.wood, kP.woodDark, 0.08f), kP.woodDark, 1.5f);
+      for (float fy : {0.06f, 0.52f}) rect(out, {d.x + d.w * 0.15f, d.y + d.h * fy, d.w * 0.7f, d.h * 0.4f}, panel);
     }
     const float k = std::max(4.0f, r.w * 0.05f);
     const float cx = body.x + half, cy = body.y + body.h * 0.49f;
-    ellipse(out, {cx - k * 1.6f, cy - k / 2, k, k}, p.metal);
-    ellipse(out, {cx + k * 0.6f, cy - k / 2, k, k}, p.metal);
-    // The keyhole key 1 opens.
-    roundRect(out, {cx + k * 0.55f, cy + k * 0.9f, k * 1.1f, k * 1.9f}, k * 0.3f, p.metal, mix(p.metal, kBlack, 0.35f), 1);
-    ellipse(out, {cx + k * 0.85f, cy + k * 1.2f, k * 0.5f, k * 0.5f}, kBlack);
-    rect(out, {cx + k * 1.02f, cy + k * 1.5f, k * 0.16f, k * 0.8f}, kBlack);
-    return out;
+    for (float dx : {-1.6f, 0.6f}) ellipse(out, {cx + k * dx, cy - k / 2, k, k}, kP.metal);
+    add(out, keyhole({cx + k * 1.1f, cy + k * 1.9f}, k * 1.2f, kP.metal, kBlack));
+  } else {
+    rect(out, body, mix(kP.woodDark, kP.wood, 0.3f));
+    shadeBelow(out, {body.x, body.y, body.w, body.h * 0.3f}, 0.5f);
+    for (int i = 0; i < 2; ++i) rect(out, {body.x, closetShelfY(r, i), body.w, r.h * 0.025f}, kP.wood);
+    add(out, swungDoor(closetLeftDoor(r), false));
   }
-  rect(out, body, mix(p.woodDark, p.wood, 0.3f));
-  for (int i = 0; i < 2; ++i) {
-    const float y = closetShelfY(r, i);
-    rect(out, {body.x, y, body.w, r.h * 0.025f}, p.wood);
-  }
-  add(out, swungDoor(closetLeftDoor(r), false, p));
-  add(out, swungDoor(closetRightDoor(r), true, p));
+  shade(out, from, r, v.light);
   return out;
 }
-
 // A dartboard: twenty black and cream wedges, red and green rings, the bull.
 rt::Look dartboard(rt::Rect r, bool darts, bool holes) {
   rt::Look out;
@@ -492,23 +468,6 @@ rt::Look trampoline(rt::Rect r, bool cut) {
   return out;
 }
 
-// The leaf of the closed door, with the keyhole key 2 opens.
-rt::Look closedLeaf(rt::Rect r) {
-  const Palette& p = roomPalette();
-  rt::Look out = doorLeafLook(r, p);
-  const rt::Rect leaf = doorLeaf(r);
-  const float k = std::max(4.0f, leaf.w * 0.09f);
-  add(out, keyhole({leaf.x + leaf.w - leaf.w * 0.07f - k * 0.25f, leaf.y + leaf.h * 0.52f + k * 2.2f}, k * 1.1f, p.metal,
-                   p.woodDark));
-  return out;
-}
-
-rt::Look closedDoor(rt::Rect r) {
-  rt::Look out = door(r, roomPalette());
-  add(out, closedLeaf(r));
-  return out;
-}
-
 // The cutter's two pieces and the pliers, as the item bar draws them, grown so that the part
 // of the icon's square that the thing takes up fills `spot` (fx ... are that part, in the
 // square's units).
@@ -524,135 +483,113 @@ void chalkArrow(rt::Look& out, rt::Point a, rt::Point b) {
   line(out, b, {b.x - 18, b.y + 12}, kChalk, 5);
 }
 
-// The felt seen close, filling the view, with the rail along the top.
-rt::Look feltView() {
-  const Palette& p = roomPalette();
-  rt::Look out;
-  rect(out, rt::kBledStage, kFelt);
-  for (int i = 0; i < 7; ++i)
-    faint(out, rt::PrimKind::Ellipse, {static_cast<float>(i) * 170 - 230, 200, 320, 260}, kWhite, 0.025f);
-  feltShade(out);
-  rect(out, {-160, 0, 1120, 22}, p.wood);
-  rect(out, {-160, 22, 1120, 6}, kFeltDark);
-  return out;
-}
-
 // ---- content checks ------------------------------------------------------------------------
 
-bool allDigits(std::string_view s, char from) {
-  return std::all_of(s.begin(), s.end(), [from](char d) { return d >= from && d <= '9'; });
-}
 
 void checkContent(const Room7Content& c) {
   for (std::size_t i = 0; i < c.passwordBalls.size(); ++i) {
     const int b = c.passwordBalls[i];
-    if (b < 1 || b > 15) throw std::invalid_argument("room 7's balls are numbered 1 to 15, not " + std::to_string(b));
-    for (std::size_t j = 0; j < i; ++j)
-      if (c.passwordBalls[j] == b) throw std::invalid_argument("room 7's ball " + std::to_string(b) + " is drawn twice");
+    if (b < 1 || b > 15 || std::find(c.passwordBalls.begin(), c.passwordBalls.begin() + static_cast<std::ptrdiff_t>(i), b) !=
+                               c.passwordBalls.begin() + static_cast<std::ptrdiff_t>(i))
+      throw std::invalid_argument("room 7's balls are numbered 1 to 15, each drawn once");
   }
-  if (treadmillPassword(c).size() != 5)
-    throw std::invalid_argument("room 7's balls must spell five digits, not \"" + treadmillPassword(c) + "\"");
-  if (c.safeStart.size() != 4 || !allDigits(c.safeStart, '0'))
-    throw std::invalid_argument("room 7's safe wheels start on four digits, not \"" + std::string(c.safeStart) + "\"");
-  if (c.safeCombination.size() != 4 || !allDigits(c.safeCombination, '0'))
-    throw std::invalid_argument("room 7's safe combination must be four digits, not \"" +
-                                std::string(c.safeCombination) + "\"");
+  if (treadmillPassword(c).size() != 5) throw std::invalid_argument("room 7's balls must spell five digits");
   // A wheel that has to pass 9 -> 0 to reach its digit is never compared on that step; each
   // digit is reached by plain steps from where its wheel starts, and the lock does not open
   // before the player has turned anything.
-  for (std::size_t i = 0; i < 4; ++i)
-    if (c.safeCombination[i] < c.safeStart[i])
-      throw std::invalid_argument("room 7's safe wheel " + std::to_string(i + 1) + " would need a wrap");
-  if (c.safeCombination == c.safeStart) throw std::invalid_argument("room 7's safe would open untouched");
+  bool ok = c.safeStart.size() == 4 && c.safeCombination.size() == 4 && c.safeCombination != c.safeStart;
+  for (std::size_t i = 0; ok && i < 4; ++i)
+    ok = c.safeStart[i] >= '0' && c.safeCombination[i] >= c.safeStart[i] && c.safeCombination[i] <= '9';
+  if (!ok) throw std::invalid_argument("room 7's safe needs four digits, each reached from its wheel's start without a wrap");
 }
 
-rt::NodeDef backHotspot(std::string_view name) { return rt::hotspot(name, kBackButton, backButton(kBackButton)); }
 
-rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look background) {
-  rt::ScreenDef& s = stage.screen(n);
-  s.caption = caption;
-  s.background = std::move(background);
-  s.things.clear();
-  return s;
+rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background, std::string_view back = "back_btn20") {
+  return beginScreen(stage, n, caption, std::move(background), back);
 }
 
-// ---- screens ---------------------------------------------------------------------------
+// A thing standing on the floor, drawn flat (the treadmill from its side, the trampoline), on
+// its shadow and in the view's light.
+rt::Look standingFlat(rt::Look&& look, rt::Rect r, const View& v) {
+  rt::Look out;
+  footShadow(out, v, {{r.x + r.w * 0.05f, r.y + r.h - 8, r.w * 0.9f, 8}, 0.08f}, 0.35f);
+  add(out, lit(std::move(look), r, v));
+  return out;
+}
+
+// The snake plant standing on the floor.
+void snakePlant(rt::Look& out, const View& v, rt::Rect r) {
+  footShadow(out, v, {{r.x + r.w * 0.25f, r.y + r.h - 6, r.w * 0.5f, 6}, 0.05f}, 0.4f);
+  add(out, lit(plant(r, kPlant), r, v));
+}
+
+// The things the main view and the billiard close-up both show: the balls on the table, the
+// treadmill, the trampoline and the door.
+void aroundTheTable(rt::ScreenDef& s, const View& v, rt::Rect table, rt::Rect mill, rt::Rect tramp, rt::Rect door, float balls,
+                    const Room7Content& c) {
+  const rt::Rect b = ballsOn(v, table, balls * 2.6f, balls);
+  place(s, "balls1_7", b, ballRow(b, c, false));
+  place(s, "running1_7", mill, standingFlat(treadmill(mill, false), mill, v));
+  place(s, "trampoline1_7", tramp, lit(trampoline(tramp, false), tramp, v));
+  place(s, "door1_7", door, art::door(v, door, kDoorStyle));
+}
 
 void mainView(rt::Stage& stage, const Room7Content& c) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY, 478, 160);
-  add(bg, window({300, 40, 120, 104}, p));
-  contactShadowAt(bg, kMainDoor.x - 6, kMainDoor.y + kMainDoor.h - 10, kMainDoor.w + 12, 20, 0.45f);
+  const View& v = kMain;
+  rt::Look bg = roomShell(kRoom, v);
+  wallShadow(bg, {300, 40, 120, 104}, v.light);
+  add(bg, window({300, 40, 120, 104}, kP));
   // A cue rack on the wall beside the door.
-  for (int i = 0; i < 3; ++i)
-    line(bg, {554.0f + static_cast<float>(i) * 16, 60}, {560.0f + static_cast<float>(i) * 16, 196}, p.wood, 4);
-  rect(bg, {546, 54, 58, 8}, p.woodDark);
+  for (int i = 0; i < 3; ++i) line(bg, {554.0f + static_cast<float>(i) * 16, 60}, {560.0f + static_cast<float>(i) * 16, 196}, kP.wood, 4);
+  rect(bg, {546, 54, 58, 8}, kP.woodDark);
   billiardLamp(bg, 478, 176, 120);
-  rt::ScreenDef& s = begin(stage, 185, "Games room", std::move(bg));
-
-  s.things = {
-      rt::hotspot("billiard1_7", kMainTable, billiardTable(kMainTable, p)),
-      rt::hotspot("balls1_7", kMainBalls, ballRow(inset(kMainBalls, 8), c, false)),
-      rt::hotspot("closet1_7", kMainCloset, closet(kMainCloset, false, p)),
-      rt::hotspot("darts1_7", kMainDarts, dartboard(kMainDarts, true, false)),
-      rt::hotspot("running1_7", kMainTreadmill, treadmill(kMainTreadmill, false)),
-      rt::hotspot("trampoline1_7", kMainTrampoline, trampoline(kMainTrampoline, false)),
-      rt::hotspot("door1_7", kMainDoor, closedDoor(kMainDoor)),
-      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
-  };
-  lightScreen(s, 478, 160);
+  rt::ScreenDef& s = beginMainView(stage, 185, "Games room", std::move(bg));
+  place(s, "billiard1_7", kMainTable, billiardTable(v, kMainTable));
+  place(s, "closet1_7", kMainCloset, closet(v, kMainCloset, false));
+  place(s, "darts1_7", kMainDarts, dartboard(kMainDarts, true, false));
+  aroundTheTable(s, v, kMainTable, kMainTreadmill, kMainTrampoline, kMainDoor, 22, c);
 }
 
 void billiardView(rt::Stage& stage, const Room7Content& c) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(290, 360, 100);
-  billiardLamp(bg, 360, 110, 200);
-  add(bg, billiardTable(kNearTable, p));
+  const View& v = kTableView;
+  rt::Look bg = roomShell(kRoom, v);
+  billiardLamp(bg, 360, 56, 180);
+  add(bg, billiardTable(v, kNearTable));
   rt::ScreenDef& s = begin(stage, 186, "Billiard table", std::move(bg));
-  const rt::Point pocket = pocketCentre(kNearTable, 5);
-  const rt::Rect pocketSpot{pocket.x - 30, pocket.y - 28, 60, 56};
-  rt::Look ring;
-  ellipse(ring, {pocket.x - 14, pocket.y - 14, 28, 28}, kPocket, 0xE9D27A, 3);
-  s.things = {
-      backHotspot("back_btn20"),
-      rt::hotspot("balls1_7", kNearBalls, ballRow(inset(kNearBalls, 4), c, false)),
-      rt::hotspot("running1_7", kNearTreadmill, treadmill(kNearTreadmill, false)),
-      rt::hotspot("trampoline1_7", kNearTrampoline, trampoline(kNearTrampoline, false)),
-      rt::hotspot("door1_7", kNearDoor, closedDoor(kNearDoor)),
-      rt::hotspot("billiard2_7", pocketSpot, std::move(ring)),
-  };
-  lightScreen(s, 360, 100);
+  const rt::Point pocket = pocketCentre(v, kNearTable, 5);
+  rt::Look mark;
+  ellipse(mark, {pocket.x - 14, pocket.y - 11, 28, 22}, kPocket, 0xE9D27A, 3);
+  aroundTheTable(s, v, kNearTable, kNearTreadmill, kNearTrampoline, kNearDoor, 32, c);
+  place(s, "billiard2_7", {pocket.x - 30, pocket.y - 28, 60, 56}, std::move(mark));
 }
 
 void pocketView(rt::Stage& stage, int n, std::string_view caption, bool gripThere) {
-  const Palette& p = roomPalette();
   rt::Look bg;
-  rect(bg, rt::kBledStage, kFelt);
-  feltShade(bg);
+  felt(bg);
   // The corner of the table: two rails meeting over the pocket, grained, the room's floor
   // beyond them.
-  rect(bg, {730, 0, 230, 480}, roomPalette().floor);
-  rect(bg, {-160, 380, 890, 100}, p.wood);
-  grain(bg, {-160, 380, 890, 100}, p.woodDark, false);
-  rect(bg, {620, 0, 110, 480}, p.wood);
-  grain(bg, {620, 0, 110, 480}, p.woodDark);
-  rect(bg, {-160, 372, 780, 8}, kFeltDark);
-  rect(bg, {612, 0, 8, 380}, kFeltDark);
-  ellipse(bg, inset(kPocketHole, -18), p.woodDark);
+  rect(bg, {730, kBledTop, kBledRight - 730, kBledBottom - kBledTop}, kP.floor);
+  for (rt::Rect r : {rt::Rect{kBledLeft, 380, 730 - kBledLeft, kBledBottom - 380}, rt::Rect{620, kBledTop, 110, 380 - kBledTop}}) {
+    rect(bg, r, kBilliard.wood);
+    grain(bg, r, kP.woodDark, r.w < 200);
+  }
+  rect(bg, {kBledLeft, 372, 620 - kBledLeft, 8}, kFeltDark);
+  rect(bg, {612, kBledTop, 8, 380 - kBledTop}, kFeltDark);
+  ellipse(bg, inset(kPocketHole, -18), kP.woodDark);
   ellipse(bg, kPocketHole, kPocket);
   faint(bg, rt::PrimKind::Ellipse, inset(kPocketHole, 30), 0x3A3A3A, 0.5f);
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn21"));
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn21");
   if (gripThere) place(s, "getcutter2_7", kGripInPocket, cutterGrip(kGripInPocket));
 }
 
 // The balls: in their row (the password), or pushed aside (the chalk under them).
 void ballsView(rt::Stage& stage, int n, std::string_view caption, bool moved, const Room7Content& c) {
-  rt::Look bg = feltView();
+  rt::Look bg;
+  felt(bg);
+  rect(bg, {kBledLeft, kBledTop, kBledRight - kBledLeft, 22 - kBledTop}, kBilliard.wood);
+  rect(bg, {kBledLeft, 22, kBledRight - kBledLeft, 6}, kFeltDark);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn20"));
   if (!moved) {
-    rt::Look look = ballRow(kBallRow, c, true);
     // Under the row, a chalk arrow runs to a little treadmill: read the balls left to right
     // and type them there.
     const float arrowY = kBallRowY + kBallSize + 74;
@@ -661,7 +598,7 @@ void ballsView(rt::Stage& stage, int n, std::string_view caption, bool moved, co
     chalkArrow(chalk, {kBallRow.x + 20, arrowY}, {mill.x - 10, arrowY});
     add(chalk, treadmill(mill, false));
     place(s, "chalk_7", {kBallRow.x, mill.y, mill.x + mill.w - kBallRow.x, mill.h}, std::move(chalk), true);
-    place(s, "moveball_7", kBallRow, std::move(look));
+    place(s, "moveball_7", kBallRow, ballRow(kBallRow, c, true));
     return;
   }
   // Pushed into a cluster at the top right; the felt they lay on shows the safe's number.
@@ -680,69 +617,61 @@ void ballsView(rt::Stage& stage, int n, std::string_view caption, bool moved, co
 }
 
 void closetView(rt::Stage& stage, int n, std::string_view caption, bool open, bool pliersThere) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400, 1100, 0);
+  const View& v = kNear;
+  rt::Look bg = roomShell(kRoom, v);
   add(bg, dartboard({620, 70, 150, 150}, true, false));  // beside it
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn20"));
   if (!open) {
-    place(s, "opencloset_7", kCloset, closet(kCloset, false, p));
-    lightScreen(s, 1100, 0);
+    place(s, "opencloset_7", kCloset, closet(v, kCloset, false));
     return;
   }
-  add(s.background, closet(kCloset, true, p));
+  add(s.background, closet(v, kCloset, true));
   // A towel and a ball on the upper shelf, whatever else the closet holds.
   const float top = closetShelfY(kCloset, 0);
   roundRect(s.background, {kCloset.x + 150, top - 46, 60, 46}, 8, 0xD9E3EA);
   add(s.background, ball({kCloset.x + 40, top - 44, 44, 44}, 5, false));
   const rt::Rect door = closetRightDoor(kCloset);
-  place(s, "closecloset_7", door, swungDoor(door, true, p));
-  lightScreen(s, 1100, 0);
+  place(s, "closecloset_7", door, lit(swungDoor(door, true), door, v));
   if (pliersThere) place(s, "getpliers_7", kPliersOnShelf, pliers(kPliersOnShelf));
+}
+
+// The round hole in the wall the board hid, in its own shade, wide enough for the square safe
+// set in it.
+void recess(rt::Look& out, rt::Rect safe) {
+  const rt::Point c = safe.centre();
+  const float r = std::hypot(safe.w, safe.h) / 2 + safe.w * 0.06f;
+  ellipse(out, {c.x - r, c.y - r, 2 * r, 2 * r}, mix(kP.wall, kBlack, 0.45f), mix(kP.wall, kBlack, 0.6f), 3);
+  radialFill(out, c, r, r, mix(kP.wall, kBlack, 0.3f), mix(kP.wall, kBlack, 0.62f));
 }
 
 // The wall round the dartboard, with the board's hole in the wall once it is swung away.
 void dartsView(rt::Stage& stage, int n, std::string_view caption, int stageOfBoard, const Room7Content& c) {
-  rt::Look bg = roomWalls(420, 900, 0);
-  add(bg, window({600, 50, 150, 130}, roomPalette()));  // beside it
+  rt::Look bg = roomShell(kRoom, kWall);
+  wallShadow(bg, {600, 50, 150, 130}, kLight);
+  add(bg, window({600, 50, 150, 130}, kP));  // beside it
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn20"));
-  if (stageOfBoard == 0) {
-    place(s, "movedarts1_7", kBoard, dartboard(kBoard, true, false));
-  } else if (stageOfBoard == 1) {
-    place(s, "movedarts2_7", kBoard, dartboard(kBoard, false, true));
-  } else {
-    // The recess in the wall and the safe set in it.
-    ellipse(s.background, inset(kBoard, -6), mix(roomPalette().wall, kBlack, 0.35f));
-    place(s, "backdarts_7", kSwungBoard, swungBoard(kSwungBoard));
-    place(s, "safe_7", kWallSafe, safe(kWallSafe, false, c.safeStart));
-    s.things.push_back(openSafePlate(kWallSafe, c));
+  if (stageOfBoard < 2) {
+    place(s, stageOfBoard ? "movedarts2_7" : "movedarts1_7", kBoard, dartboard(kBoard, stageOfBoard == 0, stageOfBoard == 1));
+    return;
   }
-  lightScreen(s, 900, 0);
+  recess(s.background, kWallSafe);
+  place(s, "backdarts_7", kSwungBoard, swungBoard(kSwungBoard));
+  place(s, "safe_7", kWallSafe, lit(safe(kWallSafe, false, c.safeStart), kWallSafe, kWall));
+  s.things.push_back(openSafePlate(kWallSafe, c));
 }
 
 void safeView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, const Room7Content& c) {
-  rt::Look bg = roomWalls(440, 900, 0);
-  // The recess the board hid, in its own shade.
-  ellipse(bg, inset(kSafe, -40), mix(roomPalette().wall, kBlack, 0.35f));
-  const rt::Rgb wall = roomPalette().wall;
-  radialFill(bg, kSafe.centre(), 230, 225, mix(wall, kBlack, 0.3f), mix(wall, kBlack, 0.6f));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn22"));
+  rt::Look bg = roomShell(kRoom, kWall);
+  recess(bg, kSafe);
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn22");
   if (!open) {
-    place(s, "opensafe_7", kSafe, safe(kSafe, false, c.safeStart));
+    place(s, "opensafe_7", kSafe, lit(safe(kSafe, false, c.safeStart), kSafe, kWall));
     s.things.push_back(openSafePlate(kSafe, c));
-    lightScreen(s, 900, 0);
     return;
   }
-  add(s.background, safe(kSafe, true, c.safeStart));
-  const rt::Rect door = safeOpenDoor(kSafe);
-  rt::Look doorLook;
-  polygon(doorLook, {{door.x, door.y + door.h * 0.02f}, {door.x + door.w, door.y}, {door.x + door.w, door.y + door.h},
-                  {door.x, door.y + door.h * 0.98f}},
-       mix(kSteel, kWhite, 0.15f), kSteelDark, 2);
-  place(s, "closesafe_7", door, std::move(doorLook));
-  lightScreen(s, 900, 0);
+  add(s.background, lit(safe(kSafe, true, c.safeStart), kSafe, kWall));
+  // The open door is drawn with the safe; its hotspot lies on it.
+  place(s, "closesafe_7", safeOpenDoor(kSafe));
   if (keyThere) place(s, "getkey2_7", kKeyInSafe, keyIn(kKeyInSafe, "Key27"));
 }
 
@@ -751,140 +680,90 @@ rt::Rect wheelRect(int k) {
 }
 
 void lockView(rt::Stage& stage, const Room7Content& c) {
-  // The safe's door up close, lit from the lamp to its right.
+  // The safe's door up close: its steel, the plate of four wheels with a step arrow under each.
   rt::Look bg;
   rect(bg, rt::kBledStage, kSteel);
   horizontalFill(bg, mix(kSteel, kBlack, 0.3f), mix(kSteel, kWhite, 0.2f));
-  roundRect(bg, {kWheelsLeft - 40, 40, 4 * kWheelW + 3 * kWheelGap + 80, 370}, 18, mix(kSteel, kWhite, 0.12f),
-            kSteelDark, 3);
-  text(bg, {kWheelsLeft - 20, 70, 4 * kWheelW + 3 * kWheelGap + 40, 48}, "Tap a wheel to turn it", 26, kConsole,
-       rt::Align::Centre, true);
-  rt::ScreenDef& s = begin(stage, 200, "Safe lock", std::move(bg));
-  s.things.push_back(backHotspot("back_btn23"));
-  const rt::TextStyle digits{.fontSize = 72, .ink = kBlack, .align = rt::Align::Centre, .bold = true};
-  for (int k = 1; k <= 4; ++k) {
-    const rt::Rect w = wheelRect(k);
-    rt::Look face;
-    roundRect(face, w, 10, 0xECE8DC, kSteelDark, 3);
-    line(face, {w.x + 6, w.y + 12}, {w.x + w.w - 6, w.y + 12}, 0xC9C3B2, 2);
-    line(face, {w.x + 6, w.y + w.h - 12}, {w.x + w.w - 6, w.y + w.h - 12}, 0xC9C3B2, 2);
-    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_7"), w,
-                                       std::string(1, c.safeStart[static_cast<std::size_t>(k - 1)]), digits,
-                                       std::move(face)));
-    // The wheel's hotspot lies over its display and the arrow below it; it draws only the
-    // arrow, so the digit shows through.
-    const rt::Rect spot{w.x, w.y, w.w, w.h + 100};
-    rt::Look arrow;
-    const rt::Rect b{w.x + 8, w.y + w.h + 24, w.w - 16, 64};
-    roundRect(arrow, b, 10, kConsole, kBlack, 2);
-    polygon(arrow, {{b.x + b.w / 2, b.y + 14}, {b.x + b.w - 20, b.y + b.h - 16}, {b.x + 20, b.y + b.h - 16}}, kWhite);
-    place(s, numbered("lockbtn", k, "_7"), spot, std::move(arrow));
-  }
+  const float plateW = 4 * kWheelW + 3 * kWheelGap + 80;
+  roundRect(bg, {kWheelsLeft - 40, 40, plateW, 370}, 18, mix(kSteel, kWhite, 0.12f), kSteelDark, 3);
+  text(bg, {kWheelsLeft - 40, 70, plateW, 48}, "Combination", 26, kConsole, rt::Align::Centre, true);
+  rt::ScreenDef& s = begin(stage, 200, "Safe lock", std::move(bg), "back_btn23");
+  lockWheels(s, "_7", wheelRect(1), kWheelW + kWheelGap, c.safeStart, 64);
 }
 
+rt::Rect lcdOf(rt::Rect con) { return {con.x + con.w * 0.1f, con.y + con.h * 0.12f, con.w * 0.8f, con.h * 0.3f}; }
+
 void treadmillView(rt::Stage& stage, int n, std::string_view caption, bool running, const Room7Content& c) {
-  rt::Look bg = roomWalls(360, 900, 0);
-  add(bg, window({620, 40, 150, 130}, roomPalette()));  // beside it
+  const View& v = kNear;
+  rt::Look bg = roomShell(kRoom, v);
+  wallShadow(bg, {620, 40, 150, 130}, v.light);
+  add(bg, window({620, 40, 150, 130}, kP));  // beside it
+  add(bg, standingFlat(treadmill(kTreadmill, running), kTreadmill, v));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn20"));
-  const rt::Rect con = treadmillConsole(kTreadmill);
+  const rt::Rect con = treadmillConsole(kTreadmill), lcd = lcdOf(con);
   if (!running) {
-    // The whole machine is scenery; the console, drawn again ringed on top, is the hotspot.
-    // Once the code is in, its screen shows it.
-    add(s.background, treadmill(kTreadmill, false));
+    // The console, drawn again ringed on top, is the hotspot. Once the code is in, its screen
+    // shows it.
     place(s, "running2_7", con, consoleFace(con));
-    const rt::Rect lcd{con.x + con.w * 0.1f, con.y + con.h * 0.12f, con.w * 0.8f, con.h * 0.3f};
     rt::Look code;
     rect(code, lcd, kLcd);
     text(code, lcd, treadmillPassword(c), std::min(28.0f, lcd.h * 0.7f), kConsole, rt::Align::Centre, true);
     place(s, "consoleopen_7", lcd, std::move(code), true).visible = false;
-    lightScreen(s, 900, 0);
     return;
   }
-  add(s.background, treadmill(kTreadmill, true));
-  text(s.background, {con.x + con.w * 0.1f, con.y + con.h * 0.12f, con.w * 0.8f, con.h * 0.3f}, "RUN", 26, kConsole,
-       rt::Align::Centre, true);
-  lightScreen(s, 900, 0);
+  text(s.background, lcd, "RUN", 26, kConsole, rt::Align::Centre, true);
   place(s, "getcutter1_7", kBladeOnBelt, cutterBlade(kBladeOnBelt));
 }
 
-rt::Rect keyRect(int index) {  // 0..8 for keys 1..9, 9 for key 0
-  const int col = index == 9 ? 1 : index % 3, row = index == 9 ? 3 : index / 3;
-  return {kKeysLeft + static_cast<float>(col) * (kKeyW + kKeyGap), kKeysTop + static_cast<float>(row) * (kKeyH + kKeyGap),
-          kKeyW, kKeyH};
-}
 
 void keypadView(rt::Stage& stage) {
-  rt::Look bg = roomWalls(480, 900, 0);
+  rt::Look bg = roomShell(kRoom, kWall);
   roundRect(bg, {130, 20, 470, 400}, 24, kConsole, kBlack, 3);
   horizontalFill(bg, mix(kConsole, kBlack, 0.3f), mix(kConsole, kWhite, 0.12f));
-  rt::ScreenDef& s = begin(stage, 203, "Treadmill keypad", std::move(bg));
-
-  Palette keys = roomPalette();
+  rt::ScreenDef& s = begin(stage, 203, "Treadmill keypad", std::move(bg), "back_btn24");
+  Palette keys = kP;
   keys.accent = 0x3F6F8F;
   keys.woodDark = 0x12222E;
   keys.paper = kWhite;
-
-  rt::Look displayLook;
-  roundRect(displayLook, kPadDisplay, 8, kLcd, 0x0E2433, 2);
-  const rt::TextStyle digits{.fontSize = 44, .ink = 0x12303A, .align = rt::Align::Centre, .bold = true};
-  rt::NodeDef wp = rt::picture("wp_7", wrongMarkRect(kPadDisplay, kWrongTag), wrongMark(kPadDisplay, kWrongTag));
-  wp.opacity = 0;
-
-  s.things.push_back(backHotspot("back_btn24"));
-  s.things.push_back(rt::textDisplay("pass7_txt", kPadDisplay, "", digits, std::move(displayLook)));
-  for (int i = 0; i < 10; ++i) {
-    const int digit = i == 9 ? 0 : i + 1;
-    const rt::Rect r = keyRect(i);
-    place(s, numbered("num", digit, "_7"), r, button(r, std::to_string(digit), keys));
-  }
-  const float colX = kKeyColumnX;
-  const rt::Rect reset{colX, kKeysTop, 110, kKeyH};
-  const rt::Rect ok{colX, kKeysTop + 2 * (kKeyH + kKeyGap), 110, 2 * kKeyH + kKeyGap};
-  place(s, "passresetbtn_7", reset, button(reset, "C", keys));
-  place(s, "passokbtn_7", ok, button(ok, "OK"));
-  // Last, so that when it shows it lies over the display.
-  s.things.push_back(std::move(wp));
+  keypad(s.things, 7, {kKeysLeft, kKeysTop, kKeyW, kKeyH}, kKeyGap, 110, 72, true, keys, kLcd);
 }
 
 void trampolineView(rt::Stage& stage, int n, std::string_view caption, bool cut, bool keyThere) {
-  rt::Look bg = roomWalls(150, 700, -200);
+  const View& v = kDown;
+  rt::Look bg = roomShell(kRoom, v);
+  rt::Look tramp = standingFlat(trampoline(kTrampoline, cut), kTrampoline, v);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn20"));
-  if (!cut) {
-    place(s, "cuttrampoline_7", trampolineMat(kTrampoline), trampoline(kTrampoline, false));
-  } else {
-    add(s.background, trampoline(kTrampoline, true));
-  }
-  lightScreen(s, 700, -200);
+  if (!cut) place(s, "cuttrampoline_7", trampolineMat(kTrampoline), std::move(tramp));
+  else add(s.background, tramp);
   if (keyThere) place(s, "getkey1_7", kKeyInMat, keyIn(kKeyInMat, "Key17"));
 }
 
-// The games room's door under a neon sign, in the lamp's light from its left; open, a passage
-// in the room's night colours, and the way on in neon.
-void doorView(rt::Stage& stage, int n) {
-  Palette p = roomPalette();
-  rt::Look bg = roomWalls(400, -300, 0);
-  contactShadowAt(bg, kDoor.x - 14, kDoor.y + kDoor.h - 12, kDoor.w + 28, 24, 0.45f);
+// The games room's door under a neon sign; open, a passage in the room's night colours, and the
+// way on in neon.
+void doorView(rt::Stage& stage, int n, std::string_view caption, bool open) {
+  const View& v = kNear;
+  rt::Look bg = roomShell(kRoom, v);
   glowAt(bg, 540, 20, 220, 110, 0xFF5FB0, 0.45f);
   roundRect(bg, {566, 48, 168, 54}, 10, 0x2A2233);
   text(bg, {566, 48, 168, 54}, "GAMES", 34, 0xFFD6EC, rt::Align::Centre, true);
-  rt::ScreenDef& s = begin(stage, n, n == 207 ? "Door" : "Door (open)", std::move(bg));
-  const rt::Rect way = doorLeaf(kDoor);
-  if (n == 207) {
-    add(s.background, door(kDoor, p));
-    s.things = {backHotspot("back_btn20"), rt::hotspot("opendoor_7", way, closedLeaf(kDoor))};
-  } else {
-    rect(s.background, kDoor, p.woodDark);
-    swungLeaf(s.background, kDoor, way, p);
-    rt::Look beyond;
-    corridorBeyond(beyond, way, 0x4B3F6B, 0x2B2F3A, 0xFF9AD2);
-    p.accent = 0xD6338A;
-    glowAt(beyond, way.x - 16, way.y + way.h * 0.3f - 34, way.w + 32, 178, 0xFF5FB0, 0.5f);
-    nextLevelSign(beyond, way, p);
-    s.things = {backHotspot("back_btn20"), rt::hotspot("golevel10_7", way, std::move(beyond))};
+  snakePlant(bg, v, {560, 250, 90, 170});
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  const rt::Rect way = doorOpening(kDoor);
+  if (!open) {
+    add(s.background, door(v, kDoor, kDoorStyle));
+    place(s, "opendoor_7", way);
+    return;
   }
-  lightScreen(s, -300, 0);
+  rect(s.background, kDoor, kDoorStyle.frame);
+  add(s.background, doorSwung(v, kDoor, kDoorStyle));
+  rt::Look beyond;
+  corridorBeyond(beyond, way, 0x4B3F6B, 0x2B2F3A, 0xFF9AD2);
+  Palette p = kP;
+  p.accent = 0xD6338A;
+  glowAt(beyond, way.x - 16, way.y + way.h * 0.3f - 34, way.w + 32, 178, 0xFF5FB0, 0.5f);
+  nextLevelSign(beyond, way, p);
+  jambShade(beyond, way);
+  place(s, "golevel10_7", way, std::move(beyond));
 }
 
 }  // namespace
@@ -895,32 +774,62 @@ std::string treadmillPassword(const Room7Content& content) {
   return out;
 }
 
+namespace {
+
+// Every screen of the room, as a row of one table.
+enum class V : std::uint8_t { Main, Billiard, Pocket, Balls, Closet, Darts, Safe, Lock, Treadmill, Keypad, Trampoline, Door };
+using ScreenOf = ScreenRow<V>;
+constexpr ScreenOf kScreens[] = {
+    {185, V::Main, 0, 0, "Games room"},
+    {186, V::Billiard, 0, 0, "Billiard table"},
+    {187, V::Pocket, 1, 0, "Pocket (cutter grip)"},
+    {188, V::Pocket, 0, 0, "Pocket"},
+    {189, V::Balls, 0, 0, "Balls"},
+    {190, V::Balls, 1, 0, "Balls (moved)"},
+    {191, V::Closet, 0, 0, "Closet"},
+    {192, V::Closet, 1, 1, "Closet (open, pliers)"},
+    {193, V::Closet, 1, 0, "Closet (open)"},
+    {194, V::Darts, 0, 0, "Dartboard"},
+    {195, V::Darts, 1, 0, "Dartboard (no darts)"},
+    {196, V::Darts, 2, 0, "Dartboard (swung open)"},
+    {197, V::Safe, 0, 0, "Safe"},
+    {198, V::Safe, 1, 1, "Safe (open, key)"},
+    {199, V::Safe, 1, 0, "Safe (open)"},
+    {200, V::Lock, 0, 0, "Safe lock"},
+    {201, V::Treadmill, 0, 0, "Treadmill"},
+    {202, V::Treadmill, 1, 0, "Treadmill (running, blade)"},
+    {203, V::Keypad, 0, 0, "Treadmill keypad"},
+    {204, V::Trampoline, 0, 0, "Trampoline"},
+    {205, V::Trampoline, 1, 1, "Trampoline (cut, key)"},
+    {206, V::Trampoline, 1, 0, "Trampoline (cut)"},
+    {207, V::Door, 0, 0, "Door"},
+    {208, V::Door, 1, 0, "Door (open)"},
+};
+
+void screen(rt::Stage& stage, const Room7Content& c, const ScreenOf& e) {
+  const int n = e.n;
+  const std::string_view caption = e.caption;
+  switch (e.view) {
+    case V::Main: mainView(stage, c); break;
+    case V::Billiard: billiardView(stage, c); break;
+    case V::Pocket: pocketView(stage, n, caption, e.a); break;
+    case V::Balls: ballsView(stage, n, caption, e.a, c); break;
+    case V::Closet: closetView(stage, n, caption, e.a, e.b); break;
+    case V::Darts: dartsView(stage, n, caption, e.a, c); break;
+    case V::Safe: safeView(stage, n, caption, e.a, e.b, c); break;
+    case V::Lock: lockView(stage, c); break;
+    case V::Treadmill: treadmillView(stage, n, caption, e.a, c); break;
+    case V::Keypad: keypadView(stage); break;
+    case V::Trampoline: trampolineView(stage, n, caption, e.a, e.b); break;
+    case V::Door: doorView(stage, n, caption, e.a); break;
+  }
+}
+
+}  // namespace
+
 void room7(rt::Stage& stage, const Room7Content& c) {
   checkContent(c);
-  later(stage, 185, [&] { mainView(stage, c); });
-  later(stage, 186, [&] { billiardView(stage, c); });
-  later(stage, 187, [&] { pocketView(stage, 187, "Pocket (cutter grip)", true); });
-  later(stage, 188, [&] { pocketView(stage, 188, "Pocket", false); });
-  later(stage, 189, [&] { ballsView(stage, 189, "Balls", false, c); });
-  later(stage, 190, [&] { ballsView(stage, 190, "Balls (moved)", true, c); });
-  later(stage, 191, [&] { closetView(stage, 191, "Closet", false, false); });
-  later(stage, 192, [&] { closetView(stage, 192, "Closet (open, pliers)", true, true); });
-  later(stage, 193, [&] { closetView(stage, 193, "Closet (open)", true, false); });
-  later(stage, 194, [&] { dartsView(stage, 194, "Dartboard", 0, c); });
-  later(stage, 195, [&] { dartsView(stage, 195, "Dartboard (no darts)", 1, c); });
-  later(stage, 196, [&] { dartsView(stage, 196, "Dartboard (swung open)", 2, c); });
-  later(stage, 197, [&] { safeView(stage, 197, "Safe", false, false, c); });
-  later(stage, 198, [&] { safeView(stage, 198, "Safe (open, key)", true, true, c); });
-  later(stage, 199, [&] { safeView(stage, 199, "Safe (open)", true, false, c); });
-  later(stage, 200, [&] { lockView(stage, c); });
-  later(stage, 201, [&] { treadmillView(stage, 201, "Treadmill", false, c); });
-  later(stage, 202, [&] { treadmillView(stage, 202, "Treadmill (running, blade)", true, c); });
-  later(stage, 203, [&] { keypadView(stage); });
-  later(stage, 204, [&] { trampolineView(stage, 204, "Trampoline", false, false); });
-  later(stage, 205, [&] { trampolineView(stage, 205, "Trampoline (cut, key)", true, true); });
-  later(stage, 206, [&] { trampolineView(stage, 206, "Trampoline (cut)", true, false); });
-  later(stage, 207, [&] { doorView(stage, 207); });
-  later(stage, 208, [&] { doorView(stage, 208); });
+  laterEach(stage, kScreens, [&stage, &c](const ScreenOf& e) { screen(stage, c, e); });
 }
 
 }  // namespace art
