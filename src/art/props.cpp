@@ -1800,6 +1800,44 @@ rt::Look doorSwung(const View& v, rt::Rect r, const DoorStyle& s) {
   return out;
 }
 
+// ---- Cardboard boxes ---------------------------------------------------------------------------
+
+void cardboardBox(rt::Look& out, const View& v, const Block& b, CartonLid lid, rt::Rgb colour) {
+  const rt::Rect& r = b.front;
+  const Quad t = blockFaces(v, b).top;
+  const rt::Rgb edge = mix(colour, kInk, 0.45f), tape = mix(colour, kBright, 0.55f), flap = mix(colour, kBright, 0.1f);
+  const float f = r.h * 0.34f;
+  const auto off = [](rt::Point p, float dx, float dy) { return rt::Point{p.x + dx, p.y + dy}; };
+  const std::size_t from = out.size();
+  if (lid == CartonLid::Open)  // the back flap stands up behind
+    quad(out, {off(t[0], -4, -f * 0.8f), off(t[1], 4, -f * 0.8f), t[1], t[0]}, mix(colour, kInk, 0.12f), edge, 1.5f);
+  blockPlain(out, v, b, colour, edge);
+  const auto strip = [&](float u0, float u1) {
+    quad(out, {onQuad(t, u0, 0), onQuad(t, u1, 0), onQuad(t, u1, 1), onQuad(t, u0, 1)}, tape);
+    rect(out, {r.x + r.w * u0, r.y, r.w * (u1 - u0), r.h * 0.28f}, tape);
+  };
+  if (lid == CartonLid::Open) {
+    // The far wall inside in light, the rest in shade; the side flaps folded out, the front one
+    // down over the front.
+    quad(out, t, mix(colour, kInk, 0.6f));
+    quad(out, {t[0], t[1], onQuad(t, 1, 0.45f), onQuad(t, 0, 0.45f)}, mix(colour, kInk, 0.35f));
+    quad(out, {t[0], t[3], off(t[3], -f * 0.9f, -f * 0.1f), off(t[0], -f * 0.7f, -f * 0.3f)}, flap, edge, 1.5f);
+    quad(out, {t[1], t[2], off(t[2], f * 0.9f, -f * 0.1f), off(t[1], f * 0.7f, -f * 0.3f)}, flap, edge, 1.5f);
+    quad(out, {t[3], t[2], off(t[2], 0, f * 0.7f), off(t[3], 0, f * 0.7f)}, mix(colour, kBright, 0.06f), edge, 1.5f);
+  } else if (lid == CartonLid::Cut) {
+    // Cut along the seam: the tape's halves lie apart, the seam shows dark between them.
+    strip(0.41f, 0.48f);
+    strip(0.52f, 0.59f);
+    line(out, onQuad(t, 0.5f, 0), {r.x + r.w / 2, r.y + r.h * 0.28f}, kInk, 3);
+  } else {
+    strip(0.45f, 0.55f);
+  }
+  // The print on its side, where the box is big enough to read it.
+  if (r.w >= 200)
+    text(out, {r.x, r.y + r.h * 0.6f, r.w, r.h * 0.26f}, "THIS SIDE UP", std::max(16.0f, r.h * 0.13f), edge, rt::Align::Centre, true);
+  shade(out, from, {r.x, t[0].y - f, r.w, r.y + r.h - t[0].y + f}, v.light);
+}
+
 // ==== Items lying in the rooms =======================================================================
 
 void foreshorten(rt::Look& out, std::size_t from, float y, float flat) {

@@ -476,6 +476,13 @@ rt::Rect doorOpening(rt::Rect r);
 rt::Look doorSwung(const View& v, rt::Rect r, const DoorStyle& s);
 rt::Rect doorSwungRect(const View& v, rt::Rect r);
 
+// ---- Cardboard boxes ---------------------------------------------------------------------------
+enum class CartonLid : std::uint8_t { Taped, Cut, Open };
+// A cardboard box standing in the room: its front, the side towards the eye and its top, taped
+// shut, its tape cut along the seam, or open with its flaps folded out and its inside in shade
+// (what lies in it goes over the top's quad, blockFaces(v, b).top, towards its front).
+void cardboardBox(rt::Look& out, const View& v, const Block& b, CartonLid lid, rt::Rgb colour = 0xC89B63);
+
 // ---- Flat furniture (square on: close-ups, and rooms not yet redrawn) ---------------------------
 // Each fits inside its rectangle unless said otherwise; the rectangle helpers tell a screen
 // where a part of a prop lies, so a hotspot sits exactly on what it acts on.

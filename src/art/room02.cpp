@@ -322,48 +322,6 @@ rt::Look plate(rt::Rect r, std::string_view digits, float size) {
   return out;
 }
 
-// The cardboard box standing on the floor, in the view's perspective: taped shut, its tape cut,
-// or open with its flaps folded out.
-enum class BoxState { Taped, Cut, Open };
-
-void carton(rt::Look& out, const View& v, const Block& b, BoxState state) {
-  const rt::Rect& r = b.front;
-  const Quad t = blockFaces(v, b).top;
-  const float flap = r.h * 0.34f;
-  const std::size_t from = out.size();
-  if (state == BoxState::Open)  // the back flap stands up behind
-    quad(out, {off(t[0], -4, -flap * 0.8f), off(t[1], 4, -flap * 0.8f), t[1], t[0]}, blend(kCardboard, kBlack, 0.12f), kCardEdge, 1.5f);
-  block(out, v, b, kCardboard, kCardEdge);
-  const auto strip = [&](float u0, float u1) {
-    quad(out, {onQuad(t, u0, 0), onQuad(t, u1, 0), onQuad(t, u1, 1), onQuad(t, u0, 1)}, kTape);
-    rect(out, {r.x + r.w * u0, r.y, r.w * (u1 - u0), r.h * 0.28f}, kTape);
-  };
-  switch (state) {
-    case BoxState::Taped: strip(0.45f, 0.55f); break;
-    case BoxState::Cut:
-      // Cut along the seam: the tape's halves lie apart, the seam shows dark between them.
-      strip(0.41f, 0.48f);
-      strip(0.52f, 0.59f);
-      line(out, onQuad(t, 0.5f, 0), {r.x + r.w / 2, r.y + r.h * 0.28f}, kBlack, 3);
-      break;
-    case BoxState::Open:
-      // The opening: the far wall inside in light, the rest in shade; the side flaps folded out
-      // and the front one down over the front.
-      quad(out, t, blend(kCardboard, kBlack, 0.6f));
-      quad(out, {t[0], t[1], onQuad(t, 1, 0.45f), onQuad(t, 0, 0.45f)}, blend(kCardboard, kBlack, 0.35f));
-      quad(out, {t[0], t[3], off(t[3], -flap * 0.9f, -flap * 0.1f), off(t[0], -flap * 0.7f, -flap * 0.3f)}, blend(kCardboard, kWhite, 0.1f),
-           kCardEdge, 1.5f);
-      quad(out, {t[1], t[2], off(t[2], flap * 0.9f, -flap * 0.1f), off(t[1], flap * 0.7f, -flap * 0.3f)}, blend(kCardboard, kWhite, 0.1f),
-           kCardEdge, 1.5f);
-      quad(out, {t[3], t[2], off(t[2], 0, flap * 0.7f), off(t[3], 0, flap * 0.7f)}, blend(kCardboard, kWhite, 0.06f), kCardEdge, 1.5f);
-      break;
-  }
-  // The print on its side, where the box is big enough to read it.
-  if (r.w >= 200)
-    text(out, {r.x, r.y + r.h * 0.6f, r.w, r.h * 0.26f}, "THIS SIDE UP", std::max(16.0f, r.h * 0.13f), kCardEdge, rt::Align::Centre, true);
-  shade(out, from, {r.x, t[0].y - flap, r.w, r.y + r.h - t[0].y + flap}, v.light);
-}
-
 // The steel box's lid as it shows in the open cardboard box, its handle on top.
 rt::Rect innerInBox(const Block& carton) {
   const rt::Rect& f = carton.front;
@@ -574,7 +532,7 @@ void mainView(rt::Stage& stage, const Room2Content& c) {
   add(safe, safeDoorLook(kMainSafe, c.dialStarts));
   rt::Look box;
   footShadow(box, v, kMainCarton);
-  carton(box, v, kMainCarton, BoxState::Taped);
+  cardboardBox(box, v, kMainCarton, CartonLid::Taped);
   rt::Look car = carRear(v, kMainCar);
   add(car, plate({kMainPlate.x, kMainPlate.y + 8, kMainPlate.w, 28}, {}, 16));
   rt::Look tyreLook, ext;
@@ -655,23 +613,23 @@ void plateView(rt::Stage& stage, const Room2Content& c) {
   begin(stage, 37, "Number plate", std::move(bg));
 }
 
-void boxView(rt::Stage& stage, int n, std::string_view caption, BoxState state) {
+void boxView(rt::Stage& stage, int n, std::string_view caption, CartonLid state) {
   const View& v = kBoxView;
   rt::Look bg = roomShell(kRoom, v);
   tinShelf(bg, v, 570, 150);
   footShadow(bg, v, kCarton, 0.55f);
-  if (state != BoxState::Taped) carton(bg, v, kCarton, state);
+  if (state != CartonLid::Taped) cardboardBox(bg, v, kCarton, state);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   switch (state) {
-    case BoxState::Taped: {
+    case CartonLid::Taped: {
       // The tape is what the scissors cut: the whole box takes the tap.
       rt::Look box;
-      carton(box, v, kCarton, state);
+      cardboardBox(box, v, kCarton, state);
       place(s, "openbox1_2", kBox, std::move(box));
       break;
     }
-    case BoxState::Cut: place(s, "openbox2_2", {kBox.x, kBox.y - 10, kBox.w, 110}); break;
-    case BoxState::Open: place(s, "openbox3_2", innerInBox(kCarton), innerLid(v, innerInBox(kCarton))); break;
+    case CartonLid::Cut: place(s, "openbox2_2", {kBox.x, kBox.y - 10, kBox.w, 110}); break;
+    case CartonLid::Open: place(s, "openbox3_2", innerInBox(kCarton), innerLid(v, innerInBox(kCarton))); break;
   }
 }
 
@@ -835,9 +793,9 @@ void room2(rt::Stage& stage, const Room2Content& content) {
   later(stage, 35, [&] { carView(stage, 35, "Car", false); });
   later(stage, 36, [&] { wheelView(stage); });
   later(stage, 37, [&] { plateView(stage, content); });
-  later(stage, 38, [&] { boxView(stage, 38, "Box", BoxState::Taped); });
-  later(stage, 39, [&] { boxView(stage, 39, "Box (cut open)", BoxState::Cut); });
-  later(stage, 40, [&] { boxView(stage, 40, "Box (open)", BoxState::Open); });
+  later(stage, 38, [&] { boxView(stage, 38, "Box", CartonLid::Taped); });
+  later(stage, 39, [&] { boxView(stage, 39, "Box (cut open)", CartonLid::Cut); });
+  later(stage, 40, [&] { boxView(stage, 40, "Box (open)", CartonLid::Open); });
   later(stage, 41, [&] { innerView(stage, 41, "Inner box (locked)", InnerState::Locked, false, content); });
   later(stage, 42, [&] { innerView(stage, 42, "Inner box", InnerState::Unlocked, false, content); });
   later(stage, 43, [&] { innerView(stage, 43, "Inner box (open, tool)", InnerState::Open, true, content); });
