@@ -719,43 +719,19 @@ void lockView(rt::Stage& stage, const Room2Content& c) {
   roundRect(bg, body, 24, kBrass, blend(kBrass, kBlack, 0.45f), 3);
   verticalFill(bg, blend(kBrass, kWhite, 0.25f), blend(kBrass, kBlack, 0.25f));
   rt::ScreenDef& s = begin(stage, 50, "Box lock", std::move(bg));
-  const rt::TextStyle digits{.fontSize = 72, .ink = kBlack, .align = rt::Align::Centre, .bold = true};
-  for (int k = 0; k < 4; ++k) {
-    const rt::Rect r = wheelRect(k);
-    rt::Look wheel;
-    roundRect(wheel, r, 10, kLockFace, blend(kBrass, kBlack, 0.55f), 3);
-    for (float f : {0.12f, 0.88f}) line(wheel, {r.x + 8, r.y + r.h * f}, {r.x + r.w - 8, r.y + r.h * f}, blend(kLockFace, kBlack, 0.25f), 2);
-    s.things.push_back(
-        rt::textDisplay(numbered("locktxt", k + 1, "_2"), r, std::string(1, c.boxStart[static_cast<std::size_t>(k)]), digits, std::move(wheel)));
-    // The wheel itself takes the tap; a small arrow below says which way it turns.
-    rt::Look arrow;
-    polygon(arrow, {{r.x + r.w / 2 - 12, r.y + r.h + 10}, {r.x + r.w / 2 + 12, r.y + r.h + 10}, {r.x + r.w / 2, r.y + r.h + 26}},
-            blend(kBrass, kBlack, 0.6f));
-    place(s, numbered("lockbtn", k + 1, "_2"), {r.x, r.y, r.w, r.h + 30}, std::move(arrow));
-  }
+  digitWheels(s, wheelRect(0), kWheelPitch, c.boxStart, "_2", kBlack);
 }
 
-rt::Look doorWall() {
-  rt::Look bg = roomShell(kRoom, kDoorView);
-  footShadow(bg, kDoorView, {{kDoor.x, kDoor.y + kDoor.h - 4, kDoor.w, 4}, 0.02f}, 0.3f);
-  return bg;
-}
-
-void doorClosedView(rt::Stage& stage) {
-  rt::Look bg = doorWall();
-  add(bg, door(kDoorView, kDoor, kDoorStyle));
-  place(begin(stage, 49, "Door", std::move(bg)), "opendoor_2", doorOpening(kDoor));
-}
-
-void doorOpenView(rt::Stage& stage) {
-  rt::Look bg = doorWall();
-  rect(bg, kDoor, kDoorStyle.frame, mix(kDoorStyle.frame, kBlack, 0.4f), 1.5f);
+// The door shut, or open on the laundry room of the next level: pale wall over white tiles, a
+// grey floor, and the way on marked by an enamel sign.
+void doorView(rt::Stage& stage, bool open) {
+  rt::ScreenDef& s = doorScreen(stage, open ? 51 : 49, open ? "Door (open)" : "Door", roomShell(kRoom, kDoorView), kDoorView, kDoor,
+                                kDoorStyle, "back_btn3", open);
   const rt::Rect way = doorOpening(kDoor);
-  add(bg, doorSwung(kDoorView, kDoor, kDoorStyle));
-  rt::ScreenDef& s = begin(stage, 51, "Door (open)", std::move(bg));
-
-  // Beyond, the laundry room of the next level: pale wall over white tiles, a grey floor, and
-  // the way on marked by an enamel sign.
+  if (!open) {
+    place(s, "opendoor_2", way);
+    return;
+  }
   rt::Look beyond;
   doorwayBeyond(beyond, way, 0xD6E3E8, 0x9AA6AE, 0.76f);
   const float fy = way.y + way.h * 0.76f;
@@ -782,31 +758,43 @@ void checkContent(const Room2Content& c) {
   if (!ok) throw std::invalid_argument("room 2's lock takes four digits and its dials turn in fifths from upright");
 }
 
+// Screen n of the room, made when first wanted; the screens that show one thing in several
+// states take their caption and state from a row of a table.
+constexpr const char* kInnerCaptions[] = {"Inner box (locked)", "Inner box", "Inner box (open, tool)", "Inner box (open)"};
+constexpr const char* kBoxCaptions[] = {"Box", "Box (cut open)", "Box (open)"};
+constexpr const char* kSafeCaptions[] = {"Safe", "Safe (open, key)", "Safe (open)"};
+
+void screen(rt::Stage& stage, int n, const Room2Content& c) {
+  switch (n) {
+    case 31: return mainView(stage, c);
+    case 32: return tyreView(stage, c);
+    case 33: return extinguisherView(stage, c);
+    case 34:
+    case 35: return carView(stage, n, n == 34 ? "Car (scissors)" : "Car", n == 34);
+    case 36: return wheelView(stage);
+    case 37: return plateView(stage, c);
+    case 38:
+    case 39:
+    case 40: return boxView(stage, n, kBoxCaptions[n - 38], static_cast<CartonLid>(n - 38));
+    case 41:
+    case 42:
+    case 43:
+    case 44: return innerView(stage, n, kInnerCaptions[n - 41], static_cast<InnerState>(std::min(n - 41, 2)), n == 43, c);
+    case 45:
+    case 46:
+    case 47: return safeView(stage, n, kSafeCaptions[n - 45], n != 45, n == 46, c);
+    case 48: return dialsView(stage, c);
+    case 49: return doorView(stage, false);
+    case 50: return lockView(stage, c);
+    default: return doorView(stage, true);
+  }
+}
+
 }  // namespace
 
 void room2(rt::Stage& stage, const Room2Content& content) {
   checkContent(content);
-  later(stage, 31, [&] { mainView(stage, content); });
-  later(stage, 32, [&] { tyreView(stage, content); });
-  later(stage, 33, [&] { extinguisherView(stage, content); });
-  later(stage, 34, [&] { carView(stage, 34, "Car (scissors)", true); });
-  later(stage, 35, [&] { carView(stage, 35, "Car", false); });
-  later(stage, 36, [&] { wheelView(stage); });
-  later(stage, 37, [&] { plateView(stage, content); });
-  later(stage, 38, [&] { boxView(stage, 38, "Box", CartonLid::Taped); });
-  later(stage, 39, [&] { boxView(stage, 39, "Box (cut open)", CartonLid::Cut); });
-  later(stage, 40, [&] { boxView(stage, 40, "Box (open)", CartonLid::Open); });
-  later(stage, 41, [&] { innerView(stage, 41, "Inner box (locked)", InnerState::Locked, false, content); });
-  later(stage, 42, [&] { innerView(stage, 42, "Inner box", InnerState::Unlocked, false, content); });
-  later(stage, 43, [&] { innerView(stage, 43, "Inner box (open, tool)", InnerState::Open, true, content); });
-  later(stage, 44, [&] { innerView(stage, 44, "Inner box (open)", InnerState::Open, false, content); });
-  later(stage, 45, [&] { safeView(stage, 45, "Safe", false, false, content); });
-  later(stage, 46, [&] { safeView(stage, 46, "Safe (open, key)", true, true, content); });
-  later(stage, 47, [&] { safeView(stage, 47, "Safe (open)", true, false, content); });
-  later(stage, 48, [&] { dialsView(stage, content); });
-  later(stage, 49, [&] { doorClosedView(stage); });
-  later(stage, 50, [&] { lockView(stage, content); });
-  later(stage, 51, [&] { doorOpenView(stage); });
+  for (int n = 31; n <= 51; ++n) later(stage, n, [&stage, &content, n] { screen(stage, n, content); });
 }
 
 }  // namespace art

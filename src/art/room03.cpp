@@ -370,15 +370,13 @@ void sillPlant(rt::Look& out, const View& v, rt::Rect r) {
   shade(out, from, r, v.light);
 }
 
-// The white door with its round frosted window.
-rt::Look laundryDoor(const View& v, rt::Rect frame) {
-  rt::Look out = door(v, frame, kDoorStyle);
+// The white door's round frosted window.
+void porthole(rt::Look& out, rt::Rect frame) {
   const rt::Rect l = doorOpening(frame);
   const float d = l.w * 0.46f;
   const rt::Rect port{l.x + (l.w - d) / 2, l.y + l.h * 0.1f, d, d};
   ellipse(out, port, 0xC9D0D5, kEnamelEdge, 2);
   ellipse(out, inset(port, d * 0.12f), 0xDCEAF1, kEnamelEdge, 1);
-  return out;
 }
 
 rt::Look wrench(rt::Rect r) {
@@ -425,7 +423,9 @@ void mainView(rt::Stage& stage, const Room3Content& c) {
   add(chestLook, lockedChest(v, kMainChest, shallow(kChestStyle, 0.1f)));
   rt::Look toolbox = standing({kMainToolbox.x - 6, kMainToolbox.y + kMainToolbox.h - 10, kMainToolbox.w + 12, 20}, 0.4f);
   add(toolbox, toolboxShut(v, {kMainToolbox.x + 4, kMainToolbox.y + 14, kMainToolbox.w - 8, kMainToolbox.h - 14}));
-  place(s, "door_3", kMainDoor, laundryDoor(v, kMainDoor));
+  rt::Look door3 = door(v, kMainDoor, kDoorStyle);
+  porthole(door3, kMainDoor);
+  place(s, "door_3", kMainDoor, std::move(door3));
   place(s, "washer_3", kMainWasher, std::move(washerLook));
   place(s, "radio_3", kMainRadioSpot, std::move(radioLook));
   place(s, "cardboard_3", kMainCarton, std::move(carton));
@@ -553,26 +553,11 @@ void lockView(rt::Stage& stage, const Room3Content& c) {
     }
   rt::ScreenDef& s = beginScreen(stage, 69, "Box lock", std::move(bg), "back_btn7");
 
-  const rt::TextStyle digit{.fontSize = 64, .ink = kNavy, .align = rt::Align::Centre, .bold = true};
-  for (int w = 1; w <= 4; ++w) {
-    const float x = kWheelLeft + static_cast<float>(w - 1) * (kWheelW + kWheelGap);
-    const rt::Rect wheel{x, kWheelTop, kWheelW, kWheelH};
-    rt::Look drum;
-    roundRect(drum, wheel, 10, 0x3A2A1C);
-    roundRect(drum, {x + 6, kWheelTop + 8, kWheelW - 12, kWheelH - 16}, 8, 0xEDE3CC);
-    faint(drum, rt::PrimKind::Rect, {x + 6, kWheelTop + 8, kWheelW - 12, 26}, kBlack, 0.18f);
-    faint(drum, rt::PrimKind::Rect, {x + 6, kWheelTop + kWheelH - 34, kWheelW - 12, 26}, kBlack, 0.18f);
-    roundRect(drum, {x + 6, kWheelTop + 36, kWheelW - 12, kWheelH - 72}, 6, 0xFFFBF0, blend(kBrass, kBlack, 0.4f), 2);
-    s.things.push_back(rt::textDisplay(numbered("locktxt", w, "_3"), wheel, std::string(1, c.placed[static_cast<std::size_t>(w - 1)]), digit,
-                                       std::move(drum)));
-    // The wheel turns on a tap anywhere on it; the arrow says which way.
-    rt::Look arrow;
-    const float ax = x + kWheelW / 2, ay = kWheelTop + 20;
-    polygon(arrow, {{ax - 12, ay + 7}, {ax + 12, ay + 7}, {ax, ay - 7}}, kP.woodDark);
-    place(s, numbered("lockbtn", w, "_3"), wheel, std::move(arrow));
-    // The wheels' order, engraved under them.
-    text(s.background, {x, kWheelTop + kWheelH + 8, kWheelW, 24}, std::to_string(w), 20, kP.woodDark, rt::Align::Centre, true);
-  }
+  digitWheels(s, {kWheelLeft, kWheelTop, kWheelW, kWheelH}, kWheelW + kWheelGap, c.placed, "_3", kNavy);
+  // The wheels' order, engraved under them.
+  for (int w = 0; w < 4; ++w)
+    text(s.background, {kWheelLeft + static_cast<float>(w) * (kWheelW + kWheelGap), kWheelTop + kWheelH + 8, kWheelW, 24}, std::to_string(w + 1), 20,
+         kP.woodDark, rt::Align::Centre, true);
 }
 
 void toolboxView(rt::Stage& stage, int n, std::string_view caption, bool screwThere) {
@@ -594,28 +579,19 @@ void toolboxView(rt::Stage& stage, int n, std::string_view caption, bool screwTh
   place(s, "getscrew2_3", spot, itemLying(spot, "Screw3", 90, 0.5f));
 }
 
-rt::Look doorWall() {
-  rt::Look bg = roomShell(kRoom, kDoorView);
+// The door shut, or open on the child's bedroom of the next level: sky-blue paper, honey
+// floorboards, and the way on marked by a sign like a laundry label, stitched in blue.
+void doorView(rt::Stage& stage, bool open) {
+  rt::Look bg = roomShell(kRoom, kDoorView), window;
   clothesLine(bg, 40, 200, 80);
-  footShadow(bg, kDoorView, {{kDoor.x, kDoor.y + kDoor.h - 4, kDoor.w, 4}, 0.02f}, 0.3f);
-  return bg;
-}
-
-void doorClosedView(rt::Stage& stage) {
-  rt::Look bg = doorWall();
-  add(bg, laundryDoor(kDoorView, kDoor));
-  place(begin(stage, 72, "Door", std::move(bg)), "opendoor_3", doorOpening(kDoor));
-}
-
-void doorOpenView(rt::Stage& stage) {
-  rt::Look bg = doorWall();
-  rect(bg, kDoor, kDoorStyle.frame, blend(kDoorStyle.frame, kBlack, 0.4f), 1.5f);
-  add(bg, doorSwung(kDoorView, kDoor, kDoorStyle));
-  rt::ScreenDef& s = begin(stage, 73, "Door (open)", std::move(bg));
+  porthole(window, kDoor);
+  rt::ScreenDef& s = doorScreen(stage, open ? 73 : 72, open ? "Door (open)" : "Door", std::move(bg), kDoorView, kDoor, kDoorStyle,
+                                "back_btn6", open, window);
   const rt::Rect way = doorOpening(kDoor);
-
-  // Beyond, the child's bedroom of the next level: sky-blue paper, honey floorboards, and the
-  // way on marked by a sign like a laundry label, stitched in blue.
+  if (!open) {
+    place(s, "opendoor_3", way);
+    return;
+  }
   rt::Look beyond;
   doorwayBeyond(beyond, way, 0xCFE1EC, 0xBF8F5F, 0.76f);
   for (float y = way.y + way.h * 0.82f; y < way.y + way.h; y += 22) line(beyond, {way.x, y}, {way.x + way.w, y}, 0x8F6540, 1.5f);
@@ -631,19 +607,33 @@ void doorOpenView(rt::Stage& stage) {
 
 bool isDigit(char d) { return d >= '0' && d <= '9'; }
 
+// Screen n of the room, made when first wanted.
+constexpr const char* kCaptions[] = {"Cardboard box (wire)", "Cardboard box", "Bin (cloth)", "Bin", "Washing machine (no wire)",
+                                     "Washing machine (running)", "Radio (screwed shut)", "Radio (unscrewed)", "Radio (open, key)",
+                                     "Radio (open)", "Box", "Box (open, screw)", "Box (open)", "Box lock", "Toolbox (screw)", "Toolbox"};
+
+void screen(rt::Stage& stage, int n, const Room3Content& c) {
+  const char* caption = n > 55 && n < 72 ? kCaptions[n - 56] : "";
+  if (n == 55) return mainView(stage, c);
+  if (n <= 57) return cartonView(stage, n, caption, n == 56);
+  if (n <= 59) return binView(stage, n, caption, n == 58);
+  if (n <= 61) return washerView(stage, n, caption, n == 61);
+  if (n <= 65) return radioView(stage, n, caption, static_cast<Cover>(std::min(n - 62, 2)), n == 64);
+  if (n <= 68) return chestView(stage, n, caption, n != 66, n == 67, c);
+  if (n == 69) return lockView(stage, c);
+  if (n <= 71) return toolboxView(stage, n, caption, n == 70);
+  doorView(stage, n == 73);
+}
+
 }  // namespace
 
 void checkRoom3Content(const Room3Content& c) {
   auto fourDigits = [](std::string_view s) { return s.size() == 4 && std::all_of(s.begin(), s.end(), isDigit); };
-  if (!fourDigits(c.combination) || !fourDigits(c.placed))
-    throw std::invalid_argument("room 3's lock has four digit wheels: combination \"" + std::string(c.combination) +
-                                "\", placed \"" + std::string(c.placed) + "\"");
-  for (std::size_t i = 0; i < 3; ++i)
-    if (c.combination[i] < c.placed[i])
-      throw std::invalid_argument("room 3's wheel " + std::to_string(i + 1) + " would have to wrap from 9 to reach " +
-                                  std::string(1, c.combination[i]) + ", and its wrap never opens the lock");
-  if (c.combination.substr(0, 3) == c.placed.substr(0, 3) && c.combination[3] == '0')
-    throw std::invalid_argument("room 3's lock would stand open as its screen is entered");
+  // Wheels 1 to 3 never open the lock on their wrap from 9 to 0, so each digit is at least the
+  // one placed; nor may the lock stand open as its screen is entered.
+  bool ok = fourDigits(c.combination) && fourDigits(c.placed) && !(c.combination.substr(0, 3) == c.placed.substr(0, 3) && c.combination[3] == '0');
+  for (std::size_t i = 0; ok && i < 3; ++i) ok = c.combination[i] >= c.placed[i];
+  if (!ok) throw std::invalid_argument("room 3's lock cannot be opened from its placed wheels to \"" + std::string(c.combination) + "\"");
 }
 
 rt::Look clothClue(rt::Rect slot, const Room3Content& c) {
@@ -677,25 +667,7 @@ rt::Look clothClue(rt::Rect slot, const Room3Content& c) {
 
 void room3(rt::Stage& stage, const Room3Content& content) {
   checkRoom3Content(content);
-  later(stage, 55, [&] { mainView(stage, content); });
-  later(stage, 56, [&] { cartonView(stage, 56, "Cardboard box (wire)", true); });
-  later(stage, 57, [&] { cartonView(stage, 57, "Cardboard box", false); });
-  later(stage, 58, [&] { binView(stage, 58, "Bin (cloth)", true); });
-  later(stage, 59, [&] { binView(stage, 59, "Bin", false); });
-  later(stage, 60, [&] { washerView(stage, 60, "Washing machine (no wire)", false); });
-  later(stage, 61, [&] { washerView(stage, 61, "Washing machine (running)", true); });
-  later(stage, 62, [&] { radioView(stage, 62, "Radio (screwed shut)", Cover::Screwed, false); });
-  later(stage, 63, [&] { radioView(stage, 63, "Radio (unscrewed)", Cover::Loose, false); });
-  later(stage, 64, [&] { radioView(stage, 64, "Radio (open, key)", Cover::Open, true); });
-  later(stage, 65, [&] { radioView(stage, 65, "Radio (open)", Cover::Open, false); });
-  later(stage, 66, [&] { chestView(stage, 66, "Box", false, false, content); });
-  later(stage, 67, [&] { chestView(stage, 67, "Box (open, screw)", true, true, content); });
-  later(stage, 68, [&] { chestView(stage, 68, "Box (open)", true, false, content); });
-  later(stage, 69, [&] { lockView(stage, content); });
-  later(stage, 70, [&] { toolboxView(stage, 70, "Toolbox (screw)", true); });
-  later(stage, 71, [&] { toolboxView(stage, 71, "Toolbox", false); });
-  later(stage, 72, [&] { doorClosedView(stage); });
-  later(stage, 73, [&] { doorOpenView(stage); });
+  for (int n = 55; n <= 73; ++n) later(stage, n, [&stage, &content, n] { screen(stage, n, content); });
 }
 
 }  // namespace art
