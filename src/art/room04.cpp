@@ -421,24 +421,32 @@ rt::Look safeLampSmall(rt::Rect box, rt::Rgb colour) {
 }
 
 // The wooden box inside the closet: whole, or broken open with the safe inside.
+constexpr rt::Rgb kPlank = blend(kWood, kWhite, 0.15f);
+// The box whole: planks, braced across, under its lid; broken open: its dark inside and the
+// small grey safe with its four dials.
+constexpr Piece kBoxWhole[] = {
+    {rt::PrimKind::Rect, 0, 100, 1000, 900, kPlank, kWoodEdge, 2},     {rt::PrimKind::Line, 0, 400, 1000, 0, kWoodEdge, 0, 2},
+    {rt::PrimKind::Line, 0, 700, 1000, 0, kWoodEdge, 0, 2},            {rt::PrimKind::Line, 40, 140, 920, 820, kWoodEdge, 0, 3},
+    {rt::PrimKind::Line, 960, 140, -920, 820, kWoodEdge, 0, 3},        {rt::PrimKind::Rect, -20, 20, 1040, 100, blend(kPlank, kP.woodDark, 0.15f), kWoodEdge, 2},
+};
+constexpr Piece kBoxBroken[] = {
+    {rt::PrimKind::Rect, 0, 100, 1000, 900, blend(kP.woodDark, kBlack, 0.3f), kWoodEdge, 2},
+    {rt::PrimKind::RoundRect, 140, 200, 720, 720, kSafeGrey, blend(kSafeGrey, kBlack, 0.4f), 2, 4},
+    {rt::PrimKind::Ellipse, 200, 380, 100, 100, 0xD9DEE3, 0x22282E, 1},  {rt::PrimKind::Ellipse, 350, 380, 100, 100, 0xD9DEE3, 0x22282E, 1},
+    {rt::PrimKind::Ellipse, 500, 380, 100, 100, 0xD9DEE3, 0x22282E, 1},  {rt::PrimKind::Ellipse, 650, 380, 100, 100, 0xD9DEE3, 0x22282E, 1},
+    {rt::PrimKind::Ellipse, 620, 660, 140, 140, kRed, blend(kRed, kBlack, 0.4f), 2},
+};
+
 rt::Look woodenBox(rt::Rect r, bool broken, const Light& light) {
   rt::Look out = standing(part(r, 0, 0.92f, 1, 0.1f));
-  const rt::Rgb plank = blend(kWood, kWhite, 0.15f);
+  const rt::Rgb plank = kPlank;
   const std::size_t from = out.size();
+  pieces(out, r, broken ? std::span<const Piece>(kBoxBroken) : std::span<const Piece>(kBoxWhole));
   if (!broken) {
-    rect(out, part(r, 0, 0.1f, 1, 0.9f), plank, kWoodEdge, 2);
-    for (float f = 0.4f; f < 0.99f; f += 0.3f) line(out, at(r, 0, f), at(r, 1, f), kWoodEdge, 1.5f);
-    line(out, at(r, 0.04f, 0.14f), at(r, 0.96f, 0.96f), kWoodEdge, 3);
-    line(out, at(r, 0.96f, 0.14f), at(r, 0.04f, 0.96f), kWoodEdge, 3);
-    rect(out, part(r, -0.02f, 0.02f, 1.04f, 0.1f), blend(plank, kP.woodDark, 0.15f), kWoodEdge, 2);
     shade(out, from, r, light);
     return out;
   }
-  // Broken: the front planks gone but for jagged stubs; the grey safe stands inside.
-  rect(out, part(r, 0, 0.1f, 1, 0.9f), blend(kP.woodDark, kBlack, 0.3f), kWoodEdge, 2);
-  roundRect(out, part(r, 0.14f, 0.2f, 0.72f, 0.72f), 4, kSafeGrey, edgeOf(kSafeGrey), 2);
-  for (int i = 0; i < 4; ++i) ellipse(out, part(r, 0.2f + 0.15f * static_cast<float>(i), 0.38f, 0.1f, 0.1f), 0xD9DEE3, 0x22282E, 1);
-  add(out, safeLampSmall(r, kRed));
+  // Broken: the front planks gone but for jagged stubs.
   shapeIn(out, r, {0, 0.1f, 0.3f, 0.1f, 0.18f, 0.22f, 0.08f, 0.16f, 0, 0.26f}, plank, kWoodEdge, 1.5f);
   shapeIn(out, r, {1, 0.1f, 0.62f, 0.1f, 0.78f, 0.2f, 0.9f, 0.15f, 1, 0.3f}, plank, kWoodEdge, 1.5f);
   shapeIn(out, r, {0, 1, 0.4f, 1, 0.28f, 0.9f, 0.12f, 0.94f, 0, 0.82f}, plank, kWoodEdge, 1.5f);
@@ -459,12 +467,15 @@ rt::Look projectorBody(rt::Rect r, const Light& light) {
   return out;
 }
 
+constexpr Piece kLensOff[] = {{rt::PrimKind::RoundRect, 300, 100, 700, 800, 0x2B3138, 0x15191D, 2, 6},
+                              {rt::PrimKind::Ellipse, 0, 0, 600, 1000, 0x2B3138, 0x15191D, 2},
+                              {rt::PrimKind::Ellipse, 80, 100, 440, 800, 0x6C8AA8, 0x15191D, 2},
+                              {rt::PrimKind::Ellipse, 140, 160, 160, 280, 0xC9D6E3}};
+constexpr Piece kLensOn[] = {kLensOff[0], kLensOff[1], {rt::PrimKind::Ellipse, 80, 100, 440, 800, kBeam, 0x15191D, 2}};
+
 rt::Look lens(rt::Rect r, bool on) {
   rt::Look out;
-  roundRect(out, part(r, 0.3f, 0.1f, 0.7f, 0.8f), 6, 0x2B3138, 0x15191D, 2);
-  ellipse(out, part(r, 0, 0, 0.6f, 1), 0x2B3138, 0x15191D, 2);
-  ellipse(out, part(r, 0.08f, 0.1f, 0.44f, 0.8f), on ? kBeam : 0x6C8AA8, 0x15191D, 1.5f);
-  faint(out, rt::PrimKind::Ellipse, part(r, 0.14f, 0.16f, 0.16f, 0.28f), kWhite, 0.5f);
+  pieces(out, r, on ? std::span<const Piece>(kLensOn) : std::span<const Piece>(kLensOff));
   return out;
 }
 
@@ -482,10 +493,14 @@ rt::Look playButton(rt::Rect r) {
   return out;
 }
 
+constexpr Piece kCoverClosed[] = {{rt::PrimKind::RoundRect, 0, 0, 1000, 1000, 0x4A545F, kShellEdge, 2, 6},
+                                  {rt::PrimKind::Line, 120, 500, 760, 0, 0x2F363D, 0, 2},
+                                  {rt::PrimKind::Line, 120, 650, 760, 0, 0x2F363D, 0, 2},
+                                  {rt::PrimKind::Line, 120, 800, 760, 0, 0x2F363D, 0, 2}};
+
 rt::Look coverClosed(rt::Rect r) {
   rt::Look out;
-  roundRect(out, r, 6, 0x4A545F, kShellEdge, 2);
-  for (float f = 0.2f; f < 0.85f; f += 0.15f) line(out, at(r, 0.12f, f), at(r, 0.88f, f), 0x2F363D, 2);
+  pieces(out, r, kCoverClosed);
   text(out, part(r, 0, 0.05f, 1, 0.4f), "BATT", 16, 0xD9DEE3, rt::Align::Centre, true);
   return out;
 }
@@ -857,8 +872,15 @@ constexpr RoomStyle kClosetInside{
     .board = 120,
 };
 
-void projectorView(rt::Stage& stage, int n, std::string_view caption, ProjectorState st, const Room4Content& c,
-                   const std::array<const char*, 3>& hotspots) {
+// A screen of the projector: its state, and the hotspots its parts are (none: the part is scenery).
+struct ProjectorScreen {
+  const char* caption;
+  ProjectorState st;
+  const char *slot, *play, *cover, *hanging;
+};
+
+void projectorView(rt::Stage& stage, int n, const ProjectorScreen& p, const Room4Content& c) {
+  const ProjectorState& st = p.st;
   rt::Look bg = roomShell(kClosetInside, {.horizon = 370, .eye = {420, 100}, .light = {.at = {900, 200}, .colour = kDay, .dark = 0.3f}});
   rect(bg, {kScreenCloth.x - 10, kScreenCloth.y - 14, kScreenCloth.w + 20, 14}, kShell);
   rect(bg, kScreenCloth, 0xE9E6DC, 0x9A968C, 1.5f);
@@ -874,32 +896,26 @@ void projectorView(rt::Stage& stage, int n, std::string_view caption, ProjectorS
     glowAt(bg, from.x - 60, from.y - 60, 120, 120, kBeam, 0.8f);
   }
   add(bg, lens(kLens, st.running));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn9");
+  rt::ScreenDef& s = begin(stage, n, p.caption, std::move(bg), "back_btn9");
 
   rt::Look body = projectorBody(kProjector, {.at = {900, 200}});
   if (st.cardIn) add(body, item({kCardIn.x, kCardIn.y - 18, kCardIn.w, kCardIn.w}, "Card4"));
-  else add(body, cardSlot(kSlotSpot));
-  if (!st.coverOpen) add(body, coverClosed(kCover));
-  const auto has = [&](std::string_view name) {
-    return std::any_of(hotspots.begin(), hotspots.end(), [name](const char* h) { return h && name == h; });
-  };
-  if (has("closepro1_4")) {
+  if (st.running) {
     add(body, playButton(kPlaySpot));
+    add(body, coverClosed(kCover));
     place(s, "closepro1_4", kProjector, std::move(body));
     return;
   }
   add(s.background, body);
-  if (!has("playpro1_4")) add(s.background, playButton(kPlaySpot));
-  for (const char* h : hotspots) {
-    if (!h) break;
-    const std::string_view name = h;
-    if (name.starts_with("insertcard")) place(s, name, kSlotSpot, cardSlot(kSlotSpot));
-    else if (name == "playpro1_4") place(s, name, kPlaySpot, playButton(kPlaySpot));
-    else if (name.starts_with("probat")) place(s, name, kCover, coverClosed(kCover));
-    else if (name.starts_with("closebats")) place(s, name, kCoverDown, coverHanging(kCoverDown));
-    else if (name.starts_with("insertbats")) place(s, name, kCover, compartment(kCover, false));
-  }
-  if (st.coverOpen && !has("insertbats1_4") && !has("insertbats2_4")) add(s.background, compartment(kCover, st.batteriesIn));
+  const auto put = [&s](const char* name, rt::Rect r, rt::Look&& look) {
+    if (name) place(s, name, r, std::move(look));
+    else add(s.background, look);
+  };
+  if (!st.cardIn) put(p.slot, kSlotSpot, cardSlot(kSlotSpot));
+  put(p.play, kPlaySpot, playButton(kPlaySpot));
+  if (!st.coverOpen) return put(p.cover, kCover, coverClosed(kCover));
+  put(p.cover, kCover, compartment(kCover, st.batteriesIn));
+  put(p.hanging, kCoverDown, coverHanging(kCoverDown));
 }
 
 void safeView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere, const Room4Content& c) {
@@ -1015,19 +1031,14 @@ constexpr ClosetScreen kClosetScreens[] = {{"Closet", ClosetPart::None, false, f
                                            {"Closet (left door open, box broken)", ClosetPart::Left, true, false},
                                            {"Closet (drawer open, hammer)", ClosetPart::Drawer, false, true},
                                            {"Closet (drawer open)", ClosetPart::Drawer, false, false}};
-struct ProjectorScreen {
-  const char* caption;
-  ProjectorState state;
-  std::array<const char*, 3> hotspots;
-};
 constexpr ProjectorScreen kProjectorScreens[] = {
-    {"Projector", {false, false, false, false}, {"insertcard1_4", "probat1_4"}},
-    {"Projector (card in)", {true, false, false, false}, {"probat2_4", "playpro1_4"}},
-    {"Projector (card in, cover open)", {true, true, false, false}, {"closebats1_4", "insertbats1_4"}},
-    {"Projector (cover open)", {false, true, false, false}, {"closebats2_4", "insertbats2_4", "insertcard2_4"}},
-    {"Projector (cover open, batteries in)", {false, true, true, false}, {"closebats2_4", "insertcard3_4"}},
-    {"Projector (card and batteries in)", {true, true, true, false}, {"closebats1_4", "playpro1_4"}},
-    {"Projector (running)", {true, false, true, true}, {"closepro1_4"}},
+    {"Projector", {false, false, false, false}, "insertcard1_4", nullptr, "probat1_4", nullptr},
+    {"Projector (card in)", {true, false, false, false}, nullptr, "playpro1_4", "probat2_4", nullptr},
+    {"Projector (card in, cover open)", {true, true, false, false}, nullptr, nullptr, "insertbats1_4", "closebats1_4"},
+    {"Projector (cover open)", {false, true, false, false}, "insertcard2_4", nullptr, "insertbats2_4", "closebats2_4"},
+    {"Projector (cover open, batteries in)", {false, true, true, false}, "insertcard3_4", nullptr, nullptr, "closebats2_4"},
+    {"Projector (card and batteries in)", {true, true, true, false}, nullptr, "playpro1_4", nullptr, "closebats1_4"},
+    {"Projector (running)", {true, false, true, true}, nullptr, nullptr, nullptr, nullptr},
 };
 constexpr const char* kSafeCaptions[] = {"Safe (unlocked)", "Safe (open, key)", "Safe (open)"};
 
@@ -1050,8 +1061,7 @@ void screen(rt::Stage& stage, int n, const Room4Content& c, const std::array<con
     return closetView(stage, n, k.caption, k.open, k.boxBroken, k.hammerThere, c);
   }
   if (n <= 105) {
-    const ProjectorScreen& p = kProjectorScreens[n - 99];
-    return projectorView(stage, n, p.caption, p.state, c, p.hotspots);
+    return projectorView(stage, n, kProjectorScreens[n - 99], c);
   }
   if (n <= 108) return safeView(stage, n, kSafeCaptions[n - 106], n != 106, n == 107, c);
   if (n <= 110) return doorView(stage, n == 110);
