@@ -367,21 +367,6 @@ rt::Look innerLockLook(rt::Rect lock, std::string_view digits, bool open) {
   return out;
 }
 
-// The cardboard box round the steel one, seen from above: its inside and flaps behind, its
-// front wall nearest.
-void cartonRound(rt::Look& out, bool front) {
-  if (!front) {
-    polygon(out, {{140, 130}, {600, 130}, {590, 70}, {150, 70}}, blend(kCardboard, kBlack, 0.12f), kCardEdge, 1.5f);
-    polygon(out, {{140, 130}, {600, 130}, {690, 372}, {50, 372}}, blend(kCardboard, kBlack, 0.55f));
-    polygon(out, {{140, 130}, {600, 130}, {610, 220}, {130, 220}}, blend(kCardboard, kBlack, 0.35f));
-    polygon(out, {{140, 130}, {50, 372}, {-80, 350}, {20, 120}}, blend(kCardboard, kWhite, 0.1f), kCardEdge, 1.5f);
-    polygon(out, {{600, 130}, {690, 372}, {820, 350}, {720, 120}}, blend(kCardboard, kWhite, 0.1f), kCardEdge, 1.5f);
-    return;
-  }
-  rect(out, {50, 372, 640, 300}, kCardboard, kCardEdge, 2);
-  rect(out, {50, 372, 640, 10}, blend(kCardboard, kWhite, 0.2f), kCardEdge, 1.5f);
-}
-
 // The safe: a steel cabinet standing on the floor; its door carries the four dials, small. Open,
 // the door stands swung out to the left and the inside shows a shelf.
 rt::Rect safeDoor(rt::Rect r) { return {r.x + r.w * 0.08f, r.y + r.h * 0.07f, r.w * 0.84f, r.h * 0.8f}; }
@@ -640,11 +625,15 @@ enum class InnerState { Locked, Unlocked, Open };
 void innerView(rt::Stage& stage, int n, std::string_view caption, InnerState state, bool toolThere, const Room2Content& c) {
   const View& v = kInnerView;
   const bool open = state == InnerState::Open;
+  // It stands in the open cardboard box, whose front wall, nearest, hides its foot.
   rt::Look bg = roomShell(kRoom, v);
-  cartonRound(bg, false);
+  constexpr rt::Rect kWall{50, 372, 640, 300};
+  cardboardBox(bg, v, {kWall, 0.47f}, CartonLid::Open);
   add(bg, chest(v, kInner, kInnerStyle, open));
   add(bg, innerLockLook(kInnerLock, state == InnerState::Locked ? c.boxStart : c.boxCombination, state != InnerState::Locked));
-  cartonRound(bg, true);
+  const std::size_t wall = bg.size();
+  rect(bg, kWall, kCardboard, kCardEdge, 2);
+  shade(bg, wall, kWall, v.light);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn5");
   switch (state) {
     case InnerState::Locked: place(s, "openboxb1_2", inset(kInnerLock, -10)); break;

@@ -13,6 +13,9 @@ namespace art {
 
 namespace {
 
+// Digit d as a text to draw.
+constexpr std::string_view digitText(int d) { return std::string_view("0123456789").substr(static_cast<std::size_t>(d), 1); }
+
 constexpr rt::Rgb kWhite = 0xFFFFFF;
 constexpr rt::Rgb kBlack = 0x000000;
 
@@ -556,7 +559,7 @@ void lockView(rt::Stage& stage, const Room3Content& c) {
   digitWheels(s, {kWheelLeft, kWheelTop, kWheelW, kWheelH}, kWheelW + kWheelGap, c.placed, "_3", kNavy);
   // The wheels' order, engraved under them.
   for (int w = 0; w < 4; ++w)
-    text(s.background, {kWheelLeft + static_cast<float>(w) * (kWheelW + kWheelGap), kWheelTop + kWheelH + 8, kWheelW, 24}, std::to_string(w + 1), 20,
+    text(s.background, {kWheelLeft + static_cast<float>(w) * (kWheelW + kWheelGap), kWheelTop + kWheelH + 8, kWheelW, 24}, digitText(w + 1), 20,
          kP.woodDark, rt::Align::Centre, true);
 }
 
@@ -633,7 +636,7 @@ void checkRoom3Content(const Room3Content& c) {
   // one placed; nor may the lock stand open as its screen is entered.
   bool ok = fourDigits(c.combination) && fourDigits(c.placed) && !(c.combination.substr(0, 3) == c.placed.substr(0, 3) && c.combination[3] == '0');
   for (std::size_t i = 0; ok && i < 3; ++i) ok = c.combination[i] >= c.placed[i];
-  if (!ok) throw std::invalid_argument("room 3's lock cannot be opened from its placed wheels to \"" + std::string(c.combination) + "\"");
+  if (!ok) throw std::invalid_argument("room 3's lock cannot be opened from its placed wheels");
 }
 
 rt::Look clothClue(rt::Rect slot, const Room3Content& c) {
@@ -658,9 +661,9 @@ rt::Look clothClue(rt::Rect slot, const Room3Content& c) {
   for (int i = 0; i < 4; ++i) {
     const float x = left + static_cast<float>(i) * (cell + gap);
     roundRect(out, {x, top, cell, digitH}, 6, 0xEAF1F8, 0x5B7DB1, 1.5f);
-    text(out, {x, top, cell, digitH}, std::string(1, c.combination[static_cast<std::size_t>(i)]), std::min(48.0f, digitH * 0.8f), kNavy,
+    text(out, {x, top, cell, digitH}, c.combination.substr(static_cast<std::size_t>(i), 1), std::min(48.0f, digitH * 0.8f), kNavy,
          rt::Align::Centre, true);
-    text(out, {x, top + digitH + 4, cell, 20}, std::to_string(i + 1), 16, 0x5B7DB1, rt::Align::Centre, true);
+    text(out, {x, top + digitH + 4, cell, 20}, digitText(i + 1), 16, 0x5B7DB1, rt::Align::Centre, true);
   }
   return out;
 }

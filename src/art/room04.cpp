@@ -15,6 +15,9 @@ namespace art {
 
 namespace {
 
+// Digit d as a text to draw.
+constexpr std::string_view digitText(int d) { return std::string_view("0123456789").substr(static_cast<std::size_t>(d), 1); }
+
 constexpr rt::Rgb kWhite = 0xFFFFFF;
 constexpr rt::Rgb kBlack = 0x000000;
 constexpr rt::Rgb kSteel = 0x8A939C;
@@ -537,7 +540,7 @@ rt::Look dialLook(rt::Rect r, int n) {
   rt::Look out;
   const rt::Rect window{r.x + r.w * 0.2f, r.y, r.w * 0.6f, 48};
   roundRect(out, window, 6, 0xF4F1E6, kDialInk, 2);
-  text(out, window, std::to_string(n), 36, kDialInk, rt::Align::Centre, true);
+  text(out, window, digitText(n), 36, kDialInk, rt::Align::Centre, true);
   const float cx = window.x + window.w / 2, wy = window.y + window.h;
   polygon(out, {{cx - 8, wy + 2}, {cx + 8, wy + 2}, {cx, wy + 12}}, 0xE2B13C);
   const float d = std::min(r.w, r.h - 62);
@@ -632,7 +635,7 @@ rt::Look projection(rt::Rect screen, const Room4Content& c) {
     const rt::Rect cell{screen.x + 20 + static_cast<float>(i) * w, screen.y + screen.h * 0.24f, w - 8, screen.h * 0.7f};
     const int n = dialNumber(c.dialStops[static_cast<std::size_t>(i)]);
     roundRect(out, {cell.x, cell.y, cell.w, 58}, 6, kWhite, kShell, 2);
-    text(out, {cell.x, cell.y, cell.w, 58}, std::to_string(n), 44, kDialInk, rt::Align::Centre, true);
+    text(out, {cell.x, cell.y, cell.w, 58}, digitText(n), 44, kDialInk, rt::Align::Centre, true);
     const float d = std::min(cell.w, cell.h - 70);
     const rt::Rect knob{cell.x + (cell.w - d) / 2, cell.y + 68, d, d};
     ring(out, knob, kShell, 3);
@@ -1072,8 +1075,7 @@ void screen(rt::Stage& stage, int n, const Room4Content& c, const std::array<con
 }  // namespace
 
 void safeDial(rt::WidgetClass& cls, int dial, const DialHotspots& hotspots) {
-  if (dial < 1 || dial > 4) throw std::logic_error("the safe has dials 1 to 4, not " + std::to_string(dial));
-  if (cls.states.size() != 8) throw std::logic_error(cls.name + " has " + std::to_string(cls.states.size()) + " states; its art draws 8");
+  if (dial < 1 || dial > 4 || cls.states.size() != 8) throw std::logic_error("a safe dial is one of four, with the eight states its art draws");
   const rt::Rect r = dialRect(dial);
   for (int s = 1; s <= 8; ++s) {
     auto& parts = cls.states[static_cast<std::size_t>(s - 1)].parts;
