@@ -193,6 +193,18 @@ rt::Look lockWheel(rt::Rect wheel) {
   return out;
 }
 
+void digitWheels(rt::ScreenDef& s, rt::Rect first, float pitch, std::string_view digits, std::string_view tail, rt::Rgb ink) {
+  const rt::TextStyle style{.fontSize = 64, .ink = ink, .align = rt::Align::Centre, .bold = true};
+  for (int k = 0; k < 4; ++k) {
+    const rt::Rect r{first.x + static_cast<float>(k) * pitch, first.y, first.w, first.h}, d = lockWheelWindow(r);
+    rt::Look window;
+    roundRect(window, d, 6, 0xFFFBF0, 0x1E1E1E, 2);
+    s.things.push_back(rt::textDisplay(numbered("locktxt", k + 1, tail), d, std::string(digits.substr(static_cast<std::size_t>(k), 1)), style,
+                                       std::move(window)));
+    place(s, numbered("lockbtn", k + 1, tail), r, lockWheel(r));
+  }
+}
+
 void nextLevelSign(rt::Look& out, rt::Rect way, const Palette& p) {
   const rt::Rect sign{way.x + 14, way.y + way.h * 0.3f, way.w - 28, 110};
   roundRect(out, sign, 14, p.accent, mix(p.accent, p.woodDark, 0.5f), 2);
@@ -1476,10 +1488,10 @@ rt::Look cabinet(const View& v, rt::Rect r, const CabinetStyle& s, int open) {
   blockPlain(out, v, {c, s.depth}, s.body, 0);
   const float over = r.w * 0.02f;
   blockPlain(out, v, {{r.x - over, r.y, r.w + 2 * over, c.y - r.y}, s.depth * 1.04f}, mix(s.body, kBright, 0.08f), 0);
-  for (int i = 0; i < s.rows * s.columns; ++i) {
-    if (i == open) openDrawer(out, v, cabinetDrawer(r, s, i), cabinetDrawerOut(v, r, s, i), s);
-    else drawerPanel(out, cabinetDrawer(r, s, i), s);
-  }
+  for (int i = 0; i < s.rows * s.columns; ++i)
+    if (i != open) drawerPanel(out, cabinetDrawer(r, s, i), s);
+  // The open drawer last: pulled out, it stands in front of the drawer below it.
+  if (open >= 0) openDrawer(out, v, cabinetDrawer(r, s, open), cabinetDrawerOut(v, r, s, open), s);
   shade(out, 0, r, v.light);
   return out;
 }
@@ -1844,6 +1856,59 @@ rt::Look doorSwung(const View& v, rt::Rect r, const DoorStyle& s) {
   ellipse(out, {knob.x - k / 2, knob.y - k / 2, k, k}, s.metal, mix(s.metal, kInk, 0.4f), 1);
   shade(out, 0, bounds(q), v.light);
   return out;
+}
+
+// ---- Cardboard boxes ---------------------------------------------------------------------------
+
+void cardboardBox(rt::Look& out, const View& v, const Block& b, CartonLid lid, rt::Rgb colour) {
+  const rt::Rect& r = b.front;
+  const Quad t = blockFaces(v, b).top;
+  const rt::Rgb edge = mix(colour, kInk, 0.45f), tape = mix(colour, kBright, 0.55f), flap = mix(colour, kBright, 0.1f);
+  const float f = r.h * 0.34f;
+  const auto off = [](rt::Point p, float dx, float dy) { return rt::Point{p.x + dx, p.y + dy}; };
+  const std::size_t from = out.size();
+  if (lid == CartonLid::Open)  // the back flap stands up behind
+    quad(out, {off(t[0], -4, -f * 0.8f), off(t[1], 4, -f * 0.8f), t[1], t[0]}, mix(colour, kInk, 0.12f), edge, 1.5f);
+  blockPlain(out, v, b, colour, edge);
+  const auto strip = [&](float u0, float u1) {
+    quad(out, {onQuad(t, u0, 0), onQuad(t, u1, 0), onQuad(t, u1, 1), onQuad(t, u0, 1)}, tape);
+    rect(out, {r.x + r.w * u0, r.y, r.w * (u1 - u0), r.h * 0.28f}, tape);
+  };
+  if (lid == CartonLid::Open) {
+    // The far wall inside in light, the rest in shade; the side flaps folded out, the front one
+    // down over the front.
+    quad(out, t, mix(colour, kInk, 0.6f));
+    quad(out, {t[0], t[1], onQuad(t, 1, 0.45f), onQuad(t, 0, 0.45f)}, mix(colour, kInk, 0.35f));
+    quad(out, {t[0], t[3], off(t[3], -f * 0.9f, -f * 0.1f), off(t[0], -f * 0.7f, -f * 0.3f)}, flap, edge, 1.5f);
+    quad(out, {t[1], t[2], off(t[2], f * 0.9f, -f * 0.1f), off(t[1], f * 0.7f, -f * 0.3f)}, flap, edge, 1.5f);
+    quad(out, {t[3], t[2], off(t[2], 0, f * 0.7f), off(t[3], 0, f * 0.7f)}, mix(colour, kBright, 0.06f), edge, 1.5f);
+  } else if (lid == CartonLid::Cut) {
+    // Cut along the seam: the tape's halves lie apart, the seam shows dark between them.
+    strip(0.41f, 0.48f);
+    strip(0.52f, 0.59f);
+    line(out, onQuad(t, 0.5f, 0), {r.x + r.w / 2, r.y + r.h * 0.28f}, kInk, 3);
+  } else {
+    strip(0.45f, 0.55f);
+  }
+  // The print on its side, where the box is big enough to read it.
+  if (r.w >= 200)
+    text(out, {r.x, r.y + r.h * 0.6f, r.w, r.h * 0.26f}, "THIS SIDE UP", std::max(16.0f, r.h * 0.13f), edge, rt::Align::Centre, true);
+  shade(out, from, {r.x, t[0].y - f, r.w, r.y + r.h - t[0].y + f}, v.light);
+}
+
+// ---- A door's close-up ---------------------------------------------------------------------------
+
+rt::ScreenDef& doorScreen(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background, const View& v, rt::Rect r,
+                          const DoorStyle& s, std::string_view back, bool open, const rt::Look& onLeaf) {
+  footShadow(background, v, {{r.x, r.y + r.h - 4, r.w, 4}, 0.02f}, 0.3f);
+  if (open) {
+    rect(background, r, s.frame, mix(s.frame, kInk, 0.4f), 1.5f);
+    add(background, doorSwung(v, r, s));
+  } else {
+    add(background, door(v, r, s));
+    add(background, onLeaf);
+  }
+  return beginScreen(stage, n, caption, std::move(background), back);
 }
 
 // ==== Items lying in the rooms =======================================================================

@@ -493,6 +493,13 @@ rt::Rect doorOpening(rt::Rect r);
 rt::Look doorSwung(const View& v, rt::Rect r, const DoorStyle& s);
 rt::Rect doorSwungRect(const View& v, rt::Rect r);
 
+// ---- Cardboard boxes ---------------------------------------------------------------------------
+enum class CartonLid : std::uint8_t { Taped, Cut, Open };
+// A cardboard box standing in the room: its front, the side towards the eye and its top, taped
+// shut, its tape cut along the seam, or open with its flaps folded out and its inside in shade
+// (what lies in it goes over the top's quad, blockFaces(v, b).top, towards its front).
+void cardboardBox(rt::Look& out, const View& v, const Block& b, CartonLid lid, rt::Rgb colour = 0xC89B63);
+
 // ---- Flat furniture (square on: close-ups, and rooms not yet redrawn) ---------------------------
 // Each fits inside its rectangle unless said otherwise; the rectangle helpers tell a screen
 // where a part of a prop lies, so a hotspot sits exactly on what it acts on.
@@ -553,6 +560,14 @@ void jambShade(rt::Look& out, rt::Rect way);
 // The sign in an open doorway that says the way leads to the next level, with its arrow.
 void nextLevelSign(rt::Look& out, rt::Rect way, const Palette& p);
 
+// ---- A door's close-up ---------------------------------------------------------------------------
+// Screen n of a door seen close: `background` (the room's shell and what stands by the door),
+// the door's shadow on the floor, and the door in its frame r: shut, with `onLeaf` drawn over
+// it (a window, stickers), or open, its leaf swung into the room. The opening (doorOpening(r))
+// is the screen's to fill: the hotspot that opens the door, or what the open door shows beyond.
+rt::ScreenDef& doorScreen(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background, const View& v, rt::Rect r,
+                          const DoorStyle& s, std::string_view back, bool open, const rt::Look& onLeaf = {});
+
 // ==== Locks and clues ================================================================================
 
 // A keyhole plate at c, s across, for the locked doors, drawers and closets of the rooms.
@@ -568,6 +583,11 @@ rt::Look litTile(rt::Rect r, float coreInset = 15);
 // shows through, with an arrow that says a tap turns it on.
 rt::Rect lockWheelWindow(rt::Rect wheel);
 rt::Look lockWheel(rt::Rect wheel);
+// ---- A lock's digit wheels ----------------------------------------------------------------------
+// Four digit wheels in a row on a lock: wheel k (1 to 4) stands at `first` moved k - 1 pitches
+// to the right and shows its digit of `digits` in its window (the display "locktxt" k `tail`);
+// a tap anywhere on the wheel turns it (the hotspot "lockbtn" k `tail`, its drum's arrow).
+void digitWheels(rt::ScreenDef& s, rt::Rect first, float pitch, std::string_view digits, std::string_view tail, rt::Rgb ink);
 // The mark of a wrong password: a red frame around the keypad's display and a "Wrong" tag in
 // `tag` beside it, so that the digits typed stay in sight. Its picture lies over both
 // (`wrongMarkRect`).
