@@ -1800,6 +1800,15 @@ rt::Look doorSwung(const View& v, rt::Rect r, const DoorStyle& s) {
   return out;
 }
 
+// ---- An open drawer drawn over its cabinet -------------------------------------------------------
+
+rt::Look drawerPulledOut(const View& v, rt::Rect r, const CabinetStyle& s, int i) {
+  rt::Look look;
+  openDrawer(look, v, cabinetDrawer(r, s, i), cabinetDrawerOut(v, r, s, i), s);
+  shade(look, 0, r, v.light);
+  return look;
+}
+
 // ==== Items lying in the rooms =======================================================================
 
 void foreshorten(rt::Look& out, std::size_t from, float y, float flat) {

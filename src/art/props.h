@@ -515,6 +515,12 @@ void wavyGrain(rt::Look& out, float x, float y, float w, float h, rt::Rgb wood, 
 // Faint grain lines over a wooden surface r, along its height or its width.
 void grain(rt::Look& out, rt::Rect r, rt::Rgb colour, bool vertical = true);
 
+// ---- An open drawer drawn over its cabinet -------------------------------------------------------
+// Drawer i pulled out, empty, as `cabinet(v, r, s, i)` draws it (its slot, inside, side and
+// front), lit across the whole cabinet. Laid over the cabinet drawn shut, it stands in front of
+// the drawers below it, which the cabinet itself draws after it.
+rt::Look drawerPulledOut(const View& v, rt::Rect r, const CabinetStyle& s, int i);
+
 // ==== Doors and the way on ===========================================================================
 
 // A panelled wooden door in its frame, closed.
