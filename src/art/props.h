@@ -521,6 +521,28 @@ void grain(rt::Look& out, rt::Rect r, rt::Rgb colour, bool vertical = true);
 // the drawers below it, which the cabinet itself draws after it.
 rt::Look drawerPulledOut(const View& v, rt::Rect r, const CabinetStyle& s, int i);
 
+// ---- A bed's pillows, placed apart -------------------------------------------------------------
+// A bed whose style has no pillows draws none; bedPillow is where pillow i of n lies on it, as
+// bed() lays its own, so a close-up can place each pillow as a thing and lift it.
+rt::Rect bedPillow(const View& v, rt::Rect r, const BedStyle& s, int i, int n);
+
+// ---- A cabinet's drawers on a close-up ------------------------------------------------------------
+// The cabinet standing on its shadow, drawer `open` (-1: none) pulled out over it.
+void cabinetWithDrawerOut(rt::Look& out, const View& v, rt::Rect r, const CabinetStyle& s, int open);
+// What a close-up of a cabinet places for its drawers: each shut front in sight as a hotspot
+// (`shut` + its number from 1 + `tail`; a lone drawer's name takes no number), the drawer below
+// an open one left out as hidden by it; for drawer `open`, the item lying in it (hotspot `take`,
+// drawn as the bar draws `item`, `size` across) and its pulled-out front `close` over it (with no
+// name the front is drawn with the item and takes no tap of its own). `marks` draws what a
+// front carries (a keyhole, a lock), given the front, the drawer and whether it stands out.
+struct DrawerSpots {
+  std::string_view shut, tail, close, take, item;
+  float size;
+};
+using DrawerMarks = void (*)(rt::Look& out, rt::Rect front, int i, bool pulled, const void* context);
+void drawerSpots(rt::ScreenDef& s, const View& v, rt::Rect r, const CabinetStyle& style, int open, const DrawerSpots& d,
+                 DrawerMarks marks = nullptr, const void* context = nullptr);
+
 // ==== Doors and the way on ===========================================================================
 
 // A panelled wooden door in its frame, closed.
@@ -562,6 +584,18 @@ rt::Look lockWheel(rt::Rect wheel);
 // (`wrongMarkRect`).
 rt::Look wrongMark(rt::Rect display, rt::Rect tag);
 rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag);
+
+// ---- A drawer's digit lock, close up -------------------------------------------------------------
+// The drawer's front filling the view over `background`, its grain in `light`, a plate with a
+// short title, and one lockWheel per digit of `start`, spaced across the room's part of the
+// stage: hotspots lockbtn1<room> ... over the displays locktxt1<room> ... that show the digits.
+struct DrawerLock {
+  rt::Rgb wood, woodDark, plate, title;
+  std::string_view name;  // the plate's title: which drawer
+  float wheelWidth;
+};
+rt::ScreenDef& drawerLock(rt::Stage& stage, int n, std::string_view caption, std::string_view back, rt::Look&& background,
+                          const Light& light, const DrawerLock& lock, std::string_view start, std::string_view room);
 
 // ==== Items lying in the rooms =======================================================================
 
