@@ -128,7 +128,6 @@ constexpr rt::Rect kCupNote{294, 264, 150, 70};
 constexpr rt::Rect kChest{180, 150, 370, 210};
 constexpr rt::Rect kChestFlowers{214, 10, 84, 114};
 constexpr rt::Rect kChestBox{392, 90, 118, 36}, kChestBoxSpot{392, 70, 118, 56};
-constexpr float kWheelTop = 130, kWheelW = 130, kWheelH = 200, kWheelGap = 24;
 
 // The flowers on the chest: moved aside, they leave the candle they hid in sight at the left.
 constexpr rt::Rect kVase{250, 40, 160, 370};
@@ -145,7 +144,7 @@ constexpr rt::Rect kEmptyVase{24, 210, 100, 170};
 constexpr rt::Rect kPlantLeft{96, 110, 150, 270};
 constexpr rt::Rect kPlantMiddle{190, 50, 190, 330};
 constexpr rt::Rect kPlantRight{420, 140, 170, 240};
-constexpr rt::Rect kLabel{244, 312, 120, 62};
+constexpr rt::Rect kLabel{226, 318, 150, 48};
 constexpr rt::Rect kVaseKey{24, 380, 120, 40};
 constexpr rt::Rect kShade{196, 250, 178, 128};
 
@@ -210,15 +209,6 @@ void lit(rt::Look& out, std::size_t from, rt::Rect r, const View& v) { shade(out
 
 // ---- small things ------------------------------------------------------------------------
 
-// A wooden stick lying along r.
-rt::Look stick(rt::Rect r) {
-  rt::Look out;
-  faint(out, rt::PrimKind::RoundRect, {r.x + 4, r.y + r.h * 0.3f + 4, r.w, r.h * 0.45f}, kBlack, 0.2f, r.h * 0.2f);
-  roundRect(out, {r.x, r.y + r.h * 0.3f, r.w, r.h * 0.45f}, r.h * 0.2f, kStickBrown, blend(kStickBrown, kBlack, 0.4f), 1.5f);
-  line(out, {r.x + r.w * 0.1f, r.y + r.h * 0.5f}, {r.x + r.w * 0.9f, r.y + r.h * 0.5f}, blend(kStickBrown, kWhite, 0.25f), 1.5f);
-  return out;
-}
-
 // The red cloth hanging over a rail at r's top, tied there with string.
 rt::Look hangingCloth(rt::Rect r) {
   rt::Look out;
@@ -250,15 +240,17 @@ void cup(rt::Look& out, rt::Rect r) {
 }
 
 // A lit candle on a dish.
+constexpr Piece kCandlePieces[] = {
+    {rt::PrimKind::Ellipse, 0, 860, 1000, 140, kSteel, kSteelDark, 2},
+    {rt::PrimKind::Rect, 280, 300, 440, 620, 0xF3EBD8, 0xC4BBA6, 2},
+    {rt::PrimKind::Line, 500, 300, 0, -60, kBlack, 0, 2},
+    {rt::PrimKind::Ellipse, 400, 40, 200, 220, kFlame},
+    {rt::PrimKind::Ellipse, 450, 120, 100, 110, 0xFFF4B0},
+};
 rt::Look candle(rt::Rect r) {
   rt::Look out;
-  const float cx = r.x + r.w / 2;
   contactShadow(out, {r.x - 6, r.y + r.h * 0.9f, r.w + 12, r.h * 0.12f}, 0.35f);
-  ellipse(out, {r.x, r.y + r.h * 0.86f, r.w, r.h * 0.14f}, kSteel, kSteelDark, 1.5f);
-  rect(out, {cx - r.w * 0.22f, r.y + r.h * 0.3f, r.w * 0.44f, r.h * 0.62f}, 0xF3EBD8, 0xC4BBA6, 1.5f);
-  line(out, {cx, r.y + r.h * 0.3f}, {cx, r.y + r.h * 0.24f}, kBlack, 2);
-  ellipse(out, {cx - r.w * 0.1f, r.y + r.h * 0.04f, r.w * 0.2f, r.h * 0.22f}, kFlame);
-  ellipse(out, {cx - r.w * 0.05f, r.y + r.h * 0.12f, r.w * 0.1f, r.h * 0.11f}, 0xFFF4B0);
+  pieces(out, r, kCandlePieces);
   return out;
 }
 
@@ -472,24 +464,18 @@ rt::Look glowDigits(rt::Rect r, std::string_view digits) {
   return out;
 }
 
-// An empty stone vase on a plinth with a small drawer, waiting for a flower.
+// A stone urn on a plinth, waiting for a flower (key 2 drops out of it when the flower is in).
 rt::Look stoneVase(rt::Rect r, bool withFlower) {
   rt::Look out;
-  const rt::Rgb stone = 0xB9B4A8, dark = 0x7E786C;
-  contactShadow(out, {r.x - 4, r.y + r.h * 0.92f, r.w + 8, r.h * 0.12f}, 0.4f);
-  const rt::Rect plinth{r.x, r.y + r.h * 0.7f, r.w, r.h * 0.28f};
-  rect(out, plinth, stone, dark, 2);
-  const rt::Rect drawer{plinth.x + plinth.w * 0.2f, plinth.y + plinth.h * 0.3f, plinth.w * 0.6f, plinth.h * 0.45f};
-  if (withFlower) {
-    rect(out, drawer, blend(stone, kBlack, 0.5f));
-    rect(out, {drawer.x - 4, drawer.y + drawer.h * 0.4f, drawer.w + 8, drawer.h * 0.9f}, stone, dark, 1.5f);
-  } else {
-    rect(out, drawer, blend(stone, kWhite, 0.1f), dark, 1.5f);
-  }
+  constexpr rt::Rgb stone = 0xB9B4A8, dark = 0x7E786C;
+  const Block plinth{{r.x, r.y + r.h * 0.7f, r.w, r.h * 0.3f}, 0.1f};
+  footShadow(out, kPlantsView, plinth, 0.4f);
+  block(out, kPlantsView, plinth, stone, dark);
+  const std::size_t from = out.size();
   shapeIn(out, r, {0.2f, 0.3f, 0.8f, 0.3f, 0.66f, 0.7f, 0.34f, 0.7f}, stone, dark, 2);
   ellipse(out, {r.x + r.w * 0.2f, r.y + r.h * 0.26f, r.w * 0.6f, r.h * 0.08f}, blend(stone, kBlack, 0.45f), dark, 1.5f);
   if (withFlower) add(out, item({r.x + r.w * 0.1f, r.y - r.h * 0.12f, r.w * 0.8f, r.h * 0.44f}, "Flower14"));
-  shade(out, 0, r, kPlantsView.light);
+  shade(out, from, r, kPlantsView.light);
   return out;
 }
 
@@ -507,12 +493,8 @@ void shadeLabel(rt::Look& out) {
   const rt::Rect& l = kLabel;
   line(out, {l.x + 20, l.y}, {l.x + 34, l.y - 30}, 0xEFE3C2, 2);
   roundRect(out, l, 6, kP.paper, 0xA59C88, 1.5f);
-  const float cx = l.x + 30, base = l.y + l.h - 10;
-  shapeIn(out, {cx - 16, base - 24, 32, 24}, {0, 0, 1, 0, 0.8f, 1, 0.2f, 1}, blend(kP.accent, kBlack, 0.6f));
-  for (int i = 0; i < 3; ++i) rect(out, {cx - 11 + static_cast<float>(i) * 8, base - 18, 5, 11}, kGlow);
-  shapeIn(out, {cx - 24, l.y + 6, 48, base - 20 - l.y - 6}, {0.5f, 0, 1, 1, 0, 1}, kClothRed, blend(kClothRed, kBlack, 0.35f), 1.5f);
-  text(out, {l.x + 56, l.y + 6, l.w - 60, 26}, "shade", 18, kP.ink, rt::Align::Left, true);
-  text(out, {l.x + 56, l.y + 32, l.w - 60, 26}, "me", 18, kP.ink, rt::Align::Left, true);
+  shapeIn(out, {l.x + 8, l.y + 8, 40, l.h - 16}, {0.5f, 0, 1, 1, 0, 1}, kClothRed);
+  text(out, {l.x + 50, l.y, l.w - 54, l.h}, "shade me", 17, kP.ink, rt::Align::Centre, true);
 }
 
 // ---- the box -----------------------------------------------------------------------------
@@ -542,15 +524,15 @@ rt::Look innerLidShut(const std::array<rt::Rgb, 4>& tiles) {
 constexpr Quad kInnerLidUp{rt::Point{462, 150}, {532, 186}, {532, 398}, {462, 384}};
 
 // The box's lock plate: shut it needs the pick; picked, it hangs open.
+constexpr Piece kPickedLock[] = {
+    {rt::PrimKind::Rect, 350, 550, 300, 120, 0x3A2A14},
+    {rt::PrimKind::Line, 200, 300, 600, 0, 0x3A2A14, 0, 3},
+};
 rt::Look boxLock(rt::Rect r, bool picked) {
   rt::Look out;
   roundRect(out, r, 8, kP.metal, blend(kP.metal, kBlack, 0.4f), 2);
-  if (!picked) {
-    add(out, keyhole({r.x + r.w / 2, r.y + r.h * 0.5f}, r.h * 0.34f, kP.metal, 0x3A2A14));
-  } else {
-    rect(out, {r.x + r.w * 0.35f, r.y + r.h * 0.55f, r.w * 0.3f, r.h * 0.12f}, 0x3A2A14);
-    line(out, {r.x + r.w * 0.2f, r.y + r.h * 0.3f}, {r.x + r.w * 0.8f, r.y + r.h * 0.3f}, 0x3A2A14, 3);
-  }
+  if (!picked) add(out, keyhole({r.x + r.w / 2, r.y + r.h * 0.5f}, r.h * 0.34f, kP.metal, 0x3A2A14));
+  else pieces(out, r, kPickedLock);
   return out;
 }
 
@@ -607,13 +589,11 @@ rt::Look cycleChart(std::span<const rt::Rgb> cycle) {
     text(out, {second ? x + 44 : x - 166, y - 2, 156, 30}, tileColourName(cycle[i]), 17, ink, second ? rt::Align::Left : rt::Align::Right,
          true);
   }
-  // The arrowheads along the loop, midway between the swatches: down, right, up, left.
+  // The arrowheads along the loop: down the left, right along the foot, up the right, left along the top.
   const rt::Rgb head = blend(ink, kEnamel, 0.2f);
-  for (int k = 0; k < 3; ++k) {
-    const float ly = top + row * static_cast<float>(k) + 33, rx = right + 17;
-    polygon(out, {{left + 11, ly}, {left + 23, ly}, {left + 17, ly + 8}}, head);
-    polygon(out, {{rx - 6, ly + 8}, {rx + 6, ly + 8}, {rx, ly}}, head);
-  }
+  const float ly = top + row + 33, rx = right + 17;
+  polygon(out, {{left + 11, ly}, {left + 23, ly}, {left + 17, ly + 8}}, head);
+  polygon(out, {{rx - 6, ly + 8}, {rx + 6, ly + 8}, {rx, ly}}, head);
   const float mx = (left + right) / 2 + 17;
   polygon(out, {{mx - 4, top + 3 * row + 8}, {mx - 4, top + 3 * row + 20}, {mx + 4, top + 3 * row + 14}}, head);
   polygon(out, {{mx + 4, top + 8}, {mx + 4, top + 20}, {mx - 4, top + 14}}, head);
@@ -629,7 +609,6 @@ void garden(rt::Look& out, rt::Rect way) {
   rect(out, way, kSky);
   verticalFill(out, blend(kSky, 0x6FA8D8, 0.35f), blend(kSky, kWhite, 0.5f));
   ellipse(out, {way.x + way.w * 0.62f, way.y + 20, 44, 44}, 0xF7D24A);
-  rect(out, {way.x, horizon - 26, way.w, 40}, blend(kHedge, kBlack, 0.15f));
   rect(out, {way.x, horizon, way.w, bottom - horizon}, 0x7DBF6A);
   shapeIn(out, {way.x, horizon, way.w, bottom - horizon}, {0.44f, 0, 0.56f, 0, 0.84f, 1, 0.2f, 1}, 0xE3CFA6);
   const rt::Rect sign{way.x + 14, way.y + way.h * 0.3f, way.w - 28, 96};
@@ -679,7 +658,7 @@ void dryerView(rt::Stage& stage, int n, std::string_view caption, bool stickTher
   groupPlant(bg, kFloorView, {640, 120, 200, 300}, kSnakePlant);
   clothesHorse(bg, kFloorView, kRack);
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
-  if (stickThere) place(s, "getstick_14", kRackStick, stick(kRackStick));
+  if (stickThere) place(s, "getstick_14", kRackStick, itemLying(kRackStick, "Stick14", 340, 0.1f));
   if (clothThere) {
     // The variant with the stick still on the rack offers only the stick: the cloth is scenery.
     if (stickThere) add(s.background, hangingCloth(kRackCloth));
@@ -735,7 +714,6 @@ rt::Look cupNote(rt::Rect r) {
     const float y = sheet.y + sheet.h * (0.28f + 0.22f * static_cast<float>(i));
     line(out, {sheet.x + 4, y}, {sheet.x + sheet.w - 4, y}, 0x8A5A2A, 1.5f);
   }
-  line(out, {flame.x + flame.w + 2, r.y + r.h * 0.4f}, {sheet.x - 4, r.y + r.h * 0.4f}, 0x8A8270, 2);
   add(out, candle(flame));
   return out;
 }
@@ -758,74 +736,35 @@ void tableView(rt::Stage& stage, int n, std::string_view caption, bool cupMoved)
   place(s, cupMoved ? "cup2_14" : "cup_14", at, std::move(look));
 }
 
-// The chest close up, drawer `open` (-1: none) pulled out, and what lies in it.
+// What a drawer's front carries besides its ring, as drawerMarks draws it for the chest's
+// close-up: the lock shows the combination once drawer 3 stands open.
+void chestMarks(rt::Look& out, rt::Rect f, int i, bool pulled, const void* content) {
+  const Room14Content& c = *static_cast<const Room14Content*>(content);
+  drawerMarks(out, f, i, pulled ? c.lockCombination : c.lockStart);
+}
+
+// The chest close up, drawer `open` (-1: none) pulled out, and what lies in it. Drawer 3 is open
+// only once its lock has been set to the combination.
 void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bool itemThere, const Room14Content& c) {
   const View& v = kChestView;
   const CabinetStyle style = pulled(open);
   rt::Look bg = shell(v);
   // Plant 1 at the right, as the chest stands beside it.
   groupPlant(bg, v, {590, 90, 190, 290}, kSnakePlant);
-  footShadow(bg, v, {kChest, kDrawers.depth}, 0.5f);
-  add(bg, cabinet(v, kChest, style));
-  if (open >= 0) add(bg, drawerPulledOut(v, kChest, style, open));
+  cabinetWithDrawerOut(bg, v, kChest, style, open);
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), "back_btn48");
   place(s, "flowers2_14", kChestFlowers, vaseOfFlowers(kChestFlowers));
   place(s, "box1_14", kChestBoxSpot, chest(v, kChestBox, kBoxFar, false));
-  // The fronts left in sight: an open drawer covers the one below it.
-  for (int i = 0; i < 3; ++i) {
-    if (open >= 0 && (i == open || i == open + 1)) continue;
-    rt::Look front = drawerFace(v, kChest, style, i, false);
-    drawerMarks(front, cabinetDrawer(kChest, style, i), i, c.lockStart);
-    place(s, numbered("drwr", i + 1, "_14"), cabinetDrawer(kChest, style, i), std::move(front));
-  }
-  if (open < 0 || open == 0) solvedLock(s, cabinetDrawer(kChest, style, 2), c.lockCombination);
-  if (open < 0) return;
-  // What lies in the drawer, then its front, which hides the part of it below its top edge.
-  if (itemThere) {
-    const rt::Point at = onQuad(cabinetDrawerFloor(v, kChest, style, open), 0.5f, 0.5f);
-    const rt::Rect spot{at.x - 60, at.y - 30, 120, 50};
-    place(s, open == 1 ? "getscissors_14" : "getflower_14", spot, itemLying(spot, open == 1 ? "Scissors14" : "Flower14", 100, 0.4f));
-  }
-  // Drawer 3 is open only once its lock has been set to the combination.
-  const rt::Rect out = cabinetDrawerOut(v, kChest, style, open);
-  rt::Look front = drawerFace(v, kChest, style, open, true);
-  drawerMarks(front, out, open, c.lockCombination);
-  place(s, "closedrwr_14", out, std::move(front));
-}
-
-rt::Rect wheelRect(int k) {
-  const float left = (kItemBar.x - (3 * kWheelW + 2 * kWheelGap)) / 2;
-  return {left + static_cast<float>(k - 1) * (kWheelW + kWheelGap), kWheelTop, kWheelW, kWheelH};
+  const bool flower = open == 2;
+  drawerSpots(s, v, kChest, style, open,
+              {"drwr", "_14", "closedrwr_14", itemThere ? (flower ? "getflower_14" : "getscissors_14") : "", flower ? "Flower14" : "Scissors14", 110},
+              chestMarks, &c);
+  if (open < 1) solvedLock(s, cabinetDrawer(kChest, style, 2), c.lockCombination);
 }
 
 void lockView(rt::Stage& stage, std::string_view caption, const Room14Content& c) {
-  const View& v = kFloorView;
-  rt::Look bg = shell(v);
-  // Drawer 3's front close up, between drawer 2's and the chest's foot, its grain in the light.
-  const std::size_t front = bg.size();
-  rect(bg, {30, -90, 670, 660}, kDrawers.body, kP.woodDark, 3);
-  rect(bg, {60, 40, 610, 380}, blend(kDrawers.body, kWhite, 0.12f), kP.woodDark, 3);
-  wavyGrain(bg, 60, 40, 610, 380, blend(kDrawers.body, kWhite, 0.12f), 0.14f, 0.55f);
-  lit(bg, front, {30, 0, 670, 480}, v);
-  const rt::Rect plate{wheelRect(1).x - 26, kWheelTop - 40, wheelRect(3).x + kWheelW + 26 - (wheelRect(1).x - 26), kWheelH + 70};
-  roundRect(bg, plate, 18, 0x3A3F45, kBlack, 3);
-  verticalFill(bg, 0x4A5058, 0x2E3237);
-  text(bg, {plate.x, plate.y + 4, plate.w, 30}, "Drawer 3", 22, kEnamel, rt::Align::Centre, true);
-  rt::ScreenDef& s = beginScreen(stage, 428, caption, std::move(bg), "back_btn49");
-  const rt::TextStyle digits{.fontSize = 72, .ink = 0x222222, .align = rt::Align::Centre, .bold = true};
-  for (int k = 1; k <= 3; ++k) {
-    const rt::Rect w = wheelRect(k);
-    rt::Look wheel;
-    roundRect(wheel, w, 14, kSteel, kSteelDark, 2);
-    roundRect(wheel, {w.x + 12, w.y + 40, w.w - 24, w.h - 80}, 10, kEnamel, kSteelDark, 2);
-    // The step arrow: each tap turns the wheel one digit on.
-    polygon(wheel, {{w.x + w.w / 2, w.y + 8}, {w.x + w.w / 2 + 18, w.y + 30}, {w.x + w.w / 2 - 18, w.y + 30}}, 0x3A3F45);
-    for (float dy : {w.h - 30.0f, w.h - 22.0f, w.h - 14.0f}) line(wheel, {w.x + 24, w.y + dy}, {w.x + w.w - 24, w.y + dy}, kSteelDark, 2);
-    place(s, numbered("lockbtn", k, "_14"), w, std::move(wheel));
-    // Over the wheel, so it shows; a display takes no tap of its own, so the wheel gets it.
-    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_14"), {w.x + 12, w.y + 40, w.w - 24, w.h - 80},
-                                       std::string(1, c.lockStart[static_cast<std::size_t>(k - 1)]), digits));
-  }
+  drawerLock(stage, 428, caption, "back_btn49", shell(kFloorView), kHigh, {kDrawers.body, kP.woodDark, 0x3A3F45, kEnamel, "Drawer 3", 130},
+             c.lockStart, "_14");
 }
 
 void flowersView(rt::Stage& stage, int n, std::string_view caption, bool moved) {
@@ -903,14 +842,12 @@ void plantsView(rt::Stage& stage, int n, std::string_view caption, Plants what, 
 
 void shadeView(rt::Stage& stage, std::string_view caption, const Room14Content& c) {
   rt::Look bg;
-  rect(bg, rt::kBledStage, 0x12161C);
   // A little daylight creeps in under the cloth's hem at the bottom.
-  rect(bg, {kBledLeft, 380, kBledRight - kBledLeft, kBledBottom - 380}, 0x12161C);
-  verticalFill(bg, 0x12161C, blend(kP.floor, kBlack, 0.6f));
+  rect(bg, rt::kBledStage, 0x12161C);
+  verticalFill(bg, 0x12161C, blend(kP.floor, kBlack, 0.7f));
   // The pot close up, in the dark under the cloth.
   const rt::Rect pot{150, 110, 430, 290};
   shapeIn(bg, pot, {0, 0, 1, 0, 0.84f, 1, 0.16f, 1}, blend(kP.accent, kBlack, 0.72f), blend(kP.accent, kBlack, 0.5f), 2);
-  rect(bg, {pot.x - 12, pot.y - 16, pot.w + 24, 30}, blend(kP.accent, kBlack, 0.65f));
   polygon(bg, {{kBledLeft, kBledTop}, {kBledRight, kBledTop}, {kBledRight, 70}, {400, 20}, {kBledLeft, 70}}, blend(kClothRed, kBlack, 0.55f));
   add(bg, glowDigits({pot.x + 70, pot.y + 60, pot.w - 140, 120}, c.lockCombination));
   // Where the digits go: a picture of drawer 3's three windows, and its name.
@@ -938,8 +875,9 @@ void boxView(rt::Stage& stage, int n, std::string_view caption, Box state, bool 
     case Box::Locked: place(s, "useunlocker_14", kBoxLock, boxLock(kBoxLock, false)); break;
     // The lid as the background draws it, the lock hanging open.
     case Box::Shut: {
-      const float lid = chestFront(kBox, kBoxStyle).y, back = blockFaces(v, {{kBox.x, kBox.y, kBox.w, lid - kBox.y}, kBoxStyle.depth}).top[0].y;
-      place(s, "openbox1_14", {kBox.x, back, kBox.w, lid - back});
+      // The shut lid, its front and the top running back from it.
+      constexpr float front = kBox.y + kBox.h * kBoxStyle.lid, back = behind(kBoxView, rt::Point{kBox.x, kBox.y}, kBoxStyle.depth).y;
+      place(s, "openbox1_14", {kBox.x, back, kBox.w, front - back});
       break;
     }
     case Box::LidOpen:
@@ -956,9 +894,7 @@ void boxView(rt::Stage& stage, int n, std::string_view caption, Box state, bool 
         place(s, "getkey3_14", spot, itemLying(spot, "Key314", 130, 0.75f));
       }
       rt::Look lid;
-      quad(lid, kInnerLidUp, blend(kP.wood, kWhite, 0.1f), blend(kP.wood, kP.woodDark, 0.6f), 2);
-      quad(lid, {onQuad(kInnerLidUp, 0.12f, 0.06f), onQuad(kInnerLidUp, 0.88f, 0.06f), onQuad(kInnerLidUp, 0.88f, 0.94f), onQuad(kInnerLidUp, 0.12f, 0.94f)},
-           blend(kP.wood, kP.woodDark, 0.2f));
+      quad(lid, kInnerLidUp, blend(kP.wood, kWhite, 0.1f), blend(kP.wood, kP.woodDark, 0.6f), 3);
       lit(lid, 0, bounds(kInnerLidUp), v);
       place(s, "closebox2_14", bounds(kInnerLidUp), std::move(lid));
       break;
@@ -972,7 +908,6 @@ void tilesView(rt::Stage& stage, std::string_view caption, const Room14Content& 
   rt::Look bg;
   rect(bg, rt::kBledStage, oak);
   for (float y = kBledTop + 20; y < kBledBottom; y += 46) line(bg, {kBledLeft, y}, {kBledRight, y + 8}, blend(oak, kP.woodDark, 0.2f), 2);
-  wavyGrain(bg, kBledLeft, 0, kBledRight - kBledLeft, 480, oak, 0.14f, 0.55f);
   lightRoom(bg, kHigh);
   for (int k = 1; k <= 4; ++k) {
     const rt::Rect t = tileRect(k);
