@@ -101,6 +101,19 @@ rt::NodeDef& place(rt::ScreenDef& s, std::string_view name, const rt::Rect& r, r
 // built where it is used costs the download a string's worth of code each time.
 std::string numbered(std::string_view stem, int n, std::string_view tail = {});
 
+// ---- A room's screens as a table -----------------------------------------------------------------
+// One row of a room's table of screens: the view that draws the screen (of the room's own kinds),
+// the state that view draws, whether the thing to take is still there, and the caption. One maker
+// then serves the whole table, so the room's art is data more than code.
+template <typename Kind>
+struct ScreenRow {
+  std::int16_t n;
+  Kind kind;
+  std::int8_t state;
+  bool thing;
+  const char* caption;
+};
+
 // ==== Colours ========================================================================================
 
 struct Palette {

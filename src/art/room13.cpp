@@ -723,7 +723,7 @@ void commodeView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   add(lamp, lampBase({base.x - 50, base.y - 46, 100, 56}));
   place(s, "lamp2_13", {base.x - 60, 14, 160, base.y - 4}, std::move(lamp));
   drawerSpots(s, v, kCommode, style, open,
-              {"opendrwr", "_13", "closedrwr_13", itemThere ? (open ? "gettool_13" : "getlamp_13") : "", open ? "Tool13" : "Lamp13", open ? 160.0f : 110.0f},
+              {"opendrwr", "_13", "closedrwr_13", itemThere ? (open ? "gettool_13" : "getlamp_13") : "", open ? "Tool13" : "Lamp13", open ? 160.0f : 150.0f},
               commodeMarks, &content);
   if (open < 0) solvedLock(s, cabinetDrawer(kCommode, style, 1), content.lockCombination);
 }
@@ -917,13 +917,7 @@ void doorOpenView(rt::Stage& stage, std::string_view caption) {
 // Each screen of the room: the view that draws it, in which state, whether the thing to take
 // is still there, and its caption. One maker serves them all.
 enum class Kind : std::uint8_t { Main, Bed, Mirror, Commode, Lock, Lamp, Painting, Wardrobe, Closet, Tiles, Door };
-struct Screen {
-  std::int16_t n;
-  Kind kind;
-  std::int8_t state;
-  bool thing;
-  const char* caption;
-};
+using Screen = ScreenRow<Kind>;
 constexpr Screen kScreens[] = {
     {375, Kind::Main, 0, false, "Bedroom"},
     {376, Kind::Bed, -1, false, "Bed"},

@@ -953,13 +953,7 @@ void doorOpenView(rt::Stage& stage, std::string_view caption) {
 // Each screen of the room: the view that draws it, in which state, whether the thing to take
 // (or, at the cage, key 1) is still there, and its caption. One maker serves them all.
 enum class Kind : std::uint8_t { Main, Dryer, Cage, Table, Drawers, Lock, Flowers, Plant1, Plants, Shade, Box, Tiles, Door };
-struct Screen {
-  std::int16_t n;
-  Kind kind;
-  std::int8_t state;
-  bool thing;
-  const char* caption;
-};
+using Screen = ScreenRow<Kind>;
 // The cage's states: its door open, the unlocker inside.
 constexpr std::int8_t kOpen = 1, kPick = 2;
 constexpr Screen kScreens[] = {
