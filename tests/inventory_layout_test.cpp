@@ -154,7 +154,8 @@ TEST_F(BarTest, TheFrameStandsOnLevelScreensAndWheneverAnItemIsHeld) {
 
 // What an open close-up leaves to the player: the lock it is the clue for (every wheel reached
 // and wholly in view, so its digits show) and the places where its item is used or the room
-// goes on.
+// goes on, each with what is drawn for it there (the thing, the item lying, the lock), and the
+// pictures the player reads there (a clue, a lock's chart).
 struct KeepClear {
   Overlay overlay;
   std::vector<int> states;
@@ -162,6 +163,8 @@ struct KeepClear {
   std::vector<std::string> hotspots;  // none: every hotspot the screen binds
   bool whole = false;                 // each one wholly in view, not only reached
   std::string first = {};             // tapped before, to bring up the puzzle on the screen
+  std::vector<std::string> pictures = {};
+  bool drawn = true;                  // what is drawn for each hotspot stays clear of the close-up too
 };
 
 std::vector<std::string> wheels(const std::string& stem, const std::string& room, int from, int to) {
@@ -186,19 +189,49 @@ std::vector<KeepClear> keepClear() {
       {exHint_10, {1}, 275, wheels("lockbtn", "_10", 1, 2), true},
       {exNotebook_10, {1}, 275, wheels("lockbtn", "_10", 3, 4), true},
       {exHint_11, {2}, 340, wheels("lockbtnbox", "b_11", 1, 4), true},
+      // The toy is opened where the closet's gifts are, and its coin used on the closet's lock.
+      {exToy_11, {1, 2, 3}, 333, {}},
       {exToy_11, {3}, 334, wheels("lockbtn", "_11", 1, 4), true},
       {exHint_12, {1, 2}, 367, {"phrs_12", "pmins_12"}, true},
       {exFlower_14, {1}, 433, {"useflower_14", "usecloth_14"}, true},
-      {exFlower_14, {1}, 435, {"getkey2_14"}},
-      {exHint_14, {1}, 430, {"moveflowers2_14"}},
+      {exFlower_14, {1}, 435, {"getkey2_14"}, false, {}, {"plantmiddle_14"}},
+      {exHint_14, {1}, 430, {"moveflowers2_14", "usehint_14"}},
       {exHint_14, {1}, 433, {"useflower_14", "usecloth_14"}},
-      {exHint_14, {1}, 442, {"boxmc14_1", "boxmc14_2", "boxmc14_3", "boxmc14_4"}, true},
+      {exHint_14, {1}, 440, {"getkey3_14"}, false, {}, {"boxlock_14"}},
+      {exHint_14, {1}, 442, {"boxmc14_1", "boxmc14_2", "boxmc14_3", "boxmc14_4"}, true, {}, {"boxcycle_14"}},
   };
   // The card holder has no close button: it stays open until its card is taken, so it leaves
-  // every place of its room to the finger. (The cube's close-up is the one place its scissors
-  // and its key are used; it keeps nothing else from the player.)
-  for (int n = 210; n <= 234; ++n) rows.push_back({exSd_7b, {1}, n, {}});
+  // every place of its room to the finger, though not every thing drawn there to the eye. (The
+  // cube's close-up is the one place its scissors and its key are used; it keeps nothing else
+  // from the player.)
+  for (int n = 210; n <= 234; ++n) rows.push_back({exSd_7b, {1}, n, {}, false, {}, {}, false});
   return rows;
+}
+
+// Where a close-up covers what is drawn for a thing: the first of its shapes (not a shadow or a
+// glow) that reaches under the panel by more than an outline's width, or nothing.
+std::optional<rt::Rect> coveredShape(const rt::Node& n, const rt::Rect& panel) {
+  const rt::Look& look = n.def->look.get();
+  const rt::Point by{n.rect().x - n.def->rect.x, n.rect().y - n.def->rect.y};
+  for (const rt::Prim& p : look) {
+    if (testing_support::isFaint(look, p)) continue;
+    const rt::Rect reach = testing_support::shapeReach(p);
+    const rt::Rect r{reach.x + by.x + 2, reach.y + by.y + 2, reach.w - 4, reach.h - 4};
+    if (overlaps(r, panel)) return r;
+  }
+  return std::nullopt;
+}
+
+// Close-ups that still cover what the player needs, each to be mended in its own room:
+// room 7b's tablet over the closet's right door, the lab door and the tube rack (210, 212; on
+// branch r7b810), whose hotspots are still reached; room 11's toy over the closet's shelf and
+// its gifts (333; on branch r1112), which it also keeps from the finger; room 6's paper over the
+// right edge of the keypad's C and OK keys (174).
+enum class Known { No, Drawn, Everything };
+Known knownCover(Overlay o, int screen) {
+  if (o == exToy_11 && screen == 333) return Known::Everything;
+  const bool drawn = (o == exIpad_7b && (screen == 210 || screen == 212)) || (o == exPaper_6 && screen == 174);
+  return drawn ? Known::Drawn : Known::No;
 }
 
 TEST_F(InventoryTest, AnOpenCloseUpLeavesItsPuzzleToTheFinger) {
@@ -208,6 +241,8 @@ TEST_F(InventoryTest, AnOpenCloseUpLeavesItsPuzzleToTheFinger) {
       const std::string where =
           std::string(overlayName(row.overlay)) + " state " + std::to_string(st) + " on " + std::to_string(row.screen);
       SCOPED_TRACE(where);
+      const Known known = knownCover(row.overlay, row.screen);
+      if (known == Known::Everything) continue;
       stage.showScreen(row.screen);
       if (!row.first.empty()) tap(row.first);
       for (std::size_t o = 0; o < kOverlayCount; ++o) hideOverlay(root(), static_cast<Overlay>(o));
@@ -223,6 +258,16 @@ TEST_F(InventoryTest, AnOpenCloseUpLeavesItsPuzzleToTheFinger) {
         const bool reached = stage.hitTest(c.x, c.y) == n;
         const bool free = reached && (!row.whole || !overlaps(n->rect(), panel));
         EXPECT_TRUE(free) << name << (reached ? " is partly covered" : " is not reached");
+      }
+      if (!row.drawn || known == Known::Drawn) continue;
+      std::vector<std::string> things = names;
+      things.insert(things.end(), row.pictures.begin(), row.pictures.end());
+      for (const auto& name : things) {
+        rt::Node* n = stage.find(name);
+        ASSERT_TRUE(n && n->visible) << name;
+        if (const auto r = coveredShape(*n, panel))
+          ADD_FAILURE() << "what is drawn for " << name << " lies under the close-up at " << r->x << ", " << r->y << " (" << r->w
+                        << " x " << r->h << ")";
       }
     }
   }

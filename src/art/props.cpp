@@ -1653,6 +1653,10 @@ rt::Look sofa(const View& v, rt::Rect r, const SofaStyle& s) {
   return out;
 }
 
+namespace {
+Block bedMattress(rt::Rect r, const BedStyle& s) { return {{r.x + r.w * 0.015f, r.y, r.w * 0.97f, r.h * 0.44f}, s.depth * 0.97f}; }
+}  // namespace
+
 rt::Look bed(const View& v, rt::Rect r, const BedStyle& s) {
   rt::Look out;
   const rt::Rgb edge = mix(s.wood, kInk, 0.5f), fold = mix(s.quilt, kInk, 0.3f);
@@ -1663,15 +1667,10 @@ rt::Look bed(const View& v, rt::Rect r, const BedStyle& s) {
   const float feet = r.h * 0.12f;
   for (float x : {r.x + r.w * 0.02f, r.x + r.w * 0.92f}) rect(out, {x, r.y + r.h - feet - 1, r.w * 0.06f, feet + 1}, mix(s.wood, kInk, 0.4f));
   blockPlain(out, v, {{r.x, r.y + r.h * 0.44f, r.w, r.h * 0.44f}, s.depth}, s.wood, edge);
-  const Block mattress{{r.x + r.w * 0.015f, r.y, r.w * 0.97f, r.h * 0.44f}, s.depth * 0.97f};
+  const Block mattress = bedMattress(r, s);
   blockPlain(out, v, mattress, s.sheet, mix(s.sheet, kInk, 0.25f));
   const BlockFaces m = blockFaces(v, mattress);
-  const int n = std::max(1, s.pillows);
-  const float pw = (m.top[1].x - m.top[0].x) / static_cast<float>(n) * 0.8f;
-  for (int i = 0; i < n; ++i) {
-    const rt::Point c = onQuad(m.top, (static_cast<float>(i) + 0.5f) / static_cast<float>(n), 0.16f);
-    add(out, pillow({c.x - pw / 2, c.y - pw * 0.3f, pw, pw * 0.46f}, s.pillow));
-  }
+  for (int i = 0; i < s.pillows; ++i) add(out, pillow(bedPillow(v, r, s, i, s.pillows), s.pillow));
   // The quilt over the lower part of the mattress, folded back at its head, hanging down the
   // foot and the side towards the eye.
   const Quad& t = m.top;
@@ -1909,6 +1908,87 @@ rt::ScreenDef& doorScreen(rt::Stage& stage, int n, std::string_view caption, rt:
     add(background, onLeaf);
   }
   return beginScreen(stage, n, caption, std::move(background), back);
+}
+
+// ---- An open drawer drawn over its cabinet -------------------------------------------------------
+
+rt::Look drawerPulledOut(const View& v, rt::Rect r, const CabinetStyle& s, int i) {
+  rt::Look look;
+  openDrawer(look, v, cabinetDrawer(r, s, i), cabinetDrawerOut(v, r, s, i), s);
+  shade(look, 0, r, v.light);
+  return look;
+}
+
+// ---- A bed's pillows, placed apart -------------------------------------------------------------
+
+rt::Rect bedPillow(const View& v, rt::Rect r, const BedStyle& s, int i, int n) {
+  const Quad top = blockFaces(v, bedMattress(r, s)).top;
+  const float pw = (top[1].x - top[0].x) / static_cast<float>(n) * 0.8f;
+  const rt::Point c = onQuad(top, (static_cast<float>(i) + 0.5f) / static_cast<float>(n), 0.16f);
+  return {c.x - pw / 2, c.y - pw * 0.3f, pw, pw * 0.46f};
+}
+
+// ---- A cabinet's drawers on a close-up ------------------------------------------------------------
+
+void cabinetWithDrawerOut(rt::Look& out, const View& v, rt::Rect r, const CabinetStyle& s, int open) {
+  footShadow(out, v, {r, s.depth}, 0.5f);
+  add(out, cabinet(v, r, s));
+  if (open >= 0) add(out, drawerPulledOut(v, r, s, open));
+}
+
+void drawerSpots(rt::ScreenDef& s, const View& v, rt::Rect r, const CabinetStyle& style, int open, const DrawerSpots& d,
+                 DrawerMarks marks, const void* context) {
+  const int count = style.rows * style.columns;
+  for (int i = 0; i < count; ++i) {
+    if (open >= 0 && (i == open || i == open + style.columns)) continue;
+    const rt::Rect f = cabinetDrawer(r, style, i);
+    rt::Look front = drawerFace(v, r, style, i, false);
+    if (marks) marks(front, f, i, false, context);
+    place(s, count == 1 ? std::string(d.shut) + std::string(d.tail) : numbered(d.shut, i + 1, d.tail), f, std::move(front));
+  }
+  if (open < 0) return;
+  const rt::Rect f = cabinetDrawerOut(v, r, style, open);
+  rt::Look front = drawerFace(v, r, style, open, true);
+  if (marks) marks(front, f, open, true, context);
+  // What lies in the drawer, then its front, which hides the part of it below its top edge.
+  if (!d.take.empty()) {
+    const rt::Point at = onQuad(cabinetDrawerFloor(v, r, style, open), 0.5f, 0.5f);
+    const rt::Rect spot{at.x - d.size / 2, at.y - 24, d.size, 44};
+    rt::Look item = itemLying(spot, d.item, d.size, 0.45f);
+    if (d.close.empty()) add(item, front);
+    place(s, d.take, spot, std::move(item));
+  }
+  if (!d.close.empty()) place(s, d.close, f, std::move(front));
+}
+
+// ---- A drawer's digit lock, close up -------------------------------------------------------------
+
+rt::ScreenDef& drawerLock(rt::Stage& stage, int n, std::string_view caption, std::string_view back, rt::Look&& bg,
+                          const Light& light, const DrawerLock& lock, std::string_view start, std::string_view room) {
+  constexpr float kTop = 130, kHeight = 200, kGap = 24;
+  const float count = static_cast<float>(start.size()), w = lock.wheelWidth;
+  const float left = (kItemBar.x - count * w - (count - 1) * kGap) / 2;
+  const auto wheel = [&](std::size_t i) { return rt::Rect{left + static_cast<float>(i) * (w + kGap), kTop, w, kHeight}; };
+  const std::size_t from = bg.size();
+  rect(bg, {30, kBledTop, 670, kBledBottom - kBledTop}, lock.wood, lock.woodDark, 3);
+  const rt::Rgb face = mix(lock.wood, kBright, 0.1f);
+  rect(bg, {60, 40, 610, 380}, face, lock.woodDark, 3);
+  wavyGrain(bg, 60, 40, 610, 380, face, 0.14f, 0.5f);
+  shade(bg, from, {30, 0, 670, 480}, light);
+  const rt::Rect plate{left - 28, kTop - 44, count * w + (count - 1) * kGap + 56, kHeight + 76};
+  roundRect(bg, plate, 16, lock.plate, mix(lock.plate, kInk, 0.5f), 3);
+  verticalFill(bg, mix(lock.plate, kBright, 0.15f), mix(lock.plate, kInk, 0.2f));
+  text(bg, {plate.x, plate.y + 6, plate.w, 30}, lock.name, 24, lock.title, rt::Align::Centre, true);
+  for (std::size_t i = 0; i < start.size(); ++i) roundRect(bg, lockWheelWindow(wheel(i)), 6, 0xF4F6F3);
+  rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), back);
+  const rt::TextStyle digits{.fontSize = 64, .ink = 0x222222, .align = rt::Align::Centre, .bold = true};
+  for (std::size_t i = 0; i < start.size(); ++i) {
+    // The digit over its window; a display takes no tap of its own, so the wheel round it gets it.
+    const int k = static_cast<int>(i) + 1;
+    s.things.push_back(rt::textDisplay(numbered("locktxt", k, room), lockWheelWindow(wheel(i)), std::string(start.substr(i, 1)), digits));
+    place(s, numbered("lockbtn", k, room), wheel(i), lockWheel(wheel(i)));
+  }
+  return s;
 }
 
 // ==== Items lying in the rooms =======================================================================

@@ -101,10 +101,11 @@ rt::NodeDef& place(rt::ScreenDef& s, std::string_view name, const rt::Rect& r, r
 // built where it is used costs the download a string's worth of code each time.
 std::string numbered(std::string_view stem, int n, std::string_view tail = {});
 
-// ---- A room's screens as one table (rooms 5 to 7) ----
+// ---- A room's screens as one table ----
 // A row of a room's table of screens: the screen, which of the room's views it shows, that
-// view's two settings and the caption. One table and one maker serve a room, where a maker per
-// screen would cost the download code of its own for each.
+// view's two settings (the state it draws, whether the thing to take is still there, ...) and
+// the caption. One table and one maker serve a room, where a maker per screen would cost the
+// download code of its own for each.
 template <typename Kind>
 struct ScreenRow {
   std::int16_t n;
@@ -539,6 +540,34 @@ void wavyGrain(rt::Look& out, float x, float y, float w, float h, rt::Rgb wood, 
 // Faint grain lines over a wooden surface r, along its height or its width.
 void grain(rt::Look& out, rt::Rect r, rt::Rgb colour, bool vertical = true);
 
+// ---- An open drawer drawn over its cabinet -------------------------------------------------------
+// Drawer i pulled out, empty, as `cabinet(v, r, s, i)` draws it (its slot, inside, side and
+// front), lit across the whole cabinet. Laid over the cabinet drawn shut, it stands in front of
+// the drawers below it, which the cabinet itself draws after it.
+rt::Look drawerPulledOut(const View& v, rt::Rect r, const CabinetStyle& s, int i);
+
+// ---- A bed's pillows, placed apart -------------------------------------------------------------
+// A bed whose style has no pillows draws none; bedPillow is where pillow i of n lies on it, as
+// bed() lays its own, so a close-up can place each pillow as a thing and lift it.
+rt::Rect bedPillow(const View& v, rt::Rect r, const BedStyle& s, int i, int n);
+
+// ---- A cabinet's drawers on a close-up ------------------------------------------------------------
+// The cabinet standing on its shadow, drawer `open` (-1: none) pulled out over it.
+void cabinetWithDrawerOut(rt::Look& out, const View& v, rt::Rect r, const CabinetStyle& s, int open);
+// What a close-up of a cabinet places for its drawers: each shut front in sight as a hotspot
+// (`shut` + its number from 1 + `tail`; a lone drawer's name takes no number), the drawer below
+// an open one left out as hidden by it; for drawer `open`, the item lying in it (hotspot `take`,
+// drawn as the bar draws `item`, `size` across) and its pulled-out front `close` over it (with no
+// name the front is drawn with the item and takes no tap of its own). `marks` draws what a
+// front carries (a keyhole, a lock), given the front, the drawer and whether it stands out.
+struct DrawerSpots {
+  std::string_view shut, tail, close, take, item;
+  float size;
+};
+using DrawerMarks = void (*)(rt::Look& out, rt::Rect front, int i, bool pulled, const void* context);
+void drawerSpots(rt::ScreenDef& s, const View& v, rt::Rect r, const CabinetStyle& style, int open, const DrawerSpots& d,
+                 DrawerMarks marks = nullptr, const void* context = nullptr);
+
 // ==== Doors and the way on ===========================================================================
 
 // A panelled wooden door in its frame, closed.
@@ -594,7 +623,7 @@ void digitWheels(rt::ScreenDef& s, rt::Rect first, float pitch, std::string_view
 rt::Look wrongMark(rt::Rect display, rt::Rect tag);
 rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag);
 
-// ---- Digit-lock wheels on a lock's screen (rooms 5 to 7) ----
+// ---- Digit-lock wheels on a lock's screen ----
 // Wheels 1 to `start.size()` of a digit lock, the first standing in `first` and each next one
 // `step` further right: hotspot lockbtnK<tail> draws the drum (lockWheel) with its window, and
 // over the window the text display locktxtK<tail> starts on the wheel's digit of `start`.
@@ -606,6 +635,18 @@ void lockWheels(rt::ScreenDef& s, std::string_view tail, rt::Rect first, float s
 // it lies over the display. Keys are num<d>_<room>, passresetbtn_<room> and passokbtn_<room>.
 void keypad(std::vector<rt::NodeDef>& out, int room, rt::Rect key, float gap, float columnW, float displayH, bool zero,
             const Palette& keys, rt::Rgb displayFill);
+
+// ---- A drawer's digit lock, close up -------------------------------------------------------------
+// The drawer's front filling the view over `background`, its grain in `light`, a plate with a
+// short title, and one lockWheel per digit of `start`, spaced across the room's part of the
+// stage: hotspots lockbtn1<room> ... over the displays locktxt1<room> ... that show the digits.
+struct DrawerLock {
+  rt::Rgb wood, woodDark, plate, title;
+  std::string_view name;  // the plate's title: which drawer
+  float wheelWidth;
+};
+rt::ScreenDef& drawerLock(rt::Stage& stage, int n, std::string_view caption, std::string_view back, rt::Look&& background,
+                          const Light& light, const DrawerLock& lock, std::string_view start, std::string_view room);
 
 // ==== Items lying in the rooms =======================================================================
 

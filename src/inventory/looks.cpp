@@ -21,11 +21,12 @@ constexpr rt::Rect kUsual{art::kOverlayArea.x, 48, art::kOverlayArea.w, 368};
 constexpr rt::Rect kHint7b{art::kOverlayArea.x, 322, art::kOverlayArea.w, 108};
 constexpr rt::Rect kIpad7b{532, 0, 192, 214};
 constexpr rt::Rect kSd7b{art::kOverlayArea.x, 0, 200, 150};
-// Room 12's paper under the clock's two dials; room 14's flower under the plants, its hint
-// left of the flowers and under the cloth's place.
+// Room 12's paper under the clock's two dials; room 14's flower right of the plants and under
+// the cloth's place, its hint at the area's right edge, beside the moved flowers, the box and
+// its tiles.
 constexpr rt::Rect kHint12{art::kOverlayArea.x, 262, art::kOverlayArea.w, 168};
 constexpr rt::Rect kFlower14{art::kOverlayArea.x, 252, art::kOverlayArea.w, 178};
-constexpr rt::Rect kHint14{art::kOverlayArea.x, 146, 222, 284};
+constexpr rt::Rect kHint14{art::kOverlayArea.x + art::kOverlayArea.w - 222, 146, 222, 284};
 
 const std::array<OverlayLook, kOverlayCount>& overlayLooks() {
   static const std::array<OverlayLook, kOverlayCount> looks = {
