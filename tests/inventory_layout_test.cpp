@@ -225,12 +225,11 @@ std::optional<rt::Rect> coveredShape(const rt::Node& n, const rt::Rect& panel) {
 // Close-ups that still cover what the player needs, each to be mended in its own room:
 // room 7b's tablet over the closet's right door, the lab door and the tube rack (210, 212; on
 // branch r7b810), whose hotspots are still reached; room 11's toy over the closet's shelf and
-// its gifts (333; on branch r1112), which it also keeps from the finger; room 6's paper over the
-// right edge of the keypad's C and OK keys (174).
+// its gifts (333; on branch r1112), which it also keeps from the finger.
 enum class Known { No, Drawn, Everything };
 Known knownCover(Overlay o, int screen) {
   if (o == exToy_11 && screen == 333) return Known::Everything;
-  const bool drawn = (o == exIpad_7b && (screen == 210 || screen == 212)) || (o == exPaper_6 && screen == 174);
+  const bool drawn = (o == exIpad_7b && (screen == 210 || screen == 212));
   return drawn ? Known::Drawn : Known::No;
 }
 

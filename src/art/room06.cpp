@@ -664,7 +664,10 @@ void startState(rt::StateDef& st) {
 void keypadState(rt::StateDef& st) {
   const rt::Rect s = puzzleScreen();
   st.parts.clear();
-  keypad(st.parts, 6, {s.x + 20, s.y + 76, 60, 60}, 8, s.w - 40 - 3 * 68 - 16, 52, false, screenPalette(), 0xE8F1F6);
+  // The C and OK column ends left of the close-up area: the paper the colours are read from
+  // opens there while they are typed.
+  keypad(st.parts, 6, {s.x + 20, s.y + 76, 60, 60}, 8, art::kOverlayArea.x - 2 - (s.x + 20 + 3 * 68 + 16), 52, false, screenPalette(),
+         0xE8F1F6);
 }
 
 void tilesState(rt::StateDef& st, const Room6Content& c) {
