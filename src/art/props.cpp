@@ -1800,6 +1800,15 @@ rt::Look doorSwung(const View& v, rt::Rect r, const DoorStyle& s) {
   return out;
 }
 
+// ---- A drawer pulled out alone ----
+
+rt::Look cabinetDrawerPulled(const View& v, rt::Rect r, const CabinetStyle& s, int i) {
+  rt::Look out;
+  openDrawer(out, v, cabinetDrawer(r, s, i), cabinetDrawerOut(v, r, s, i), s);
+  shade(out, 0, r, v.light);
+  return out;
+}
+
 // ==== Items lying in the rooms =======================================================================
 
 void foreshorten(rt::Look& out, std::size_t from, float y, float flat) {

@@ -476,6 +476,12 @@ rt::Rect doorOpening(rt::Rect r);
 rt::Look doorSwung(const View& v, rt::Rect r, const DoorStyle& s);
 rt::Rect doorSwungRect(const View& v, rt::Rect r);
 
+// ---- A drawer pulled out alone ----
+// Drawer i of a cabinet standing pulled out, as cabinet(v, r, s, i) draws it, lit across the
+// whole cabinet: drawn over the cabinet with every drawer shut, it lies over the drawers below
+// it, as a drawer pulled out does.
+rt::Look cabinetDrawerPulled(const View& v, rt::Rect r, const CabinetStyle& s, int i);
+
 // ---- Flat furniture (square on: close-ups, and rooms not yet redrawn) ---------------------------
 // Each fits inside its rectangle unless said otherwise; the rectangle helpers tell a screen
 // where a part of a prop lies, so a hotspot sits exactly on what it acts on.
