@@ -159,21 +159,6 @@ void testTube(rt::Look& out, rt::Rect r, std::optional<rt::Rgb> liquid) {
   faint(out, rt::PrimKind::Rect, {r.x + r.w * 0.2f, r.y + rim * 2, r.w * 0.16f, r.h * 0.5f}, kWhite, 0.6f);
 }
 
-// A leaf of a cabinet or a closet swung open on its hinge at x, from y0 to y1: its far edge
-// comes out into the room towards the viewer, `w` to the side (w < 0: to the left).
-Quad leafOut(const View& v, float x, float y0, float y1, float w) {
-  return {rt::Point{x, y0}, behind(v, rt::Point{x + w, y0}, -0.06f), behind(v, rt::Point{x + w, y1}, -0.06f), rt::Point{x, y1}};
-}
-
-// The leaf's inner face, toned by the light, with a panel (or a pane) inset.
-void swungLeaf(rt::Look& out, const View& v, const Quad& q, rt::Rgb wood, rt::Rgb panel) {
-  const std::size_t from = out.size();
-  quad(out, q, faceTone(wood, q[1].x > q[0].x ? Face::Left : Face::Right, v.light, q[0].x), mix(wood, kBlack, 0.45f), 2);
-  quad(out, {onQuad(q, 0.18f, 0.08f), onQuad(q, 0.82f, 0.08f), onQuad(q, 0.82f, 0.92f), onQuad(q, 0.18f, 0.92f)}, panel,
-       mix(wood, kBlack, 0.3f), 1);
-  shade(out, from, bounds(q), v.light);
-}
-
 // A lab poster of the elements' table: rows of small coloured cells on white.
 void poster(rt::Look& out, rt::Rect r, const Light& light) {
   wallShadow(out, r, light);
@@ -248,7 +233,8 @@ void cabinetInside(rt::Look& out, rt::Rect r, const Room7bContent& c) {
       const rt::Rect tag{cx + 8, shelfY - cellH * 0.62f, 40, 40};
       line(out, {cx + 4, tube.y + 10}, {tag.x + 20, tag.y}, kInk, 1.5f);
       ellipse(out, tag, kWhite, kInk, 2);
-      text(out, {tag.x, tag.y + 4, tag.w, tag.h - 8}, std::to_string(turn), 30, kInk, rt::Align::Centre, true);
+      text(out, {tag.x, tag.y + 4, tag.w, tag.h - 8}, std::string_view("12345").substr(static_cast<std::size_t>(turn - 1), 1), 30, kInk,
+           rt::Align::Centre, true);
     }
   }
 }
@@ -363,7 +349,7 @@ float closetShelf(rt::Rect r, int i) { return closetOpening(r).y + closetOpening
 constexpr float kShelfDepth = 0.2f;
 Quad closetRightLeaf(const View& v, rt::Rect r) {
   const rt::Rect o = closetOpening(r);
-  return leafOut(v, o.x + o.w, o.y, o.y + o.h, o.w * 0.32f);
+  return leafSwung(v, o.x + o.w, o.y, o.y + o.h, o.w * 0.32f);
 }
 
 void closetInside(rt::Look& out, const View& v, rt::Rect r) {
@@ -381,7 +367,7 @@ void closetInside(rt::Look& out, const View& v, rt::Rect r) {
     shade(out, from, o, v.light);
     shadeBelow(out, {o.x, y + 10, o.w, 30});
   }
-  swungLeaf(out, v, leafOut(v, o.x, o.y, o.y + o.h, -o.w * 0.32f), kClosetStyle.body, mix(kClosetStyle.body, kBlack, 0.12f));
+  leafOpen(out, v, leafSwung(v, o.x, o.y, o.y + o.h, -o.w * 0.32f), kClosetStyle.body, mix(kClosetStyle.body, kBlack, 0.12f));
 }
 
 // ---- the drawer unit -----------------------------------------------------------------------
@@ -405,14 +391,14 @@ constexpr DrawerUnit kMainUnit{kMainPedestal, kMainLockTable, shallow(kPedestalS
 
 // Drawer 3's four-wheel lock plate on its front f, over the keyhole under its pull, and the
 // plate's windows.
-rt::Rect lockPlate(rt::Rect f) { return {f.x + f.w * 0.14f, f.y + f.h * 0.54f, f.w * 0.72f, f.h * 0.36f}; }
+rt::Rect drawerPlate(rt::Rect f) { return {f.x + f.w * 0.14f, f.y + f.h * 0.54f, f.w * 0.72f, f.h * 0.36f}; }
 rt::Rect lockWindow(rt::Rect plate, int i) {
   return {plate.x + plate.w * (0.06f + 0.235f * static_cast<float>(i)), plate.y + plate.h * 0.18f, plate.w * 0.17f,
           plate.h * 0.64f};
 }
 
 void lockPlateOn(rt::Look& out, rt::Rect f, bool windows) {
-  const rt::Rect plate = lockPlate(f);
+  const rt::Rect plate = drawerPlate(f);
   roundRect(out, plate, 4, kSteelPlate, kSteelEdge, 1.5f);
   if (windows)
     for (int i = 0; i < 4; ++i) rect(out, lockWindow(plate, i), kWindowWhite, kSteelEdge, 1);
@@ -421,7 +407,7 @@ void lockPlateOn(rt::Look& out, rt::Rect f, bool windows) {
 // The plate's windows once the lock is open, showing the digits that opened it.
 rt::Look openLockWindows(rt::Rect f, std::string_view digits) {
   rt::Look out;
-  const rt::Rect plate = lockPlate(f);
+  const rt::Rect plate = drawerPlate(f);
   for (int i = 0; i < 4; ++i) {
     const rt::Rect w = lockWindow(plate, i);
     rect(out, w, kWindowWhite, kSteelEdge, 1);
@@ -547,21 +533,17 @@ void labSign(rt::Look& out, rt::Rect r, const Light& light) {
 
 // ---- screens -------------------------------------------------------------------------------
 
+// Content the art cannot draw: the lock's wheels and its start not four digits, a pad button
+// off the pad or given twice (one tube per button could not carry two turns).
 void checkContent(const Room7bContent& c) {
-  auto digits = [](std::string_view s) {
-    return s.size() == 4 && std::all_of(s.begin(), s.end(), [](char d) { return d >= '0' && d <= '9'; });
-  };
-  if (!digits(c.lockCombination))
-    throw std::invalid_argument("room 7b's lock takes four digits, not \"" + std::string(c.lockCombination) + "\"");
-  if (!digits(c.lockStart))
-    throw std::invalid_argument("room 7b's lock shows four digits, not \"" + std::string(c.lockStart) + "\"");
+  bool ok = c.lockCombination.size() == 4 && c.lockStart.size() == 4;
+  for (std::size_t i = 0; ok && i < 4; ++i)
+    ok = c.lockCombination[i] >= '0' && c.lockCombination[i] <= '9' && c.lockStart[i] >= '0' && c.lockStart[i] <= '9';
   for (std::size_t i = 0; i < c.padOrder.size(); ++i) {
-    const int b = c.padOrder[i];
-    if (b < 1 || b > 9) throw std::invalid_argument("room 7b's pad has buttons 1 to 9, not " + std::to_string(b));
-    // One tube per button: a button pressed twice could not be tagged with both turns.
-    for (std::size_t j = 0; j < i; ++j)
-      if (c.padOrder[j] == b) throw std::invalid_argument("room 7b's pad button " + std::to_string(b) + " is given twice");
+    ok = ok && c.padOrder[i] >= 1 && c.padOrder[i] <= 9;
+    for (std::size_t j = 0; j < i; ++j) ok = ok && c.padOrder[j] != c.padOrder[i];
   }
+  if (!ok) throw std::invalid_argument("room 7b's lock or pad cannot be drawn from its content");
 }
 
 rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background) {
@@ -580,8 +562,7 @@ void mainView(rt::Stage& stage) {
   labSign(bg, kMainSign, v.light);
   for (const Block& b : {Block{kMainDoor, 0.02f}, Block{kMainCloset, kClosetStyle.depth}, Block{kMainBench, kMainBenchStyle.depth}})
     footShadow(bg, v, b, 0.35f);
-  footShadow(bg, v, {{26, 420, 64, 6}, 0.04f}, 0.4f);
-  add(bg, plant({20, 306, 76, 120}, kPlantStyle));
+  plantStanding(bg, v, {20, 306, 76, 120}, kPlantStyle);
   rt::ScreenDef& s = beginMainView(stage, 210, "Lab", std::move(bg));
   place(s, "tubeboard_7b", kMainCabinet, tubeCabinet(v, kMainCabinet));
   rt::Look board;
@@ -613,10 +594,10 @@ void cabinetView(rt::Stage& stage, int n, bool open, const Room7bContent& c) {
   cabinetInside(s.background, kCabinet, c);
   const float leaf = kCabinet.w * 0.24f;
   const rt::Rgb pane = mix(kGlass, kP.woodDark, 0.2f);
-  swungLeaf(s.background, v, leafOut(v, kCabinet.x, kCabinet.y + 6, kCabinet.y + kCabinet.h - 6, -leaf), kP.wood, pane);
-  const Quad right = leafOut(v, kCabinet.x + kCabinet.w, kCabinet.y + 6, kCabinet.y + kCabinet.h - 6, leaf);
+  leafOpen(s.background, v, leafSwung(v, kCabinet.x, kCabinet.y + 6, kCabinet.y + kCabinet.h - 6, -leaf), kP.wood, pane);
+  const Quad right = leafSwung(v, kCabinet.x + kCabinet.w, kCabinet.y + 6, kCabinet.y + kCabinet.h - 6, leaf);
   rt::Look look;
-  swungLeaf(look, v, right, kP.wood, pane);
+  leafOpen(look, v, right, kP.wood, pane);
   place(s, "closetubeboard_7b", bounds(right), std::move(look));
 }
 
@@ -660,7 +641,7 @@ void closetView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
   closetInside(s.background, v, kCloset);
   const Quad right = closetRightLeaf(v, kCloset);
   rt::Look leaf;
-  swungLeaf(leaf, v, right, kClosetStyle.body, mix(kClosetStyle.body, kBlack, 0.12f));
+  leafOpen(leaf, v, right, kClosetStyle.body, mix(kClosetStyle.body, kBlack, 0.12f));
   place(s, "closecloset_7b", bounds(right), std::move(leaf));
   const rt::Rect o = closetOpening(kCloset);
   if (pliersThere) {
@@ -691,7 +672,7 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
           drawerLook(v, kUnit, d, false, true));
     // Once the lock is open the room shows the digits that opened it over the plate.
     if (d == 3)
-      place(s, "lockopen_7b", lockPlate(drawerFront(v, kUnit, 3, false)),
+      place(s, "lockopen_7b", drawerPlate(drawerFront(v, kUnit, 3, false)),
             openLockWindows(drawerFront(v, kUnit, 3, false), c.lockCombination), true)
           .visible = false;
   }
@@ -724,24 +705,10 @@ void lockView(rt::Stage& stage, const Room7bContent& c) {
   rect(bg, rt::kBledStage, veneer);
   verticalFill(bg, mix(veneer, kWhite, 0.16f), mix(veneer, kBlack, 0.2f));
   for (float y = 60; y < 470; y += 130) wavyGrain(bg, kBledLeft, y, kBledRight - kBledLeft, 40, veneer, 0.12f, 0.4f);
-  const rt::Rect plate{kWheelsLeft - 40, kWheelTop - 70, 4 * kWheelW + 3 * kWheelGap + 80, kWheelH + 110};
-  roundRect(bg, plate, 18, kSteelPlate, kSteelEdge, 3);
-  verticalFill(bg, 0xB4BDC4, 0x78838C);
-  softShadow(bg, 14, 0, 8, 0.35f);
-  for (float x : {plate.x + 14, plate.x + plate.w - 26})
-    for (float y : {plate.y + 14, plate.y + plate.h - 26}) ellipse(bg, {x, y, 12, 12}, 0xA9B4BC, kSteelEdge, 1);
-  text(bg, {plate.x, plate.y + 14, plate.w, 36}, "Drawer 3", 26, kInk, rt::Align::Centre, true);
+  lockPlate(bg, {kWheelsLeft - 40, kWheelTop - 70, 4 * kWheelW + 3 * kWheelGap + 80, kWheelH + 110}, kSteelPlate, "Drawer 3", kInk);
   rt::ScreenDef& s = beginScreen(stage, 229, "Drawer 3 lock", std::move(bg), "back_btn26");
-  const rt::TextStyle digitStyle{.fontSize = 48, .ink = 0x1E2A30, .align = rt::Align::Centre, .bold = true};
-  for (int k = 1; k <= 4; ++k) {
-    const rt::Rect d = lockWheelWindow(wheelRect(k));
-    rt::Look window;
-    roundRect(window, d, 6, kWindowWhite, kInk, 2);
-    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_7b"), d,
-                                       std::string(1, c.lockStart[static_cast<std::size_t>(k - 1)]), digitStyle, window));
-  }
-  // The wheels lie over their windows; the digit shows between their drums.
-  for (int k = 1; k <= 4; ++k) place(s, numbered("lockbtn", k, "_7b"), wheelRect(k), lockWheel(wheelRect(k)));
+  placeWheels(s, wheelRect(1), kWheelW + kWheelGap, "lockbtn", "locktxt", "_7b", c.lockStart,
+              {.fontSize = 48, .ink = 0x1E2A30, .align = rt::Align::Centre, .bold = true});
 }
 
 void skeletonView(rt::Stage& stage, int n, std::string_view caption, int boneState) {
@@ -768,24 +735,10 @@ void doorView(rt::Stage& stage, int n) {
   rt::Look bg = roomShell(kRoom, v);
   labSign(bg, {30, 70, 110, 40}, v.light);
   add(bg, closetShut(v, {590, 30, 300, 420}));
-  footShadow(bg, v, {{kDoor.x, kDoor.y + kDoor.h - 4, kDoor.w, 4}, 0.02f}, 0.3f);
-  const rt::Rect way = doorOpening(kDoor);
-  if (n == 233) {
-    rt::ScreenDef& s = begin(stage, n, "Door", std::move(bg));
-    place(s, "opendoor_7b", way, door(v, kDoor, kDoorStyle));
-    return;
-  }
-  rect(bg, kDoor, kDoorStyle.frame, mix(kDoorStyle.frame, kBlack, 0.4f), 1.5f);
-  rt::ScreenDef& s = begin(stage, n, "Door (open)", std::move(bg));
-  add(s.background, doorSwung(v, kDoor, kDoorStyle));
-  rt::Look beyond;
-  corridorBeyond(beyond, way, kP.wall, 0xA9B6BC, 0xF6FCFF);
-  jambShade(beyond, way);
   Palette sign = kP;
   sign.accent = 0x17995A;
-  glowAt(beyond, way.x - 16, way.y + way.h * 0.3f - 34, way.w + 32, 178, 0x8CFFC0, 0.5f);
-  nextLevelSign(beyond, way, sign);
-  place(s, "golevel8_7b", way, std::move(beyond));
+  doorScreen(stage, n, n == 233 ? "Door" : "Door (open)", std::move(bg), "back_btn25", v, kDoor, kDoorStyle, n == 234,
+             n == 233 ? "opendoor_7b" : "golevel8_7b", {kP.wall, 0xA9B6BC, 0xF6FCFF, sign, 0x8CFFC0});
 }
 
 // The pad's buttons, row by row over the tablet's glass.
@@ -822,7 +775,7 @@ rt::Look tabletPadLook(rt::Rect view) {
 }
 
 rt::Look noteClue(rt::Rect slot, int state, const Room7bContent& c) {
-  if (state < 1 || state > 3) throw std::invalid_argument("the note has states 1 to 3, not " + std::to_string(state));
+  if (state < 1 || state > 3) throw std::invalid_argument("the note has states 1 to 3");
   rt::Look out;
   const std::string_view code = c.lockCombination;
   const float half = slot.w / 2;
@@ -834,31 +787,55 @@ rt::Look noteClue(rt::Rect slot, int state, const Room7bContent& c) {
 
 void room7b(rt::Stage& stage, const Room7bContent& content) {
   checkContent(content);
-  later(stage, 210, [&] { mainView(stage); });
-  later(stage, 211, [&] { cabinetView(stage, 211, false, content); });
-  later(stage, 212, [&] { cabinetView(stage, 212, true, content); });
-  later(stage, 213, [&] { boardView(stage, 213, "Pin board", true, true); });
-  later(stage, 214, [&] { boardView(stage, 214, "Pin board (key taken)", false, true); });
-  later(stage, 215, [&] { boardView(stage, 215, "Pin board (note taken)", true, false); });
-  later(stage, 216, [&] { boardView(stage, 216, "Pin board (empty)", false, false); });
-  later(stage, 217, [&] { benchView(stage); });
-  later(stage, 218, [&] { closetView(stage, 218, "Closet", false, false, false); });
-  later(stage, 219, [&] { closetView(stage, 219, "Closet (open, pliers and note)", true, true, true); });
-  later(stage, 220, [&] { closetView(stage, 220, "Closet (open, note)", true, false, true); });
-  later(stage, 221, [&] { closetView(stage, 221, "Closet (open, pliers)", true, true, false); });
-  later(stage, 222, [&] { closetView(stage, 222, "Closet (open)", true, false, false); });
-  later(stage, 223, [&] { drawersView(stage, 223, "Drawers", 0, false, content); });
-  later(stage, 224, [&] { drawersView(stage, 224, "Drawer 1 (open, SD card)", 1, true, content); });
-  later(stage, 225, [&] { drawersView(stage, 225, "Drawer 1 (open)", 1, false, content); });
-  later(stage, 226, [&] { drawersView(stage, 226, "Drawer 2 (open)", 2, false, content); });
-  later(stage, 227, [&] { drawersView(stage, 227, "Drawer 3 (open, tablet)", 3, true, content); });
-  later(stage, 228, [&] { drawersView(stage, 228, "Drawer 3 (open)", 3, false, content); });
-  later(stage, 229, [&] { lockView(stage, content); });
-  later(stage, 230, [&] { skeletonView(stage, 230, "Skeleton", 0); });
-  later(stage, 231, [&] { skeletonView(stage, 231, "Skeleton (bone open, key)", 1); });
-  later(stage, 232, [&] { skeletonView(stage, 232, "Skeleton (bone open)", 2); });
-  later(stage, 233, [&] { doorView(stage, 233); });
-  later(stage, 234, [&] { doorView(stage, 234); });
+  // Every screen's maker from one table, so that the screens of one view share one maker.
+  enum class Kind : std::uint8_t { Main, Cabinet, Board, Bench, Closet, Drawers, Lock, Skeleton, Door };
+  struct Spec {
+    int n;
+    Kind kind;
+    std::uint8_t a = 0, b = 0, c = 0;
+    std::string_view caption = {};
+  };
+  static constexpr Spec kScreens[] = {
+      {210, Kind::Main},
+      {211, Kind::Cabinet, 0},
+      {212, Kind::Cabinet, 1},
+      {213, Kind::Board, 1, 1, 0, "Pin board"},
+      {214, Kind::Board, 0, 1, 0, "Pin board (key taken)"},
+      {215, Kind::Board, 1, 0, 0, "Pin board (note taken)"},
+      {216, Kind::Board, 0, 0, 0, "Pin board (empty)"},
+      {217, Kind::Bench},
+      {218, Kind::Closet, 0, 0, 0, "Closet"},
+      {219, Kind::Closet, 1, 1, 1, "Closet (open, pliers and note)"},
+      {220, Kind::Closet, 1, 0, 1, "Closet (open, note)"},
+      {221, Kind::Closet, 1, 1, 0, "Closet (open, pliers)"},
+      {222, Kind::Closet, 1, 0, 0, "Closet (open)"},
+      {223, Kind::Drawers, 0, 0, 0, "Drawers"},
+      {224, Kind::Drawers, 1, 1, 0, "Drawer 1 (open, SD card)"},
+      {225, Kind::Drawers, 1, 0, 0, "Drawer 1 (open)"},
+      {226, Kind::Drawers, 2, 0, 0, "Drawer 2 (open)"},
+      {227, Kind::Drawers, 3, 1, 0, "Drawer 3 (open, tablet)"},
+      {228, Kind::Drawers, 3, 0, 0, "Drawer 3 (open)"},
+      {229, Kind::Lock},
+      {230, Kind::Skeleton, 0, 0, 0, "Skeleton"},
+      {231, Kind::Skeleton, 1, 0, 0, "Skeleton (bone open, key)"},
+      {232, Kind::Skeleton, 2, 0, 0, "Skeleton (bone open)"},
+      {233, Kind::Door},
+      {234, Kind::Door},
+  };
+  for (const Spec& sp : kScreens)
+    later(stage, sp.n, [&stage, &content, &sp] {
+      switch (sp.kind) {
+        case Kind::Main: mainView(stage); break;
+        case Kind::Cabinet: cabinetView(stage, sp.n, sp.a, content); break;
+        case Kind::Board: boardView(stage, sp.n, sp.caption, sp.a, sp.b); break;
+        case Kind::Bench: benchView(stage); break;
+        case Kind::Closet: closetView(stage, sp.n, sp.caption, sp.a, sp.b, sp.c); break;
+        case Kind::Drawers: drawersView(stage, sp.n, sp.caption, sp.a, sp.b, content); break;
+        case Kind::Lock: lockView(stage, content); break;
+        case Kind::Skeleton: skeletonView(stage, sp.n, sp.caption, sp.a); break;
+        case Kind::Door: doorView(stage, sp.n); break;
+      }
+    });
 }
 
 }  // namespace art

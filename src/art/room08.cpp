@@ -93,7 +93,7 @@ constexpr rt::Rect kCube{330, 206, 80, 72};
 constexpr rt::Rect kDrawers{190, 30, 360, 290};
 
 // Drawer 3's lock.
-constexpr float kWheelW = 72, kWheelGap = 22, kWheelTop = 128, kWheelH = 92;
+constexpr float kWheelW = 84, kWheelGap = 20, kWheelTop = 150, kWheelH = 170;
 constexpr float kWheelLeft = 370 - (4 * kWheelW + 3 * kWheelGap) / 2;
 
 // Toy.
@@ -266,7 +266,7 @@ rt::Look combinationClue(rt::Rect sheet, const Room8Content& c) {
   for (int i = 0; i < 4; ++i) {
     const rt::Rect b{left + static_cast<float>(i) * (bw + gap), top, bw, bh};
     roundRect(out, b, 6, kWhite, p.ink, 2.5f);
-    text(out, b, std::string(1, c.drawerCombination[static_cast<std::size_t>(i)]), 52, p.ink, rt::Align::Centre, true);
+    text(out, b, c.drawerCombination.substr(static_cast<std::size_t>(i), 1), 52, p.ink, rt::Align::Centre, true);
   }
   return out;
 }
@@ -498,22 +498,14 @@ bool isDigit(char d) { return d >= '0' && d <= '9'; }
 }  // namespace
 
 void checkRoom8Content(const Room8Content& c) {
-  const std::string start(c.drawerStart), comb(c.drawerCombination);
-  if (start.size() != 4 || !std::all_of(start.begin(), start.end(), isDigit))
-    throw std::invalid_argument("room 8's drawer lock starts on four digits, not \"" + start + "\"");
-  if (comb.size() != 4 || !std::all_of(comb.begin(), comb.end(), isDigit))
-    throw std::invalid_argument("room 8's drawer combination must be four digits, not \"" + comb + "\"");
-  for (std::size_t i = 0; i < 4; ++i)
-    if (comb[i] < start[i])
-      throw std::invalid_argument("room 8's wheel " + std::to_string(i + 1) +
-                                  " would have to wrap past 9 to reach its digit");
-  if (comb == start) throw std::invalid_argument("room 8's drawer lock would stand open before any turn");
+  const std::string_view start = c.drawerStart, comb = c.drawerCombination;
+  bool ok = start.size() == 4 && comb.size() == 4 && comb != start;
+  for (std::size_t i = 0; ok && i < 4; ++i) ok = isDigit(start[i]) && isDigit(comb[i]) && comb[i] >= start[i];
   for (std::size_t i = 0; i < c.gridTiles.size(); ++i) {
-    const int t = c.gridTiles[i];
-    if (t < 1 || t > 25) throw std::invalid_argument("room 8's safe has tiles 1 to 25, not " + std::to_string(t));
-    for (std::size_t j = 0; j < i; ++j)
-      if (c.gridTiles[j] == t) throw std::invalid_argument("room 8's tile " + std::to_string(t) + " is given twice");
+    ok = ok && c.gridTiles[i] >= 1 && c.gridTiles[i] <= 25;
+    for (std::size_t j = 0; j < i; ++j) ok = ok && c.gridTiles[j] != c.gridTiles[i];
   }
+  if (!ok) throw std::invalid_argument("room 8's drawer lock or safe cannot be drawn or opened from its content");
 }
 
 namespace {
@@ -521,14 +513,6 @@ namespace {
 rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background,
                      std::string_view back = "back_btn32") {
   return beginScreen(stage, n, caption, std::move(background), back);
-}
-
-// The rubber plant in its pot, grounded; the cube in its leaves when it is there.
-void plantAt(rt::Look& out, const View& v, rt::Rect r) {
-  footShadow(out, v, {{r.x + r.w * 0.25f, r.y + r.h - 4, r.w * 0.5f, 4}, 0.04f}, 0.45f);
-  const std::size_t from = out.size();
-  add(out, plant(r, kPlantStyle));
-  shade(out, from, r, v.light);
 }
 
 // ---- screens ---------------------------------------------------------------------------
@@ -550,7 +534,7 @@ void mainView(rt::Stage& stage, const Room8Content& c) {
   add(chairLook, pillow(sofaCushion(v, kMainChair, chair, 0, 1), kPillowColour));
   place(s, "chair1_8", kMainChair, std::move(chairLook));
   rt::Look plantLook;
-  plantAt(plantLook, v, kMainPlant);
+  plantStanding(plantLook, v, kMainPlant, kPlantStyle);
   add(plantLook, item(cubeIn(kMainPlant), "Cube8"));
   place(s, "plant_8", kMainPlant, std::move(plantLook));
   CabinetStyle chest = kChestStyle;
@@ -581,7 +565,7 @@ void mainView(rt::Stage& stage, const Room8Content& c) {
 void chairView(rt::Stage& stage, int n, std::string_view caption, bool lifted, bool clothThere) {
   const View& v = kChairView;
   rt::Look bg = roomShell(kRoom, v);
-  plantAt(bg, v, {620, 200, 100, 220});
+  plantStanding(bg, v, {620, 200, 100, 220}, kPlantStyle);
   footShadow(bg, v, {kChair, kChairStyle.depth}, 0.5f);
   add(bg, sofa(v, kChair, kChairStyle));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
@@ -608,7 +592,7 @@ void plantView(rt::Stage& stage, int n, std::string_view caption, bool cubeThere
   const rt::Rect w{40, 60, 140, 130};
   wallShadow(bg, w, v.light);
   add(bg, window(w, kP));
-  plantAt(bg, v, kPlant);
+  plantStanding(bg, v, kPlant, kPlantStyle);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   if (cubeThere) place(s, "getcube_8", kCube, item(kCube, "Cube8"));
 }
@@ -652,7 +636,7 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   place(s, "closedrwr_8", drawerAt(v, kDrawers, open, true), std::move(front));
 }
 
-rt::Rect wheelRect(int i) { return {kWheelLeft + static_cast<float>(i) * (kWheelW + kWheelGap), kWheelTop, kWheelW, kWheelH}; }
+rt::Rect wheelRect(int k) { return {kWheelLeft + static_cast<float>(k - 1) * (kWheelW + kWheelGap), kWheelTop, kWheelW, kWheelH}; }
 
 void lockView(rt::Stage& stage, const Room8Content& c) {
   // Drawer 3's front, close up, with its grain and its brass lock plate.
@@ -664,27 +648,11 @@ void lockView(rt::Stage& stage, const Room8Content& c) {
   horizontalFill(bg, mix(wood, kWhite, 0.16f), mix(wood, kBlack, 0.2f));
   rect(bg, inset(front, 18), mix(wood, kP.woodDark, 0.12f));
   grain(bg, inset(front, 18), kP.woodDark, false);
-  const rt::Rect plate{kWheelLeft - 30, kWheelTop - 60, 4 * kWheelW + 3 * kWheelGap + 60, 300};
-  roundRect(bg, plate, 16, kP.metal, mix(kP.metal, kBlack, 0.4f), 3);
-  verticalFill(bg, mix(kP.metal, kWhite, 0.3f), mix(kP.metal, kP.woodDark, 0.25f));
-  softShadow(bg, 12, 5, 7, 0.4f);
-  text(bg, {plate.x, plate.y + 10, plate.w, 40}, "Drawer 3", 30, kP.woodDark, rt::Align::Centre, true);
+  lockPlate(bg, {kWheelLeft - 40, kWheelTop - 70, 4 * kWheelW + 3 * kWheelGap + 80, kWheelH + 110}, kP.metal, "Drawer 3",
+            kP.woodDark);
   rt::ScreenDef& s = begin(stage, 293, "Drawer 3 lock", std::move(bg), "back_btn33");
-  for (int i = 0; i < 4; ++i) {
-    const rt::Rect w = wheelRect(i);
-    // The wheel's window and the step button under it are one hotspot: a finger on either turns it.
-    const rt::Rect btn{w.x, w.y + w.h + 10, w.w, 62};
-    const rt::Rect spot{w.x, w.y, w.w, btn.y + btn.h - w.y};
-    rt::Look look;
-    roundRect(look, inset(w, -5), 8, kSteelDark);
-    roundRect(look, w, 6, kWhite, mix(kWhite, kBlack, 0.3f), 1.5f);
-    add(look, button(btn, ""));
-    polygon(look, {{btn.x + btn.w / 2, btn.y + 12}, {btn.x + 18, btn.y + 42}, {btn.x + btn.w - 18, btn.y + 42}}, kP.paper);
-    place(s, numbered("lockbtn", i + 1, "_8"), spot, std::move(look));
-    rt::TextStyle digits{.fontSize = 60, .ink = kP.ink, .align = rt::Align::Centre, .bold = true};
-    s.things.push_back(rt::textDisplay(numbered("locktxt", i + 1, "_8"), w,
-                                       std::string(1, c.drawerStart[static_cast<std::size_t>(i)]), digits));
-  }
+  placeWheels(s, wheelRect(1), kWheelW + kWheelGap, "lockbtn", "locktxt", "_8", c.drawerStart,
+              {.fontSize = 56, .ink = kP.ink, .align = rt::Align::Centre, .bold = true});
 }
 
 void toyView(rt::Stage& stage, const Room8Content& c) {
@@ -826,23 +794,10 @@ void tileGridView(rt::Stage& stage) {
 void doorView(rt::Stage& stage, int n) {
   const View& v = kDoorView;
   rt::Look bg = roomShell(kRoom, v);
-  plantAt(bg, v, {560, 250, 110, 180});
+  plantStanding(bg, v, {560, 250, 110, 180}, kPlantStyle);
   painting(bg, {40, 90, 110, 140}, v.light);
-  const rt::Rect way = doorOpening(kDoor);
-  if (n == 307) {
-    rt::ScreenDef& s = begin(stage, n, "Door", std::move(bg));
-    place(s, "opendoor_8", way, door(v, kDoor, kDoorStyle));
-    return;
-  }
-  rect(bg, kDoor, kDoorStyle.frame, mix(kDoorStyle.frame, kBlack, 0.4f), 1.5f);
-  add(bg, doorSwung(v, kDoor, kDoorStyle));
-  rt::ScreenDef& s = begin(stage, n, "Door (open)", std::move(bg));
-  rt::Look beyond;
-  corridorBeyond(beyond, way, 0xE9CF98, 0x8E3B36, 0xFFD98A);
-  jambShade(beyond, way);
-  glowAt(beyond, way.x - 16, way.y + way.h * 0.3f - 34, way.w + 32, 178, 0xFFE3A0, 0.45f);
-  nextLevelSign(beyond, way, kP);
-  place(s, "golevel9_8", way, std::move(beyond));
+  doorScreen(stage, n, n == 307 ? "Door" : "Door (open)", std::move(bg), "back_btn32", v, kDoor, kDoorStyle, n == 308,
+             n == 307 ? "opendoor_8" : "golevel9_8", {0xE9CF98, 0x8E3B36, 0xFFD98A, kP, 0xFFE3A0});
 }
 
 }  // namespace

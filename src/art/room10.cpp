@@ -239,14 +239,6 @@ void paperNote(rt::Look& out, rt::Rect r) {
     line(out, {r.x + r.w * 0.18f, r.y + r.h * f}, {r.x + r.w * 0.8f, r.y + r.h * (f - 0.06f)}, 0x7A8CA8, 2);
 }
 
-// The flowering plant in its bowl, standing on the floor, its shadow round its foot.
-void flowerPot(rt::Look& out, const View& v, rt::Rect r) {
-  footShadow(out, v, {{r.x + r.w * 0.25f, r.y + r.h - 4, r.w * 0.5f, 4}, 0.04f}, 0.4f);
-  const std::size_t from = out.size();
-  add(out, plant(r, kPlantStyle));
-  shade(out, from, r, v.light);
-}
-
 // A cover plate screwed to the wall: four screw heads at its corners.
 void coverPlate(rt::Look& out, rt::Rect r) {
   roundRect(out, r, 6, 0xC9CFD4, kSteelDark, 2);
@@ -258,19 +250,6 @@ void coverPlate(rt::Look& out, rt::Rect r) {
       ellipse(out, {c.x - 7, c.y - 7, 14, 14}, kSteel, kSteelDark, 1.5f);
       line(out, {c.x - 4, c.y}, {c.x + 4, c.y}, kSteelDark, 2);
     }
-}
-
-// A leaf swung open on its hinge at x, from y0 to y1: its far edge comes out into the room
-// towards the viewer, `w` to the side (w < 0: to the left).
-Quad leafOut(const View& v, float x, float y0, float y1, float w) {
-  return {rt::Point{x, y0}, behind(v, rt::Point{x + w, y0}, -0.06f), behind(v, rt::Point{x + w, y1}, -0.06f), rt::Point{x, y1}};
-}
-void swungLeaf(rt::Look& out, const View& v, const Quad& q, rt::Rgb face) {
-  const std::size_t from = out.size();
-  quad(out, q, faceTone(face, q[1].x > q[0].x ? Face::Left : Face::Right, v.light, q[0].x), mix(face, kBlack, 0.45f), 2);
-  quad(out, {onQuad(q, 0.16f, 0.06f), onQuad(q, 0.84f, 0.06f), onQuad(q, 0.84f, 0.94f), onQuad(q, 0.16f, 0.94f)},
-       mix(face, kBlack, 0.1f), mix(face, kBlack, 0.3f), 1);
-  shade(out, from, bounds(q), v.light);
 }
 
 // A fish tank: its glass box with the water's top in sight, gravel, weed and two fish.
@@ -382,7 +361,7 @@ rt::Look closetPlate(rt::Rect d, std::string_view digits) {
     const rt::Rect c{plate.x + static_cast<float>(i) * cell + cell * 0.15f, plate.y + plate.h * 0.15f, cell * 0.7f, plate.h * 0.7f};
     rect(out, c, kDigitCell);
     if (plate.h >= 20 && digits.size() == 4)
-      text(out, c, std::string(1, digits[static_cast<std::size_t>(i)]), c.h * 0.8f, kP.ink, rt::Align::Centre, true);
+      text(out, c, digits.substr(static_cast<std::size_t>(i), 1), c.h * 0.8f, kP.ink, rt::Align::Centre, true);
   }
   return out;
 }
@@ -443,22 +422,19 @@ rt::Look combinationRow(rt::Rect row, const Room10Content& c, std::size_t firstK
     const rt::Rect b{left + static_cast<float>(i) * (cell + 8), row.y + (row.h - cell) / 2, cell, cell};
     const bool known = i >= firstKnown && i < firstKnown + 2;
     roundRect(out, b, 6, known ? kWhite : mix(kP.paper, kP.ink, 0.06f), kP.ink, 2);
-    text(out, b, known ? std::string(1, c.lockCombination[i]) : "?", cell * 0.72f, known ? kP.ink : mix(kP.paper, kP.ink, 0.35f),
+    text(out, b, known ? c.lockCombination.substr(i, 1) : "?", cell * 0.72f, known ? kP.ink : mix(kP.paper, kP.ink, 0.35f),
          rt::Align::Centre, true);
   }
   return out;
 }
 
+// Content a player could not reach: wheels that are not four digits, one that would have to wrap
+// past 9, a lock open as placed, a target that is not a tile's tint.
 void checkContent(const Room10Content& c) {
-  auto digits = [](std::string_view s) {
-    return s.size() == 4 && std::all_of(s.begin(), s.end(), [](char d) { return d >= '0' && d <= '9'; });
-  };
-  if (!digits(c.lockStart) || !digits(c.lockCombination))
-    throw std::invalid_argument("room 10's closet lock has four digit wheels");
-  for (std::size_t i = 0; i < 4; ++i)
-    if (c.lockCombination[i] < c.lockStart[i])
-      throw std::invalid_argument("room 10's wheel " + std::to_string(i + 1) + " would have to wrap to reach its digit");
-  if (c.lockCombination == c.lockStart) throw std::invalid_argument("room 10's closet lock would stand open as placed");
+  bool ok = c.lockStart.size() == 4 && c.lockCombination.size() == 4 && c.lockCombination != c.lockStart;
+  for (std::size_t i = 0; ok && i < 4; ++i)
+    ok = c.lockStart[i] >= '0' && c.lockCombination[i] <= '9' && c.lockCombination[i] >= c.lockStart[i];
+  if (!ok) throw std::invalid_argument("room 10's closet lock cannot be opened from its content");
   for (rt::Rgb t : c.tileTargets) (void)tintName(t);
 }
 
@@ -475,7 +451,7 @@ void mainView(rt::Stage& stage) {
   wallShadow(bg, kMainWindow, v.light);
   add(bg, window(kMainWindow, kP));
   add(bg, rug({150, 350, 320, 52}, mix(kP.accent, kP.paper, 0.4f)));
-  flowerPot(bg, v, {26, 300, 76, 112});
+  plantStanding(bg, v, {26, 300, 76, 112}, kPlantStyle);
   rt::ScreenDef& s = beginMainView(stage, 240, "Living room", std::move(bg));
 
   // The rack: speaker, the television over the media cabinet with its player, the closet.
@@ -514,7 +490,7 @@ void mainView(rt::Stage& stage) {
 void hangerView(rt::Stage& stage, int n, std::string_view caption, bool lifted, bool wireThere) {
   const View& v = kHangerView;
   rt::Look bg = roomShell(kRoom, v);
-  flowerPot(bg, v, {580, 230, 120, 190});
+  plantStanding(bg, v, {580, 230, 120, 190}, kPlantStyle);
   hanger(bg, v, kShelf, kShelfDepth, false);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn27");
   const Quad top = blockFaces(v, {kShelf, kShelfDepth}).top;
@@ -561,7 +537,7 @@ void sofaView(rt::Stage& stage, const SofaScreen& c) {
   add(bg, sofa(v, kSofa, kSofaStyle));
   rt::ScreenDef& s = begin(stage, c.n, c.caption, std::move(bg), "back_btn27");
   rt::Look flower;
-  flowerPot(flower, v, kFlower);
+  plantStanding(flower, v, kFlower, kPlantStyle);
   place(s, "flower1_10", kFlower, std::move(flower));
   const Quad seat = sofaSeat(v, kSofa, kSofaStyle);
   for (int i = 0; i < 2; ++i) {
@@ -599,7 +575,7 @@ void windowView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
   glow(bg, inset(kWindow, -90), kDaylight, 0.5f);
   wallShadow(bg, kWindow, v.light);
   add(bg, window(kWindow, kP));
-  flowerPot(bg, v, {560, 240, 110, 180});
+  plantStanding(bg, v, {560, 240, 110, 180}, kPlantStyle);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn28");
   if (!open) {
     rt::Look cover;
@@ -617,16 +593,16 @@ void windowView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
   outline(s.background, kCover, kSteelDark, 2);
   if (keyThere) place(s, "getkey1_10", kKey1, itemLying(kKey1, "Key110", 100, 0.5f));
   // The cover swung out on its right edge, seen nearly edge-on.
-  const Quad q = leafOut(v, kCover.x + kCover.w, kCover.y, kCover.y + kCover.h, kCover.w * 0.45f);
+  const Quad q = leafSwung(v, kCover.x + kCover.w, kCover.y, kCover.y + kCover.h, kCover.w * 0.45f);
   rt::Look cover;
-  swungLeaf(cover, v, q, 0xC9CFD4);
+  leafOpen(cover, v, q, 0xC9CFD4, 0xBAC1C7);
   place(s, "closewindow_10", bounds(q), std::move(cover));
 }
 
 void aquariumView(rt::Stage& stage, int n, std::string_view caption, bool fishing) {
   const View& v = kTankView;
   rt::Look bg = roomShell(kRoom, v);
-  flowerPot(bg, v, {612, 250, 110, 170});
+  plantStanding(bg, v, {612, 250, 110, 170}, kPlantStyle);
   rt::Look tankLook;
   aquarium(tankLook, v, kTank, kTankStand);
   if (!fishing) {
@@ -759,9 +735,9 @@ void closetView(rt::Stage& stage, const ClosetScreen& c, const Room10Content& co
   shadeBelow(bg, {d.x, shelf.front.y + 10, d.w, 40});
   footShadow(bg, v, {kBox, kBoxStyle.depth}, 0.5f);
   rt::ScreenDef& s = begin(stage, c.n, c.caption, std::move(bg), "back_btn29");
-  const Quad leaf = leafOut(v, d.x, d.y, d.y + d.h, -d.w * 0.3f);
+  const Quad leaf = leafSwung(v, d.x, d.y, d.y + d.h, -d.w * 0.3f);
   rt::Look leafLook;
-  swungLeaf(leafLook, v, leaf, kClosetStyle.body);
+  leafOpen(leafLook, v, leaf, kClosetStyle.body, mix(kClosetStyle.body, kBlack, 0.1f));
   place(s, "closecloset_10", bounds(leaf), std::move(leafLook));
   if (!c.boxOpen) {
     rt::Look box = chest(v, kBox, kBoxStyle, false);
@@ -804,12 +780,7 @@ void colourLockView(rt::Stage& stage) {
     wavyGrain(bg, kBledLeft, y + 20, kBledRight - kBledLeft, 50, wood, 0.12f, 0.45f);
   }
   const rt::Rect panel{70, 40, 590, 380};
-  roundRect(bg, panel, 14, 0xC9A24A, mix(kBrass, kBlack, 0.45f), 3);
-  verticalFill(bg, 0xE6C565, 0xB38B34);
-  softShadow(bg, 12, 5, 7, 0.4f);
-  for (float x : {panel.x + 14, panel.x + panel.w - 26})
-    for (float y : {panel.y + 14, panel.y + panel.h - 26}) ellipse(bg, {x, y, 12, 12}, 0xD9B95A, 0x7A5E22, 1);
-  text(bg, {panel.x, panel.y + 10, panel.w, 34}, "Box", 26, 0x4A3414, rt::Align::Centre, true);
+  lockPlate(bg, panel, 0xC9A24A, "Box", 0x4A3414);
   for (int k = 1; k <= 4; ++k) roundRect(bg, inset(colourTile(k), -7), 16, 0x6B625A, 0x4A3414, 2);
   // The strip: the colours a tile takes tap by tap, from its first, round again after the last.
   const rt::Rect strip{panel.x + 30, 244, panel.w - 60, 160};
@@ -843,56 +814,33 @@ void digitLockView(rt::Stage& stage, const Room10Content& c) {
   horizontalFill(bg, mix(wood, kWhite, 0.2f), mix(wood, kBlack, 0.25f));
   grain(bg, rt::kBledStage, kP.woodDark);
   roundRect(bg, {700, 170, 18, 130}, 8, kBrass, mix(kBrass, kBlack, 0.4f), 1.5f);
-  const rt::Rect plate{wheelRect(1).x - 30, kWheelTop - 50, wheelRect(4).x + kWheelW + 30 - (wheelRect(1).x - 30), kWheelH + 84};
-  roundRect(bg, plate, 18, kPlate, kBlack, 3);
-  softShadow(bg, 12, 6, 8, 0.45f);
-  text(bg, {plate.x, plate.y + 8, plate.w, 30}, "Closet lock", 22, kDigitCell, rt::Align::Centre, true);
+  lockPlate(bg, {wheelRect(1).x - 30, kWheelTop - 50, wheelRect(4).x + kWheelW + 30 - (wheelRect(1).x - 30), kWheelH + 84}, kPlate,
+            "Closet lock", kDigitCell);
   rt::ScreenDef& s = begin(stage, 275, "Closet lock", std::move(bg), "back_btn31");
-  const rt::TextStyle digits{.fontSize = 60, .ink = 0x222222, .align = rt::Align::Centre, .bold = true};
-  for (int k = 1; k <= 4; ++k) {
-    const rt::Rect w = wheelRect(k);
-    place(s, numbered("lockbtn", k, "_10"), w, lockWheel(w));
-    // Over the wheel, so it shows; a display takes no tap of its own, so the wheel gets it.
-    rt::Look window;
-    roundRect(window, lockWheelWindow(w), 6, kDigitCell, kBlack, 2);
-    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_10"), lockWheelWindow(w),
-                                       std::string(1, c.lockStart[static_cast<std::size_t>(k - 1)]), digits, window));
-  }
+  placeWheels(s, wheelRect(1), wheelRect(2).x - wheelRect(1).x, "lockbtn", "locktxt", "_10", c.lockStart,
+              {.fontSize = 60, .ink = 0x222222, .align = rt::Align::Centre, .bold = true});
 }
 
 // The way out: the room's own door, and open, the hall beyond, the sign hung on two chains.
 void doorView(rt::Stage& stage, int n, std::string_view caption, bool open) {
   const View& v = kDoorView;
   rt::Look bg = roomShell(kRoom, v);
-  flowerPot(bg, v, {560, 250, 110, 175});
+  plantStanding(bg, v, {560, 250, 110, 175}, kPlantStyle);
   // A painting of hills by the door, clear of its leaf when it swings open.
   const rt::Rect frame{30, 96, 110, 136};
   wallShadow(bg, frame, v.light);
   add(bg, pictureFrame(frame, 0xCFE6F2, kP));
   shapeIn(bg, frameCanvas(frame), {0, 1, 0, 0.6f, 0.45f, 0.35f, 1, 0.7f, 1, 1}, 0x7D9CB0);
   shapeIn(bg, frameCanvas(frame), {0, 1, 0.3f, 0.72f, 1, 0.82f, 1, 1}, 0x6E9F6A);
-  const rt::Rect way = doorOpening(kDoor);
-  if (!open) {
-    rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn27");
-    place(s, "opendoor_10", way, door(v, kDoor, kDoorStyle));
-    return;
-  }
-  rect(bg, kDoor, kDoorStyle.frame, mix(kDoorStyle.frame, kBlack, 0.4f), 1.5f);
-  add(bg, doorSwung(v, kDoor, kDoorStyle));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn27");
-  rt::Look beyond;
-  corridorBeyond(beyond, way, 0xE2ECEE, kP.floor, 0xFFF4DC);
-  jambShade(beyond, way);
-  for (float x : {way.x + 40, way.x + way.w - 40}) line(beyond, {x, way.y}, {x, way.y + way.h * 0.3f}, kSteelDark, 3);
-  nextLevelSign(beyond, way, kP);
-  place(s, "endlevel_10", way, std::move(beyond));
+  doorScreen(stage, n, caption, std::move(bg), "back_btn27", v, kDoor, kDoorStyle, open, open ? "endlevel_10" : "opendoor_10",
+             {0xE2ECEE, kP.floor, 0xFFF4DC, kP});
 }
 
 // ---- the television's pictures -------------------------------------------------------------
 
 rt::Look tvPicture(rt::Rect sc, const Room10Content& c, int tile) {
   const rt::Rgb target = c.tileTargets[static_cast<std::size_t>(tile - 1)];
-  const std::string name(tintName(target));
+  const std::string_view name = tintName(target);
   rt::Look out;
   rect(out, sc, kScreenOn);
   faint(out, rt::PrimKind::Ellipse, {sc.x + sc.w * 0.05f, sc.y + sc.h * 0.05f, sc.w * 0.6f, sc.h * 0.7f}, 0x3F88B5, 0.2f);
@@ -901,10 +849,12 @@ rt::Look tvPicture(rt::Rect sc, const Room10Content& c, int tile) {
   roundRect(out, inset(sw, -3), 10, kDigitCell);
   roundRect(out, sw, 8, target);
   const bool light = target == 0xFFFFFF || target == 0xFBDB0C || target == 0x87CEFA || target == 0xFF6A6A;
-  text(out, sw, std::to_string(tile), 44, light ? kBlack : kWhite, rt::Align::Centre, true);
+  static constexpr std::array<std::string_view, 4> kTile{"Tile 1", "Tile 2", "Tile 3", "Tile 4"};
+  const std::string_view label = kTile[static_cast<std::size_t>(tile - 1)];
+  text(out, sw, label.substr(5), 44, light ? kBlack : kWhite, rt::Align::Centre, true);
   // Beside it: which tile, the colour's name, and the row of four with this one marked.
   const float tx = sw.x + sw.w + 14, tw = sc.x + sc.w - tx - 8;
-  text(out, {tx, sc.y + 8, tw, 30}, "Tile " + std::to_string(tile), 24, 0xCFE3F0, rt::Align::Left, true);
+  text(out, {tx, sc.y + 8, tw, 30}, label, 24, 0xCFE3F0, rt::Align::Left, true);
   const float size = std::min(28.0f, tw / (0.62f * static_cast<float>(name.size())));
   text(out, {tx, sc.y + 42, tw, 38}, name, size, kWhite, rt::Align::Left, true);
   for (int k = 1; k <= 4; ++k) {
@@ -920,7 +870,7 @@ rt::Look tvPicture(rt::Rect sc, const Room10Content& c, int tile) {
 std::string_view tintName(rt::Rgb tint) {
   for (const auto& t : kTints)
     if (t.rgb == tint) return t.name;
-  throw std::invalid_argument("no colour tile takes the tint " + std::to_string(tint));
+  throw std::invalid_argument("no colour tile takes that tint");
 }
 
 void television(rt::WidgetClass& cls, const Room10Content& content) {
@@ -928,7 +878,7 @@ void television(rt::WidgetClass& cls, const Room10Content& content) {
   if (cls.name.empty()) cls.name = "tv10_mc_619";
   if (cls.states.empty()) cls.states.resize(5);
   if (cls.states.size() != 5)
-    throw std::logic_error(cls.name + " has " + std::to_string(cls.states.size()) + " states; its art draws 5");
+    throw std::logic_error("the television's art draws 5 states");
   const rt::Rect sc = tvScreen(kTv);
   rt::Look off;
   rect(off, sc, kScreenOff);
