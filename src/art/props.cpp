@@ -1854,6 +1854,26 @@ rt::ScreenDef& doorScreen(rt::Stage& stage, int n, std::string_view caption, rt:
   return screen;
 }
 
+// ---- A cork board on the wall ----
+
+void corkPinBoard(rt::Look& out, rt::Rect r, const Light& light, rt::Rgb frame, bool hung) {
+  wallShadow(out, r, light, 0.4f);
+  if (hung) {
+    const rt::Point nail{r.x + r.w / 2, r.y - r.h * 0.1f};
+    for (float t : {0.2f, 0.8f}) line(out, {r.x + r.w * t, r.y + 4}, nail, frame, 2);
+    ellipse(out, {nail.x - 4, nail.y - 4, 8, 8}, 0x8C98A3);
+  }
+  rect(out, r, frame, mix(frame, kInk, 0.3f), 1.5f);
+  const rt::Rect cork = inset(r, std::max(4.0f, r.w * 0.04f));
+  rect(out, cork, 0xC9A36B);
+  verticalFill(out, 0xCFAA72, 0xBE9862);
+  for (int i = 0; i < 24; ++i) {
+    const float fx = static_cast<float>((i * 14) % 23) / 23.0f, fy = static_cast<float>((i * 24 + i / 3) % 29) / 29.0f;
+    const float d = cork.w * 0.008f + 1;
+    ellipse(out, {cork.x + cork.w * fx, cork.y + cork.h * fy, d, d}, 0xB38D5A);
+  }
+}
+
 // ---- A lock's plate and its wheels ----
 
 void lockPlate(rt::Look& out, rt::Rect r, rt::Rgb metal, std::string_view title, rt::Rgb ink) {

@@ -586,6 +586,11 @@ rt::Look lockWheel(rt::Rect wheel);
 rt::Look wrongMark(rt::Rect display, rt::Rect tag);
 rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag);
 
+// ---- A cork board on the wall ----
+// A cork board in a wooden `frame` on the wall at r, its shade on the wall; hung from a nail on a
+// cord when `hung`.
+void corkPinBoard(rt::Look& out, rt::Rect r, const Light& light, rt::Rgb frame, bool hung);
+
 // ---- A lock's plate and its wheels ----
 // The plate a lock's wheels (or tiles) stand on, screwed to what it locks: `metal` with a
 // darker rim, a soft shadow, a screw at each corner and `title` engraved at its top in `ink`.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -185,20 +187,20 @@ rt::Look tubeCabinet(const View& v, rt::Rect r) {
   const float half = (r.w - 3 * f) / 2;
   for (int i = 0; i < 2; ++i) {
     const rt::Rect door{r.x + f + static_cast<float>(i) * (half + f), r.y + f, half, r.h - 2 * f};
-    rect(out, door, kP.wood, mix(kP.wood, kP.woodDark, 0.5f), 1.5f);
+    rect(out, door, kP.wood, blend(kP.wood, kP.woodDark, 0.5f), 1.5f);
     const rt::Rect pane = inset(door, std::max(4.0f, door.w * 0.12f));
-    rect(out, pane, mix(kGlass, kP.woodDark, 0.25f));
+    rect(out, pane, blend(kGlass, kP.woodDark, 0.25f));
     // The tube rack just showing through the glass.
     for (int t = 0; t < 3; ++t)
       rect(out, {pane.x + pane.w * (0.15f + 0.3f * static_cast<float>(t)), pane.y + pane.h * 0.2f, pane.w * 0.12f, pane.h * 0.6f},
-           mix(kGlass, kP.woodDark, 0.4f));
+           blend(kGlass, kP.woodDark, 0.4f));
     polygon(out, {{pane.x, pane.y + pane.h * 0.5f}, {pane.x + pane.w * 0.5f, pane.y}, {pane.x + pane.w * 0.75f, pane.y},
                   {pane.x, pane.y + pane.h * 0.75f}},
             kWhite);
     out.back().alpha = 0.35f;  // a glint on the glass
     const float k = std::max(3.0f, door.w * 0.06f);
     const float kx = i == 0 ? door.x + door.w - k * 2.2f : door.x + k * 1.2f;
-    roundRect(out, {kx, door.y + door.h * 0.42f, k, door.h * 0.16f}, k / 2, kP.metal, mix(kP.metal, kBlack, 0.4f), 1);
+    roundRect(out, {kx, door.y + door.h * 0.42f, k, door.h * 0.16f}, k / 2, kP.metal, blend(kP.metal, kBlack, 0.4f), 1);
   }
   shade(out, from, r, v.light);
   return out;
@@ -207,11 +209,11 @@ rt::Look tubeCabinet(const View& v, rt::Rect r) {
 // The rack inside: three rows of three tubes laid out as the tablet's pad, the tubes of the
 // pad's order filled and tagged with their turn.
 void cabinetInside(rt::Look& out, rt::Rect r, const Room7bContent& c) {
-  rect(out, inset(r, 8), mix(kP.wall, kBlack, 0.25f));
-  verticalFill(out, mix(kP.wall, kBlack, 0.5f), mix(kP.wall, kBlack, 0.18f));
+  rect(out, inset(r, 8), blend(kP.wall, kBlack, 0.25f));
+  verticalFill(out, blend(kP.wall, kBlack, 0.5f), blend(kP.wall, kBlack, 0.18f));
   // The head board: what the rack is for, a small tablet beside the words.
   const rt::Rect head{r.x + 8, r.y + 8, r.w - 16, r.h * 0.16f - 12};
-  rect(out, head, kP.paper, mix(kP.paper, kP.woodDark, 0.4f), 1.5f);
+  rect(out, head, kP.paper, blend(kP.paper, kP.woodDark, 0.4f), 1.5f);
   add(out, item({head.x + 10, head.y + 4, 52, head.h - 8}, "Ipad7b2"));
   text(out, {head.x + 66, head.y, head.w - 72, head.h}, "press 1 to 5", 24, kInk, rt::Align::Left, true);
   const rt::Rect rack{r.x + r.w * 0.06f, r.y + r.h * 0.16f, r.w * 0.88f, r.h * 0.8f};
@@ -219,7 +221,7 @@ void cabinetInside(rt::Look& out, rt::Rect r, const Room7bContent& c) {
   for (int row = 0; row < 3; ++row) {
     const float shelfY = rack.y + cellH * static_cast<float>(row + 1) - 10;
     shadeBelow(out, {rack.x - 4, shelfY + 8, rack.w + 8, 26});
-    rect(out, {rack.x - 4, shelfY, rack.w + 8, 8}, kP.wood, mix(kP.wood, kP.woodDark, 0.5f), 1);
+    rect(out, {rack.x - 4, shelfY, rack.w + 8, 8}, kP.wood, blend(kP.wood, kP.woodDark, 0.5f), 1);
     for (int col = 0; col < 3; ++col) {
       const int button = row * 3 + col + 1;
       const auto at = std::find(c.padOrder.begin(), c.padOrder.end(), button);
@@ -243,16 +245,7 @@ void cabinetInside(rt::Look& out, rt::Rect r, const Room7bContent& c) {
 
 // A cork pin board in a wooden frame, with a timetable pinned for good.
 void pinBoard(rt::Look& out, rt::Rect r, const Light& light) {
-  wallShadow(out, r, light, 0.4f);
-  rect(out, r, kP.woodDark);
-  const rt::Rect cork = inset(r, std::max(4.0f, r.w * 0.035f));
-  rect(out, cork, 0xC9A36B);
-  verticalFill(out, 0xCFAA72, 0xBE9862);
-  for (int i = 0; i < 24; ++i) {
-    const float fx = static_cast<float>((i * 14) % 23) / 23.0f, fy = static_cast<float>((i * 24 + i / 3) % 29) / 29.0f;
-    const float d = cork.w * 0.008f + 1;
-    ellipse(out, {cork.x + cork.w * fx, cork.y + cork.h * fy, d, d}, 0xB38D5A);
-  }
+  corkPinBoard(out, r, light, kP.woodDark, false);
   const rt::Rect sheet{r.x + r.w * 0.07f, r.y + r.h * 0.08f, r.w * 0.38f, r.h * 0.2f};
   rect(out, sheet, kWindowWhite, 0x9AA5A8, 1);
   for (int i = 0; i < 6; ++i)
@@ -266,16 +259,12 @@ void pinBoard(rt::Look& out, rt::Rect r, const Light& light) {
 
 rt::Look tornHalf(rt::Rect r, bool leftHalf) {
   rt::Look out;
-  const float jag = r.w * 0.08f;
-  if (leftHalf) {
-    polygon(out, {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w - jag, r.y + r.h * 0.3f}, {r.x + r.w, r.y + r.h * 0.6f},
-                  {r.x + r.w - jag, r.y + r.h}, {r.x, r.y + r.h}},
-            kNotePaper, kInk, 1.5f);
-  } else {
-    polygon(out, {{r.x + jag, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}, {r.x + jag, r.y + r.h * 0.6f},
-                  {r.x, r.y + r.h * 0.3f}},
-            kNotePaper, kInk, 1.5f);
-  }
+  // The left half's outline, its torn edge at the right; the right half is its mirror.
+  constexpr std::array<rt::Point, 6> kHalf{{{0, 0}, {1, 0}, {0.92f, 0.3f}, {1, 0.6f}, {0.92f, 1}, {0, 1}}};
+  std::array<rt::Point, 6> pts;
+  for (std::size_t i = 0; i < pts.size(); ++i)
+    pts[i] = {r.x + r.w * (leftHalf ? kHalf[i].x : 1 - kHalf[i].x), r.y + r.h * kHalf[i].y};
+  polygon(out, std::span<const rt::Point>(pts), kNotePaper, kInk, 1.5f);
   softShadow(out, 6, 2, 4, 0.25f);
   // Scribbles too small to read from here: the note is read in its close-up.
   for (int i = 0; i < 4; ++i) {
@@ -315,7 +304,7 @@ rt::Look bench(const View& v, rt::Rect r, const TableStyle& style) {
   contactShadow(out, {rack.x - 6 * u, rack.y + rack.h - 8 * u, rack.w + 12 * u, 18 * u}, 0.4f);
   for (std::size_t i = 0; i < kBenchLiquids.size(); ++i)
     testTube(out, {rack.x + (14 + 44 * static_cast<float>(i)) * u, rack.y - 110 * u, 26 * u, 134 * u}, kBenchLiquids[i]);
-  rect(out, rack, kP.wood, mix(kP.wood, kP.woodDark, 0.5f), 1.5f);
+  rect(out, rack, kP.wood, blend(kP.wood, kP.woodDark, 0.5f), 1.5f);
   const float fw = 100 * u;
   contactShadow(out, {flaskAt.x - fw * 0.6f, flaskAt.y - 10 * u, fw * 1.2f, 20 * u}, 0.4f);
   rect(out, {flaskAt.x - fw * 0.12f, flaskAt.y - fw * 1.56f, fw * 0.24f, fw * 0.7f}, kGlass, kGlassEdge, 1);
@@ -335,7 +324,7 @@ rt::Look closetShut(const View& v, rt::Rect r) {
   const rt::Rect right = closetDoor(r, 1);
   const float k = std::max(4.0f, r.w * 0.03f);
   for (float x : {right.x - 3 - k * 1.6f, right.x + k * 0.6f})
-    ellipse(out, {x, right.y + right.h * 0.46f, k, k}, kKey1Brass, mix(kKey1Brass, kBlack, 0.4f), 1);
+    ellipse(out, {x, right.y + right.h * 0.46f, k, k}, kKey1Brass, blend(kKey1Brass, kBlack, 0.4f), 1);
   add(out, keyhole({right.x + k * 1.1f, right.y + right.h * 0.46f + k * 3}, k * 1.4f, kKey1Brass, kP.woodDark));
   return out;
 }
@@ -354,20 +343,20 @@ Quad closetRightLeaf(const View& v, rt::Rect r) {
 
 void closetInside(rt::Look& out, const View& v, rt::Rect r) {
   const rt::Rect o = closetOpening(r);
-  rect(out, o, mix(kP.wood, kBlack, 0.45f));
-  verticalFill(out, mix(kP.wood, kBlack, 0.7f), mix(kP.wood, kBlack, 0.4f));
+  rect(out, o, blend(kP.wood, kBlack, 0.45f));
+  verticalFill(out, blend(kP.wood, kBlack, 0.7f), blend(kP.wood, kBlack, 0.4f));
   for (int i = 0; i < 2; ++i) {
     // Each shelf's front edge, its top seen from above, running back into the closet.
     const float y = closetShelf(r, i);
     const Block shelf{{o.x, y, o.w, 10}, kShelfDepth};
     const std::size_t from = out.size();
     const BlockFaces f = blockFaces(v, shelf);
-    quad(out, {f.top[0], f.top[1], f.top[2], f.top[3]}, mix(kP.wood, kBlack, 0.15f));
-    rect(out, shelf.front, kP.wood, mix(kP.wood, kP.woodDark, 0.5f), 1);
+    quad(out, {f.top[0], f.top[1], f.top[2], f.top[3]}, blend(kP.wood, kBlack, 0.15f));
+    rect(out, shelf.front, kP.wood, blend(kP.wood, kP.woodDark, 0.5f), 1);
     shade(out, from, o, v.light);
     shadeBelow(out, {o.x, y + 10, o.w, 30});
   }
-  leafOpen(out, v, leafSwung(v, o.x, o.y, o.y + o.h, -o.w * 0.32f), kClosetStyle.body, mix(kClosetStyle.body, kBlack, 0.12f));
+  leafOpen(out, v, leafSwung(v, o.x, o.y, o.y + o.h, -o.w * 0.32f), kClosetStyle.body, blend(kClosetStyle.body, kBlack, 0.12f));
 }
 
 // ---- the drawer unit -----------------------------------------------------------------------
@@ -472,47 +461,43 @@ rt::Look boneOpen(rt::Rect r) {
 }
 
 // The skeleton on its stand, one hand held out to the right; the bone it holds is drawn apart.
+// The skeleton's bones as strokes in its own units (400 tall, x from its middle): the legs, the
+// spine, the collar bone and the left arm, then the right arm held out or hanging.
+struct Stroke {
+  std::int16_t x0, y0, x1, y1;
+  std::uint8_t width;
+};
+constexpr Stroke kBones[] = {{-20, 258, -28, 385, 9}, {20, 258, 28, 385, 9},   {0, 100, 0, 240, 8},
+                             {-46, 108, 46, 108, 8},  {-46, 112, -62, 180, 8}, {-62, 180, -60, 250, 7}};
+constexpr Stroke kArmOut[] = {{46, 112, 120, 176, 8}, {120, 176, 236, 198, 7}};
+constexpr Stroke kArmDown[] = {{46, 112, 62, 180, 8}, {62, 180, 60, 250, 7}};
+
 rt::Look skeleton(const View& v, rt::Rect r, bool holdsOut) {
   rt::Look out;
   const float s = r.h / 400.0f;
   const float cx = r.x + r.w * (holdsOut ? 0.2f : 0.5f);
   const auto P = [&](float dx, float dy) { return rt::Point{cx + dx * s, r.y + dy * s}; };
+  const auto bones = [&](std::span<const Stroke> strokes) {
+    for (const Stroke& b : strokes) boneLine(out, P(b.x0, b.y0), P(b.x1, b.y1), b.width * s);
+  };
   footShadow(out, v, {{cx - 60 * s, r.y + 390 * s, 120 * s, 10 * s}, 0.06f}, 0.45f);
-  // Stand: a pole on a round foot.
+  // Stand: a pole on a round foot; the pelvis over the legs, the ribs round the spine.
   line(out, P(0, 330), P(0, 392), kSteelEdge, 6 * s);
-  ellipse(out, {cx - 60 * s, r.y + 384 * s, 120 * s, 16 * s}, kSteelEdge, mix(kSteelEdge, kBlack, 0.4f), 1);
-  // Legs and pelvis.
-  boneLine(out, P(-20, 258), P(-28, 385), 9 * s);
-  boneLine(out, P(20, 258), P(28, 385), 9 * s);
+  ellipse(out, {cx - 60 * s, r.y + 384 * s, 120 * s, 16 * s}, kSteelEdge, blend(kSteelEdge, kBlack, 0.4f), 1);
+  bones(kBones);
   ellipse(out, {cx - 42 * s, r.y + 236 * s, 84 * s, 40 * s}, kBoneColour, kBoneEdge, 2);
-  // Spine and ribs.
-  boneLine(out, P(0, 100), P(0, 240), 8 * s);
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 8; ++i) {
     rt::Prim rib;
     rib.kind = rt::PrimKind::Ellipse;
-    const float w = (92 - 10 * static_cast<float>(i)) * s, h = 34 * s;
-    rib.box = {cx - w / 2, r.y + (116 + 24 * static_cast<float>(i)) * s, w, h};
+    const float w = (92 - 10 * static_cast<float>(i / 2)) * s;
+    rib.box = {cx - w / 2, r.y + (116 + 24 * static_cast<float>(i / 2)) * s, w, 34 * s};
     rib.filled = false;
-    rib.stroke = kBoneEdge;
-    rib.strokeWidth = 6 * s;
-    out.push(rib);
-    rib.stroke = kBoneColour;
-    rib.strokeWidth = 4 * s;
+    rib.stroke = i % 2 ? kBoneColour : kBoneEdge;
+    rib.strokeWidth = (i % 2 ? 4 : 6) * s;
     out.push(rib);
   }
-  // Arms: the left hangs, the right reaches out (or hangs too, in the main view).
-  boneLine(out, P(-46, 112), P(-62, 180), 8 * s);
-  boneLine(out, P(-62, 180), P(-60, 250), 7 * s);
-  if (holdsOut) {
-    // The hand reaches the bone's near end, at its middle.
-    boneLine(out, P(46, 112), P(120, 176), 8 * s);
-    boneLine(out, P(120, 176), P(236, 198), 7 * s);
-  } else {
-    boneLine(out, P(46, 112), P(62, 180), 8 * s);
-    boneLine(out, P(62, 180), P(60, 250), 7 * s);
-    boneShape(out, {cx + 36 * s, r.y + 248 * s, 60 * s, 22 * s});  // the bone it holds
-  }
-  line(out, P(-46, 108), P(46, 108), kBoneColour, 8 * s);
+  bones(holdsOut ? std::span<const Stroke>(kArmOut) : std::span<const Stroke>(kArmDown));
+  if (!holdsOut) boneShape(out, {cx + 36 * s, r.y + 248 * s, 60 * s, 22 * s});  // the bone it holds
   // Skull: cranium, jaw, the eyes and the nose.
   ellipse(out, {cx - 36 * s, r.y, 72 * s, 76 * s}, kBoneColour, kBoneEdge, 2);
   roundRect(out, {cx - 22 * s, r.y + 62 * s, 44 * s, 30 * s}, 8 * s, kBoneColour, kBoneEdge, 2);
@@ -527,7 +512,7 @@ rt::Look skeleton(const View& v, rt::Rect r, bool holdsOut) {
 // A sign on the wall saying what this room is.
 void labSign(rt::Look& out, rt::Rect r, const Light& light) {
   wallShadow(out, r, light);
-  roundRect(out, r, 6, kP.accent, mix(kP.accent, kBlack, 0.4f), 1.5f);
+  roundRect(out, r, 6, kP.accent, blend(kP.accent, kBlack, 0.4f), 1.5f);
   text(out, inset(r, 3), "LAB", std::min(24.0f, r.h - 6), kWhite, rt::Align::Centre, true);
 }
 
@@ -593,7 +578,7 @@ void cabinetView(rt::Stage& stage, int n, bool open, const Room7bContent& c) {
   block(s.background, v, {kCabinet, 0.05f}, kP.woodDark);
   cabinetInside(s.background, kCabinet, c);
   const float leaf = kCabinet.w * 0.24f;
-  const rt::Rgb pane = mix(kGlass, kP.woodDark, 0.2f);
+  const rt::Rgb pane = blend(kGlass, kP.woodDark, 0.2f);
   leafOpen(s.background, v, leafSwung(v, kCabinet.x, kCabinet.y + 6, kCabinet.y + kCabinet.h - 6, -leaf), kP.wood, pane);
   const Quad right = leafSwung(v, kCabinet.x + kCabinet.w, kCabinet.y + 6, kCabinet.y + kCabinet.h - 6, leaf);
   rt::Look look;
@@ -641,7 +626,7 @@ void closetView(rt::Stage& stage, int n, std::string_view caption, bool open, bo
   closetInside(s.background, v, kCloset);
   const Quad right = closetRightLeaf(v, kCloset);
   rt::Look leaf;
-  leafOpen(leaf, v, right, kClosetStyle.body, mix(kClosetStyle.body, kBlack, 0.12f));
+  leafOpen(leaf, v, right, kClosetStyle.body, blend(kClosetStyle.body, kBlack, 0.12f));
   place(s, "closecloset_7b", bounds(right), std::move(leaf));
   const rt::Rect o = closetOpening(kCloset);
   if (pliersThere) {
@@ -701,9 +686,9 @@ rt::Rect wheelRect(int k) {
 void lockView(rt::Stage& stage, const Room7bContent& c) {
   // Drawer 3's veneered front up close, its four-wheel plate screwed on.
   rt::Look bg;
-  const rt::Rgb veneer = kLockTableStyle.body;
+  constexpr rt::Rgb veneer = kLockTableStyle.body;
   rect(bg, rt::kBledStage, veneer);
-  verticalFill(bg, mix(veneer, kWhite, 0.16f), mix(veneer, kBlack, 0.2f));
+  verticalFill(bg, blend(veneer, kWhite, 0.16f), blend(veneer, kBlack, 0.2f));
   for (float y = 60; y < 470; y += 130) wavyGrain(bg, kBledLeft, y, kBledRight - kBledLeft, 40, veneer, 0.12f, 0.4f);
   lockPlate(bg, {kWheelsLeft - 40, kWheelTop - 70, 4 * kWheelW + 3 * kWheelGap + 80, kWheelH + 110}, kSteelPlate, "Drawer 3", kInk);
   rt::ScreenDef& s = beginScreen(stage, 229, "Drawer 3 lock", std::move(bg), "back_btn26");

@@ -40,7 +40,6 @@ constexpr RoomStyle kRoom{
     .board = 54,
 };
 constexpr const Palette& kP = kRoom.palette;
-const Palette& roomPalette() { return kP; }
 // Daylight through the study's window, warm.
 constexpr rt::Rgb kDaylight = 0xFFF2D2;
 
@@ -199,25 +198,24 @@ rt::Look safeIcon(rt::Rect r) {
 
 // A wooden peg board on wheels, five yellow pegs in its 5 x 5 holes, a safe on its label.
 rt::Look pegBoard(rt::Rect r, const Room8Content& c, bool closeUp) {
-  const Palette& p = roomPalette();
   rt::Look out;
   const float wheel = r.w * 0.16f;
   const rt::Rect frame{r.x, r.y, r.w, r.h - wheel * 0.55f};
   for (float wx : {r.x + r.w * 0.08f, r.x + r.w * 0.92f - wheel})
-    ellipse(out, {wx, r.y + r.h - wheel, wheel, wheel}, 0xD9453B, mix(0xD9453B, kBlack, 0.4f), 1.5f);
-  roundRect(out, frame, r.w * 0.06f, 0xE8B04A, mix(0xE8B04A, kBlack, 0.35f), 2);
+    ellipse(out, {wx, r.y + r.h - wheel, wheel, wheel}, 0xD9453B, blend(0xD9453B, kBlack, 0.4f), 1.5f);
+  roundRect(out, frame, r.w * 0.06f, 0xE8B04A, blend(0xE8B04A, kBlack, 0.35f), 2);
   const float label = frame.h * 0.16f;
   const rt::Rect grid = inset({frame.x, frame.y + label, frame.w, frame.h - label}, frame.w * 0.08f);
   const rt::Rect board{grid.x, grid.y, std::min(grid.w, grid.h), std::min(grid.w, grid.h)};
   const rt::Rect sq{frame.x + (frame.w - board.w) / 2, board.y, board.w, board.w};
-  roundRect(out, inset(sq, -4), 6, mix(p.wood, p.paper, 0.3f));
+  roundRect(out, inset(sq, -4), 6, blend(kP.wood, kP.paper, 0.3f));
   for (int k = 1; k <= 25; ++k) {
     const rt::Rect cell = inset(cellOf(sq, k), sq.w * 0.03f);
     if (designated(c, k)) {
-      ellipse(out, cell, kTileLit, mix(kTileLit, kBlack, 0.4f), closeUp ? 2.0f : 1.0f);
+      ellipse(out, cell, kTileLit, blend(kTileLit, kBlack, 0.4f), closeUp ? 2.0f : 1.0f);
       ellipse(out, inset(cell, cell.w * 0.25f), kTileCore);
     } else {
-      ellipse(out, inset(cell, cell.w * 0.3f), mix(p.woodDark, kBlack, 0.3f));
+      ellipse(out, inset(cell, cell.w * 0.3f), blend(kP.woodDark, kBlack, 0.3f));
     }
   }
   const float is = label * 0.8f;
@@ -232,57 +230,39 @@ enum class Sheet { Front, Plain, Sprayed, Wiped };
 rt::Rect sheetOn(rt::Rect board) { return {board.x + board.w * 0.12f, board.y + board.h * 0.1f, board.w * 0.76f, board.h * 0.8f}; }
 rt::Rect sheetCorner(rt::Rect sheet) { return {sheet.x + sheet.w - 52, sheet.y + sheet.h - 52, 52, 52}; }
 
-// A cork board in a wooden frame, hung on a cord from a nail.
-rt::Look corkBoard(rt::Rect r, const Palette& p) {
-  rt::Look out;
-  const rt::Point nail{r.x + r.w / 2, r.y - r.h * 0.1f};
-  line(out, {r.x + r.w * 0.2f, r.y + 4}, nail, p.woodDark, 2);
-  line(out, {r.x + r.w * 0.8f, r.y + 4}, nail, p.woodDark, 2);
-  ellipse(out, {nail.x - 4, nail.y - 4, 8, 8}, kSteelLight);
-  roundRect(out, r, 6, p.wood, p.woodDark, 2);
-  rect(out, inset(r, r.w * 0.05f), 0xC89B6A);
-  for (int i = 0; i < 14; ++i) {
-    const float fx = static_cast<float>((i * 37) % 100) / 100.0f, fy = static_cast<float>((i * 61) % 100) / 100.0f;
-    ellipse(out, {r.x + r.w * (0.08f + 0.82f * fx), r.y + r.h * (0.08f + 0.82f * fy), 3, 3}, 0x9E7447);
-  }
-  return out;
-}
-
 // The combination as the sheet shows it once wiped: drawer 3 marked, then one digit a box.
 rt::Look combinationClue(rt::Rect sheet, const Room8Content& c) {
-  const Palette& p = roomPalette();
   rt::Look out;
   // A little chest of drawers with the bottom drawer picked out, an arrow to the digits.
   const rt::Rect chestR{sheet.x + 18, sheet.y + 18, 62, 62};
-  rect(out, chestR, p.paper, p.ink, 2.5f);
+  rect(out, chestR, kP.paper, kP.ink, 2.5f);
   for (int k = 0; k < 3; ++k) {
     const rt::Rect d{chestR.x + 6, chestR.y + 5 + static_cast<float>(k) * 19, chestR.w - 12, 15};
-    rect(out, d, k == 2 ? p.accent : p.paper, p.ink, 2);
+    rect(out, d, k == 2 ? kP.accent : kP.paper, kP.ink, 2);
   }
-  text(out, {chestR.x + chestR.w + 8, chestR.y + 8, sheet.w - chestR.w - 44, 46}, "drawer 3", 26, p.ink, rt::Align::Left,
+  text(out, {chestR.x + chestR.w + 8, chestR.y + 8, sheet.w - chestR.w - 44, 46}, "drawer 3", 26, kP.ink, rt::Align::Left,
        true);
   const float bw = 50, bh = 66, gap = 10;
   const float left = sheet.x + (sheet.w - 4 * bw - 3 * gap) / 2, top = chestR.y + chestR.h + 12;
   for (int i = 0; i < 4; ++i) {
     const rt::Rect b{left + static_cast<float>(i) * (bw + gap), top, bw, bh};
-    roundRect(out, b, 6, kWhite, p.ink, 2.5f);
-    text(out, b, c.drawerCombination.substr(static_cast<std::size_t>(i), 1), 52, p.ink, rt::Align::Centre, true);
+    roundRect(out, b, 6, kWhite, kP.ink, 2.5f);
+    text(out, b, c.drawerCombination.substr(static_cast<std::size_t>(i), 1), 52, kP.ink, rt::Align::Centre, true);
   }
   return out;
 }
 
 rt::Look sheetLook(rt::Rect sheet, Sheet side, const Room8Content& c) {
-  const Palette& p = roomPalette();
   rt::Look out;
   faint(out, rt::PrimKind::Rect, {sheet.x + 5, sheet.y + 6, sheet.w, sheet.h}, kBlack, 0.2f);
-  rect(out, sheet, p.paper, mix(p.paper, kBlack, 0.25f), 1.5f);
+  rect(out, sheet, kP.paper, blend(kP.paper, kBlack, 0.25f), 1.5f);
   switch (side) {
     case Sheet::Front: {
       // A child's drawing: a house under the sun, nothing more.
       const rt::Rect h{sheet.x + sheet.w * 0.22f, sheet.y + sheet.h * 0.45f, sheet.w * 0.46f, sheet.h * 0.4f};
-      rect(out, h, 0xE8C07A, p.ink, 2);
-      polygon(out, {{h.x - 10, h.y}, {h.x + h.w / 2, h.y - h.h * 0.6f}, {h.x + h.w + 10, h.y}}, 0xD9453B, p.ink, 2);
-      rect(out, {h.x + h.w * 0.4f, h.y + h.h * 0.45f, h.w * 0.2f, h.h * 0.55f}, 0x7D5A41, p.ink, 1.5f);
+      rect(out, h, 0xE8C07A, kP.ink, 2);
+      polygon(out, {{h.x - 10, h.y}, {h.x + h.w / 2, h.y - h.h * 0.6f}, {h.x + h.w + 10, h.y}}, 0xD9453B, kP.ink, 2);
+      rect(out, {h.x + h.w * 0.4f, h.y + h.h * 0.45f, h.w * 0.2f, h.h * 0.55f}, 0x7D5A41, kP.ink, 1.5f);
       ellipse(out, {sheet.x + sheet.w * 0.72f, sheet.y + sheet.h * 0.08f, sheet.w * 0.18f, sheet.w * 0.18f}, 0xF7C948);
       line(out, {sheet.x + 6, sheet.y + sheet.h * 0.86f}, {sheet.x + sheet.w - 6, sheet.y + sheet.h * 0.86f}, 0x5E9B5A, 4);
       break;
@@ -301,12 +281,6 @@ rt::Look sheetLook(rt::Rect sheet, Sheet side, const Room8Content& c) {
       add(out, combinationClue(sheet, c));
       break;
   }
-  if (side != Sheet::Front) {
-    // The back is uppermost: its corner turns the sheet back over.
-    const rt::Rect k = sheetCorner(sheet);
-    polygon(out, {{k.x, k.y + k.h}, {k.x + k.w, k.y}, {k.x + k.w, k.y + k.h}}, mix(p.wall, p.woodDark, 0.2f));
-    polygon(out, {{k.x, k.y + k.h}, {k.x + k.w, k.y}, {k.x + 6, k.y + 6}}, mix(p.paper, kBlack, 0.12f), p.ink, 1.5f);
-  }
   // Pins at the top corners.
   for (float px : {sheet.x + 10, sheet.x + sheet.w - 22}) ellipse(out, {px, sheet.y + 6, 12, 12}, 0xD9453B);
   return out;
@@ -314,12 +288,13 @@ rt::Look sheetLook(rt::Rect sheet, Sheet side, const Room8Content& c) {
 
 // The corner that turns the sheet back over: a dog-ear with a turning arrow.
 rt::Look cornerLook(rt::Rect k) {
-  const Palette& p = roomPalette();
   rt::Look out;
-  polygon(out, {{k.x, k.y + k.h}, {k.x + k.w, k.y}, {k.x + 6, k.y + 6}}, mix(p.paper, kBlack, 0.12f), p.ink, 1.5f);
+  // The back is uppermost: its corner, folded over, shows the cork beneath.
+  polygon(out, {{k.x, k.y + k.h}, {k.x + k.w, k.y}, {k.x + k.w, k.y + k.h}}, 0xBE9862);
+  polygon(out, {{k.x, k.y + k.h}, {k.x + k.w, k.y}, {k.x + 6, k.y + 6}}, blend(kP.paper, kBlack, 0.12f), kP.ink, 1.5f);
   const float cx = k.x + k.w * 0.36f, cy = k.y + k.h * 0.36f;
-  line(out, {cx - 8, cy + 8}, {cx + 8, cy - 8}, p.accent, 3);
-  polygon(out, {{cx + 12, cy - 12}, {cx + 1, cy - 10}, {cx + 10, cy - 1}}, p.accent);
+  line(out, {cx - 8, cy + 8}, {cx + 8, cy - 8}, kP.accent, 3);
+  polygon(out, {{cx + 12, cy - 12}, {cx + 1, cy - 10}, {cx + 10, cy - 1}}, kP.accent);
   return out;
 }
 
@@ -329,7 +304,7 @@ rt::Look boardGapLook(rt::Rect g) {
   rt::Look out;
   contactShadow(out, {g.x - 16, g.y - 10, g.w * 0.8f, g.h + 20}, 0.55f);
   polygon(out, {{g.x - 10, g.y - 20}, {g.x + 8, g.y - 6}, {g.x + 8, g.y + g.h + 6}, {g.x - 10, g.y + g.h + 16}}, kP.woodDark,
-          mix(kP.woodDark, kBlack, 0.4f), 1);
+          blend(kP.woodDark, kBlack, 0.4f), 1);
   return out;
 }
 
@@ -366,7 +341,7 @@ rt::Look panelTiles(rt::Rect panel, const Room8Content& c, bool lit) {
   const rt::Rect sq{panel.x + (panel.w - side) / 2, panel.y + 4, side, side};
   for (int k = 1; k <= 25; ++k) {
     const rt::Rect cell = inset(cellOf(sq, k), side * 0.025f);
-    roundRect(out, cell, cell.w * 0.2f, lit && designated(c, k) ? kTileLit : mix(kTileDark, kWhite, 0.18f));
+    roundRect(out, cell, cell.w * 0.2f, lit && designated(c, k) ? kTileLit : blend(kTileDark, kWhite, 0.18f));
   }
   if (panel.w - side > 20) {
     const float l = std::min(14.0f, (panel.w - side) / 2 - 4);
@@ -389,7 +364,7 @@ rt::Look safeBody(const View& v, rt::Rect r) {
 rt::Look safeDoorLook(rt::Rect r, const Room8Content& c, bool coverShut, bool lit) {
   rt::Look out;
   const rt::Rect d = safeDoor(r);
-  roundRect(out, d, r.w * 0.03f, mix(kSteel, kSteelLight, 0.35f), kSteelDark, 2);
+  roundRect(out, d, r.w * 0.03f, blend(kSteel, kSteelLight, 0.35f), kSteelDark, 2);
   // Hinges on the left, the handle wheel on the right.
   for (float hy : {d.y + d.h * 0.15f, d.y + d.h * 0.75f}) rect(out, {d.x - 4, hy, 10, d.h * 0.1f}, kSteelDark);
   const float w = d.w * 0.2f;
@@ -460,7 +435,7 @@ rt::Look openSafeDoorLook(rt::Rect r) {
   rt::Look out;
   const rt::Rect o = safeDoorOpen(r);
   const rt::Rect d = safeDoor(r);
-  polygon(out, {{d.x, d.y}, {d.x, d.y + d.h}, {o.x, o.y + o.h}, {o.x, o.y}}, mix(kSteel, kSteelLight, 0.35f), kSteelDark, 2);
+  polygon(out, {{d.x, d.y}, {d.x, d.y + d.h}, {o.x, o.y + o.h}, {o.x, o.y}}, blend(kSteel, kSteelLight, 0.35f), kSteelDark, 2);
   rect(out, {o.x + 4, o.y + o.h * 0.3f, o.w * 0.2f, o.h * 0.4f}, kSteelDark);
   return out;
 }
@@ -477,16 +452,16 @@ rt::Rect tileRect(int k) {
 rt::Look tileBoard() {
   rt::Look out = roomShell(kRoom, kWallView);
   const float side = 5 * kTile + 4 * kTileGap;
-  rect(out, {110, 0, 520, 480}, mix(kSteel, kSteelLight, 0.35f));
+  rect(out, {110, 0, 520, 480}, blend(kSteel, kSteelLight, 0.35f));
   for (float x : {110.0f, 618.0f}) rect(out, {x, 0, 12, 480}, kSteelDark);
   for (float y : {24.0f, 440.0f})
     for (float x : {140.0f, 590.0f}) ellipse(out, {x, y, 12, 12}, kSteelDark);
   roundRect(out, {kGridLeft - 22, kGridTop - 22, side + 44, side + 44}, 14, kSteelDark, kBlack, 3);
-  roundRect(out, {kGridLeft - 10, kGridTop - 10, side + 20, side + 20}, 8, mix(kTileDark, kBlack, 0.4f));
+  roundRect(out, {kGridLeft - 10, kGridTop - 10, side + 20, side + 20}, 8, blend(kTileDark, kBlack, 0.4f));
   for (int k = 1; k <= 25; ++k) {
     const rt::Rect r = tileRect(k);
     roundRect(out, r, 12, kTileDark, kBlack, 2);
-    roundRect(out, {r.x + 6, r.y + 5, r.w - 12, r.h * 0.3f}, 8, mix(kTileDark, kWhite, 0.12f));
+    roundRect(out, {r.x + 6, r.y + 5, r.w - 12, r.h * 0.3f}, 8, blend(kTileDark, kWhite, 0.12f));
   }
   return out;
 }
@@ -523,7 +498,7 @@ void mainView(rt::Stage& stage, const Room8Content& c) {
   wallShadow(bg, kMainWindow, v.light);
   add(bg, window(kMainWindow, kP));
   glowAt(bg, 30, 300, 420, 150, kDaylight, 0.35f);  // the window's light on the floor
-  add(bg, rug({60, 350, 440, 70}, mix(kP.accent, kP.paper, 0.45f)));
+  add(bg, rug({60, 350, 440, 70}, blend(kP.accent, kP.paper, 0.45f)));
   rt::ScreenDef& s = beginMainView(stage, 280, "Study", std::move(bg));
 
   SofaStyle chair = kChairStyle;
@@ -544,8 +519,7 @@ void mainView(rt::Stage& stage, const Room8Content& c) {
   place(s, "drwrs_8", kMainDrawers, std::move(drawers));
   rt::Look board;
   const rt::Rect b{kMainBoard.x, kMainBoard.y + 14, kMainBoard.w, kMainBoard.h - 14};
-  wallShadow(board, b, v.light);
-  add(board, corkBoard(b, kP));
+  corkPinBoard(board, b, v.light, kP.wood, true);
   add(board, sheetLook(sheetOn(b), Sheet::Front, c));
   place(s, "board1_8", kMainBoard, std::move(board));
   // The wire kept within the safe's sides here, so the safe cut free covers it.
@@ -602,8 +576,7 @@ void plantView(rt::Stage& stage, int n, std::string_view caption, bool cubeThere
 void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bool itemThere, const Room8Content& c) {
   const View& v = kDrawerView;
   rt::Look bg = roomShell(kRoom, v);
-  wallShadow(bg, {180, -250, 380, 260}, v.light);
-  add(bg, corkBoard({180, -250, 380, 260}, kP));  // the board above it
+  corkPinBoard(bg, {180, -250, 380, 260}, v.light, kP.wood, true);  // the board above it
   drawerChest(bg, v, kDrawers, kChestStyle);
   if (open) {
     add(bg, cabinetDrawerPulled(v, kDrawers, kChestStyle, open - 1));
@@ -641,12 +614,12 @@ rt::Rect wheelRect(int k) { return {kWheelLeft + static_cast<float>(k - 1) * (kW
 void lockView(rt::Stage& stage, const Room8Content& c) {
   // Drawer 3's front, close up, with its grain and its brass lock plate.
   rt::Look bg;
-  const rt::Rgb wood = kChestStyle.body;
-  rect(bg, rt::kBledStage, mix(wood, kBlack, 0.25f));
+  constexpr rt::Rgb wood = kChestStyle.body;
+  rect(bg, rt::kBledStage, blend(wood, kBlack, 0.25f));
   const rt::Rect front{90, 40, 560, 370};
-  rect(bg, front, mix(wood, kWhite, 0.06f), mix(wood, kP.woodDark, 0.6f), 3);
-  horizontalFill(bg, mix(wood, kWhite, 0.16f), mix(wood, kBlack, 0.2f));
-  rect(bg, inset(front, 18), mix(wood, kP.woodDark, 0.12f));
+  rect(bg, front, blend(wood, kWhite, 0.06f), blend(wood, kP.woodDark, 0.6f), 3);
+  horizontalFill(bg, blend(wood, kWhite, 0.16f), blend(wood, kBlack, 0.2f));
+  rect(bg, inset(front, 18), blend(wood, kP.woodDark, 0.12f));
   grain(bg, inset(front, 18), kP.woodDark, false);
   lockPlate(bg, {kWheelLeft - 40, kWheelTop - 70, 4 * kWheelW + 3 * kWheelGap + 80, kWheelH + 110}, kP.metal, "Drawer 3",
             kP.woodDark);
@@ -658,7 +631,7 @@ void lockView(rt::Stage& stage, const Room8Content& c) {
 void toyView(rt::Stage& stage, const Room8Content& c) {
   const View& v = kToyView;
   rt::Look bg = roomShell(kRoom, v);
-  add(bg, rug({120, 330, 500, 100}, mix(kP.accent, kP.paper, 0.45f)));
+  add(bg, rug({120, 330, 500, 100}, blend(kP.accent, kP.paper, 0.45f)));
   contactShadowAt(bg, kPegBoard.x, kPegBoard.y + kPegBoard.h - 24, kPegBoard.w, 40, 0.45f);
   add(bg, pegBoard(kPegBoard, c, true));
   // A few wooden blocks beside it: it is a toy corner.
@@ -666,7 +639,7 @@ void toyView(rt::Stage& stage, const Room8Content& c) {
     footShadow(bg, v, b, 0.4f);
     block(bg, v, b, b.front.w > 45 ? 0x5B7DB1 : 0x5E9B5A);
   }
-  polygon(bg, {{570, 300}, {600, 264}, {630, 300}}, 0xD9453B, mix(0xD9453B, kBlack, 0.4f), 2);
+  polygon(bg, {{570, 300}, {600, 264}, {630, 300}}, 0xD9453B, blend(0xD9453B, kBlack, 0.4f), 2);
   begin(stage, 294, "Toy", std::move(bg));
 }
 
@@ -675,8 +648,7 @@ void boardView(rt::Stage& stage, int n, std::string_view caption, Sheet side, co
   const View& v = kWallView;
   rt::Look bg = roomShell(kRoom, v);
   drawerChest(bg, v, {170, 380, 360, 330}, kChestStyle);
-  wallShadow(bg, kBoard, v.light);
-  add(bg, corkBoard(kBoard, kP));
+  corkPinBoard(bg, kBoard, v.light, kP.wood, true);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   place(s, "backboard_8", kBoardGap, boardGapLook(kBoardGap));
   const rt::Rect sheet = sheetOn(kBoard);
@@ -720,67 +692,41 @@ void painting(rt::Look& out, rt::Rect frame, const Light& light) {
   shapeIn(out, frameCanvas(frame), {0, 1, 0.3f, 0.72f, 1, 0.82f, 1, 1}, 0x6E9F6A);
 }
 
-rt::Look safeScene() {
-  rt::Look bg = roomShell(kRoom, kSafeView);
-  painting(bg, {590, 70, 110, 90}, kSafeView.light);
-  return bg;
-}
-
-void safeView(rt::Stage& stage, int n, std::string_view caption, Safe state, const Room8Content& c) {
+// The safe in its corner: tied with wire, freed (the cut wire on the floor), its cover open on
+// the tiles, unlocked, or standing open with key 2 on its shelf while it is there. Each hotspot
+// lies over what the background already draws, unless it draws what changes.
+void safeView(rt::Stage& stage, int n, std::string_view caption, Safe state, bool keyThere, const Room8Content& c) {
   const View& v = kSafeView;
-  rt::Look bg = safeScene();
+  rt::Look bg = roomShell(kRoom, v);
+  painting(bg, {590, 70, 110, 90}, v.light);
+  if (state == Safe::Unlocked) {
+    add(bg, safeBody(v, kSafe));
+    add(bg, coverUpLook(kSafe));
+  } else {
+    add(bg, safeLook(v, kSafe, state == Safe::Tied ? Safe::Freed : state, c));
+  }
+  if (state == Safe::Freed)
+    for (float dx : {-40.0f, kSafe.w - 50})  // the cut wire on the floor
+      line(bg, {kSafe.x + dx, kSafe.y + kSafe.h + 10 + dx * 0.05f}, {kSafe.x + dx + 100, kSafe.y + kSafe.h + 22 - dx * 0.05f}, 0xA7ADB3, 4);
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), state >= Safe::Unlocked ? "back_btn35" : "back_btn32");
   const rt::Rect pn = safePanel(kSafe);
   switch (state) {
-    case Safe::Tied: {
-      add(bg, safeBody(v, kSafe));
-      add(bg, safeDoorLook(kSafe, c, true, false));
-      rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-      place(s, "usepliers_8", safeWire(kSafe), wireLook(kSafe));
-      break;
-    }
-    case Safe::Freed: {
-      add(bg, safeLook(v, kSafe, Safe::Freed, c));
-      // The cut wire lies on the floor.
-      const rt::Rgb wire = 0xA7ADB3;
-      line(bg, {kSafe.x - 40, kSafe.y + kSafe.h + 10}, {kSafe.x + 60, kSafe.y + kSafe.h + 22}, wire, 4);
-      line(bg, {kSafe.x + kSafe.w - 50, kSafe.y + kSafe.h + 24}, {kSafe.x + kSafe.w + 50, kSafe.y + kSafe.h + 8}, wire, 4);
-      rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-      rt::Look cover;
-      roundRect(cover, pn, 4, kSteelLight, kSteelDark, 2);
-      for (float sx : {pn.x + 6, pn.x + pn.w - 12}) ellipse(cover, {sx, pn.y + 6, 6, 6}, kSteelDark);
-      rect(cover, {pn.x + pn.w * 0.4f, pn.y + pn.h - 10, pn.w * 0.2f, 6}, kSteelDark);
-      place(s, "safe2_8", pn, std::move(cover));
-      break;
-    }
-    case Safe::CoverOpen: {
-      add(bg, safeLook(v, kSafe, Safe::CoverOpen, c));
-      rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+    case Safe::Tied: place(s, "usepliers_8", safeWire(kSafe), wireLook(kSafe)); break;
+    case Safe::Freed: place(s, "safe2_8", pn); break;
+    case Safe::CoverOpen:
       place(s, "safe3_8", safeCoverUp(kSafe), coverUpLook(kSafe));
-      place(s, "safe4_8", pn, panelTiles(pn, c, false));
+      place(s, "safe4_8", pn);
       // Once the grid is solved, its pattern stays lit under the cover.
       place(s, "safeopen_8", pn, panelTiles(pn, c, true), true).visible = false;
       break;
-    }
-    case Safe::Unlocked: {
-      add(bg, safeBody(v, kSafe));
-      add(bg, coverUpLook(kSafe));
-      rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn35");
-      place(s, "opensafe_8", safeDoor(kSafe), safeDoorLook(kSafe, c, false, true));
+    case Safe::Unlocked: place(s, "opensafe_8", safeDoor(kSafe), safeDoorLook(kSafe, c, false, true)); break;
+    case Safe::Open: {
+      place(s, "safe5_8", safeDoorOpen(kSafe), openSafeDoorLook(kSafe));
+      const rt::Rect k = safeShelf(kSafe);
+      const rt::Rect spot{k.x, k.y + k.h - 34, k.w, 36};
+      if (keyThere) place(s, "getkey2_8", spot, itemLying(spot, "Key28", k.w * 0.7f, 0.4f));
       break;
     }
-    case Safe::Open: break;
-  }
-}
-
-void safeOpenView(rt::Stage& stage, int n, std::string_view caption, bool keyThere, const Room8Content& c) {
-  rt::Look bg = safeScene();
-  add(bg, safeLook(kSafeView, kSafe, Safe::Open, c));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn35");
-  place(s, "safe5_8", safeDoorOpen(kSafe), openSafeDoorLook(kSafe));
-  if (keyThere) {
-    const rt::Rect k = safeShelf(kSafe);
-    const rt::Rect spot{k.x, k.y + k.h - 34, k.w, 36};
-    place(s, "getkey2_8", spot, itemLying(spot, "Key28", k.w * 0.7f, 0.4f));
   }
 }
 
@@ -825,15 +771,15 @@ void room8(rt::Stage& stage, const Room8Content& c) {
   later(stage, 298, [&] { boardView(stage, 298, "Board (sheet wiped)", Sheet::Wiped, c); });
   later(stage, 299, [&] { behindBoardView(stage, 299, "Behind the board (pliers jaws)", true); });
   later(stage, 300, [&] { behindBoardView(stage, 300, "Behind the board", false); });
-  later(stage, 301, [&] { safeView(stage, 301, "Safe (tied with wire)", Safe::Tied, c); });
-  later(stage, 302, [&] { safeView(stage, 302, "Safe", Safe::Freed, c); });
-  later(stage, 303, [&] { safeView(stage, 303, "Safe (cover open)", Safe::CoverOpen, c); });
+  later(stage, 301, [&] { safeView(stage, 301, "Safe (tied with wire)", Safe::Tied, false, c); });
+  later(stage, 302, [&] { safeView(stage, 302, "Safe", Safe::Freed, false, c); });
+  later(stage, 303, [&] { safeView(stage, 303, "Safe (cover open)", Safe::CoverOpen, false, c); });
   later(stage, 304, [&] { tileGridView(stage); });
-  later(stage, 305, [&] { safeOpenView(stage, 305, "Safe (open, key)", true, c); });
-  later(stage, 306, [&] { safeOpenView(stage, 306, "Safe (open)", false, c); });
+  later(stage, 305, [&] { safeView(stage, 305, "Safe (open, key)", Safe::Open, true, c); });
+  later(stage, 306, [&] { safeView(stage, 306, "Safe (open)", Safe::Open, false, c); });
   later(stage, 307, [&] { doorView(stage, 307); });
   later(stage, 308, [&] { doorView(stage, 308); });
-  later(stage, 309, [&] { safeView(stage, 309, "Safe (unlocked)", Safe::Unlocked, c); });
+  later(stage, 309, [&] { safeView(stage, 309, "Safe (unlocked)", Safe::Unlocked, false, c); });
 }
 
 }  // namespace art

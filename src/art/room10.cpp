@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -183,25 +184,22 @@ void hat(rt::Look& out, rt::Rect r) {
 // A coat on a wooden hanger hung from a hook at (x, y): shoulders on the hanger, sleeves
 // down its sides, lapels, buttons and pockets; `w` across the shoulders, `h` to the hem.
 void coat(rt::Look& out, float x, float y, float w, float h, rt::Rgb colour) {
-  const rt::Rgb dark = mix(colour, kBlack, 0.3f), light = mix(colour, kWhite, 0.12f);
+  const rt::Rgb dark = mix(colour, kBlack, 0.3f);
   const float top = y + h * 0.08f, sh = top + h * 0.05f;
   line(out, {x, y - h * 0.02f}, {x, top}, kSteelDark, 2.5f);  // the hanger's hook
   // Sleeves first, hanging behind the body's edges.
   for (float side : {-1.0f, 1.0f})
     polygon(out, {{x + side * w * 0.36f, sh}, {x + side * w * 0.5f, sh + h * 0.06f}, {x + side * w * 0.47f, y + h * 0.72f},
                   {x + side * w * 0.34f, y + h * 0.72f}},
-            dark, mix(colour, kBlack, 0.5f), 1);
+            dark);
   polygon(out, {{x - w * 0.14f, top}, {x + w * 0.14f, top}, {x + w * 0.4f, sh}, {x + w * 0.42f, y + h}, {x - w * 0.42f, y + h},
                 {x - w * 0.4f, sh}},
           colour, dark, 1.5f);
-  // The hanger's bar across the shoulders, under the collar.
-  line(out, {x - w * 0.38f, sh + 1}, {x + w * 0.38f, sh + 1}, 0x9C6A3E, 3);
-  // Lapels meeting in a V, the front edge, buttons and two pocket flaps.
-  polygon(out, {{x - w * 0.14f, top}, {x, y + h * 0.42f}, {x - w * 0.24f, y + h * 0.2f}}, light, dark, 1);
-  polygon(out, {{x + w * 0.14f, top}, {x, y + h * 0.42f}, {x + w * 0.24f, y + h * 0.2f}}, light, dark, 1);
-  line(out, {x, y + h * 0.42f}, {x, y + h}, dark, 1.5f);
-  for (float f : {0.5f, 0.64f, 0.78f}) ellipse(out, {x + w * 0.03f, y + h * f, 6, 6}, dark);
-  for (float side : {-1.0f, 1.0f}) line(out, {x + side * w * 0.1f, y + h * 0.66f}, {x + side * w * 0.32f, y + h * 0.66f}, dark, 2);
+  // The collar's lapels meeting in a V, and the buttons down the front.
+  polygon(out, {{x - w * 0.14f, top}, {x - w * 0.24f, y + h * 0.2f}, {x, y + h * 0.42f}, {x + w * 0.24f, y + h * 0.2f},
+                {x + w * 0.14f, top}, {x, y + h * 0.16f}},
+          mix(colour, kWhite, 0.12f), dark, 1);
+  for (float f : {0.5f, 0.64f, 0.78f}) ellipse(out, {x - 3, y + h * f, 6, 6}, dark);
 }
 
 // The wall hanger: a shelf on two brackets, a rail of hooks beneath with two coats, the hat on the
@@ -234,7 +232,7 @@ void hanger(rt::Look& out, const View& v, rt::Rect shelf, float depth, bool hatO
 void paperNote(rt::Look& out, rt::Rect r) {
   faint(out, rt::PrimKind::Rect, {r.x + 3, r.y + 4, r.w, r.h}, kBlack, 0.18f);
   polygon(out, {{r.x, r.y + r.h * 0.12f}, {r.x + r.w * 0.94f, r.y}, {r.x + r.w, r.y + r.h * 0.86f}, {r.x + r.w * 0.06f, r.y + r.h}},
-          kP.paper, mix(kP.paper, kP.ink, 0.4f), 1.5f);
+          kP.paper, blend(kP.paper, kP.ink, 0.4f), 1.5f);
   for (float f : {0.35f, 0.55f, 0.75f})
     line(out, {r.x + r.w * 0.18f, r.y + r.h * f}, {r.x + r.w * 0.8f, r.y + r.h * (f - 0.06f)}, 0x7A8CA8, 2);
 }
@@ -257,19 +255,15 @@ void tank(rt::Look& out, const View& v, rt::Rect r) {
   const Block b{r, 0.16f};
   const BlockFaces f = blockFaces(v, b);
   // The back and the water's surface seen through the glass, then the front.
-  quad(out, f.top, mix(kWater, kWhite, 0.35f), 0x2E3A44, 2);
-  if (f.sideShows) quad(out, f.side, mix(kWater, kBlack, 0.2f), 0x2E3A44, 1.5f);
+  quad(out, f.top, blend(kWater, kWhite, 0.35f), 0x2E3A44, 2);
+  if (f.sideShows) quad(out, f.side, blend(kWater, kBlack, 0.2f), 0x2E3A44, 1.5f);
   const rt::Rect glass = inset(r, r.w * 0.015f);
   rect(out, r, 0x2E3A44);
   rect(out, glass, kWater);
-  verticalFill(out, mix(kWater, kWhite, 0.2f), mix(kWater, kBlack, 0.15f));
+  verticalFill(out, blend(kWater, kWhite, 0.2f), blend(kWater, kBlack, 0.15f));
   const float gravelY = glass.y + glass.h * 0.82f;
   rect(out, {glass.x, gravelY, glass.w, glass.y + glass.h - gravelY}, 0xC8B48A);
-  for (int i = 0; i < 14; ++i) {
-    const float px = glass.x + glass.w * (0.04f + 0.068f * static_cast<float>(i));
-    const float py = gravelY + glass.h * (0.04f + 0.05f * static_cast<float>(i % 3));
-    ellipse(out, {px, py, glass.w * 0.035f, glass.h * 0.04f}, i % 4 == 1 ? 0xD5DCE2 : 0x9C8A66);
-  }
+  verticalFill(out, 0xD8C79C, 0xA8946A);
   for (float fx : {0.12f, 0.8f}) {
     const float bx = glass.x + glass.w * fx;
     for (int k = 0; k < 3; ++k)
@@ -369,7 +363,7 @@ rt::Look closetShut(const View& v, rt::Rect r, std::string_view digits) {
   rt::Look out = cabinet(v, r, kClosetStyle);
   const rt::Rect d = closetDoorRect(r);
   add(out, closetPlate(d, digits));
-  roundRect(out, {d.x + d.w * 0.86f, d.y + d.h * 0.44f, d.w * 0.05f, d.h * 0.12f}, 3, kBrass, mix(kBrass, kBlack, 0.4f), 1);
+  roundRect(out, {d.x + d.w * 0.86f, d.y + d.h * 0.44f, d.w * 0.05f, d.h * 0.12f}, 3, kBrass, blend(kBrass, kBlack, 0.4f), 1);
   return out;
 }
 // The closet's lock plate at its combination, laid over the door once the lock is open: the
@@ -421,8 +415,8 @@ rt::Look combinationRow(rt::Rect row, const Room10Content& c, std::size_t firstK
   for (std::size_t i = 0; i < 4; ++i) {
     const rt::Rect b{left + static_cast<float>(i) * (cell + 8), row.y + (row.h - cell) / 2, cell, cell};
     const bool known = i >= firstKnown && i < firstKnown + 2;
-    roundRect(out, b, 6, known ? kWhite : mix(kP.paper, kP.ink, 0.06f), kP.ink, 2);
-    text(out, b, known ? c.lockCombination.substr(i, 1) : "?", cell * 0.72f, known ? kP.ink : mix(kP.paper, kP.ink, 0.35f),
+    roundRect(out, b, 6, known ? kWhite : blend(kP.paper, kP.ink, 0.06f), kP.ink, 2);
+    text(out, b, known ? c.lockCombination.substr(i, 1) : "?", cell * 0.72f, known ? kP.ink : blend(kP.paper, kP.ink, 0.35f),
          rt::Align::Centre, true);
   }
   return out;
@@ -442,30 +436,49 @@ rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look
   return beginScreen(stage, n, caption, std::move(background), back);
 }
 
+// The rack as a view sees it: the speaker tower, the television on the wall, the media cabinet
+// with the CD player on it, the closet.
+struct Rack {
+  rt::Rect speaker, tv, media, player, closet;
+};
+constexpr Rack kMainRackParts{{470, 212, 26, 122}, {482, 118, 74, 44}, {500, 262, 80, 74}, {508, 246, 64, 16}, {586, 100, 48, 236}};
+constexpr Rack kRackParts{kSpeakerTower, kTv, kCabinet, kCdPlayer, kRackCloset};
+
+// What of the rack no tap acts on by itself: the speaker's box, the media cabinet with drawer 1's
+// keyhole, the player, and the closet's shadow on the floor.
+void rackBase(rt::Look& out, const View& v, const Rack& r) {
+  speakerBox(out, v, r.speaker);
+  footShadow(out, v, {r.media, kMediaStyle.depth}, 0.45f);
+  add(out, cabinet(v, r.media, kMediaStyle));
+  drawerKeyhole(out, cabinetDrawer(r.media, kMediaStyle, 0));
+  cdPlayer(out, v, r.player);
+  footShadow(out, v, {r.closet, kClosetStyle.depth}, 0.45f);
+}
+
 // ---- screens -------------------------------------------------------------------------------
+
+// The window at r in the back wall, its daylight spilling round it, `pad` across.
+void daylitWindow(rt::Look& out, const View& v, rt::Rect r, float pad) {
+  glow(out, inset(r, -pad), kDaylight, 0.5f);
+  wallShadow(out, r, v.light);
+  add(out, window(r, kP));
+}
 
 void mainView(rt::Stage& stage) {
   const View& v = kMain;
   rt::Look bg = roomShell(kRoom, v);
-  glow(bg, inset(kMainWindow, -70), kDaylight, 0.5f);
-  wallShadow(bg, kMainWindow, v.light);
-  add(bg, window(kMainWindow, kP));
-  add(bg, rug({150, 350, 320, 52}, mix(kP.accent, kP.paper, 0.4f)));
+  daylitWindow(bg, v, kMainWindow, 70);
+  add(bg, rug({150, 350, 320, 52}, blend(kP.accent, kP.paper, 0.4f)));
   plantStanding(bg, v, {26, 300, 76, 112}, kPlantStyle);
   rt::ScreenDef& s = beginMainView(stage, 240, "Living room", std::move(bg));
 
   // The rack: speaker, the television over the media cabinet with its player, the closet.
+  const Rack& r = kMainRackParts;
   rt::Look rack;
-  speakerBox(rack, v, {470, 212, 26, 122});
-  grilleCloth(rack, grilleOf({470, 212, 26, 122}));
-  add(rack, tvBody({482, 118, 74, 44}, v.light));
-  const rt::Rect media{500, 262, 80, 74};
-  footShadow(rack, v, {media, 0.12f}, 0.4f);
-  add(rack, cabinet(v, media, kMediaStyle));
-  cdPlayer(rack, v, {508, 246, 64, 16});
-  const rt::Rect closet{586, 100, 48, 236};
-  footShadow(rack, v, {closet, kClosetStyle.depth}, 0.4f);
-  add(rack, closetShut(v, closet, ""));
+  rackBase(rack, v, r);
+  grilleCloth(rack, grilleOf(r.speaker));
+  add(rack, tvBody(r.tv, v.light));
+  add(rack, closetShut(v, r.closet, ""));
   place(s, "rack_10", kMainRack, std::move(rack));
 
   rt::Look hang;
@@ -529,10 +542,8 @@ struct SofaScreen {
 void sofaView(rt::Stage& stage, const SofaScreen& c) {
   const View& v = kSofaView;
   rt::Look bg = roomShell(kRoom, v);
-  glow(bg, inset(kSofaWindow, -60), kDaylight, 0.45f);
-  wallShadow(bg, kSofaWindow, v.light);
-  add(bg, window(kSofaWindow, kP));
-  add(bg, rug({40, 380, 620, 110}, mix(kP.accent, kP.paper, 0.4f)));
+  daylitWindow(bg, v, kSofaWindow, 60);
+  add(bg, rug({40, 380, 620, 110}, blend(kP.accent, kP.paper, 0.4f)));
   footShadow(bg, v, {kSofa, kSofaStyle.depth}, 0.5f);
   add(bg, sofa(v, kSofa, kSofaStyle));
   rt::ScreenDef& s = begin(stage, c.n, c.caption, std::move(bg), "back_btn27");
@@ -572,9 +583,7 @@ void sofaView(rt::Stage& stage, const SofaScreen& c) {
 void windowView(rt::Stage& stage, int n, std::string_view caption, bool open, bool keyThere) {
   const View& v = kWindowView;
   rt::Look bg = roomShell(kRoom, v);
-  glow(bg, inset(kWindow, -90), kDaylight, 0.5f);
-  wallShadow(bg, kWindow, v.light);
-  add(bg, window(kWindow, kP));
+  daylitWindow(bg, v, kWindow, 90);
   plantStanding(bg, v, {560, 240, 110, 180}, kPlantStyle);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn28");
   if (!open) {
@@ -632,12 +641,7 @@ void rackView(rt::Stage& stage, int n, std::string_view caption, Player player, 
               const Room10Content& c) {
   const View& v = kRackView;
   rt::Look bg = roomShell(kRoom, v);
-  footShadow(bg, v, {kCabinet, kMediaStyle.depth}, 0.45f);
-  add(bg, cabinet(v, kCabinet, kMediaStyle));
-  drawerKeyhole(bg, cabinetDrawer(kCabinet, kMediaStyle, 0));
-  cdPlayer(bg, v, kCdPlayer);
-  speakerBox(bg, v, kSpeakerTower);
-  footShadow(bg, v, {kRackCloset, kClosetStyle.depth}, 0.45f);
+  rackBase(bg, v, kRackParts);
   if (!tvClass) add(bg, tvBody(kTv, v.light));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn27");
   rt::Look grille;
@@ -727,17 +731,17 @@ void closetView(rt::Stage& stage, const ClosetScreen& c, const Room10Content& co
     return;
   }
   // Inside: its back in shade, a shelf whose top shows from above, the box on the floor.
-  rect(bg, d, mix(kP.woodDark, kBlack, 0.3f));
-  verticalFill(bg, mix(kP.woodDark, kBlack, 0.55f), mix(kP.woodDark, kBlack, 0.15f));
+  rect(bg, d, blend(kP.woodDark, kBlack, 0.3f));
+  verticalFill(bg, blend(kP.woodDark, kBlack, 0.55f), blend(kP.woodDark, kBlack, 0.15f));
   const Block shelf{{d.x, d.y + d.h * 0.3f, d.w, 10}, 0.16f};
-  quad(bg, blockFaces(v, shelf).top, mix(kP.wood, kBlack, 0.1f));
+  quad(bg, blockFaces(v, shelf).top, blend(kP.wood, kBlack, 0.1f));
   rect(bg, shelf.front, kP.wood, kP.woodDark, 1);
   shadeBelow(bg, {d.x, shelf.front.y + 10, d.w, 40});
   footShadow(bg, v, {kBox, kBoxStyle.depth}, 0.5f);
   rt::ScreenDef& s = begin(stage, c.n, c.caption, std::move(bg), "back_btn29");
   const Quad leaf = leafSwung(v, d.x, d.y, d.y + d.h, -d.w * 0.3f);
   rt::Look leafLook;
-  leafOpen(leafLook, v, leaf, kClosetStyle.body, mix(kClosetStyle.body, kBlack, 0.1f));
+  leafOpen(leafLook, v, leaf, kClosetStyle.body, blend(kClosetStyle.body, kBlack, 0.1f));
   place(s, "closecloset_10", bounds(leaf), std::move(leafLook));
   if (!c.boxOpen) {
     rt::Look box = chest(v, kBox, kBoxStyle, false);
@@ -772,11 +776,11 @@ void closetView(rt::Stage& stage, const ClosetScreen& c, const Room10Content& co
 // is its colour all over, and the eighth tap's black is black.
 void colourLockView(rt::Stage& stage) {
   rt::Look bg;
-  const rt::Rgb wood = kBoxStyle.wood;
+  constexpr rt::Rgb wood = kBoxStyle.wood;
   rect(bg, rt::kBledStage, wood);
-  verticalFill(bg, mix(wood, kWhite, 0.14f), mix(wood, kBlack, 0.3f));
+  verticalFill(bg, blend(wood, kWhite, 0.14f), blend(wood, kBlack, 0.3f));
   for (float y = 10; y < 480; y += 94) {
-    line(bg, {kBledLeft, y}, {kBledRight, y}, mix(wood, kBlack, 0.35f), 2);
+    line(bg, {kBledLeft, y}, {kBledRight, y}, blend(wood, kBlack, 0.35f), 2);
     wavyGrain(bg, kBledLeft, y + 20, kBledRight - kBledLeft, 50, wood, 0.12f, 0.45f);
   }
   const rt::Rect panel{70, 40, 590, 380};
@@ -809,11 +813,11 @@ void colourLockView(rt::Stage& stage) {
 // The closet's door, close: its leaf with grain, the handle, and the lock plate screwed on.
 void digitLockView(rt::Stage& stage, const Room10Content& c) {
   rt::Look bg;
-  const rt::Rgb wood = kClosetStyle.body;
-  rect(bg, rt::kBledStage, mix(wood, kP.paper, 0.1f));
-  horizontalFill(bg, mix(wood, kWhite, 0.2f), mix(wood, kBlack, 0.25f));
+  constexpr rt::Rgb wood = kClosetStyle.body;
+  rect(bg, rt::kBledStage, blend(wood, kP.paper, 0.1f));
+  horizontalFill(bg, blend(wood, kWhite, 0.2f), blend(wood, kBlack, 0.25f));
   grain(bg, rt::kBledStage, kP.woodDark);
-  roundRect(bg, {700, 170, 18, 130}, 8, kBrass, mix(kBrass, kBlack, 0.4f), 1.5f);
+  roundRect(bg, {700, 170, 18, 130}, 8, kBrass, blend(kBrass, kBlack, 0.4f), 1.5f);
   lockPlate(bg, {wheelRect(1).x - 30, kWheelTop - 50, wheelRect(4).x + kWheelW + 30 - (wheelRect(1).x - 30), kWheelH + 84}, kPlate,
             "Closet lock", kDigitCell);
   rt::ScreenDef& s = begin(stage, 275, "Closet lock", std::move(bg), "back_btn31");
@@ -860,7 +864,7 @@ rt::Look tvPicture(rt::Rect sc, const Room10Content& c, int tile) {
   for (int k = 1; k <= 4; ++k) {
     const rt::Rect m{tx + static_cast<float>(k - 1) * 30, sc.y + sc.h - 34, 24, 24};
     if (k == tile) roundRect(out, m, 4, target, kWhite, 2);
-    else roundRect(out, m, 4, mix(kScreenOn, kP.paper, 0.15f), mix(kScreenOn, kP.paper, 0.4f), 1);
+    else roundRect(out, m, 4, blend(kScreenOn, kP.paper, 0.15f), blend(kScreenOn, kP.paper, 0.4f), 1);
   }
   return out;
 }
@@ -890,46 +894,91 @@ void television(rt::WidgetClass& cls, const Room10Content& content) {
         rt::hotspot(tile < 4 ? "turntv_10" : "turntv2_10", kTv, tvPicture(sc, content, tile))};
 }
 
-void noteClue(rt::StateDef& state, rt::Rect slot, const Room10Content& content) {
+namespace {
+
+// The closet's combination on a clue paper: the note holds its first two digits, the notebook's
+// page its last two. Made when the close-up first shows it.
+void combinationPaper(rt::StateDef& state, std::string_view name, rt::Rect slot, const Room10Content& content, bool notebook) {
   checkContent(content);
-  // Made when the close-up first shows it.
-  state.parts.push_back(
-      rt::picture("noteclue_10", slot, rt::LookSource::later([slot, &content] {
-                    rt::Look look;
-                    rect(look, slot, kP.paper, mix(kP.paper, kP.ink, 0.3f), 1.5f);
-                    add(look, lockIcon({slot.x + slot.w / 2 - 40, slot.y + 14, 80, 56}));
-                    text(look, {slot.x, slot.y + 74, slot.w, 28}, "Closet", 22, kP.ink, rt::Align::Centre, true);
-                    add(look, combinationRow({slot.x + 8, slot.y + 110, slot.w - 16, 48}, content, 0));
-                    text(look, {slot.x, slot.y + 168, slot.w, 26}, "the rest: in a notebook", 16,
-                         mix(kP.ink, kP.paper, 0.3f), rt::Align::Centre);
-                    return look;
-                  })));
+  state.parts.push_back(rt::picture(name, slot, rt::LookSource::later([slot, &content, notebook] {
+    rt::Look look;
+    // The page: plain paper, or a ruled notebook page with its margin and its spiral.
+    const float m = notebook ? 34 : 0;
+    rect(look, slot, notebook ? 0xFDFDF7 : kP.paper, notebook ? 0x5B7DB1 : blend(kP.paper, kP.ink, 0.3f), notebook ? 2 : 1.5f);
+    if (notebook) {
+      for (float y = slot.y + 30; y < slot.y + slot.h - 6; y += 22) line(look, {slot.x + 26, y}, {slot.x + slot.w - 6, y}, 0xB8CBE6, 1);
+      line(look, {slot.x + m, slot.y}, {slot.x + m, slot.y + slot.h}, 0xE8A0A0, 1.5f);
+      for (float y = slot.y + 14; y < slot.y + slot.h - 8; y += 28) ellipse(look, {slot.x + 8, y, 12, 12}, 0x8A939C);
+    }
+    add(look, lockIcon({slot.x + m + (slot.w - m) / 2 - 40, slot.y + 14, 80, 56}));
+    text(look, {slot.x + m, slot.y + 74, slot.w - m, 28}, "Closet", 22, kP.ink, rt::Align::Centre, true);
+    add(look, combinationRow({slot.x + m + 8, slot.y + 110, slot.w - m - 16, 48}, content, notebook ? 2 : 0));
+    if (!notebook)
+      text(look, {slot.x, slot.y + 168, slot.w, 26}, "the rest: in a notebook", 16, blend(kP.ink, kP.paper, 0.3f), rt::Align::Centre);
+    return look;
+  })));
+}
+
+}  // namespace
+
+void noteClue(rt::StateDef& state, rt::Rect slot, const Room10Content& content) {
+  combinationPaper(state, "noteclue_10", slot, content, false);
 }
 
 void notebookClue(rt::StateDef& state, rt::Rect slot, const Room10Content& content) {
-  checkContent(content);
-  // Made when the close-up first shows it.
-  state.parts.push_back(rt::picture(
-      "nbclue_10", slot, rt::LookSource::later([slot, &content] {
-        rt::Look look;
-        rect(look, slot, 0xFDFDF7, 0x5B7DB1, 2);
-        for (float y = slot.y + 30; y < slot.y + slot.h - 6; y += 22)
-          line(look, {slot.x + 26, y}, {slot.x + slot.w - 6, y}, 0xB8CBE6, 1);
-        line(look, {slot.x + 34, slot.y}, {slot.x + 34, slot.y + slot.h}, 0xE8A0A0, 1.5f);
-        for (float y = slot.y + 14; y < slot.y + slot.h - 8; y += 28) ellipse(look, {slot.x + 8, y, 12, 12}, 0x8A939C);
-        add(look, lockIcon({slot.x + slot.w / 2 - 30, slot.y + 16, 80, 56}));
-        text(look, {slot.x + 34, slot.y + 74, slot.w - 34, 28}, "Closet", 22, kP.ink, rt::Align::Centre, true);
-        add(look, combinationRow({slot.x + 38, slot.y + 110, slot.w - 44, 48}, content, 2));
-        return look;
-      })));
+  combinationPaper(state, "nbclue_10", slot, content, true);
 }
 
 void room10(rt::Stage& stage, const Room10Content& c, const rt::WidgetClass& tv) {
   checkContent(c);
-  later(stage, 240, [&] { mainView(stage); });
-  later(stage, 241, [&] { hangerView(stage, 241, "Hanger", false, true); });
-  later(stage, 242, [&] { hangerView(stage, 242, "Hanger (hat lifted, wire)", true, true); });
-  later(stage, 243, [&] { hangerView(stage, 243, "Hanger (hat lifted)", true, false); });
+  // Every other screen's maker from one table, so that the screens of one view share one maker.
+  enum class Kind : std::uint8_t { Main, Hanger, Window, Aquarium, Rack, Speaker, Drawers, Colours, Digits, Door };
+  struct Spec {
+    int n;
+    Kind kind;
+    std::int8_t a = 0, b = 0;
+    std::string_view caption = {};
+  };
+  static constexpr Spec kScreens[] = {
+      {240, Kind::Main},
+      {241, Kind::Hanger, 0, 1, "Hanger"},
+      {242, Kind::Hanger, 1, 1, "Hanger (hat lifted, wire)"},
+      {243, Kind::Hanger, 1, 0, "Hanger (hat lifted)"},
+      {252, Kind::Window, 0, 0, "Window"},
+      {253, Kind::Window, 1, 1, "Window (cover open, key)"},
+      {254, Kind::Window, 1, 0, "Window (cover open)"},
+      {255, Kind::Aquarium, 0, 0, "Aquarium"},
+      {256, Kind::Aquarium, 1, 0, "Aquarium (magnet down)"},
+      {257, Kind::Rack, 0, 0, "Rack"},
+      {258, Kind::Rack, 1, 0, "Rack (CD player open)"},
+      {259, Kind::Rack, 2, 0, "Rack (CD in the player)"},
+      {260, Kind::Speaker, 0, 0, "Speaker"},
+      {261, Kind::Speaker, 1, 1, "Speaker (open, screw)"},
+      {262, Kind::Speaker, 1, 0, "Speaker (open)"},
+      {263, Kind::Drawers, -1, 0, "Drawers"},
+      {264, Kind::Drawers, 0, 1, "Drawer 1 (open, notebook)"},
+      {265, Kind::Drawers, 0, 0, "Drawer 1 (open)"},
+      {266, Kind::Drawers, 1, 0, "Drawer 2 (open)"},
+      {274, Kind::Colours},
+      {275, Kind::Digits},
+      {276, Kind::Door, 0, 0, "Door"},
+      {277, Kind::Door, 1, 0, "Door (open)"},
+  };
+  for (const Spec& sp : kScreens)
+    later(stage, sp.n, [&stage, &c, &tv, &sp] {
+      switch (sp.kind) {
+        case Kind::Main: mainView(stage); break;
+        case Kind::Hanger: hangerView(stage, sp.n, sp.caption, sp.a, sp.b); break;
+        case Kind::Window: windowView(stage, sp.n, sp.caption, sp.a, sp.b); break;
+        case Kind::Aquarium: aquariumView(stage, sp.n, sp.caption, sp.a); break;
+        case Kind::Rack: rackView(stage, sp.n, sp.caption, static_cast<Player>(sp.a), sp.a == 0 ? &tv : nullptr, c); break;
+        case Kind::Speaker: speakerView(stage, sp.n, sp.caption, sp.a, sp.b); break;
+        case Kind::Drawers: drawersView(stage, sp.n, sp.caption, sp.a, sp.b); break;
+        case Kind::Colours: colourLockView(stage); break;
+        case Kind::Digits: digitLockView(stage, c); break;
+        case Kind::Door: doorView(stage, sp.n, sp.caption, sp.a); break;
+      }
+    });
   static constexpr SofaScreen kSofas[] = {
       {244, "Sofa", Up::None, true, true, "pillowl1_10", "pillowr1_10", "gethint1_10", ""},
       {245, "Sofa (note taken)", Up::None, false, true, "pillowl2_10", "pillowr2_10", "", ""},
@@ -941,21 +990,6 @@ void room10(rt::Stage& stage, const Room10Content& c, const rt::WidgetClass& tv)
       {251, "Sofa (right pillow up, note taken)", Up::Right, false, false, "pillowl2_10", "pillowr3_10", "", ""},
   };
   for (const auto& ss : kSofas) later(stage, ss.n, [&stage, &ss] { sofaView(stage, ss); });
-  later(stage, 252, [&] { windowView(stage, 252, "Window", false, false); });
-  later(stage, 253, [&] { windowView(stage, 253, "Window (cover open, key)", true, true); });
-  later(stage, 254, [&] { windowView(stage, 254, "Window (cover open)", true, false); });
-  later(stage, 255, [&] { aquariumView(stage, 255, "Aquarium", false); });
-  later(stage, 256, [&] { aquariumView(stage, 256, "Aquarium (magnet down)", true); });
-  later(stage, 257, [&] { rackView(stage, 257, "Rack", Player::Closed, &tv, c); });
-  later(stage, 258, [&] { rackView(stage, 258, "Rack (CD player open)", Player::Empty, nullptr, c); });
-  later(stage, 259, [&] { rackView(stage, 259, "Rack (CD in the player)", Player::WithCd, nullptr, c); });
-  later(stage, 260, [&] { speakerView(stage, 260, "Speaker", false, false); });
-  later(stage, 261, [&] { speakerView(stage, 261, "Speaker (open, screw)", true, true); });
-  later(stage, 262, [&] { speakerView(stage, 262, "Speaker (open)", true, false); });
-  later(stage, 263, [&] { drawersView(stage, 263, "Drawers", -1, false); });
-  later(stage, 264, [&] { drawersView(stage, 264, "Drawer 1 (open, notebook)", 0, true); });
-  later(stage, 265, [&] { drawersView(stage, 265, "Drawer 1 (open)", 0, false); });
-  later(stage, 266, [&] { drawersView(stage, 266, "Drawer 2 (open)", 1, false); });
   static constexpr ClosetScreen kClosets[] = {
       {267, "Closet", false, "", false, "", ""},
       {268, "Closet (open, CD)", true, "getcd1_10", false, "openbox1_10", ""},
@@ -966,10 +1000,6 @@ void room10(rt::Stage& stage, const Room10Content& c, const rt::WidgetClass& tv)
       {273, "Closet (open)", true, "", false, "openbox2_10", ""},
   };
   for (const auto& cs : kClosets) later(stage, cs.n, [&stage, &c, &cs] { closetView(stage, cs, c); });
-  later(stage, 274, [&] { colourLockView(stage); });
-  later(stage, 275, [&] { digitLockView(stage, c); });
-  later(stage, 276, [&] { doorView(stage, 276, "Door", false); });
-  later(stage, 277, [&] { doorView(stage, 277, "Door (open)", true); });
 }
 
 }  // namespace art
