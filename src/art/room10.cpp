@@ -720,7 +720,7 @@ struct ClosetScreen {
 void closetView(rt::Stage& stage, const ClosetScreen& c, const Room10Content& content) {
   const View& v = kClosetView;
   rt::Look bg = roomShell(kRoom, v);
-  add(bg, tvBody({-220, 40, 290, 160}, v.light));  // the television at its left
+  add(bg, tvBody({-70, 40, 240, 140}, v.light));  // the television at its left
   footShadow(bg, v, {kCloset, kClosetStyle.depth}, 0.5f);
   add(bg, cabinet(v, kCloset, kClosetStyle));
   const rt::Rect d = closetDoorRect(kCloset);
@@ -755,9 +755,11 @@ void closetView(rt::Stage& stage, const ClosetScreen& c, const Room10Content& co
     add(s.background, boxTiles(boxTilesRect(kBox), &content));
     place(s, c.box, bounds(chestLid(v, kBox, kBoxStyle)));
     if (!c.key.empty()) {
-      const rt::Point at = onQuad(chestFloor(v, kBox, kBoxStyle), 0.5f, 0.5f);
-      const rt::Rect spot{at.x - 64, at.y - 20, 128, 40};
-      place(s, c.key, spot, itemLying(spot, "Key210", 100, 0.5f));
+      // In the box, between its raised lid and its front.
+      const rt::Rect lid = bounds(chestLid(v, kBox, kBoxStyle));
+      const float inside = (lid.y + lid.h + chestFront(kBox, kBoxStyle).y) / 2;
+      const rt::Rect spot{kBox.x + kBox.w / 2 - 50, inside - 12, 100, 28};
+      place(s, c.key, spot, itemLying(spot, "Key210", 80, 0.35f));
     }
   }
   if (!c.cd.empty()) {
