@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -750,36 +751,62 @@ void doorView(rt::Stage& stage, int n) {
 
 void room8(rt::Stage& stage, const Room8Content& c) {
   checkRoom8Content(c);
-  later(stage, 280, [&] { mainView(stage, c); });
-  later(stage, 281, [&] { chairView(stage, 281, "Armchair", false, false); });
-  later(stage, 282, [&] { chairView(stage, 282, "Armchair (pillow up, cloth)", true, true); });
-  later(stage, 283, [&] { chairView(stage, 283, "Armchair (pillow up)", true, false); });
-  later(stage, 284, [&] { plantView(stage, 284, "Plant (cube)", true); });
-  later(stage, 285, [&] { plantView(stage, 285, "Plant", false); });
-  later(stage, 286, [&] { drawersView(stage, 286, "Drawers", 0, false, c); });
-  later(stage, 287, [&] { drawersView(stage, 287, "Drawer 1 (open, spray)", 1, true, c); });
-  later(stage, 288, [&] { drawersView(stage, 288, "Drawer 1 (open)", 1, false, c); });
-  later(stage, 289, [&] { drawersView(stage, 289, "Drawer 2 (open, scissors)", 2, true, c); });
-  later(stage, 290, [&] { drawersView(stage, 290, "Drawer 2 (open)", 2, false, c); });
-  later(stage, 291, [&] { drawersView(stage, 291, "Drawer 3 (open, pliers grips)", 3, true, c); });
-  later(stage, 292, [&] { drawersView(stage, 292, "Drawer 3 (open)", 3, false, c); });
-  later(stage, 293, [&] { lockView(stage, c); });
-  later(stage, 294, [&] { toyView(stage, c); });
-  later(stage, 295, [&] { boardView(stage, 295, "Board", Sheet::Front, c); });
-  later(stage, 296, [&] { boardView(stage, 296, "Board (sheet turned)", Sheet::Plain, c); });
-  later(stage, 297, [&] { boardView(stage, 297, "Board (sheet sprayed)", Sheet::Sprayed, c); });
-  later(stage, 298, [&] { boardView(stage, 298, "Board (sheet wiped)", Sheet::Wiped, c); });
-  later(stage, 299, [&] { behindBoardView(stage, 299, "Behind the board (pliers jaws)", true); });
-  later(stage, 300, [&] { behindBoardView(stage, 300, "Behind the board", false); });
-  later(stage, 301, [&] { safeView(stage, 301, "Safe (tied with wire)", Safe::Tied, false, c); });
-  later(stage, 302, [&] { safeView(stage, 302, "Safe", Safe::Freed, false, c); });
-  later(stage, 303, [&] { safeView(stage, 303, "Safe (cover open)", Safe::CoverOpen, false, c); });
-  later(stage, 304, [&] { tileGridView(stage); });
-  later(stage, 305, [&] { safeView(stage, 305, "Safe (open, key)", Safe::Open, true, c); });
-  later(stage, 306, [&] { safeView(stage, 306, "Safe (open)", Safe::Open, false, c); });
-  later(stage, 307, [&] { doorView(stage, 307); });
-  later(stage, 308, [&] { doorView(stage, 308); });
-  later(stage, 309, [&] { safeView(stage, 309, "Safe (unlocked)", Safe::Unlocked, false, c); });
+  // Every screen's maker from one table, so that the screens of one view share one maker.
+  enum class Kind : std::uint8_t { Main, Chair, Plant, Drawers, Lock, Toy, Board, Behind, Safe, Grid, Door };
+  struct Spec {
+    int n;
+    Kind kind;
+    std::uint8_t a = 0, b = 0;
+    std::string_view caption = {};
+  };
+  static constexpr Spec kScreens[] = {
+      {280, Kind::Main},
+      {281, Kind::Chair, 0, 0, "Armchair"},
+      {282, Kind::Chair, 1, 1, "Armchair (pillow up, cloth)"},
+      {283, Kind::Chair, 1, 0, "Armchair (pillow up)"},
+      {284, Kind::Plant, 1, 0, "Plant (cube)"},
+      {285, Kind::Plant, 0, 0, "Plant"},
+      {286, Kind::Drawers, 0, 0, "Drawers"},
+      {287, Kind::Drawers, 1, 1, "Drawer 1 (open, spray)"},
+      {288, Kind::Drawers, 1, 0, "Drawer 1 (open)"},
+      {289, Kind::Drawers, 2, 1, "Drawer 2 (open, scissors)"},
+      {290, Kind::Drawers, 2, 0, "Drawer 2 (open)"},
+      {291, Kind::Drawers, 3, 1, "Drawer 3 (open, pliers grips)"},
+      {292, Kind::Drawers, 3, 0, "Drawer 3 (open)"},
+      {293, Kind::Lock},
+      {294, Kind::Toy},
+      {295, Kind::Board, static_cast<std::uint8_t>(Sheet::Front), 0, "Board"},
+      {296, Kind::Board, static_cast<std::uint8_t>(Sheet::Plain), 0, "Board (sheet turned)"},
+      {297, Kind::Board, static_cast<std::uint8_t>(Sheet::Sprayed), 0, "Board (sheet sprayed)"},
+      {298, Kind::Board, static_cast<std::uint8_t>(Sheet::Wiped), 0, "Board (sheet wiped)"},
+      {299, Kind::Behind, 1, 0, "Behind the board (pliers jaws)"},
+      {300, Kind::Behind, 0, 0, "Behind the board"},
+      {301, Kind::Safe, static_cast<std::uint8_t>(Safe::Tied), 0, "Safe (tied with wire)"},
+      {302, Kind::Safe, static_cast<std::uint8_t>(Safe::Freed), 0, "Safe"},
+      {303, Kind::Safe, static_cast<std::uint8_t>(Safe::CoverOpen), 0, "Safe (cover open)"},
+      {304, Kind::Grid},
+      {305, Kind::Safe, static_cast<std::uint8_t>(Safe::Open), 1, "Safe (open, key)"},
+      {306, Kind::Safe, static_cast<std::uint8_t>(Safe::Open), 0, "Safe (open)"},
+      {307, Kind::Door},
+      {308, Kind::Door},
+      {309, Kind::Safe, static_cast<std::uint8_t>(Safe::Unlocked), 0, "Safe (unlocked)"},
+  };
+  for (const Spec& sp : kScreens)
+    later(stage, sp.n, [&stage, &c, &sp] {
+      switch (sp.kind) {
+        case Kind::Main: mainView(stage, c); break;
+        case Kind::Chair: chairView(stage, sp.n, sp.caption, sp.a, sp.b); break;
+        case Kind::Plant: plantView(stage, sp.n, sp.caption, sp.a); break;
+        case Kind::Drawers: drawersView(stage, sp.n, sp.caption, sp.a, sp.b, c); break;
+        case Kind::Lock: lockView(stage, c); break;
+        case Kind::Toy: toyView(stage, c); break;
+        case Kind::Board: boardView(stage, sp.n, sp.caption, static_cast<Sheet>(sp.a), c); break;
+        case Kind::Behind: behindBoardView(stage, sp.n, sp.caption, sp.a); break;
+        case Kind::Safe: safeView(stage, sp.n, sp.caption, static_cast<Safe>(sp.a), sp.b, c); break;
+        case Kind::Grid: tileGridView(stage); break;
+        case Kind::Door: doorView(stage, sp.n); break;
+      }
+    });
 }
 
 }  // namespace art
