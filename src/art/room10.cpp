@@ -743,16 +743,15 @@ void closetView(rt::Stage& stage, const ClosetScreen& c, const Room10Content& co
   rt::Look leafLook;
   leafOpen(leafLook, v, leaf, kClosetStyle.body, blend(kClosetStyle.body, kBlack, 0.1f));
   place(s, "closecloset_10", bounds(leaf), std::move(leafLook));
+  const rt::Rect tiles = boxTilesRect(kBox);
+  rt::Look box = chest(v, kBox, kBoxStyle, c.boxOpen);
+  add(box, boxTiles(tiles, c.boxOpen ? &content : nullptr));
   if (!c.boxOpen) {
-    rt::Look box = chest(v, kBox, kBoxStyle, false);
-    add(box, boxTiles(boxTilesRect(kBox), nullptr));
     place(s, c.box, kBox, std::move(box));
     // Once the tiles are set, the shut box keeps showing them.
-    const rt::Rect tiles = boxTilesRect(kBox);
     place(s, "boxsolved_10", tiles, boxTiles(tiles, &content), true).visible = false;
   } else {
-    add(s.background, chest(v, kBox, kBoxStyle, true));
-    add(s.background, boxTiles(boxTilesRect(kBox), &content));
+    add(s.background, std::move(box));
     place(s, c.box, bounds(chestLid(v, kBox, kBoxStyle)));
     if (!c.key.empty()) {
       // In the box, between its raised lid and its front.
@@ -933,8 +932,27 @@ void notebookClue(rt::StateDef& state, rt::Rect slot, const Room10Content& conte
 
 void room10(rt::Stage& stage, const Room10Content& c, const rt::WidgetClass& tv) {
   checkContent(c);
-  // Every other screen's maker from one table, so that the screens of one view share one maker.
-  enum class Kind : std::uint8_t { Main, Hanger, Window, Aquarium, Rack, Speaker, Drawers, Colours, Digits, Door };
+  static constexpr SofaScreen kSofas[] = {
+      {244, "Sofa", Up::None, true, true, "pillowl1_10", "pillowr1_10", "gethint1_10", ""},
+      {245, "Sofa (note taken)", Up::None, false, true, "pillowl2_10", "pillowr2_10", "", ""},
+      {246, "Sofa (left pillow up)", Up::Left, true, true, "pillowl3_10", "pillowr1_10", "gethint2_10", ""},
+      {247, "Sofa (left pillow up, note taken)", Up::Left, false, true, "pillowl4_10", "pillowr2_10", "", ""},
+      {248, "Sofa (right pillow up, magnet)", Up::Right, true, true, "pillowl1_10", "pillowr3_10", "gethint3_10", "getmagneta_10"},
+      {249, "Sofa (right pillow up, magnet, note taken)", Up::Right, false, true, "pillowl2_10", "pillowr4_10", "", "getmagnetb_10"},
+      {250, "Sofa (right pillow up)", Up::Right, true, false, "pillowl1_10", "pillowr3_10", "gethint4_10", ""},
+      {251, "Sofa (right pillow up, note taken)", Up::Right, false, false, "pillowl2_10", "pillowr3_10", "", ""},
+  };
+  static constexpr ClosetScreen kClosets[] = {
+      {267, "Closet", false, "", false, "", ""},
+      {268, "Closet (open, CD)", true, "getcd1_10", false, "openbox1_10", ""},
+      {269, "Box (open, CD and key)", true, "getcd2_10", true, "closebox1_10", "getkey21_10"},
+      {270, "Box (open, CD)", true, "getcd3_10", true, "closebox1_10", ""},
+      {271, "Box (open, empty closet)", true, "", true, "closebox2_10", ""},
+      {272, "Box (open, key)", true, "", true, "closebox2_10", "getkey22_10"},
+      {273, "Closet (open)", true, "", false, "openbox2_10", ""},
+  };
+  // Every screen's maker from one table, so that the screens of one view share one maker.
+  enum class Kind : std::uint8_t { Main, Hanger, Sofa, Window, Aquarium, Rack, Speaker, Drawers, Closet, Colours, Digits, Door };
   struct Spec {
     int n;
     Kind kind;
@@ -961,6 +979,21 @@ void room10(rt::Stage& stage, const Room10Content& c, const rt::WidgetClass& tv)
       {264, Kind::Drawers, 0, 1, "Drawer 1 (open, notebook)"},
       {265, Kind::Drawers, 0, 0, "Drawer 1 (open)"},
       {266, Kind::Drawers, 1, 0, "Drawer 2 (open)"},
+      {244, Kind::Sofa, 0},
+      {245, Kind::Sofa, 1},
+      {246, Kind::Sofa, 2},
+      {247, Kind::Sofa, 3},
+      {248, Kind::Sofa, 4},
+      {249, Kind::Sofa, 5},
+      {250, Kind::Sofa, 6},
+      {251, Kind::Sofa, 7},
+      {267, Kind::Closet, 0},
+      {268, Kind::Closet, 1},
+      {269, Kind::Closet, 2},
+      {270, Kind::Closet, 3},
+      {271, Kind::Closet, 4},
+      {272, Kind::Closet, 5},
+      {273, Kind::Closet, 6},
       {274, Kind::Colours},
       {275, Kind::Digits},
       {276, Kind::Door, 0, 0, "Door"},
@@ -971,37 +1004,18 @@ void room10(rt::Stage& stage, const Room10Content& c, const rt::WidgetClass& tv)
       switch (sp.kind) {
         case Kind::Main: mainView(stage); break;
         case Kind::Hanger: hangerView(stage, sp.n, sp.caption, sp.a, sp.b); break;
+        case Kind::Sofa: sofaView(stage, kSofas[static_cast<std::size_t>(sp.a)]); break;
         case Kind::Window: windowView(stage, sp.n, sp.caption, sp.a, sp.b); break;
         case Kind::Aquarium: aquariumView(stage, sp.n, sp.caption, sp.a); break;
         case Kind::Rack: rackView(stage, sp.n, sp.caption, static_cast<Player>(sp.a), sp.a == 0 ? &tv : nullptr, c); break;
         case Kind::Speaker: speakerView(stage, sp.n, sp.caption, sp.a, sp.b); break;
         case Kind::Drawers: drawersView(stage, sp.n, sp.caption, sp.a, sp.b); break;
+        case Kind::Closet: closetView(stage, kClosets[static_cast<std::size_t>(sp.a)], c); break;
         case Kind::Colours: colourLockView(stage); break;
         case Kind::Digits: digitLockView(stage, c); break;
         case Kind::Door: doorView(stage, sp.n, sp.caption, sp.a); break;
       }
     });
-  static constexpr SofaScreen kSofas[] = {
-      {244, "Sofa", Up::None, true, true, "pillowl1_10", "pillowr1_10", "gethint1_10", ""},
-      {245, "Sofa (note taken)", Up::None, false, true, "pillowl2_10", "pillowr2_10", "", ""},
-      {246, "Sofa (left pillow up)", Up::Left, true, true, "pillowl3_10", "pillowr1_10", "gethint2_10", ""},
-      {247, "Sofa (left pillow up, note taken)", Up::Left, false, true, "pillowl4_10", "pillowr2_10", "", ""},
-      {248, "Sofa (right pillow up, magnet)", Up::Right, true, true, "pillowl1_10", "pillowr3_10", "gethint3_10", "getmagneta_10"},
-      {249, "Sofa (right pillow up, magnet, note taken)", Up::Right, false, true, "pillowl2_10", "pillowr4_10", "", "getmagnetb_10"},
-      {250, "Sofa (right pillow up)", Up::Right, true, false, "pillowl1_10", "pillowr3_10", "gethint4_10", ""},
-      {251, "Sofa (right pillow up, note taken)", Up::Right, false, false, "pillowl2_10", "pillowr3_10", "", ""},
-  };
-  for (const auto& ss : kSofas) later(stage, ss.n, [&stage, &ss] { sofaView(stage, ss); });
-  static constexpr ClosetScreen kClosets[] = {
-      {267, "Closet", false, "", false, "", ""},
-      {268, "Closet (open, CD)", true, "getcd1_10", false, "openbox1_10", ""},
-      {269, "Box (open, CD and key)", true, "getcd2_10", true, "closebox1_10", "getkey21_10"},
-      {270, "Box (open, CD)", true, "getcd3_10", true, "closebox1_10", ""},
-      {271, "Box (open, empty closet)", true, "", true, "closebox2_10", ""},
-      {272, "Box (open, key)", true, "", true, "closebox2_10", "getkey22_10"},
-      {273, "Closet (open)", true, "", false, "openbox2_10", ""},
-  };
-  for (const auto& cs : kClosets) later(stage, cs.n, [&stage, &c, &cs] { closetView(stage, cs, c); });
 }
 
 }  // namespace art
