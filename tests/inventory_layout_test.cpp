@@ -222,15 +222,14 @@ std::optional<rt::Rect> coveredShape(const rt::Node& n, const rt::Rect& panel) {
   return std::nullopt;
 }
 
-// Close-ups that still cover what the player needs, each to be mended in its own room:
-// room 7b's tablet over the closet's right door, the lab door and the tube rack (210, 212; on
-// branch r7b810), whose hotspots are still reached; room 11's toy over the closet's shelf and
-// its gifts (333; on branch r1112), which it also keeps from the finger.
+// Close-ups that cover part of what is drawn for a thing, or still cover what the player needs:
+// on 212 the tablet lies over the closet's swung-open door, drawn with the tube rack it opens
+// onto (the rack and its tags stay clear: room 7b's own test reads them); room 11's toy over the
+// closet's shelf and its gifts (333; on branch r1112), which it also keeps from the finger.
 enum class Known { No, Drawn, Everything };
 Known knownCover(Overlay o, int screen) {
   if (o == exToy_11 && screen == 333) return Known::Everything;
-  const bool drawn = (o == exIpad_7b && (screen == 210 || screen == 212));
-  return drawn ? Known::Drawn : Known::No;
+  return o == exIpad_7b && screen == 212 ? Known::Drawn : Known::No;
 }
 
 TEST_F(InventoryTest, AnOpenCloseUpLeavesItsPuzzleToTheFinger) {

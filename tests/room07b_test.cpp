@@ -6,6 +6,7 @@
 
 #include "art/room07b.h"
 #include "game_fixture.h"
+#include "screen_art.h"
 #include "inventory/inventory.h"
 #include "rooms/room07b.h"
 
@@ -101,6 +102,35 @@ TEST_F(Room7bTest, TheNoteHalvesShowTheCombinationAndTheTubeTagsThePadOrder) {
       EXPECT_EQ(sign(tag[i].x - tag[j].x), (bi % 3 > bj % 3) - (bi % 3 < bj % 3)) << "columns of tags " << i + 1 << ", " << j + 1;
       EXPECT_EQ(sign(tag[i].y - tag[j].y), (bi / 3 > bj / 3) - (bi / 3 < bj / 3)) << "rows of tags " << i + 1 << ", " << j + 1;
     }
+}
+
+// ---- the tablet's close-up over the room ----------------------------------------------------------
+
+// The tablet may stay open while the player walks the lab: on the main view it covers none of
+// the things to tap nor anything drawn for them, and on the open cabinet none of the rack's
+// tags that it is read with.
+TEST_F(Room7bTest, TheOpenTabletCoversNothingOfTheLabNorOfTheRackItIsReadWith) {
+  for (int st = 1; st <= 4; ++st) {
+    SCOPED_TRACE("tablet state " + std::to_string(st));
+    root().showScreen(210);
+    inventory::showOverlay(root(), exIpad_7b, st);
+    const rt::Rect panel = thing("exIpad_7b").rect();
+    for (const auto& b : root().stage().screenDef(210)->bindings) {
+      const rt::Node& n = thing(std::string(rt::nameOf(b.thing)));
+      EXPECT_FALSE(overlaps(n.rect(), panel)) << rt::nameOf(b.thing);
+      EXPECT_FALSE(overlaps(testing_support::reachOf(n.def->look.get(), 0, SIZE_MAX, false), panel)) << rt::nameOf(b.thing) << " as drawn";
+    }
+    inventory::hideOverlay(root(), exIpad_7b);
+  }
+  root().showScreen(212);
+  inventory::showOverlay(root(), exIpad_7b, 3);
+  const rt::Rect panel = thing("exIpad_7b").rect();
+  int tags = 0;
+  for (const auto& t : texts(root().stage().screenDef(212)->background)) {
+    EXPECT_FALSE(overlaps(t.box, panel)) << t.text;
+    ++tags;
+  }
+  EXPECT_GE(tags, 5);
 }
 
 // ---- pick-ups in the other order -----------------------------------------------------------------

@@ -102,6 +102,33 @@ TEST_F(Room10Test, EachTelevisionPictureShowsItsTilesColourAndName) {
   }
 }
 
+// The colour lock is a brass panel on the box: a one-word title, the four tiles, and the colours
+// a tile takes tap by tap engraved in their order, each named for a player who cannot tell them
+// apart; no sentence of instructions.
+TEST_F(Room10Test, TheColourLockIsAPanelWithATitleAndTheColoursNamedInTheOrderTheyCome) {
+  root().showScreen(274);
+  std::vector<std::string> names;
+  for (const auto& t : textsOf(root().stage().screenDef(274)->background)) {
+    EXPECT_EQ(t.text.find(' ') == std::string::npos || t.text.starts_with("light "), true) << t.text;
+    if (t.text != "Box") names.push_back(t.text);
+  }
+  std::vector<std::string> cycle;
+  for (std::size_t i = 1; i <= kit::kTintCycle.size(); ++i)
+    cycle.emplace_back(art::tintName(kit::kTintCycle[i % kit::kTintCycle.size()]));
+  EXPECT_EQ(names, cycle) << "from an untinted tile's first tap round to black";
+}
+
+// What the hat hid lies on the shelf it stood on, not in the air under the lifted hat.
+TEST_F(Room10Test, TheWireLiesOnTheShelfWhereTheHatStood) {
+  root().showScreen(242);
+  const rt::Rect wire = thing("getwire_10").rect(), hat = thing("hat2_10").rect();
+  root().showScreen(241);
+  const rt::Rect down = thing("hat1_10").rect();
+  EXPECT_TRUE(overlaps(wire, down)) << "under the hat's place";
+  EXPECT_GT(wire.y, hat.y + hat.h) << "below the lifted hat, not hanging from it";
+  EXPECT_LT(wire.y + wire.h, down.y + down.h + 10) << "on the shelf, not below it";
+}
+
 // The tiles stand untinted; stepping each to its target opens the box on the last step, with
 // the lock's click and then the box's sound, onto the box with or without the CD beside it.
 TEST_F(Room10Test, TheTargetTintsOpenTheBoxOntoTheScreenTheCdChooses) {

@@ -1991,6 +1991,105 @@ rt::ScreenDef& drawerLock(rt::Stage& stage, int n, std::string_view caption, std
   return s;
 }
 
+// ---- A drawer pulled out alone ----
+
+rt::Look cabinetDrawerPulled(const View& v, rt::Rect r, const CabinetStyle& s, int i) {
+  rt::Look out;
+  openDrawer(out, v, cabinetDrawer(r, s, i), cabinetDrawerOut(v, r, s, i), s);
+  shade(out, 0, r, v.light);
+  return out;
+}
+
+// ---- A leaf swung open; a plant standing in a room ----
+
+Quad leafSwung(const View& v, float x, float y0, float y1, float w) {
+  return {rt::Point{x, y0}, behind(v, rt::Point{x + w, y0}, -0.06f), behind(v, rt::Point{x + w, y1}, -0.06f), rt::Point{x, y1}};
+}
+
+void leafOpen(rt::Look& out, const View& v, const Quad& q, rt::Rgb face, rt::Rgb panel) {
+  const std::size_t from = out.size();
+  quad(out, q, faceTone(face, q[1].x > q[0].x ? Face::Left : Face::Right, v.light, q[0].x), mix(face, kInk, 0.45f), 2);
+  quad(out, {onQuad(q, 0.17f, 0.07f), onQuad(q, 0.83f, 0.07f), onQuad(q, 0.83f, 0.93f), onQuad(q, 0.17f, 0.93f)}, panel,
+       mix(face, kInk, 0.3f), 1);
+  shade(out, from, bounds(q), v.light);
+}
+
+void plantStanding(rt::Look& out, const View& v, rt::Rect r, const PlantStyle& s) {
+  footShadow(out, v, {{r.x + r.w * 0.25f, r.y + r.h - 4, r.w * 0.5f, 4}, 0.04f}, 0.45f);
+  const std::size_t from = out.size();
+  add(out, plant(r, s));
+  shade(out, from, r, v.light);
+}
+
+// ---- A door's view, shut or open on the way on ----
+
+rt::ScreenDef& doorScreen(rt::Stage& stage, int n, std::string_view caption, rt::Look&& bg, std::string_view back,
+                          const View& v, rt::Rect r, const DoorStyle& s, bool open, std::string_view name, const Corridor& c) {
+  footShadow(bg, v, {{r.x, r.y + r.h - 4, r.w, 4}, 0.02f}, 0.3f);
+  const rt::Rect way = doorOpening(r);
+  if (!open) {
+    rt::ScreenDef& screen = beginScreen(stage, n, caption, std::move(bg), back);
+    place(screen, name, way, door(v, r, s));
+    return screen;
+  }
+  rect(bg, r, s.frame, mix(s.frame, kInk, 0.4f), 1.5f);
+  add(bg, doorSwung(v, r, s));
+  rt::ScreenDef& screen = beginScreen(stage, n, caption, std::move(bg), back);
+  rt::Look beyond;
+  corridorBeyond(beyond, way, c.wall, c.floor, c.light);
+  jambShade(beyond, way);
+  for (float x : {way.x + 40, way.x + way.w - 40}) line(beyond, {x, way.y}, {x, way.y + way.h * 0.3f}, mix(c.wall, kInk, 0.5f), 3);
+  if (c.glow) glowAt(beyond, way.x - 16, way.y + way.h * 0.3f - 34, way.w + 32, 178, c.glow, 0.5f);
+  nextLevelSign(beyond, way, c.sign);
+  place(screen, name, way, std::move(beyond));
+  return screen;
+}
+
+// ---- A cork board on the wall ----
+
+void corkPinBoard(rt::Look& out, rt::Rect r, const Light& light, rt::Rgb frame, bool hung) {
+  wallShadow(out, r, light, 0.4f);
+  if (hung) {
+    const rt::Point nail{r.x + r.w / 2, r.y - r.h * 0.1f};
+    for (float t : {0.2f, 0.8f}) line(out, {r.x + r.w * t, r.y + 4}, nail, frame, 2);
+    ellipse(out, {nail.x - 4, nail.y - 4, 8, 8}, 0x8C98A3);
+  }
+  rect(out, r, frame, mix(frame, kInk, 0.3f), 1.5f);
+  const rt::Rect cork = inset(r, std::max(4.0f, r.w * 0.04f));
+  rect(out, cork, 0xC9A36B);
+  verticalFill(out, 0xCFAA72, 0xBE9862);
+  for (int i = 0; i < 24; ++i) {
+    const float fx = static_cast<float>((i * 14) % 23) / 23.0f, fy = static_cast<float>((i * 24 + i / 3) % 29) / 29.0f;
+    const float d = cork.w * 0.008f + 1;
+    ellipse(out, {cork.x + cork.w * fx, cork.y + cork.h * fy, d, d}, 0xB38D5A);
+  }
+}
+
+// ---- A lock's plate and its wheels ----
+
+void lockPlate(rt::Look& out, rt::Rect r, rt::Rgb metal, std::string_view title, rt::Rgb ink) {
+  const rt::Rgb rim = mix(metal, kInk, 0.45f);
+  roundRect(out, r, 16, metal, rim, 3);
+  verticalFill(out, mix(metal, kBright, 0.22f), mix(metal, kInk, 0.2f));
+  softShadow(out, 12, 5, 7, 0.4f);
+  for (float x : {r.x + 14, r.x + r.w - 26})
+    for (float y : {r.y + 14, r.y + r.h - 26}) ellipse(out, {x, y, 12, 12}, mix(metal, kBright, 0.3f), rim, 1);
+  text(out, {r.x, r.y + 10, r.w, 36}, title, 26, ink, rt::Align::Centre, true);
+}
+
+void placeWheels(rt::ScreenDef& s, rt::Rect first, float step, std::string_view wheel, std::string_view display,
+                 std::string_view tail, std::string_view start, const rt::TextStyle& digits) {
+  for (int k = 1; k <= static_cast<int>(start.size()); ++k) {
+    const rt::Rect w{first.x + static_cast<float>(k - 1) * step, first.y, first.w, first.h};
+    place(s, numbered(wheel, k, tail), w, lockWheel(w));
+    // Over the wheel, so it shows; a display takes no tap of its own, so the wheel gets it.
+    rt::Look window;
+    roundRect(window, lockWheelWindow(w), 6, 0xF4F6F6, kInk, 2);
+    s.things.push_back(rt::textDisplay(numbered(display, k, tail), lockWheelWindow(w),
+                                       std::string(1, start[static_cast<std::size_t>(k - 1)]), digits, std::move(window)));
+  }
+}
+
 // ==== Items lying in the rooms =======================================================================
 
 void foreshorten(rt::Look& out, std::size_t from, float y, float flat) {

@@ -501,6 +501,35 @@ enum class CartonLid : std::uint8_t { Taped, Cut, Open };
 // (what lies in it goes over the top's quad, blockFaces(v, b).top, towards its front).
 void cardboardBox(rt::Look& out, const View& v, const Block& b, CartonLid lid, rt::Rgb colour = 0xC89B63);
 
+// ---- A drawer pulled out alone ----
+// Drawer i of a cabinet standing pulled out, as cabinet(v, r, s, i) draws it, lit across the
+// whole cabinet: drawn over the cabinet with every drawer shut, it lies over the drawers below
+// it, as a drawer pulled out does.
+rt::Look cabinetDrawerPulled(const View& v, rt::Rect r, const CabinetStyle& s, int i);
+
+// ---- A leaf swung open; a plant standing in a room ----
+// The leaf of a cabinet, a closet or a cover swung open on its hinge at x, from y0 to y1: its far
+// edge comes out into the room towards the viewer, `w` to the side (w < 0: to the left).
+Quad leafSwung(const View& v, float x, float y0, float y1, float w);
+// That leaf's inner face in `face`, toned by the view's light, with a panel (or a pane) inset.
+void leafOpen(rt::Look& out, const View& v, const Quad& q, rt::Rgb face, rt::Rgb panel);
+// A plant in its pot standing on the floor at r, grounded and lit by the view's light.
+void plantStanding(rt::Look& out, const View& v, rt::Rect r, const PlantStyle& s);
+
+// ---- A door's view, shut or open on the way on ----
+// What an open door shows beyond: the corridor's wall, floor and light, and the next level's
+// sign in `sign`'s colours, hung on two chains, lit by `glow` (0: no glow of its own).
+struct Corridor {
+  rt::Rgb wall, floor, light;
+  Palette sign;
+  rt::Rgb glow = 0;
+};
+// Screen n of a room's door at r, over the background `bg` it stands in: shut, its opening the
+// hotspot `name` that opens it, drawing the door; open, the leaf swung into the room and the
+// corridor beyond, the opening the hotspot `name` that goes on.
+rt::ScreenDef& doorScreen(rt::Stage& stage, int n, std::string_view caption, rt::Look&& bg, std::string_view back,
+                          const View& v, rt::Rect r, const DoorStyle& s, bool open, std::string_view name, const Corridor& c);
+
 // ---- Flat furniture (square on: close-ups, and rooms not yet redrawn) ---------------------------
 // Each fits inside its rectangle unless said otherwise; the rectangle helpers tell a screen
 // where a part of a prop lies, so a hotspot sits exactly on what it acts on.
@@ -647,6 +676,21 @@ struct DrawerLock {
 };
 rt::ScreenDef& drawerLock(rt::Stage& stage, int n, std::string_view caption, std::string_view back, rt::Look&& background,
                           const Light& light, const DrawerLock& lock, std::string_view start, std::string_view room);
+
+// ---- A cork board on the wall ----
+// A cork board in a wooden `frame` on the wall at r, its shade on the wall; hung from a nail on a
+// cord when `hung`.
+void corkPinBoard(rt::Look& out, rt::Rect r, const Light& light, rt::Rgb frame, bool hung);
+
+// ---- A lock's plate and its wheels ----
+// The plate a lock's wheels (or tiles) stand on, screwed to what it locks: `metal` with a
+// darker rim, a soft shadow, a screw at each corner and `title` engraved at its top in `ink`.
+void lockPlate(rt::Look& out, rt::Rect r, rt::Rgb metal, std::string_view title, rt::Rgb ink);
+// A lock's digit wheels on screen s: wheel k (from 1) at `first` moved `step` to the right per
+// wheel, a lockWheel hotspot named `wheel` k `tail`, and over its window the text display
+// `display` k `tail` showing start[k - 1] in `digits` (its window white).
+void placeWheels(rt::ScreenDef& s, rt::Rect first, float step, std::string_view wheel, std::string_view display,
+                 std::string_view tail, std::string_view start, const rt::TextStyle& digits);
 
 // ==== Items lying in the rooms =======================================================================
 

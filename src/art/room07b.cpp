@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -20,76 +22,107 @@ constexpr rt::Rgb kInk = 0x263238;
 constexpr rt::Rgb kBoneColour = 0xEFE7D2;
 constexpr rt::Rgb kBoneEdge = 0xA89E84;
 constexpr rt::Rgb kGlass = 0xCFE3EA;
+constexpr rt::Rgb kGlassEdge = 0x7E97A3;
 constexpr rt::Rgb kTabletBody = 0x333A44;
 constexpr rt::Rgb kTabletGlass = 0x5C7CA8;
 constexpr rt::Rgb kPadButton = 0xDCE8F6;
+constexpr rt::Rgb kSteelPlate = 0x8F9AA3;
+constexpr rt::Rgb kSteelEdge = 0x4E5860;
+constexpr rt::Rgb kWindowWhite = 0xF4F6F6;
 // The bar's own colours of the items, so a thing in the room looks as it will in the bar.
 constexpr rt::Rgb kKey1Brass = 0xE2B13C;
 constexpr rt::Rgb kKey2Steel = 0xB8C2CC;
 constexpr rt::Rgb kNotePaper = 0xFFF8E7;
+// Cool daylight from the lab's high windows.
+constexpr rt::Rgb kDaylight = 0xF2F8FF;
 
-// A school lab: pale mint walls over a band of white tiles, a grey tiled floor.
-const Palette& labPalette() {
-  static const Palette p{
-      .wall = 0xDCE9E4,
-      .floor = 0x8E9FA6,
-      .wood = 0xB9814F,
-      .woodDark = 0x6B4427,
-      .metal = 0xA9B4BC,
-      .fabric = 0x4F7FA8,
-      .accent = 0x2F8F83,
-      .ink = kInk,
-      .paper = 0xFFF9EF,
-  };
-  return p;
-}
+// A school lab: pale mint tiles to the ceiling over a teal skirting, a grey tiled floor, honey
+// wooden furniture with steel fittings.
+constexpr RoomStyle kRoom{
+    .palette = {.wall = 0xDCE9E4, .floor = 0x8E9FA6, .wood = 0xB9814F, .woodDark = 0x6B4427, .metal = 0xA9B4BC,
+                .fabric = 0x4F7FA8, .accent = 0x2F8F83, .ink = kInk, .paper = 0xFFF9EF},
+    .wall = WallKind::Tiled,
+    .floor = FloorKind::Tiles,
+    .pattern = blend(0xDCE9E4, 0x6F8F8A, 0.3f),
+    .skirting = 0x2F8F83,
+    .board = 84,
+};
+constexpr const Palette& kP = kRoom.palette;
+
+// The room's own furniture: a two-door closet on a plinth, a pedestal of two drawers beside a
+// locked one-drawer table on tapered legs, a slate-topped bench, a lab door glazed above, a
+// snake plant in a white pot.
+constexpr CabinetStyle kClosetStyle{.body = 0xB9814F, .metal = kKey1Brass, .rows = 1, .columns = 2, .legs = Legs::Plinth,
+                                    .pull = Pull::None, .depth = 0.1f, .legHeight = 0.04f, .topBoard = 0.04f};
+constexpr CabinetStyle kPedestalStyle{.body = 0xA8774A, .metal = 0xC9D1D6, .rows = 2, .legs = Legs::Block, .pull = Pull::Bar,
+                                      .depth = 0.2f, .pulled = 0.3f, .legHeight = 0.3f, .topBoard = 0.05f};
+constexpr CabinetStyle kLockTableStyle{.body = 0xA8774A, .metal = 0xC9D1D6, .rows = 1, .legs = Legs::Taper, .pull = Pull::Bar,
+                                       .keyholes = true, .depth = 0.2f, .pulled = 0.3f, .legHeight = 0.55f, .topBoard = 0.05f};
+constexpr TableStyle kBenchStyle{.wood = 0x55646B, .depth = 0.2f, .topBoard = 0.1f, .leg = 0.05f};
+constexpr TableStyle kMainBenchStyle{.wood = 0x55646B, .depth = 0.12f, .topBoard = 0.1f, .leg = 0.05f};
+constexpr DoorStyle kDoorStyle{.kind = DoorKind::Glazed, .leaf = 0xB9814F, .frame = 0x6F7C84, .metal = 0xC9D1D6, .rows = 2,
+                               .columns = 1, .lever = true, .keyhole = kKey2Steel};
+constexpr PlantStyle kPlantStyle{.kind = PlantKind::Blades, .leaf = 0x4F8F5A, .pot = 0xE8ECEE, .shape = PotShape::Cylinder,
+                                 .potHeight = 0.34f};
 
 // The liquids of the tubes in the cabinet, in the order they are pressed.
 constexpr std::array<rt::Rgb, 5> kLiquids{0xE0574F, 0xF2A93B, 0x5DBB63, 0x4A90D9, 0x9B6BCF};
 
+// ---- the views -----------------------------------------------------------------------------
+
+// The whole lab from its doorway, the ceiling's edge in sight, the high windows' daylight; then
+// each close-up from where a player would stand for it. The drawers are looked down into.
+constexpr View kMain{.horizon = 318, .eye = {390, 170}, .light = {.at = {630, 96}, .colour = kDaylight}, .ceiling = 16,
+                     .left = 12, .right = 722};
+constexpr View kWallView{.horizon = 452, .eye = {400, 240}, .light = {.at = {900, 40}, .colour = kDaylight, .dark = 0.24f}};
+constexpr View kBenchView{.horizon = 236, .eye = {400, 40}, .light = {.at = {700, -100}, .colour = kDaylight}};
+constexpr View kClosetView{.horizon = 400, .eye = {380, 190}, .light = {.at = {900, 40}, .colour = kDaylight}};
+constexpr View kDrawerView{.horizon = 210, .eye = {380, -350}, .light = {.at = {760, -300}, .colour = kDaylight}};
+constexpr View kSkeletonView{.horizon = 390, .eye = {400, 190}, .light = {.at = {900, 40}, .colour = kDaylight, .dark = 0.28f}};
+constexpr View kDoorView{.horizon = 424, .eye = {370, 200}, .light = {.at = {900, 60}, .colour = kDaylight}};
+
 // ---- where things stand ------------------------------------------------------------------
 
-// Main view.
-constexpr float kMainFloorY = 340;
-constexpr rt::Rect kMainSkeleton{22, 86, 104, 300};
-constexpr rt::Rect kMainCabinet{146, 64, 112, 112};
-constexpr rt::Rect kMainBoard{278, 58, 150, 104};
-constexpr rt::Rect kMainBench{140, 232, 140, 118};
-constexpr rt::Rect kMainDrawers{300, 244, 134, 110};
-constexpr rt::Rect kMainCloset{452, 78, 122, 272};
-constexpr rt::Rect kMainDoor{596, 88, 116, 262};
+// Main view. The tablet's close-up opens over the windows at the top right and the card
+// holder's over the poster, so everything a player taps stands left of and below them.
+constexpr rt::Rect kMainDoor{22, 96, 100, 222};
+constexpr rt::Rect kMainSign{36, 60, 72, 28};
+constexpr rt::Rect kMainCloset{136, 98, 104, 238};
+constexpr rt::Rect kMainCabinet{256, 66, 104, 90};
+constexpr rt::Rect kMainSkeleton{250, 168, 120, 240};
+constexpr rt::Rect kMainBoard{392, 156, 132, 84};
+constexpr rt::Rect kMainPedestal{394, 252, 70, 84};
+constexpr rt::Rect kMainLockTable{466, 282, 62, 54};
+constexpr rt::Rect kMainDrawers{388, 242, 142, 98};
+constexpr rt::Rect kMainBench{548, 268, 160, 70};
+constexpr rt::Rect kMainBenchSpot{544, 222, 168, 118};
+constexpr rt::Rect kMainPoster{404, 38, 112, 78};
+constexpr std::array<rt::Rect, 2> kMainWindows{{{552, 34, 70, 150}, {638, 34, 70, 150}}};
 
 // Tube cabinet.
 constexpr rt::Rect kCabinet{210, 36, 320, 370};
-constexpr float kCabinetLeaf = 70;
 
 // Pin board.
 constexpr rt::Rect kBoard{130, 40, 470, 340};
 constexpr rt::Rect kBoardKey{180, 178, 170, 56};
 constexpr rt::Rect kBoardNote{400, 100, 140, 180};
 
-// Closet.
-constexpr rt::Rect kCloset{230, 24, 280, 390};
-constexpr float kClosetLeaf = 64;
-constexpr rt::Rect kClosetPliers{290, 300, 160, 70};
-constexpr rt::Rect kClosetNote{318, 70, 110, 150};
+// Bench.
+constexpr rt::Rect kBench{60, 230, 600, 200};
 
-// Drawer unit: drawers 1 and 2 stacked on the left, the tall locked drawer 3 on the right.
-// An open drawer stands pulled out towards the viewer: its front drops by one drawer and a
-// gap, so drawer 1 open hides drawer 2's front, and its inside shows where its front was.
-constexpr rt::Rect kUnit{176, 96, 392, 236};
-constexpr rt::Rect kDrawer1{196, 126, 168, 84};
-constexpr rt::Rect kDrawer2{196, 222, 168, 84};
-constexpr rt::Rect kDrawer3{376, 126, 172, 180};
-constexpr float kDrawerDrop = 96;
-constexpr rt::Rect kCardInDrawer{236, 150, 88, 52};
-constexpr rt::Rect kTabletInDrawer{404, 136, 116, 76};
+// Closet.
+constexpr rt::Rect kCloset{226, 22, 288, 406};
+
+// Drawer unit: drawers 1 and 2 in the pedestal, the locked drawer 3 in the table beside it.
+constexpr rt::Rect kPedestal{110, 50, 250, 300};
+constexpr rt::Rect kLockTable{384, 150, 230, 200};
 
 // Lock.
 constexpr float kWheelW = 84, kWheelGap = 20, kWheelTop = 150, kWheelH = 170;
 constexpr float kWheelsLeft = (730 - (4 * kWheelW + 3 * kWheelGap)) / 2;
 
 // Skeleton and its bone.
+constexpr rt::Rect kSkeleton{110, 20, 300, 400};
 constexpr rt::Rect kBone{390, 176, 250, 84};
 constexpr float kBoneLift = 74;
 constexpr rt::Rect kBoneKey{440, 190, 150, 50};
@@ -97,13 +130,16 @@ constexpr rt::Rect kBoneKey{440, 190, 150, 50};
 // Door.
 constexpr rt::Rect kDoor{250, 20, 240, 404};
 
-static_assert(!overlaps(kMainDoor, kItemBar) && !overlaps(kMainCloset, kMainDoor));
-static_assert(kDrawer2.y + kDrawerDrop + kDrawer2.h + 4 <= kBannerArea.y);
-static_assert(kDrawer3.y + kDrawerDrop + kDrawer3.h + 4 <= kBannerArea.y);
-static_assert(kDrawer1.y + kDrawerDrop == kDrawer2.y, "drawer 1 open lies over drawer 2");
-static_assert(kCabinet.x + kCabinet.w + kCabinetLeaf <= kItemBar.x && kCabinet.y + kCabinet.h <= kBannerArea.y);
+// The tablet's close-up (x from 532, to y 214) and the card holder's (x 384 to 584, to y 150)
+// leave the main view's things to the finger.
+static_assert(kMainBoard.x + kMainBoard.w < 532 && kMainDrawers.x + kMainDrawers.w < 532 && kMainBenchSpot.y >= 214);
+static_assert(kMainCabinet.x + kMainCabinet.w < 384 && kMainSkeleton.x + kMainSkeleton.w < 384 && kMainBoard.y >= 150);
+static_assert(kMainSkeleton.y + kMainSkeleton.h <= kBannerArea.y && kMainBench.x + kMainBench.w <= kItemBar.x);
+static_assert(kCabinet.y + kCabinet.h <= kBannerArea.y && kCloset.y + kCloset.h <= kBannerArea.y);
 static_assert(kWheelTop + kWheelH <= kBannerArea.y && kDoor.y + kDoor.h <= kBannerArea.y);
 static_assert(kBone.x + kBone.w <= kItemBar.x && kBone.y - kBoneLift >= 0);
+
+// ---- small things ------------------------------------------------------------------------
 
 // A bone-coloured stroke with a darker rim: a line drawn twice.
 void boneLine(rt::Look& out, rt::Point a, rt::Point b, float width) {
@@ -111,115 +147,81 @@ void boneLine(rt::Look& out, rt::Point a, rt::Point b, float width) {
   line(out, a, b, kBoneColour, width);
 }
 
-// The walls and floor every view of the room stands in, lit by the ceiling's tube light: the
-// wall brightest under the lamp at lightX, the floor darkest along the wall at the back.
-rt::Look labWalls(float floorY, float lightX = 400) {
-  const Palette& p = labPalette();
-  const rt::Rect& b = rt::kBledStage;
-  rt::Look out;
-  litWalls(out, floorY, p.wall, p.floor, {lightX, -30});
-  const float band = std::min(70.0f, floorY * 0.25f);
-  rect(out, {b.x, floorY - band, b.w, band}, 0xF4F7F6);
-  const rt::Rgb grout = mix(0xF4F7F6, p.metal, 0.5f);
-  for (float x = b.x + 6; x < b.x + b.w; x += 34) line(out, {x, floorY - band}, {x, floorY}, grout, 1);
-  line(out, {b.x, floorY - band / 2}, {b.x + b.w, floorY - band / 2}, grout, 1);
-  rect(out, {b.x, floorY - band - 6, b.w, 6}, p.accent);
-  const rt::Rgb seam = mix(p.floor, kBlack, 0.22f);
-  for (float y = floorY + 20; y < kBledBottom; y += 24 + (y - floorY) * 0.25f)
-    line(out, {b.x, y}, {b.x + b.w, y}, seam, 1.5f);
-  for (int i = -9; i <= 9; ++i) {
-    const float x = 400 + static_cast<float>(i) * 90;
-    line(out, {x, floorY}, {400 + static_cast<float>(i) * 200, rt::kStageHeight}, seam, 1.5f);
-  }
-  return out;
-}
-
-// The tube light on the ceiling, centred at x: the room's light.
-void ceilingLamp(rt::Look& out, float x, float w) {
-  glowAt(out, x - w, -w * 0.45f, 2 * w, w, kWhite, 0.6f);
-  roundRect(out, {x - w / 2, 0, w, 14}, 4, 0xC9D2D8, 0x8A969E, 1.5f);
-  roundRect(out, {x - w / 2 + 10, 11, w - 20, 8}, 4, 0xF6FCFF);
-}
-
-// ---- props of the room ---------------------------------------------------------------------
-
-rt::Look testTube(rt::Rect r, std::optional<rt::Rgb> liquid) {
-  rt::Look out;
+void testTube(rt::Look& out, rt::Rect r, std::optional<rt::Rgb> liquid) {
   const float rim = std::max(2.0f, r.w * 0.12f);
   // An open glass tube with a round bottom.
-  ellipse(out, {r.x, r.y + r.h - r.w, r.w, r.w}, kGlass, 0x7E97A3, 1.5f);
-  rect(out, {r.x, r.y + rim, r.w, r.h - rim - r.w / 2}, kGlass, 0x7E97A3, 1.5f);
+  ellipse(out, {r.x, r.y + r.h - r.w, r.w, r.w}, kGlass, kGlassEdge, 1.5f);
+  rect(out, {r.x, r.y + rim, r.w, r.h - rim - r.w / 2}, kGlass, kGlassEdge, 1.5f);
   rect(out, {r.x + 1.5f, r.y + r.h - r.w, r.w - 3, r.w / 2}, kGlass);
   if (liquid) {
     ellipse(out, {r.x + 2, r.y + r.h - r.w + 2, r.w - 4, r.w - 4}, *liquid);
     rect(out, {r.x + 2, r.y + r.h * 0.42f, r.w - 4, r.h * 0.58f - r.w / 2}, *liquid);
   }
-  rect(out, {r.x - rim * 0.6f, r.y, r.w + rim * 1.2f, rim * 1.4f}, 0xB8CBD3, 0x7E97A3, 1);
+  rect(out, {r.x - rim * 0.6f, r.y, r.w + rim * 1.2f, rim * 1.4f}, 0xB8CBD3, kGlassEdge, 1);
   faint(out, rt::PrimKind::Rect, {r.x + r.w * 0.2f, r.y + rim * 2, r.w * 0.16f, r.h * 0.5f}, kWhite, 0.6f);
-  return out;
 }
 
-// A wall cabinet of glass tubes. Closed, two glazed doors; open, the doors stand out to the
-// sides and the rack shows: three rows of three tubes, laid out as the tablet's pad, the
-// tubes of the pad's order filled and tagged with their turn.
-rt::Rect cabinetRack(rt::Rect r) { return {r.x + r.w * 0.06f, r.y + r.h * 0.16f, r.w * 0.88f, r.h * 0.8f}; }
+// A lab poster of the elements' table: rows of small coloured cells on white.
+void poster(rt::Look& out, rt::Rect r, const Light& light) {
+  wallShadow(out, r, light);
+  rect(out, r, kWindowWhite, 0x9AA5A8, 1.5f);
+  constexpr std::array<rt::Rgb, 4> kCells{0xF3D9A4, 0xBFDDE8, 0xC9E4C1, 0xF2C4C0};
+  const float cw = r.w / 11, ch = r.h / 7;
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 9; ++col) {
+      if (row == 0 && col > 0 && col < 8) continue;  // the table's gap over its middle
+      rect(out, {r.x + cw * (static_cast<float>(col) + 1), r.y + ch * (static_cast<float>(row) + 1), cw * 0.84f, ch * 0.8f},
+           kCells[static_cast<std::size_t>((row + col / 3) % 4)]);
+    }
+}
 
-rt::Look cabinetClosed(rt::Rect r) {
-  const Palette& p = labPalette();
+// ---- the tube cabinet ----------------------------------------------------------------------
+
+// A wall cabinet of glass tubes: a shallow box on the wall with two glazed doors.
+rt::Look tubeCabinet(const View& v, rt::Rect r) {
   rt::Look out;
-  dropShadow(out, r, 0, r.h * 0.05f);
-  rect(out, r, p.woodDark);
+  wallShadow(out, r, v.light, 0.4f);
+  const std::size_t from = out.size();
+  block(out, v, {r, 0.05f}, kP.woodDark);
   const float f = std::max(4.0f, r.w * 0.04f);
   const float half = (r.w - 3 * f) / 2;
   for (int i = 0; i < 2; ++i) {
     const rt::Rect door{r.x + f + static_cast<float>(i) * (half + f), r.y + f, half, r.h - 2 * f};
-    rect(out, door, p.wood, mix(p.wood, p.woodDark, 0.5f), 1.5f);
+    rect(out, door, kP.wood, blend(kP.wood, kP.woodDark, 0.5f), 1.5f);
     const rt::Rect pane = inset(door, std::max(4.0f, door.w * 0.12f));
-    rect(out, pane, mix(kGlass, p.woodDark, 0.25f));
+    rect(out, pane, blend(kGlass, kP.woodDark, 0.25f));
+    // The tube rack just showing through the glass.
+    for (int t = 0; t < 3; ++t)
+      rect(out, {pane.x + pane.w * (0.15f + 0.3f * static_cast<float>(t)), pane.y + pane.h * 0.2f, pane.w * 0.12f, pane.h * 0.6f},
+           blend(kGlass, kP.woodDark, 0.4f));
     polygon(out, {{pane.x, pane.y + pane.h * 0.5f}, {pane.x + pane.w * 0.5f, pane.y}, {pane.x + pane.w * 0.75f, pane.y},
                   {pane.x, pane.y + pane.h * 0.75f}},
             kWhite);
     out.back().alpha = 0.35f;  // a glint on the glass
-    // The tube ends just showing through the glass.
-    for (int t = 0; t < 3; ++t)
-      rect(out, {pane.x + pane.w * (0.15f + 0.3f * static_cast<float>(t)), pane.y + pane.h * 0.2f, pane.w * 0.12f, pane.h * 0.6f},
-           mix(kGlass, p.woodDark, 0.4f));
     const float k = std::max(3.0f, door.w * 0.06f);
     const float kx = i == 0 ? door.x + door.w - k * 2.2f : door.x + k * 1.2f;
-    roundRect(out, {kx, door.y + door.h * 0.42f, k, door.h * 0.16f}, k / 2, p.metal, mix(p.metal, kBlack, 0.4f), 1);
+    roundRect(out, {kx, door.y + door.h * 0.42f, k, door.h * 0.16f}, k / 2, kP.metal, blend(kP.metal, kBlack, 0.4f), 1);
   }
+  shade(out, from, r, v.light);
   return out;
 }
 
-rt::Rect cabinetRightLeaf(rt::Rect r) { return {r.x + r.w, r.y + 6, kCabinetLeaf, r.h - 12}; }
-
-rt::Look cabinetLeaf(rt::Rect r, bool right) {
-  const Palette& p = labPalette();
-  rt::Look out;
-  const float x0 = right ? r.x + r.w : r.x, x1 = right ? r.x + r.w + kCabinetLeaf : r.x - kCabinetLeaf;
-  polygon(out, {{x0, r.y}, {x1, r.y + 16}, {x1, r.y + r.h - 16}, {x0, r.y + r.h}}, p.wood, mix(p.wood, p.woodDark, 0.55f), 2);
-  const float g0 = x0 + (x1 - x0) * 0.2f, g1 = x0 + (x1 - x0) * 0.8f;
-  polygon(out, {{g0, r.y + 30}, {g1, r.y + 40}, {g1, r.y + r.h - 40}, {g0, r.y + r.h - 30}}, mix(kGlass, p.woodDark, 0.2f));
-  return out;
-}
-
-rt::Look cabinetOpen(rt::Rect r, const Room7bContent& c) {
-  const Palette& p = labPalette();
-  rt::Look out;
-  rect(out, r, p.woodDark);
-  rect(out, inset(r, 8), mix(p.wall, kBlack, 0.25f));
-  verticalFill(out, mix(p.wall, kBlack, 0.5f), mix(p.wall, kBlack, 0.18f));
+// The rack inside: three rows of three tubes laid out as the tablet's pad, the tubes of the
+// pad's order filled and tagged with their turn.
+void cabinetInside(rt::Look& out, rt::Rect r, const Room7bContent& c) {
+  rect(out, inset(r, 8), blend(kP.wall, kBlack, 0.25f));
+  verticalFill(out, blend(kP.wall, kBlack, 0.5f), blend(kP.wall, kBlack, 0.18f));
   // The head board: what the rack is for, a small tablet beside the words.
   const rt::Rect head{r.x + 8, r.y + 8, r.w - 16, r.h * 0.16f - 12};
-  rect(out, head, p.paper, mix(p.paper, p.woodDark, 0.4f), 1.5f);
+  rect(out, head, kP.paper, blend(kP.paper, kP.woodDark, 0.4f), 1.5f);
   add(out, item({head.x + 10, head.y + 4, 52, head.h - 8}, "Ipad7b2"));
   text(out, {head.x + 66, head.y, head.w - 72, head.h}, "press 1 to 5", 24, kInk, rt::Align::Left, true);
-  const rt::Rect rack = cabinetRack(r);
+  const rt::Rect rack{r.x + r.w * 0.06f, r.y + r.h * 0.16f, r.w * 0.88f, r.h * 0.8f};
   const float cellW = rack.w / 3, cellH = rack.h / 3;
   for (int row = 0; row < 3; ++row) {
     const float shelfY = rack.y + cellH * static_cast<float>(row + 1) - 10;
     shadeBelow(out, {rack.x - 4, shelfY + 8, rack.w + 8, 26});
-    rect(out, {rack.x - 4, shelfY, rack.w + 8, 8}, p.wood, mix(p.wood, p.woodDark, 0.5f), 1);
+    rect(out, {rack.x - 4, shelfY, rack.w + 8, 8}, kP.wood, blend(kP.wood, kP.woodDark, 0.5f), 1);
     for (int col = 0; col < 3; ++col) {
       const int button = row * 3 + col + 1;
       const auto at = std::find(c.padOrder.begin(), c.padOrder.end(), button);
@@ -227,270 +229,230 @@ rt::Look cabinetOpen(rt::Rect r, const Room7bContent& c) {
       const int turn = inOrder ? static_cast<int>(at - c.padOrder.begin()) + 1 : 0;
       const float cx = rack.x + cellW * (static_cast<float>(col) + 0.5f);
       const rt::Rect tube{cx - 14, shelfY - cellH * 0.82f, 28, cellH * 0.82f};
-      add(out, testTube(tube, inOrder ? std::optional<rt::Rgb>(kLiquids[static_cast<std::size_t>(turn - 1)]) : std::nullopt));
+      testTube(out, tube, inOrder ? std::optional<rt::Rgb>(kLiquids[static_cast<std::size_t>(turn - 1)]) : std::nullopt);
       if (!inOrder) continue;
       // The tube's turn on a round white tag hung beside it.
       const rt::Rect tag{cx + 8, shelfY - cellH * 0.62f, 40, 40};
       line(out, {cx + 4, tube.y + 10}, {tag.x + 20, tag.y}, kInk, 1.5f);
       ellipse(out, tag, kWhite, kInk, 2);
-      text(out, {tag.x, tag.y + 4, tag.w, tag.h - 8}, std::to_string(turn), 30, kInk, rt::Align::Centre, true);
+      text(out, {tag.x, tag.y + 4, tag.w, tag.h - 8}, std::string_view("12345").substr(static_cast<std::size_t>(turn - 1), 1), 30, kInk,
+           rt::Align::Centre, true);
     }
   }
-  return out;
 }
 
-// A cork pin board in a wooden frame, with key 1 on a hook and the note's first half pinned.
-rt::Look pinBoard(rt::Rect r) {
-  const Palette& p = labPalette();
-  rt::Look out;
-  dropShadow(out, r, 0, r.h * 0.05f);
-  rect(out, r, p.woodDark);
-  const rt::Rect cork = inset(r, std::max(4.0f, r.w * 0.035f));
-  rect(out, cork, 0xC9A36B);
-  for (int i = 0; i < 40; ++i) {
-    const float fx = static_cast<float>((i * 37) % 100) / 100.0f, fy = static_cast<float>((i * 61) % 100) / 100.0f;
-    ellipse(out, {cork.x + cork.w * fx, cork.y + cork.h * fy, cork.w * 0.012f + 1, cork.w * 0.012f + 1}, 0xA98352);
-  }
-  return out;
+// ---- the pin board -------------------------------------------------------------------------
+
+// A cork pin board in a wooden frame, with a timetable pinned for good.
+void pinBoard(rt::Look& out, rt::Rect r, const Light& light) {
+  corkPinBoard(out, r, light, kP.woodDark, false);
+  const rt::Rect sheet{r.x + r.w * 0.07f, r.y + r.h * 0.08f, r.w * 0.38f, r.h * 0.2f};
+  rect(out, sheet, kWindowWhite, 0x9AA5A8, 1);
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 3; ++j)
+      rect(out,
+           {sheet.x + sheet.w * (0.05f + 0.155f * static_cast<float>(i)), sheet.y + sheet.h * (0.1f + 0.28f * static_cast<float>(j)),
+            sheet.w * 0.12f, sheet.h * 0.2f},
+           i % 2 ? 0xBFDDE8 : 0xF3D9A4);
+  ellipse(out, {sheet.x + sheet.w / 2 - 3, sheet.y - 2, 6, 6}, 0xD0413A);
 }
 
 rt::Look tornHalf(rt::Rect r, bool leftHalf) {
   rt::Look out;
-  const float jag = r.w * 0.08f;
-  if (leftHalf) {
-    polygon(out, {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w - jag, r.y + r.h * 0.3f}, {r.x + r.w, r.y + r.h * 0.6f},
-                  {r.x + r.w - jag, r.y + r.h}, {r.x, r.y + r.h}},
-            kNotePaper, kInk, 1.5f);
-  } else {
-    polygon(out, {{r.x + jag, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}, {r.x + jag, r.y + r.h * 0.6f},
-                  {r.x, r.y + r.h * 0.3f}},
-            kNotePaper, kInk, 1.5f);
-  }
+  // The left half's outline, its torn edge at the right; the right half is its mirror.
+  constexpr std::array<rt::Point, 6> kHalf{{{0, 0}, {1, 0}, {0.92f, 0.3f}, {1, 0.6f}, {0.92f, 1}, {0, 1}}};
+  std::array<rt::Point, 6> pts;
+  for (std::size_t i = 0; i < pts.size(); ++i)
+    pts[i] = {r.x + r.w * (leftHalf ? kHalf[i].x : 1 - kHalf[i].x), r.y + r.h * kHalf[i].y};
+  polygon(out, std::span<const rt::Point>(pts), kNotePaper, kInk, 1.5f);
+  softShadow(out, 6, 2, 4, 0.25f);
   // Scribbles too small to read from here: the note is read in its close-up.
   for (int i = 0; i < 4; ++i) {
     const float y = r.y + r.h * (0.22f + 0.16f * static_cast<float>(i));
     line(out, {r.x + r.w * 0.2f, y}, {r.x + r.w * 0.72f, y}, 0x9A927E, std::max(1.0f, r.h * 0.02f));
   }
-  return out;
-}
-
-rt::Look pin(rt::Point at, float s) {
-  rt::Look out;
-  ellipse(out, {at.x - s / 2, at.y - s / 2, s, s}, 0xD0413A, 0x7A211C, 1);
+  // The pin through its top.
+  const float s = std::max(6.0f, r.w * 0.1f);
+  ellipse(out, {r.x + r.w / 2 - s / 2, r.y + r.h * 0.08f - s / 2, s, s}, 0xD0413A, 0x7A211C, 1);
   return out;
 }
 
 // A key as the bar draws it, filling r.
 rt::Rect keySquare(rt::Rect r) { return iconSquare(r, 0.05f, 0.3f, 0.86f, 0.43f); }
 
+// Key 1 hanging by its bow from the hook.
 rt::Look hookedKey(rt::Rect r) {
   rt::Look out;
   const rt::Rect sq = keySquare(r);
   const float hx = sq.x + sq.w * 0.25f;
-  line(out, {hx, r.y - r.h * 0.35f}, {hx, sq.y + sq.h * 0.36f}, 0x7C858C, std::max(2.0f, r.h * 0.08f));
+  line(out, {hx, r.y - 24}, {hx, sq.y + sq.h * 0.36f}, 0x7C858C, 3);
   add(out, item(sq, "Key17b"));
   return out;
 }
 
-rt::Look notePinned(rt::Rect r, bool leftHalf) {
-  rt::Look out = tornHalf(r, leftHalf);
-  add(out, pin({r.x + r.w / 2, r.y + r.h * 0.08f}, std::max(6.0f, r.w * 0.1f)));
+// ---- the bench -----------------------------------------------------------------------------
+
+// The slate-topped bench with a rack of five tubes and a round flask standing on its top: the
+// tubes here hide nothing.
+rt::Look bench(const View& v, rt::Rect r, const TableStyle& style) {
+  rt::Look out = table(v, r, style);
+  const Quad top = tableTop(v, r, style);
+  const float u = r.w / 600;  // the bench's own scale
+  const rt::Point rackAt = onQuad(top, 0.06f, 0.55f), flaskAt = onQuad(top, 0.76f, 0.5f);
+  const rt::Rect rack{rackAt.x, rackAt.y - 34 * u, 230 * u, 34 * u};
+  constexpr std::array<rt::Rgb, 5> kBenchLiquids{0x9FD3C7, 0xE9C46A, 0xA7C4E8, 0xF2B5C4, 0xC7E59B};
+  contactShadow(out, {rack.x - 6 * u, rack.y + rack.h - 8 * u, rack.w + 12 * u, 18 * u}, 0.4f);
+  for (std::size_t i = 0; i < kBenchLiquids.size(); ++i)
+    testTube(out, {rack.x + (14 + 44 * static_cast<float>(i)) * u, rack.y - 110 * u, 26 * u, 134 * u}, kBenchLiquids[i]);
+  rect(out, rack, kP.wood, blend(kP.wood, kP.woodDark, 0.5f), 1.5f);
+  const float fw = 100 * u;
+  contactShadow(out, {flaskAt.x - fw * 0.6f, flaskAt.y - 10 * u, fw * 1.2f, 20 * u}, 0.4f);
+  rect(out, {flaskAt.x - fw * 0.12f, flaskAt.y - fw * 1.56f, fw * 0.24f, fw * 0.7f}, kGlass, kGlassEdge, 1);
+  ellipse(out, {flaskAt.x - fw / 2, flaskAt.y - fw, fw, fw}, kGlass, kGlassEdge, 1.5f);
+  ellipse(out, {flaskAt.x - fw * 0.38f, flaskAt.y - fw * 0.5f, fw * 0.76f, fw * 0.45f}, 0x9FD3C7);
   return out;
 }
 
-// A lab bench with a rack of test tubes and a flask: the tubes here hide nothing.
-rt::Look bench(rt::Rect r, bool closeUp) {
-  const Palette& p = labPalette();
-  rt::Look out;
-  const float topY = r.y + r.h * 0.45f, topH = r.h * 0.08f;
-  contactShadowAt(out, r.x - r.w * 0.04f, r.y + r.h * 0.94f, r.w * 1.08f, r.h * 0.1f, 0.45f);
-  for (float lx : {r.x + r.w * 0.05f, r.x + r.w * 0.89f}) rect(out, {lx, topY + topH, r.w * 0.06f, r.y + r.h - topY - topH}, p.woodDark);
-  rect(out, {r.x + r.w * 0.08f, topY + topH, r.w * 0.84f, r.h * 0.28f}, mix(p.wood, p.woodDark, 0.3f));
-  roundRect(out, {r.x, topY, r.w, topH}, 2, 0x3E4A4F);
-  // The rack and its tubes.
-  const rt::Rect rack{r.x + r.w * 0.08f, topY - r.h * 0.12f, r.w * 0.5f, r.h * 0.12f};
-  const std::array<rt::Rgb, 5> liquids{0x9FD3C7, 0xE9C46A, 0xA7C4E8, 0xF2B5C4, 0xC7E59B};
-  for (int i = 0; i < 5; ++i) {
-    const float tw = rack.w / 8;
-    const float tx = rack.x + rack.w * (0.06f + 0.19f * static_cast<float>(i));
-    add(out, testTube({tx, topY - r.h * 0.4f, tw, r.h * 0.38f}, liquids[static_cast<std::size_t>(i)]));
-  }
-  rect(out, rack, p.wood, mix(p.wood, p.woodDark, 0.5f), 1.5f);
-  // A round-bottomed flask on a stand to the right.
-  const float fx = r.x + r.w * 0.72f, fw = r.w * 0.2f;
-  rect(out, {fx + fw * 0.38f, topY - r.h * 0.4f, fw * 0.24f, r.h * 0.16f}, kGlass, 0x7E97A3, 1);
-  ellipse(out, {fx, topY - r.h * 0.27f, fw, fw}, kGlass, 0x7E97A3, 1.5f);
-  ellipse(out, {fx + fw * 0.12f, topY - r.h * 0.27f + fw * 0.45f, fw * 0.76f, fw * 0.45f}, 0x9FD3C7);
-  if (closeUp) {
-    // A closed notebook lying on the bench.
-    const rt::Rect book{r.x + r.w * 0.6f, topY - 6, r.w * 0.14f, 10};
-    rect(out, book, 0x4F7FA8);
-  }
+// ---- the closet ----------------------------------------------------------------------------
+
+// The closet's two doors as the cabinet draws them (the doors are its two 'drawers').
+rt::Rect closetDoor(rt::Rect r, int i) { return cabinetDrawer(r, kClosetStyle, i); }
+
+// Shut: knobs by the meeting edges and the brass keyhole under the right one, key 1's.
+rt::Look closetShut(const View& v, rt::Rect r) {
+  rt::Look out = cabinet(v, r, kClosetStyle);
+  const rt::Rect right = closetDoor(r, 1);
+  const float k = std::max(4.0f, r.w * 0.03f);
+  for (float x : {right.x - 3 - k * 1.6f, right.x + k * 0.6f})
+    ellipse(out, {x, right.y + right.h * 0.46f, k, k}, kKey1Brass, blend(kKey1Brass, kBlack, 0.4f), 1);
+  add(out, keyhole({right.x + k * 1.1f, right.y + right.h * 0.46f + k * 3}, k * 1.4f, kKey1Brass, kP.woodDark));
   return out;
 }
 
-// A tall closet with two doors; open, its doors stand out to the sides and two shelves show.
-rt::Look closetShut(rt::Rect r) {
-  const Palette& p = labPalette();
-  rt::Look out;
-  dropShadow(out, r, 0, r.h * 0.05f);
-  rect(out, r, p.woodDark);
-  const float f = std::max(4.0f, r.w * 0.035f);
-  const float half = (r.w - 3 * f) / 2;
+// Open, for the close-up: the doors' place dark inside, two shelves, the doors swung out.
+rt::Rect closetOpening(rt::Rect r) {
+  const rt::Rect a = closetDoor(r, 0), b = closetDoor(r, 1);
+  return {a.x, a.y, b.x + b.w - a.x, a.h};
+}
+float closetShelf(rt::Rect r, int i) { return closetOpening(r).y + closetOpening(r).h * (i == 0 ? 0.4f : 0.76f); }
+constexpr float kShelfDepth = 0.2f;
+Quad closetRightLeaf(const View& v, rt::Rect r) {
+  const rt::Rect o = closetOpening(r);
+  return leafSwung(v, o.x + o.w, o.y, o.y + o.h, o.w * 0.32f);
+}
+
+void closetInside(rt::Look& out, const View& v, rt::Rect r) {
+  const rt::Rect o = closetOpening(r);
+  rect(out, o, blend(kP.wood, kBlack, 0.45f));
+  verticalFill(out, blend(kP.wood, kBlack, 0.7f), blend(kP.wood, kBlack, 0.4f));
   for (int i = 0; i < 2; ++i) {
-    const rt::Rect d{r.x + f + static_cast<float>(i) * (half + f), r.y + f, half, r.h - 2 * f};
-    rect(out, d, p.wood, mix(p.wood, p.woodDark, 0.5f), 1.5f);
-    const rt::Rgb panel = mix(p.wood, p.woodDark, 0.22f);
-    rect(out, {d.x + d.w * 0.14f, d.y + d.h * 0.06f, d.w * 0.72f, d.h * 0.4f}, panel, mix(p.wood, p.woodDark, 0.5f), 1);
-    rect(out, {d.x + d.w * 0.14f, d.y + d.h * 0.52f, d.w * 0.72f, d.h * 0.4f}, panel, mix(p.wood, p.woodDark, 0.5f), 1);
-    const float k = std::max(3.0f, d.w * 0.07f);
-    const float kx = i == 0 ? d.x + d.w - k * 1.6f : d.x + k * 0.6f;
-    ellipse(out, {kx, d.y + d.h * 0.47f, k, k}, p.metal, mix(p.metal, kBlack, 0.4f), 1);
+    // Each shelf's front edge, its top seen from above, running back into the closet.
+    const float y = closetShelf(r, i);
+    const Block shelf{{o.x, y, o.w, 10}, kShelfDepth};
+    const std::size_t from = out.size();
+    const BlockFaces f = blockFaces(v, shelf);
+    quad(out, {f.top[0], f.top[1], f.top[2], f.top[3]}, blend(kP.wood, kBlack, 0.15f));
+    rect(out, shelf.front, kP.wood, blend(kP.wood, kP.woodDark, 0.5f), 1);
+    shade(out, from, o, v.light);
+    shadeBelow(out, {o.x, y + 10, o.w, 30});
   }
-  // The keyhole under the right door's knob: key 1 opens it.
-  const float k = std::max(3.0f, r.w * 0.025f);
-  const float cx = r.x + r.w / 2 + f + k * 1.2f, ky = r.y + r.h * 0.55f;
-  roundRect(out, {cx - k * 1.1f, ky - k * 1.1f, k * 2.2f, k * 3.2f}, k * 0.6f, kKey1Brass, mix(kKey1Brass, kBlack, 0.4f), 1);
-  ellipse(out, {cx - k / 2, ky - k / 2, k, k}, p.woodDark);
-  rect(out, {cx - k * 0.22f, ky, k * 0.44f, k * 1.4f}, p.woodDark);
-  return out;
+  leafOpen(out, v, leafSwung(v, o.x, o.y, o.y + o.h, -o.w * 0.32f), kClosetStyle.body, blend(kClosetStyle.body, kBlack, 0.12f));
 }
 
-rt::Look closetInside(rt::Rect r) {
-  const Palette& p = labPalette();
-  rt::Look out;
-  rect(out, r, p.woodDark);
-  const rt::Rect in = inset(r, std::max(4.0f, r.w * 0.035f));
-  rect(out, in, mix(p.wood, kBlack, 0.45f));
-  verticalFill(out, mix(p.wood, kBlack, 0.7f), mix(p.wood, kBlack, 0.4f));
-  for (float t : {0.42f, 0.75f}) {
-    rect(out, {in.x, in.y + in.h * t, in.w, 10}, p.wood, mix(p.wood, p.woodDark, 0.5f), 1);
-  }
-  // A lab coat on a hanger beside the shelves.
-  const float cx = in.x + in.w * 0.8f;
-  line(out, {in.x + in.w * 0.62f, in.y + 16}, {in.x + in.w - 6, in.y + 16}, p.metal, 4);
-  polygon(out, {{cx - 22, in.y + 24}, {cx + 22, in.y + 24}, {cx + 30, in.y + in.h * 0.4f}, {cx - 30, in.y + in.h * 0.4f}}, 0xF4F6F6,
-          0xAEB7BC, 1.5f);
-  return out;
+// ---- the drawer unit -----------------------------------------------------------------------
+
+// The drawer unit as a view sees it: the pedestal of drawers 1 and 2 and the table of drawer 3,
+// each in its style (the main view's stand shallower, against its wall).
+struct DrawerUnit {
+  rt::Rect pedestal, table;
+  CabinetStyle pedestalStyle = kPedestalStyle, tableStyle = kLockTableStyle;
+  // Drawer d (1 to 3): the piece it is in, and its place in that piece.
+  const rt::Rect& piece(int d) const { return d == 3 ? table : pedestal; }
+  const CabinetStyle& style(int d) const { return d == 3 ? tableStyle : pedestalStyle; }
+  static int row(int d) { return d == 2 ? 1 : 0; }
+};
+constexpr CabinetStyle shallow(CabinetStyle s) {
+  s.depth = 0.12f;
+  return s;
 }
+constexpr DrawerUnit kUnit{kPedestal, kLockTable};
+constexpr DrawerUnit kMainUnit{kMainPedestal, kMainLockTable, shallow(kPedestalStyle), shallow(kLockTableStyle)};
 
-rt::Rect closetRightLeaf(rt::Rect r) { return {r.x + r.w, r.y + 8, kClosetLeaf, r.h - 16}; }
-
-rt::Look closetLeaf(rt::Rect r, bool right) {
-  const Palette& p = labPalette();
-  rt::Look out;
-  const float x0 = right ? r.x + r.w : r.x, x1 = right ? r.x + r.w + kClosetLeaf : r.x - kClosetLeaf;
-  polygon(out, {{x0, r.y}, {x1, r.y + 20}, {x1, r.y + r.h - 20}, {x0, r.y + r.h}}, p.wood, mix(p.wood, p.woodDark, 0.55f), 2);
-  const float g0 = x0 + (x1 - x0) * 0.2f, g1 = x0 + (x1 - x0) * 0.8f;
-  const rt::Rgb panel = mix(p.wood, p.woodDark, 0.22f);
-  polygon(out, {{g0, r.y + 34}, {g1, r.y + 44}, {g1, r.y + r.h * 0.46f}, {g0, r.y + r.h * 0.46f}}, panel);
-  polygon(out, {{g0, r.y + r.h * 0.54f}, {g1, r.y + r.h * 0.54f}, {g1, r.y + r.h - 44}, {g0, r.y + r.h - 34}}, panel);
-  return out;
-}
-
-// The drawer unit. `open` is the open drawer (0: none).
-rt::Rect openFront(rt::Rect shut) { return {shut.x - 6, shut.y + kDrawerDrop, shut.w + 12, shut.h + 4}; }
-
-// Drawer 3's four-wheel lock plate on a front f, and its windows.
-rt::Rect lockPlate(rt::Rect f) { return {f.x + f.w * 0.16f, f.y + f.h * 0.42f, f.w * 0.68f, f.h * 0.3f}; }
+// Drawer 3's four-wheel lock plate on its front f, over the keyhole under its pull, and the
+// plate's windows.
+rt::Rect drawerPlate(rt::Rect f) { return {f.x + f.w * 0.14f, f.y + f.h * 0.54f, f.w * 0.72f, f.h * 0.36f}; }
 rt::Rect lockWindow(rt::Rect plate, int i) {
-  return {plate.x + plate.w * (0.06f + 0.235f * static_cast<float>(i)), plate.y + plate.h * 0.22f, plate.w * 0.17f,
-          plate.h * 0.56f};
+  return {plate.x + plate.w * (0.06f + 0.235f * static_cast<float>(i)), plate.y + plate.h * 0.18f, plate.w * 0.17f,
+          plate.h * 0.64f};
 }
 
-rt::Look drawerFace(rt::Rect f, bool locked) {
-  const Palette& p = labPalette();
-  rt::Look out;
-  rect(out, f, mix(p.wood, kWhite, 0.08f), mix(p.wood, p.woodDark, 0.55f), 2);
-  const float hw = f.w * 0.36f, hh = std::max(6.0f, f.h * 0.1f);
-  const float hy = locked ? f.y + f.h * 0.18f : f.y + f.h * 0.4f;
-  roundRect(out, {f.x + (f.w - hw) / 2, hy, hw, hh}, hh / 2, p.metal, mix(p.metal, kBlack, 0.4f), 1);
-  if (locked) {
-    // The four-wheel lock plate; seen close, its windows, too small to read from here.
-    const rt::Rect plate = lockPlate(f);
-    roundRect(out, plate, 6, 0x8F9AA3, 0x4E5860, 1.5f);
-    if (f.h > 100)
-      for (int i = 0; i < 4; ++i) rect(out, lockWindow(plate, i), 0xF4F6F6, 0x4E5860, 1);
-  }
-  return out;
+void lockPlateOn(rt::Look& out, rt::Rect f, bool windows) {
+  const rt::Rect plate = drawerPlate(f);
+  roundRect(out, plate, 4, kSteelPlate, kSteelEdge, 1.5f);
+  if (windows)
+    for (int i = 0; i < 4; ++i) rect(out, lockWindow(plate, i), kWindowWhite, kSteelEdge, 1);
 }
 
 // The plate's windows once the lock is open, showing the digits that opened it.
 rt::Look openLockWindows(rt::Rect f, std::string_view digits) {
   rt::Look out;
-  const rt::Rect plate = lockPlate(f);
+  const rt::Rect plate = drawerPlate(f);
   for (int i = 0; i < 4; ++i) {
     const rt::Rect w = lockWindow(plate, i);
-    rect(out, w, 0xF4F6F6, 0x4E5860, 1);
+    rect(out, w, kWindowWhite, kSteelEdge, 1);
     text(out, w, digits.substr(static_cast<std::size_t>(i), 1), w.h * 0.8f, kInk, rt::Align::Centre, true);
   }
   return out;
 }
 
-rt::Look drawerUnitBody(rt::Rect u) {
-  const Palette& p = labPalette();
-  rt::Look out;
-  const float s = u.w / kUnit.w;
-  for (float lx : {u.x + 10 * s, u.x + u.w - 24 * s}) rect(out, {lx, u.y + u.h - 4, 14 * s, 22 * s}, p.woodDark);
-  rect(out, {u.x, u.y + 14 * s, u.w, u.h - 14 * s}, p.wood, mix(p.wood, p.woodDark, 0.55f), 2);
-  roundRect(out, {u.x - 6 * s, u.y, u.w + 12 * s, 16 * s}, 3, mix(p.wood, p.woodDark, 0.3f), mix(p.wood, p.woodDark, 0.55f), 2);
-  return out;
+// The front of drawer d, shut or pulled out, as its piece draws it; drawer 3's with its lock.
+rt::Rect drawerFront(const View& v, const DrawerUnit& u, int d, bool out) {
+  return out ? cabinetDrawerOut(v, u.piece(d), u.style(d), u.row(d)) : cabinetDrawer(u.piece(d), u.style(d), u.row(d));
+}
+rt::Look drawerLook(const View& v, const DrawerUnit& u, int d, bool out, bool windows) {
+  rt::Look look = drawerFace(v, u.piece(d), u.style(d), u.row(d), out);
+  if (d == 3) lockPlateOn(look, drawerFront(v, u, d, out), windows);
+  return look;
 }
 
-rt::Look drawerHollow(rt::Rect shut) {
-  const Palette& p = labPalette();
-  rt::Look out;
-  const rt::Rect front = openFront(shut);
-  rect(out, shut, mix(p.woodDark, kBlack, 0.45f));
-  polygon(out, {{shut.x, shut.y + 6}, {shut.x + shut.w, shut.y + 6}, {front.x + front.w, front.y}, {front.x, front.y}}, p.woodDark);
-  polygon(out, {{shut.x + 8, shut.y + 14}, {shut.x + shut.w - 8, shut.y + 14}, {front.x + front.w - 10, front.y}, {front.x + 10, front.y}},
-          mix(p.wood, p.paper, 0.45f));
-  verticalFill(out, mix(p.wood, kBlack, 0.35f), mix(p.wood, p.paper, 0.5f));  // deep in the unit, in shade
-  return out;
+// The pedestal and the lock table, drawer `open` (1 to 3; 0: none) pulled out over what is below it.
+void drawerUnit(rt::Look& out, const View& v, const DrawerUnit& u, int open) {
+  for (int d : {2, 3}) footShadow(out, v, {u.piece(d), u.style(d).depth}, 0.4f);
+  for (int d : {2, 3}) add(out, cabinet(v, u.piece(d), u.style(d)));
+  if (open) add(out, cabinetDrawerPulled(v, u.piece(open), u.style(open), u.row(open)));
 }
 
-// Scaled copies of the close-up's drawers, for the main view.
-rt::Rect scaled(rt::Rect r, rt::Rect from, rt::Rect to) {
-  const float sx = to.w / from.w, sy = to.h / from.h;
-  return {to.x + (r.x - from.x) * sx, to.y + (r.y - from.y) * sy, r.w * sx, r.h * sy};
-}
+// ---- the skeleton and its bone -------------------------------------------------------------
 
-rt::Look drawerUnitSmall(rt::Rect u) {
-  rt::Look out = drawerUnitBody(u);
-  add(out, drawerFace(scaled(kDrawer1, kUnit, u), false));
-  add(out, drawerFace(scaled(kDrawer2, kUnit, u), false));
-  add(out, drawerFace(scaled(kDrawer3, kUnit, u), true));
-  return out;
-}
-
-// A cartoon bone: a shaft with two knobs at each end. Open, its upper half is lifted off and
-// the hollow inside shows.
-rt::Look boneShape(rt::Rect r) {
-  rt::Look out;
+// A cartoon bone: a shaft with two knobs at each end.
+void boneShape(rt::Look& out, rt::Rect r) {
   const float k = r.h * 0.56f;
   rect(out, {r.x + k * 0.5f, r.y + r.h * 0.22f, r.w - k, r.h * 0.56f}, kBoneColour, kBoneEdge, 2);
   for (float x : {r.x, r.x + r.w - k})
     for (float y : {r.y, r.y + r.h - k}) ellipse(out, {x, y, k, k}, kBoneColour, kBoneEdge, 2);
   rect(out, {r.x + k * 0.5f, r.y + r.h * 0.22f + 2, r.w - k, r.h * 0.56f - 4}, kBoneColour);
-  return out;
 }
 
 rt::Look boneClosed(rt::Rect r) {
-  rt::Look out = boneShape(r);
+  rt::Look out;
+  boneShape(out, r);
   const float mid = r.y + r.h / 2;
   line(out, {r.x + r.h * 0.5f, mid}, {r.x + r.w - r.h * 0.5f, mid}, kBoneEdge, 2);
   // Two pins hold the halves together: the pliers pull them.
-  for (float t : {0.35f, 0.65f}) ellipse(out, {r.x + r.w * t - 6, mid - 6, 12, 12}, 0x8F9AA3, 0x4E5860, 1.5f);
+  for (float t : {0.35f, 0.65f}) ellipse(out, {r.x + r.w * t - 6, mid - 6, 12, 12}, kSteelPlate, kSteelEdge, 1.5f);
   return out;
 }
 
+// Open: the upper half lifted off above the lower half and its hollow, held up by the hand's
+// fingers at the near end.
 rt::Look boneOpen(rt::Rect r) {
   rt::Look out;
-  // The lifted half above, then the lower half with its hollow.
   const rt::Rect top{r.x, r.y - kBoneLift, r.w, r.h * 0.5f};
   const float k = r.h * 0.56f;
   rect(out, {top.x + k * 0.5f, top.y + r.h * 0.22f, top.w - k, r.h * 0.28f}, kBoneColour, kBoneEdge, 2);
   for (float x : {top.x, top.x + top.w - k}) ellipse(out, {x, top.y, k, k * 0.8f}, kBoneColour, kBoneEdge, 2);
+  // The two pins, pulled, hang on their hinge strap between the halves.
+  line(out, {r.x + r.w * 0.5f, top.y + r.h * 0.5f}, {r.x + r.w * 0.5f, r.y + r.h * 0.3f}, kSteelEdge, 3);
   const rt::Rect low{r.x, r.y + r.h * 0.3f, r.w, r.h * 0.7f};
   rect(out, {low.x + k * 0.5f, low.y + 4, low.w - k, low.h * 0.55f}, kBoneColour, kBoneEdge, 2);
   for (float x : {low.x, low.x + low.w - k}) ellipse(out, {x, low.y + low.h - k, k, k}, kBoneColour, kBoneEdge, 2);
@@ -499,46 +461,43 @@ rt::Look boneOpen(rt::Rect r) {
 }
 
 // The skeleton on its stand, one hand held out to the right; the bone it holds is drawn apart.
-rt::Look skeleton(rt::Rect r, bool holdsOut) {
+// The skeleton's bones as strokes in its own units (400 tall, x from its middle): the legs, the
+// spine, the collar bone and the left arm, then the right arm held out or hanging.
+struct Stroke {
+  std::int16_t x0, y0, x1, y1;
+  std::uint8_t width;
+};
+constexpr Stroke kBones[] = {{-20, 258, -28, 385, 9}, {20, 258, 28, 385, 9},   {0, 100, 0, 240, 8},
+                             {-46, 108, 46, 108, 8},  {-46, 112, -62, 180, 8}, {-62, 180, -60, 250, 7}};
+constexpr Stroke kArmOut[] = {{46, 112, 120, 176, 8}, {120, 176, 236, 198, 7}};
+constexpr Stroke kArmDown[] = {{46, 112, 62, 180, 8}, {62, 180, 60, 250, 7}};
+
+rt::Look skeleton(const View& v, rt::Rect r, bool holdsOut) {
   rt::Look out;
   const float s = r.h / 400.0f;
   const float cx = r.x + r.w * (holdsOut ? 0.2f : 0.5f);
   const auto P = [&](float dx, float dy) { return rt::Point{cx + dx * s, r.y + dy * s}; };
-  // Stand.
-  line(out, P(0, 330), P(0, 392), 0x4E5860, 6 * s);
-  rect(out, {cx - 60 * s, r.y + 390 * s, 120 * s, 10 * s}, 0x4E5860);
-  // Legs and pelvis.
-  boneLine(out, P(-20, 258), P(-28, 385), 9 * s);
-  boneLine(out, P(20, 258), P(28, 385), 9 * s);
+  const auto bones = [&](std::span<const Stroke> strokes) {
+    for (const Stroke& b : strokes) boneLine(out, P(b.x0, b.y0), P(b.x1, b.y1), b.width * s);
+  };
+  footShadow(out, v, {{cx - 60 * s, r.y + 390 * s, 120 * s, 10 * s}, 0.06f}, 0.45f);
+  // Stand: a pole on a round foot; the pelvis over the legs, the ribs round the spine.
+  line(out, P(0, 330), P(0, 392), kSteelEdge, 6 * s);
+  ellipse(out, {cx - 60 * s, r.y + 384 * s, 120 * s, 16 * s}, kSteelEdge, blend(kSteelEdge, kBlack, 0.4f), 1);
+  bones(kBones);
   ellipse(out, {cx - 42 * s, r.y + 236 * s, 84 * s, 40 * s}, kBoneColour, kBoneEdge, 2);
-  // Spine and ribs.
-  boneLine(out, P(0, 100), P(0, 240), 8 * s);
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 8; ++i) {
     rt::Prim rib;
     rib.kind = rt::PrimKind::Ellipse;
-    const float w = (92 - 10 * static_cast<float>(i)) * s, h = 34 * s;
-    rib.box = {cx - w / 2, r.y + (116 + 24 * static_cast<float>(i)) * s, w, h};
+    const float w = (92 - 10 * static_cast<float>(i / 2)) * s;
+    rib.box = {cx - w / 2, r.y + (116 + 24 * static_cast<float>(i / 2)) * s, w, 34 * s};
     rib.filled = false;
-    rib.stroke = kBoneEdge;
-    rib.strokeWidth = 6 * s;
-    out.push(rib);
-    rib.stroke = kBoneColour;
-    rib.strokeWidth = 4 * s;
+    rib.stroke = i % 2 ? kBoneColour : kBoneEdge;
+    rib.strokeWidth = (i % 2 ? 4 : 6) * s;
     out.push(rib);
   }
-  // Arms: the left hangs, the right reaches out (or hangs too, in the main view).
-  boneLine(out, P(-46, 112), P(-62, 180), 8 * s);
-  boneLine(out, P(-62, 180), P(-60, 250), 7 * s);
-  if (holdsOut) {
-    // The hand reaches the bone's near end, at its middle.
-    boneLine(out, P(46, 112), P(120, 176), 8 * s);
-    boneLine(out, P(120, 176), P(236, 198), 7 * s);
-  } else {
-    boneLine(out, P(46, 112), P(62, 180), 8 * s);
-    boneLine(out, P(62, 180), P(60, 250), 7 * s);
-    add(out, boneShape({cx + 36 * s, r.y + 248 * s, 60 * s, 22 * s}));  // the bone it holds
-  }
-  line(out, P(-46, 108), P(46, 108), kBoneColour, 8 * s);
+  bones(holdsOut ? std::span<const Stroke>(kArmOut) : std::span<const Stroke>(kArmDown));
+  if (!holdsOut) boneShape(out, {cx + 36 * s, r.y + 248 * s, 60 * s, 22 * s});  // the bone it holds
   // Skull: cranium, jaw, the eyes and the nose.
   ellipse(out, {cx - 36 * s, r.y, 72 * s, 76 * s}, kBoneColour, kBoneEdge, 2);
   roundRect(out, {cx - 22 * s, r.y + 62 * s, 44 * s, 30 * s}, 8 * s, kBoneColour, kBoneEdge, 2);
@@ -548,294 +507,223 @@ rt::Look skeleton(rt::Rect r, bool holdsOut) {
   return out;
 }
 
-// The leaf of the closed door, with the steel keyhole key 2 opens.
-rt::Look closedLeaf(rt::Rect r) {
-  const Palette& p = labPalette();
-  rt::Look out = doorLeafLook(r, p);
-  const rt::Rect leaf = doorLeaf(r);
-  const float k = std::max(4.0f, leaf.w * 0.09f);
-  add(out, keyhole({leaf.x + leaf.w - leaf.w * 0.07f - k * 0.25f, leaf.y + leaf.h * 0.52f + k * 2.2f}, k * 1.1f, kKey2Steel,
-                   p.woodDark));
-  // A lab door: a wired-glass pane over the panels, the corridor's light behind it.
-  const rt::Rect g{leaf.x + leaf.w * 0.3f, leaf.y + leaf.h * 0.08f, leaf.w * 0.4f, leaf.h * 0.34f};
-  rect(out, g, 0xE4F1F4, 0x5E6A72, 2);
-  verticalFill(out, 0xFBFDFD, 0xB5CDD4);
-  return out;
-}
+// ---- the door ------------------------------------------------------------------------------
 
-// The door's frame is painted steel.
-constexpr rt::Rgb kDoorFrame = 0x6F7C84;
-
-rt::Look closedDoor(rt::Rect r) {
-  Palette p = labPalette();
-  p.woodDark = kDoorFrame;
-  rt::Look out = door(r, p);
-  add(out, closedLeaf(r));
-  return out;
-}
-
-// A sign over the doorway saying what this room is.
-rt::Look labSign(rt::Rect r) {
-  rt::Look out;
-  roundRect(out, r, 6, labPalette().accent, mix(labPalette().accent, kBlack, 0.4f), 1.5f);
+// A sign on the wall saying what this room is.
+void labSign(rt::Look& out, rt::Rect r, const Light& light) {
+  wallShadow(out, r, light);
+  roundRect(out, r, 6, kP.accent, blend(kP.accent, kBlack, 0.4f), 1.5f);
   text(out, inset(r, 3), "LAB", std::min(24.0f, r.h - 6), kWhite, rt::Align::Centre, true);
-  return out;
 }
 
 // ---- screens -------------------------------------------------------------------------------
 
+// Content the art cannot draw: the lock's wheels and its start not four digits, a pad button
+// off the pad or given twice (one tube per button could not carry two turns).
 void checkContent(const Room7bContent& c) {
-  auto digits = [](std::string_view s) {
-    return s.size() == 4 && std::all_of(s.begin(), s.end(), [](char d) { return d >= '0' && d <= '9'; });
-  };
-  if (!digits(c.lockCombination))
-    throw std::invalid_argument("room 7b's lock takes four digits, not \"" + std::string(c.lockCombination) + "\"");
-  if (!digits(c.lockStart))
-    throw std::invalid_argument("room 7b's lock shows four digits, not \"" + std::string(c.lockStart) + "\"");
+  bool ok = c.lockCombination.size() == 4 && c.lockStart.size() == 4;
+  for (std::size_t i = 0; ok && i < 4; ++i)
+    ok = c.lockCombination[i] >= '0' && c.lockCombination[i] <= '9' && c.lockStart[i] >= '0' && c.lockStart[i] <= '9';
   for (std::size_t i = 0; i < c.padOrder.size(); ++i) {
-    const int b = c.padOrder[i];
-    if (b < 1 || b > 9) throw std::invalid_argument("room 7b's pad has buttons 1 to 9, not " + std::to_string(b));
-    // One tube per button: a button pressed twice could not be tagged with both turns.
-    for (std::size_t j = 0; j < i; ++j)
-      if (c.padOrder[j] == b) throw std::invalid_argument("room 7b's pad button " + std::to_string(b) + " is given twice");
+    ok = ok && c.padOrder[i] >= 1 && c.padOrder[i] <= 9;
+    for (std::size_t j = 0; j < i; ++j) ok = ok && c.padOrder[j] != c.padOrder[i];
   }
+  if (!ok) throw std::invalid_argument("room 7b's lock or pad cannot be drawn from its content");
 }
 
-rt::NodeDef backHotspot(std::string_view name = "back_btn25") { return rt::hotspot(name, kBackButton, backButton(kBackButton)); }
-
-rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look background) {
-  rt::ScreenDef& s = stage.screen(n);
-  s.caption = caption;
-  s.background = std::move(background);
-  s.things.clear();
-  return s;
-}
-
-// The pin board as the main view shows it: only what stays pinned for good shows from afar.
-rt::Look boardFromAfar(rt::Rect r) {
-  rt::Look out = pinBoard(r);
-  const rt::Rect sheet{r.x + r.w * 0.08f, r.y + r.h * 0.12f, r.w * 0.4f, r.h * 0.3f};
-  rect(out, sheet, 0xF4F6F6, 0x9AA5A8, 1);
-  for (int i = 0; i < 6; ++i)
-    rect(out, {sheet.x + 3 + static_cast<float>(i) * sheet.w / 6.2f, sheet.y + sheet.h * 0.25f, sheet.w / 8, sheet.h * 0.5f},
-         i % 2 ? 0xBFDDE8 : 0xF3D9A4);
-  for (int i = 0; i < 3; ++i) {
-    const rt::Rect note{r.x + r.w * (0.56f + 0.12f * static_cast<float>(i)), r.y + r.h * (0.2f + 0.1f * static_cast<float>(i % 2)),
-                        r.w * 0.1f, r.h * 0.3f};
-    rect(out, note, i == 1 ? 0xF7E58C : 0xF4F6F6, 0x9AA5A8, 1);
-  }
-  return out;
+rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background) {
+  return beginScreen(stage, n, caption, std::move(background), "back_btn25");
 }
 
 void mainView(rt::Stage& stage) {
-  rt::Look bg = labWalls(kMainFloorY);
-  ceilingLamp(bg, 400, 240);
-  for (const rt::Rect& r : {kMainDoor, kMainCloset, kMainDrawers, kMainSkeleton})
-    contactShadowAt(bg, r.x - 8, r.y + r.h - 10, r.w + 16, 20, 0.45f);
-  add(bg, labSign({kMainDoor.x + 28, kMainDoor.y - 34, 60, 28}));
-  rt::ScreenDef& s = begin(stage, 210, "Lab", std::move(bg));
-  s.things = {
-      rt::hotspot("tubeboard_7b", kMainCabinet, cabinetClosed(kMainCabinet)),
-      rt::hotspot("board_7b", kMainBoard, boardFromAfar(kMainBoard)),
-      rt::hotspot("tubes_7b", kMainBench, bench(kMainBench, false)),
-      rt::hotspot("closet_7b", kMainCloset, closetShut(kMainCloset)),
-      rt::hotspot("drwrs_7b", kMainDrawers, drawerUnitSmall(kMainDrawers)),
-      rt::hotspot("skeleton_7b", kMainSkeleton, skeleton(kMainSkeleton, false)),
-      rt::hotspot("door_7b", kMainDoor, closedDoor(kMainDoor)),
-      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
-  };
-  lightScreen(s, 400, 0);
+  const View& v = kMain;
+  rt::Look bg = roomShell(kRoom, v);
+  for (const rt::Rect& w : kMainWindows) {
+    wallShadow(bg, w, v.light);
+    add(bg, window(w, kP));
+  }
+  glowAt(bg, 520, v.horizon - 10, 240, 90, kDaylight, 0.4f);  // the windows' light on the floor
+  poster(bg, kMainPoster, v.light);
+  labSign(bg, kMainSign, v.light);
+  for (const Block& b : {Block{kMainDoor, 0.02f}, Block{kMainCloset, kClosetStyle.depth}, Block{kMainBench, kMainBenchStyle.depth}})
+    footShadow(bg, v, b, 0.35f);
+  plantStanding(bg, v, {20, 306, 76, 120}, kPlantStyle);
+  rt::ScreenDef& s = beginMainView(stage, 210, "Lab", std::move(bg));
+  place(s, "tubeboard_7b", kMainCabinet, tubeCabinet(v, kMainCabinet));
+  rt::Look board;
+  pinBoard(board, kMainBoard, v.light);
+  place(s, "board_7b", kMainBoard, std::move(board));
+  place(s, "door_7b", kMainDoor, door(v, kMainDoor, kDoorStyle));
+  place(s, "closet_7b", kMainCloset, closetShut(v, kMainCloset));
+  rt::Look drawers;
+  drawerUnit(drawers, v, kMainUnit, 0);
+  lockPlateOn(drawers, drawerFront(v, kMainUnit, 3, false), false);
+  place(s, "drwrs_7b", kMainDrawers, std::move(drawers));
+  place(s, "tubes_7b", kMainBenchSpot, bench(v, kMainBench, kMainBenchStyle));
+  place(s, "skeleton_7b", kMainSkeleton, skeleton(v, kMainSkeleton, false));
 }
 
 void cabinetView(rt::Stage& stage, int n, bool open, const Room7bContent& c) {
-  rt::Look bg = labWalls(440, 560);
-  add(bg, pinBoard({660, 56, 300, 220}));  // beside it
+  const View& v = kWallView;
+  rt::Look bg = roomShell(kRoom, v);
+  // The closet's side at the left, the pin board's corner low at the right.
+  add(bg, closetShut(v, {-330, 20, 300, 470}));
+  pinBoard(bg, {600, 330, 300, 220}, v.light);
   rt::ScreenDef& s = begin(stage, n, open ? "Tube cabinet (open)" : "Tube cabinet", std::move(bg));
-  s.things.push_back(backHotspot());
   if (!open) {
-    place(s, "opentubeboard_7b", kCabinet, cabinetClosed(kCabinet));
-  } else {
-    add(s.background, cabinetOpen(kCabinet, c));
-    add(s.background, cabinetLeaf(kCabinet, false));
-    place(s, "closetubeboard_7b", cabinetRightLeaf(kCabinet), cabinetLeaf(kCabinet, true));
+    place(s, "opentubeboard_7b", kCabinet, tubeCabinet(v, kCabinet));
+    return;
   }
-  lightScreen(s, 560, -40);
+  wallShadow(s.background, kCabinet, v.light, 0.4f);
+  block(s.background, v, {kCabinet, 0.05f}, kP.woodDark);
+  cabinetInside(s.background, kCabinet, c);
+  const float leaf = kCabinet.w * 0.24f;
+  const rt::Rgb pane = blend(kGlass, kP.woodDark, 0.2f);
+  leafOpen(s.background, v, leafSwung(v, kCabinet.x, kCabinet.y + 6, kCabinet.y + kCabinet.h - 6, -leaf), kP.wood, pane);
+  const Quad right = leafSwung(v, kCabinet.x + kCabinet.w, kCabinet.y + 6, kCabinet.y + kCabinet.h - 6, leaf);
+  rt::Look look;
+  leafOpen(look, v, right, kP.wood, pane);
+  place(s, "closetubeboard_7b", bounds(right), std::move(look));
 }
 
 void boardView(rt::Stage& stage, int n, std::string_view caption, bool keyThere, bool noteThere) {
-  rt::Look bg = labWalls(440, 450);
-  add(bg, cabinetClosed({-150, 70, 230, 230}));  // beside the tube cabinet
-  add(bg, pinBoard(kBoard));
-  // A timetable and a periodic-table poster, pinned for good.
-  rect(bg, {160, 72, 180, 80}, 0xF4F6F6, 0x9AA5A8, 1.5f);
-  for (int i = 0; i < 6; ++i)
-    for (int j = 0; j < 3; ++j)
-      rect(bg, {168 + static_cast<float>(i) * 28, 82 + static_cast<float>(j) * 22, 22, 16}, i % 2 ? 0xBFDDE8 : 0xF3D9A4);
-  add(bg, pin({250, 76}, 10));
+  const View& v = kWallView;
+  rt::Look bg = roomShell(kRoom, v);
+  pinBoard(bg, kBoard, v.light);
   const rt::Rect sq = keySquare(kBoardKey);
-  ellipse(bg, {sq.x + sq.w * 0.25f - 5, kBoardKey.y - 26, 10, 10}, 0x7C858C);  // the key's hook stays when the key goes
+  ellipse(bg, {sq.x + sq.w * 0.25f - 5, kBoardKey.y - 28, 10, 10}, 0x7C858C);  // the key's hook stays when the key goes
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
   if (keyThere) place(s, n == 213 ? "getkey1_7b1" : "getkey1_7b2", kBoardKey, hookedKey(kBoardKey));
-  if (noteThere)
-    place(s, n == 213 ? "gethint1_7b1" : "gethint1_7b2", kBoardNote, notePinned(kBoardNote, true));
-  lightScreen(s, 450, -40);
+  if (noteThere) place(s, n == 213 ? "gethint1_7b1" : "gethint1_7b2", kBoardNote, tornHalf(kBoardNote, true));
 }
 
 void benchView(rt::Stage& stage) {
-  rt::Look bg = labWalls(300, 560);
-  ceilingLamp(bg, 560, 200);
-  add(bg, cabinetClosed({150, -150, 300, 230}));  // hung over it
-  add(bg, bench({60, 80, 600, 380}, true));
-  rt::ScreenDef& s = begin(stage, 217, "Test tubes", std::move(bg));
-  s.things = {backHotspot()};
-  lightScreen(s, 560, 0);
+  const View& v = kBenchView;
+  rt::Look bg = roomShell(kRoom, v);
+  for (float x : {120.0f, 460.0f}) {
+    const rt::Rect w{x, -60, 160, 220};
+    wallShadow(bg, w, v.light);
+    add(bg, window(w, kP));
+  }
+  footShadow(bg, v, {kBench, kBenchStyle.depth}, 0.45f);
+  add(bg, bench(v, kBench, kBenchStyle));
+  begin(stage, 217, "Test tubes", std::move(bg));
 }
 
 void closetView(rt::Stage& stage, int n, std::string_view caption, bool open, bool pliersThere, bool noteThere) {
-  rt::Look bg = labWalls(420, 250);
-  add(bg, closedDoor({660, 36, 250, 390}));  // beside it
-  contactShadowAt(bg, kCloset.x - 16, kCloset.y + kCloset.h - 12, kCloset.w + 32, 26, 0.45f);
+  const View& v = kClosetView;
+  rt::Look bg = roomShell(kRoom, v);
+  // The door at its left, the tube cabinet up at its right.
+  add(bg, door(v, {-200, 10, 250, 390}, kDoorStyle));
+  add(bg, tubeCabinet(v, {600, 30, 300, 240}));
+  footShadow(bg, v, {kCloset, kClosetStyle.depth}, 0.5f);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
   if (!open) {
-    place(s, "opencloset_7b", kCloset, closetShut(kCloset));
-    lightScreen(s, 250, -40);
+    place(s, "opencloset_7b", kCloset, closetShut(v, kCloset));
     return;
   }
-  add(s.background, closetInside(kCloset));
-  add(s.background, closetLeaf(kCloset, false));
-  place(s, "closecloset_7b", closetRightLeaf(kCloset), closetLeaf(kCloset, true));
-  if (pliersThere)
-    place(s, n == 219 ? "getpliers_7b1" : "getpliers_7b2", kClosetPliers,
-          item(iconSquare(kClosetPliers, 0.1f, 0.2f, 0.82f, 0.6f), "Pliers7b"));
-  if (noteThere)
-    place(s, n == 219 ? "gethint2_7b1" : "gethint2_7b2", kClosetNote, notePinned(kClosetNote, false));
-  lightScreen(s, 250, -40);
+  add(s.background, cabinet(v, kCloset, kClosetStyle));
+  closetInside(s.background, v, kCloset);
+  const Quad right = closetRightLeaf(v, kCloset);
+  rt::Look leaf;
+  leafOpen(leaf, v, right, kClosetStyle.body, blend(kClosetStyle.body, kBlack, 0.12f));
+  place(s, "closecloset_7b", bounds(right), std::move(leaf));
+  const rt::Rect o = closetOpening(kCloset);
+  if (pliersThere) {
+    // Lying on the lower shelf.
+    const float y = closetShelf(kCloset, 1);
+    const rt::Point at = behind(v, rt::Point{o.x + o.w * 0.5f, y}, kShelfDepth * 0.5f);
+    const rt::Rect spot{at.x - 80, at.y - 26, 160, 44};
+    place(s, n == 219 ? "getpliers_7b1" : "getpliers_7b2", spot, itemLying(spot, "Pliers7b", 150, 0.34f));
+  }
+  if (noteThere) {
+    // Pinned to the back above the upper shelf.
+    const rt::Rect note{o.x + 22, o.y + 12, 96, 106};
+    place(s, n == 219 ? "gethint2_7b1" : "gethint2_7b2", note, tornHalf(note, false));
+  }
 }
 
 // The drawer unit with drawer `open` pulled out (0: all shut) and what lies in it.
 void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bool itemThere, const Room7bContent& c) {
-  rt::Look bg = labWalls(300);
-  add(bg, pinBoard({190, -150, 420, 230}));  // under the pin board
-  contactShadowAt(bg, kUnit.x - 16, kUnit.y + kUnit.h + 4, kUnit.w + 32, 28, 0.45f);
-  add(bg, drawerUnitBody(kUnit));
+  const View& v = kDrawerView;
+  rt::Look bg = roomShell(kRoom, v);
+  pinBoard(bg, {190, -200, 420, 230}, v.light);  // above it
+  drawerUnit(bg, v, kUnit, open);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
-  const rt::Rect shut[] = {kDrawer1, kDrawer2, kDrawer3};
-  const char* openName[] = {"opendrwr1_7b", "opendrwr2_7b", "opendrwr3_7b"};
+  static constexpr std::array<std::string_view, 3> kOpen{"opendrwr1_7b", "opendrwr2_7b", "opendrwr3_7b"};
   for (int d = 1; d <= 3; ++d) {
-    if (d == open) continue;
-    if (open == 1 && d == 2) continue;  // behind drawer 1's front
-    place(s, openName[d - 1], shut[d - 1], drawerFace(shut[d - 1], d == 3));
-    if (d == 3) {
-      // Once the lock is open the room shows the digits that opened it over the plate.
-      place(s, "lockopen_7b", lockPlate(kDrawer3), openLockWindows(kDrawer3, c.lockCombination), true).visible = false;
+    if (d == open || (open == 1 && d == 2)) continue;  // drawer 2 is behind drawer 1's front
+    place(s, kOpen[static_cast<std::size_t>(d - 1)], drawerFront(v, kUnit, d, false),
+          drawerLook(v, kUnit, d, false, true));
+    // Once the lock is open the room shows the digits that opened it over the plate.
+    if (d == 3)
+      place(s, "lockopen_7b", drawerPlate(drawerFront(v, kUnit, 3, false)),
+            openLockWindows(drawerFront(v, kUnit, 3, false), c.lockCombination), true)
+          .visible = false;
+  }
+  if (open == 0) return;
+  const Quad floor = cabinetDrawerFloor(v, kUnit.piece(open), kUnit.style(open), kUnit.row(open));
+  if (itemThere) {
+    const rt::Point at = onQuad(floor, 0.5f, 0.45f);
+    if (open == 1) {
+      const rt::Rect spot{at.x - 50, at.y - 22, 100, 44};
+      place(s, "getsd_7b", spot, itemLying(spot, "Sd7b", 96, 0.5f));
+    } else {
+      const rt::Rect spot{at.x - 70, at.y - 30, 140, 60};
+      place(s, "getipad_7b", spot, itemLying(spot, "Ipad7b2", 130, 0.4f));
     }
   }
-  if (open != 0) {
-    const rt::Rect from = shut[open - 1];
-    add(s.background, drawerHollow(from));
-    if (itemThere && open == 1)
-      place(s, "getsd_7b", kCardInDrawer, item(iconSquare(kCardInDrawer, 0.1f, 0.25f, 0.8f, 0.5f), "Sd7b"));
-    if (itemThere && open == 3)
-      place(s, "getipad_7b", kTabletInDrawer,
-            item(iconSquare(kTabletInDrawer, 0.18f, 0.08f, 0.64f, 0.84f), "Ipad7b2"));
-    rt::Look front = drawerFace(openFront(from), open == 3);
-    if (open == 3) add(front, openLockWindows(openFront(from), c.lockCombination));  // open only once solved
-    place(s, "closedrwr_7b", openFront(from), std::move(front));
-  }
-  lightScreen(s, 400, -60);
+  const rt::Rect front = drawerFront(v, kUnit, open, true);
+  rt::Look look = drawerLook(v, kUnit, open, true, false);
+  if (open == 3) add(look, openLockWindows(front, c.lockCombination));  // open only once solved
+  place(s, "closedrwr_7b", front, std::move(look));
 }
 
 rt::Rect wheelRect(int k) {
   return {kWheelsLeft + static_cast<float>(k - 1) * (kWheelW + kWheelGap), kWheelTop, kWheelW, kWheelH};
 }
-rt::Rect digitRect(int k) {
-  const rt::Rect w = wheelRect(k);
-  return {w.x + 8, w.y + w.h * 0.34f, w.w - 16, w.h * 0.34f};
-}
 
 void lockView(rt::Stage& stage, const Room7bContent& c) {
-  const Palette& p = labPalette();
-  // Drawer 3's veneered front up close, lit from the ceiling, under the unit's rail.
+  // Drawer 3's veneered front up close, its four-wheel plate screwed on.
   rt::Look bg;
-  rect(bg, rt::kBledStage, mix(p.wood, kWhite, 0.08f));
-  verticalFill(bg, mix(p.wood, kWhite, 0.22f), mix(p.wood, p.woodDark, 0.25f));
-  grain(bg, rt::kBledStage, p.woodDark, false);
-  rect(bg, {-160, 0, 1120, 30}, mix(p.wood, p.woodDark, 0.4f));
-  const rt::Rect plate{kWheelsLeft - 40, kWheelTop - 70, 4 * kWheelW + 3 * kWheelGap + 80, kWheelH + 110};
-  roundRect(bg, plate, 18, 0x8F9AA3, 0x4E5860, 3);
-  verticalFill(bg, 0xB4BDC4, 0x78838C);
-  text(bg, {plate.x, plate.y + 14, plate.w, 36}, "Drawer 3", 26, 0x263238, rt::Align::Centre, true);
-  for (int k = 1; k <= 4; ++k) roundRect(bg, wheelRect(k), 10, 0x5E6870);
-  rt::ScreenDef& s = begin(stage, 229, "Drawer 3 lock", std::move(bg));
-  s.things.push_back(backHotspot("back_btn26"));
-  const rt::TextStyle digitStyle{.fontSize = 48, .ink = 0x1E2A30, .align = rt::Align::Centre, .bold = true};
-  for (int k = 1; k <= 4; ++k) {
-    rt::Look window;
-    roundRect(window, digitRect(k), 6, 0xF4F6F6, 0x263238, 2);
-    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_7b"), digitRect(k),
-                                       std::string(1, c.lockStart[static_cast<std::size_t>(k - 1)]), digitStyle, window));
-  }
-  // The wheels lie over their windows: an arrow above each, ridges below; the digit shows
-  // between them.
-  for (int k = 1; k <= 4; ++k) {
-    const rt::Rect w = wheelRect(k);
-    rt::Look look;
-    const float cx = w.x + w.w / 2;
-    polygon(look, {{cx, w.y + 12}, {cx + 22, w.y + 40}, {cx - 22, w.y + 40}}, 0xF4F6F6);
-    for (int i = 0; i < 4; ++i) {
-      const float y = w.y + w.h * 0.76f + static_cast<float>(i) * 9;
-      line(look, {w.x + 14, y}, {w.x + w.w - 14, y}, 0x9AA5A8, 3);
-    }
-    place(s, numbered("lockbtn", k, "_7b"), w, std::move(look));
-  }
+  constexpr rt::Rgb veneer = kLockTableStyle.body;
+  rect(bg, rt::kBledStage, veneer);
+  verticalFill(bg, blend(veneer, kWhite, 0.16f), blend(veneer, kBlack, 0.2f));
+  for (float y = 60; y < 470; y += 130) wavyGrain(bg, kBledLeft, y, kBledRight - kBledLeft, 40, veneer, 0.12f, 0.4f);
+  lockPlate(bg, {kWheelsLeft - 40, kWheelTop - 70, 4 * kWheelW + 3 * kWheelGap + 80, kWheelH + 110}, kSteelPlate, "Drawer 3", kInk);
+  rt::ScreenDef& s = beginScreen(stage, 229, "Drawer 3 lock", std::move(bg), "back_btn26");
+  placeWheels(s, wheelRect(1), kWheelW + kWheelGap, "lockbtn", "locktxt", "_7b", c.lockStart,
+              {.fontSize = 48, .ink = 0x1E2A30, .align = rt::Align::Centre, .bold = true});
 }
 
 void skeletonView(rt::Stage& stage, int n, std::string_view caption, int boneState) {
-  rt::Look bg = labWalls(400, 700);
-  add(bg, cabinetClosed({560, -170, 230, 230}));  // by the tube cabinet
-  contactShadowAt(bg, 130, 392, 260, 30, 0.45f);
-  add(bg, skeleton({110, 20, 300, 400}, true));
+  const View& v = kSkeletonView;
+  rt::Look bg = roomShell(kRoom, v);
+  add(bg, tubeCabinet(v, {-60, -150, 300, 220}));  // the tube cabinet above it
+  pinBoard(bg, {660, 120, 300, 200}, v.light);     // the pin board at its right
+  add(bg, skeleton(v, kSkeleton, true));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
-  const rt::Rect openArea{kBone.x, kBone.y - kBoneLift, kBone.w, kBone.h + kBoneLift};
   if (boneState == 0) {
     place(s, "bone_7b", kBone, boneClosed(kBone));
   } else if (boneState == 1) {
     add(s.background, boneOpen(kBone));
     place(s, "getkey2_7b", kBoneKey, item(keySquare(kBoneKey), "Key27b"));
   } else {
-    place(s, "bone2_7b", openArea, boneOpen(kBone));
+    place(s, "bone2_7b", {kBone.x, kBone.y - kBoneLift, kBone.w, kBone.h + kBoneLift}, boneOpen(kBone));
   }
-  lightScreen(s, 700, -40);
 }
 
-// The door, lit from the lamp up to its left, with the closet beside it; open, the school's
-// corridor beyond and a green sign over the way on.
+// The door with the closet beside it; open, the school's corridor beyond and a green sign over
+// the way on.
 void doorView(rt::Stage& stage, int n) {
-  Palette p = labPalette();
-  rt::Look bg = labWalls(410, 150);
-  add(bg, closetShut({-70, 40, 250, 372}));  // beside it
-  contactShadowAt(bg, kDoor.x - 14, kDoor.y + kDoor.h - 10, kDoor.w + 28, 22, 0.4f);
-  add(bg, labSign({560, 60, 90, 36}));
-  p.woodDark = kDoorFrame;
-  rect(bg, kDoor, p.woodDark);
-  const rt::Rect way = doorLeaf(kDoor);
-  rt::ScreenDef& s = begin(stage, n, n == 233 ? "Door" : "Door (open)", std::move(bg));
-  if (n == 233) {
-    s.things = {backHotspot(), rt::hotspot("opendoor_7b", way, closedLeaf(kDoor))};
-  } else {
-    swungLeaf(s.background, kDoor, way, p);
-    rt::Look beyond;
-    corridorBeyond(beyond, way, p.wall, 0xA9B6BC, 0xF6FCFF);
-    p.accent = 0x17995A;
-    glowAt(beyond, way.x - 16, way.y + way.h * 0.3f - 34, way.w + 32, 178, 0x8CFFC0, 0.5f);
-    nextLevelSign(beyond, way, p);
-    s.things = {backHotspot(), rt::hotspot("golevel8_7b", way, std::move(beyond))};
-  }
-  lightScreen(s, 150, -40);
+  const View& v = kDoorView;
+  rt::Look bg = roomShell(kRoom, v);
+  labSign(bg, {30, 70, 110, 40}, v.light);
+  add(bg, closetShut(v, {590, 30, 300, 420}));
+  Palette sign = kP;
+  sign.accent = 0x17995A;
+  doorScreen(stage, n, n == 233 ? "Door" : "Door (open)", std::move(bg), "back_btn25", v, kDoor, kDoorStyle, n == 234,
+             n == 233 ? "opendoor_7b" : "golevel8_7b", {kP.wall, 0xA9B6BC, 0xF6FCFF, sign, 0x8CFFC0});
 }
 
 // The pad's buttons, row by row over the tablet's glass.
@@ -872,7 +760,7 @@ rt::Look tabletPadLook(rt::Rect view) {
 }
 
 rt::Look noteClue(rt::Rect slot, int state, const Room7bContent& c) {
-  if (state < 1 || state > 3) throw std::invalid_argument("the note has states 1 to 3, not " + std::to_string(state));
+  if (state < 1 || state > 3) throw std::invalid_argument("the note has states 1 to 3");
   rt::Look out;
   const std::string_view code = c.lockCombination;
   const float half = slot.w / 2;
@@ -884,31 +772,55 @@ rt::Look noteClue(rt::Rect slot, int state, const Room7bContent& c) {
 
 void room7b(rt::Stage& stage, const Room7bContent& content) {
   checkContent(content);
-  later(stage, 210, [&] { mainView(stage); });
-  later(stage, 211, [&] { cabinetView(stage, 211, false, content); });
-  later(stage, 212, [&] { cabinetView(stage, 212, true, content); });
-  later(stage, 213, [&] { boardView(stage, 213, "Pin board", true, true); });
-  later(stage, 214, [&] { boardView(stage, 214, "Pin board (key taken)", false, true); });
-  later(stage, 215, [&] { boardView(stage, 215, "Pin board (note taken)", true, false); });
-  later(stage, 216, [&] { boardView(stage, 216, "Pin board (empty)", false, false); });
-  later(stage, 217, [&] { benchView(stage); });
-  later(stage, 218, [&] { closetView(stage, 218, "Closet", false, false, false); });
-  later(stage, 219, [&] { closetView(stage, 219, "Closet (open, pliers and note)", true, true, true); });
-  later(stage, 220, [&] { closetView(stage, 220, "Closet (open, note)", true, false, true); });
-  later(stage, 221, [&] { closetView(stage, 221, "Closet (open, pliers)", true, true, false); });
-  later(stage, 222, [&] { closetView(stage, 222, "Closet (open)", true, false, false); });
-  later(stage, 223, [&] { drawersView(stage, 223, "Drawers", 0, false, content); });
-  later(stage, 224, [&] { drawersView(stage, 224, "Drawer 1 (open, SD card)", 1, true, content); });
-  later(stage, 225, [&] { drawersView(stage, 225, "Drawer 1 (open)", 1, false, content); });
-  later(stage, 226, [&] { drawersView(stage, 226, "Drawer 2 (open)", 2, false, content); });
-  later(stage, 227, [&] { drawersView(stage, 227, "Drawer 3 (open, tablet)", 3, true, content); });
-  later(stage, 228, [&] { drawersView(stage, 228, "Drawer 3 (open)", 3, false, content); });
-  later(stage, 229, [&] { lockView(stage, content); });
-  later(stage, 230, [&] { skeletonView(stage, 230, "Skeleton", 0); });
-  later(stage, 231, [&] { skeletonView(stage, 231, "Skeleton (bone open, key)", 1); });
-  later(stage, 232, [&] { skeletonView(stage, 232, "Skeleton (bone open)", 2); });
-  later(stage, 233, [&] { doorView(stage, 233); });
-  later(stage, 234, [&] { doorView(stage, 234); });
+  // Every screen's maker from one table, so that the screens of one view share one maker.
+  enum class Kind : std::uint8_t { Main, Cabinet, Board, Bench, Closet, Drawers, Lock, Skeleton, Door };
+  struct Spec {
+    int n;
+    Kind kind;
+    std::uint8_t a = 0, b = 0, c = 0;
+    std::string_view caption = {};
+  };
+  static constexpr Spec kScreens[] = {
+      {210, Kind::Main},
+      {211, Kind::Cabinet, 0},
+      {212, Kind::Cabinet, 1},
+      {213, Kind::Board, 1, 1, 0, "Pin board"},
+      {214, Kind::Board, 0, 1, 0, "Pin board (key taken)"},
+      {215, Kind::Board, 1, 0, 0, "Pin board (note taken)"},
+      {216, Kind::Board, 0, 0, 0, "Pin board (empty)"},
+      {217, Kind::Bench},
+      {218, Kind::Closet, 0, 0, 0, "Closet"},
+      {219, Kind::Closet, 1, 1, 1, "Closet (open, pliers and note)"},
+      {220, Kind::Closet, 1, 0, 1, "Closet (open, note)"},
+      {221, Kind::Closet, 1, 1, 0, "Closet (open, pliers)"},
+      {222, Kind::Closet, 1, 0, 0, "Closet (open)"},
+      {223, Kind::Drawers, 0, 0, 0, "Drawers"},
+      {224, Kind::Drawers, 1, 1, 0, "Drawer 1 (open, SD card)"},
+      {225, Kind::Drawers, 1, 0, 0, "Drawer 1 (open)"},
+      {226, Kind::Drawers, 2, 0, 0, "Drawer 2 (open)"},
+      {227, Kind::Drawers, 3, 1, 0, "Drawer 3 (open, tablet)"},
+      {228, Kind::Drawers, 3, 0, 0, "Drawer 3 (open)"},
+      {229, Kind::Lock},
+      {230, Kind::Skeleton, 0, 0, 0, "Skeleton"},
+      {231, Kind::Skeleton, 1, 0, 0, "Skeleton (bone open, key)"},
+      {232, Kind::Skeleton, 2, 0, 0, "Skeleton (bone open)"},
+      {233, Kind::Door},
+      {234, Kind::Door},
+  };
+  for (const Spec& sp : kScreens)
+    later(stage, sp.n, [&stage, &content, &sp] {
+      switch (sp.kind) {
+        case Kind::Main: mainView(stage); break;
+        case Kind::Cabinet: cabinetView(stage, sp.n, sp.a, content); break;
+        case Kind::Board: boardView(stage, sp.n, sp.caption, sp.a, sp.b); break;
+        case Kind::Bench: benchView(stage); break;
+        case Kind::Closet: closetView(stage, sp.n, sp.caption, sp.a, sp.b, sp.c); break;
+        case Kind::Drawers: drawersView(stage, sp.n, sp.caption, sp.a, sp.b, content); break;
+        case Kind::Lock: lockView(stage, content); break;
+        case Kind::Skeleton: skeletonView(stage, sp.n, sp.caption, sp.a); break;
+        case Kind::Door: doorView(stage, sp.n); break;
+      }
+    });
 }
 
 }  // namespace art
