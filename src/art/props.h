@@ -475,6 +475,11 @@ rt::Rect doorOpening(rt::Rect r);
 // frame and what the opening shows beyond are the room's to draw.
 rt::Look doorSwung(const View& v, rt::Rect r, const DoorStyle& s);
 rt::Rect doorSwungRect(const View& v, rt::Rect r);
+// -- A door standing in its wall (rooms 11 and 12) --
+// The door r on its shadow: shut, or open, its frame with the leaf swung into the room (what the
+// opening shows is the room's to draw over doorOpening(r)).
+void doorInWall(rt::Look& out, const View& v, rt::Rect r, const DoorStyle& s, bool open);
+// -- end --
 
 // ---- Flat furniture (square on: close-ups, and rooms not yet redrawn) ---------------------------
 // Each fits inside its rectangle unless said otherwise; the rectangle helpers tell a screen
@@ -556,6 +561,16 @@ rt::Look lockWheel(rt::Rect wheel);
 // (`wrongMarkRect`).
 rt::Look wrongMark(rt::Rect display, rt::Rect tag);
 rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag);
+// -- Small digit locks and rows of wheels (rooms 11 and 12) --
+// A small four-window digit lock on a plate of `metal`, as seen on a door, a drawer or a box:
+// each window shows its digit of `digits` where it is tall enough to read; with no digits the
+// windows are dark.
+rt::Look digitLock(rt::Rect plate, std::string_view digits, rt::Rgb metal);
+// A lock's row of `placed.size()` wheels from `first`, `step` apart: each wheel's window in the
+// background, its digit display (display stem, wheel number, tail) and its hotspot (wheel stem).
+void lockWheelRow(rt::ScreenDef& s, rt::Rect first, float step, std::string_view wheel, std::string_view display,
+                  std::string_view tail, std::string_view placed, const rt::TextStyle& digit);
+// -- end --
 
 // ==== Items lying in the rooms =======================================================================
 
@@ -576,6 +591,12 @@ rt::Rect iconSquare(rt::Rect spot, float fx, float fy, float fw, float fh);
 rt::Look compactDisc(rt::Rect r);
 // An old bit key, lying with its bow on the left: the game's emblem.
 rt::Look key(rt::Rect r, rt::Rgb colour);
+// -- Items placed lying (rooms 11 and 12) --
+// Places the item `prefix` lying where it is found, round `at` on a w by h spot, as itemLying
+// draws it, and gives its hotspot back.
+rt::NodeDef& placeLying(rt::ScreenDef& s, std::string_view name, rt::Point at, float w, float h, std::string_view prefix,
+                        float size, float flat);
+// -- end --
 
 // ==== Buttons and marks of the menus =================================================================
 
