@@ -180,30 +180,31 @@ int minuteTarget(const Room12Content& c) { return rt::normaliseRotation(6 * c.cl
 
 namespace {
 
+// Content the room's locks and puzzles could not take is a mistake in the room's constant: it
+// stops the game at once, with what is wrong.
+void need(bool ok, const char* what) {
+  if (!ok) throw std::invalid_argument(what);
+}
+
+bool fourDigits(std::string_view s) { return s.size() == 4 && std::all_of(s.begin(), s.end(), [](char d) { return d >= '0' && d <= '9'; }); }
+
 void checkContent(const Room12Content& c) {
-  auto digits = [](std::string_view s) { return s.size() == 4 && std::all_of(s.begin(), s.end(), [](char d) { return d >= '0' && d <= '9'; }); };
-  if (!digits(c.drawerCombination))
-    throw std::invalid_argument("room 12's drawer lock takes four digits, not \"" + std::string(c.drawerCombination) + "\"");
-  if (!digits(c.drawerStart))
-    throw std::invalid_argument("room 12's drawer lock starts on four digits, not \"" + std::string(c.drawerStart) + "\"");
-  if (c.clockHour < 1 || c.clockHour > 12 || c.clockMinute < 0 || c.clockMinute > 55 || c.clockMinute % 5 != 0)
-    throw std::invalid_argument("room 12's clock shows hours 1 to 12 and minutes in fives, not " + std::to_string(c.clockHour) + ":" +
-                                std::to_string(c.clockMinute));
-  if (c.hourStart % 30 != 0 || c.minuteStart % 30 != 0)
-    throw std::invalid_argument("room 12's hands stand on the twelve marks of their dials");
-  if (rt::normaliseRotation(c.hourStart) == hourTarget(c) && rt::normaliseRotation(c.minuteStart) == minuteTarget(c))
-    throw std::invalid_argument("room 12's hands must not start at the paper's time");
+  need(fourDigits(c.drawerCombination) && fourDigits(c.drawerStart), "room 12's drawer lock has four digit wheels");
+  need(c.clockHour >= 1 && c.clockHour <= 12 && c.clockMinute >= 0 && c.clockMinute <= 55 && c.clockMinute % 5 == 0,
+       "room 12's clock shows hours 1 to 12 and minutes in fives");
+  need(c.hourStart % 30 == 0 && c.minuteStart % 30 == 0, "room 12's hands stand on the twelve marks of their dials");
+  need(rt::normaliseRotation(c.hourStart) != hourTarget(c) || rt::normaliseRotation(c.minuteStart) != minuteTarget(c),
+       "room 12's hands must not start at the paper's time");
   bool turned = false;
   for (std::size_t i = 0; i < c.tileTurns.size(); ++i) {
-    if (c.tileTurns[i] % 90 != 0) throw std::invalid_argument("room 12's tiles turn by quarters, not " + std::to_string(c.tileTurns[i]));
+    need(c.tileTurns[i] % 90 == 0, "room 12's tiles turn by quarters");
     const bool tested = std::find(c.untestedTiles.begin(), c.untestedTiles.end(), kLaptop12Tiles[i]) == c.untestedTiles.end();
     turned = turned || (tested && rt::normaliseRotation(c.tileTurns[i]) != 0);
   }
-  if (!turned) throw std::invalid_argument("room 12's tested tiles all start upright: the puzzle could never be solved");
+  need(turned, "room 12's tested tiles all start upright: the puzzle could never be solved");
   for (int u : c.untestedTiles)
-    if (std::find(kLaptop12Tiles.begin(), kLaptop12Tiles.end(), u) == kLaptop12Tiles.end())
-      throw std::invalid_argument("room 12 has no tile " + std::to_string(u));
-  if (c.untestedTiles[0] == c.untestedTiles[1]) throw std::invalid_argument("room 12 leaves two different tiles untested");
+    need(std::find(kLaptop12Tiles.begin(), kLaptop12Tiles.end(), u) != kLaptop12Tiles.end(), "room 12 leaves untested a tile it does not have");
+  need(c.untestedTiles[0] != c.untestedTiles[1], "room 12 leaves two different tiles untested");
 }
 
 // ---- the laptop's picture: a town with a clock tower, in cell units (7 x 5) -----------------
@@ -228,33 +229,6 @@ void towerDialShapes(std::vector<Shape>& s, rt::Point c) {
   s.push_back({ellipsePts(c.x, c.y, 0.05f, 0.05f, 16), 0x3A3A3A});
 }
 
-void birdShapes(std::vector<Shape>& s, float x, float y, float w) {
-  s.push_back({bar({x - w, y - w * 0.55f}, {x, y}, w * 0.22f), 0x2E3A46});
-  s.push_back({bar({x, y}, {x + w, y - w * 0.55f}, w * 0.22f), 0x2E3A46});
-}
-
-// A cloud with a flat underside and a puffy top.
-void cloudShapes(std::vector<Shape>& s, float x0, float x1, float bottom) {
-  const float w = x1 - x0;
-  s.push_back({ellipsePts(x0 + w * 0.3f, bottom - w * 0.12f, w * 0.22f, w * 0.16f), kWhite});
-  s.push_back({ellipsePts(x0 + w * 0.58f, bottom - w * 0.2f, w * 0.26f, w * 0.22f), kWhite});
-  s.push_back({ellipsePts(x0 + w * 0.8f, bottom - w * 0.1f, w * 0.18f, w * 0.12f), kWhite});
-  s.push_back({box(x0 + w * 0.1f, bottom - w * 0.12f, x0 + w * 0.96f, bottom), kWhite});
-}
-
-void houseShapes(std::vector<Shape>& s, float x0, float x1, float wallTop, float ground, float apex, rt::Rgb wall, rt::Rgb roof) {
-  const float mid = (x0 + x1) / 2, w = x1 - x0;
-  s.push_back({box(x0 + w * 0.68f, apex + (wallTop - apex) * 0.25f, x0 + w * 0.8f, wallTop - 0.1f), 0x8A4B3A});  // chimney
-  s.push_back({box(x0, wallTop, x1, ground), wall});
-  s.push_back({{{x0 - 0.08f, wallTop + 0.02f}, {mid, apex}, {x1 + 0.08f, wallTop + 0.02f}}, roof});
-}
-
-void windowShape(std::vector<Shape>& s, float x, float y, float w, float h) {
-  s.push_back({box(x, y, x + w, y + h), 0x3E5D75});
-  s.push_back({box(x + w * 0.1f, y + h * 0.1f, x + w * 0.9f, y + h * 0.45f), 0xBFE3F2});
-  s.push_back({box(x + w * 0.1f, y + h * 0.55f, x + w * 0.9f, y + h * 0.9f), 0xBFE3F2});
-}
-
 // An arch: a box with a round top.
 void archShapes(std::vector<Shape>& s, float x0, float x1, float top, float bottom, rt::Rgb fill) {
   const float r = (x1 - x0) / 2;
@@ -268,105 +242,120 @@ void archShapes(std::vector<Shape>& s, float x0, float x1, float top, float bott
   s.push_back({pts, fill});
 }
 
-void treeShapes(std::vector<Shape>& s, float cx, float crownY, float rx, float ry, float ground) {
-  s.push_back({box(cx - 0.07f, crownY, cx + 0.07f, ground), 0x6B4A2A});
-  s.push_back({ellipsePts(cx, crownY, rx, ry), 0x3F8A45});
-  s.push_back({ellipsePts(cx - rx * 0.3f, crownY - ry * 0.35f, rx * 0.45f, ry * 0.35f), 0x57A35C});
-}
-
-void carShapes(std::vector<Shape>& s, float x0, float x1, float road, rt::Rgb body) {
-  const float w = x1 - x0;
-  s.push_back({{{x0 + w * 0.22f, road - 0.3f}, {x0 + w * 0.7f, road - 0.3f}, {x0 + w * 0.84f, road - 0.16f}, {x0 + w * 0.12f, road - 0.16f}}, body});
-  s.push_back({box(x0 + w * 0.28f, road - 0.27f, x0 + w * 0.66f, road - 0.17f), 0xBFE3F2});
-  s.push_back({box(x0, road - 0.17f, x1, road - 0.04f), body});
-  for (float wx : {x0 + w * 0.22f, x0 + w * 0.78f}) s.push_back({ellipsePts(wx, road - 0.03f, 0.09f, 0.09f, 16), 0x222222});
-}
+// The picture as data, in thousandths of a cell, in the order it is painted: each shape's kind,
+// its colours, then its numbers. A table downloads at a fraction of the code that would push
+// the shapes one by one.
+enum TownOp : std::int16_t { Box, Oval, Bar, Poly, Sun, Dial, Arch, End };
+// How many colours and numbers each kind takes (a polygon: its corner count, then the corners).
+constexpr std::array<std::uint8_t, 7> kTownColourCount{1, 1, 1, 1, 0, 0, 1};
+constexpr std::array<std::uint8_t, 7> kTownNumberCount{4, 5, 5, 0, 2, 2, 4};
+enum TownColour : std::int16_t {
+  cSkyTop, cSkyMid, cSkyLow, cHillW, cHillE, cGrass, cRoad, cKerb, cLine, cPole, cRed, cSpire, cBalloon, cYellow, cWood, cStone,
+  cHouseW, cRoofW, cHouseE, cRoofE, cTrunk, cFir, cDoor, cIron, cLamp, cGlass, cMortar, cBlue, cFence, cBush, cPath, cPost, cWhite,
+  cCone, cBird, cChimney, cPane, cLeaf, cTyre,
+};
+constexpr rt::Rgb kTownColours[] = {
+    kSkyTop, kSkyMid, kSkyLow, 0x93C47D, 0x8BBE73, kGrass,   kRoad,    0xD7D7D2, 0xF1F1E8, 0x5A4A36, 0xD24B3E, 0x7E4A3A,
+    0xE0603F, 0xF2C14E, 0x8A5A34, kStone, 0xE8D5B0, 0xB5483B, 0xF0E2C4, 0x4F6D8C, 0x6B4A2A, 0x2F6F3A, 0x7A4A2A, 0x3A3A3A,
+    0xF7D154, 0x3E5D75, 0xB09E78, 0x2F5E8E, 0xF4EFE6, 0x3F8A45, 0xD9C9A6, 0x5A5A5A, kWhite,  0xF08A24, 0x2E3A46, 0x8A4B3A,
+    0xBFE3F2, 0x57A35C, 0x222222,
+};
+constexpr std::int16_t kTown[] = {
+    // Sky in three bands, hills, grass, the road with its kerb and centre line.
+    Box, cSkyTop, 0, 0, 7000, 1000, Box, cSkyMid, 0, 1000, 7000, 2000, Box, cSkyLow, 0, 2000, 7000, 2700,
+    Oval, cHillW, 1200, 2620, 1600, 320, 28, Oval, cHillE, 5600, 2600, 1900, 360, 28,
+    Box, cGrass, 0, 2580, 7000, 5000, Box, cRoad, 0, 4300, 7000, 5000, Box, cKerb, 0, 4260, 7000, 4340,
+    Box, cLine, 150, 4620, 470, 4680, Box, cLine, 750, 4620, 1070, 4680, Box, cLine, 1350, 4620, 1670, 4680,
+    Box, cLine, 1950, 4620, 2270, 4680, Box, cLine, 2550, 4620, 2870, 4680, Box, cLine, 3150, 4620, 3470, 4680,
+    Box, cLine, 3750, 4620, 4070, 4680, Box, cLine, 4350, 4620, 4670, 4680, Box, cLine, 4950, 4620, 5270, 4680,
+    Box, cLine, 5550, 4620, 5870, 4680, Box, cLine, 6150, 4620, 6470, 4680, Box, cLine, 6750, 4620, 7070, 4680,
+    // Row 1: birds, the sun (tile 2), a cloud, the spire, a balloon; clouds over the fixed corner.
+    Bar, cBird, 190, 332, 350, 420, 35, Bar, cBird, 350, 420, 510, 332, 35, Bar, cBird, 540, 594, 660, 660, 26,
+    Bar, cBird, 660, 660, 780, 594, 26, Sun, 1500, 500, Oval, cWhite, 2338, 617, 189, 138, 28,
+    Oval, cWhite, 2579, 548, 224, 189, 28, Oval, cWhite, 2768, 634, 155, 103, 28, Box, cWhite, 2166, 617, 2906, 720,
+    Bar, cPole, 3500, 340, 3500, 80, 40, Poly, cRed, 3, 3520, 80, 3800, 160, 3520, 240,
+    Poly, cSpire, 3, 3060, 1000, 3500, 300, 3940, 1000,
+    Oval, cBalloon, 4500, 380, 240, 280, 28, Bar, cYellow, 4500, 100, 4500, 660, 80,
+    Bar, cPole, 4340, 580, 4440, 800, 20, Bar, cPole, 4660, 580, 4560, 800, 20, Box, cWood, 4420, 780, 4580, 900,
+    Oval, cWhite, 5650, 570, 330, 240, 28, Oval, cWhite, 6070, 450, 390, 330, 28, Oval, cWhite, 6400, 600, 270, 180, 28,
+    Box, cWhite, 5350, 570, 6640, 750, Bar, cBird, 6180, 234, 6300, 300, 26, Bar, cBird, 6300, 300, 6420, 234, 26,
+    // Row 2: a tree top, a roof, a cloud, the tower's dial (tile 11), a wide roof, a cypress.
+    Box, cTrunk, 430, 1900, 570, 3300, Oval, cBush, 500, 1900, 420, 550, 28, Oval, cLeaf, 374, 1708, 189, 192, 28,
+    Box, cChimney, 1650, 1680, 1744, 2180, Box, cHouseW, 1120, 2280, 1900, 3400,
+    Poly, cRoofW, 3, 1040, 2300, 1510, 1480, 1980, 2300, Oval, cWhite, 2310, 1466, 154, 112, 28,
+    Oval, cWhite, 2506, 1410, 182, 154, 28, Oval, cWhite, 2660, 1480, 126, 84, 28, Box, cWhite, 2170, 1466, 2772, 1550,
+    Box, cStone, 3000, 1000, 4000, 4300, Dial, 3500, 1500, Box, cChimney, 5226, 1645, 5404, 2220,
+    Box, cHouseE, 4220, 2320, 5700, 3500, Poly, cRoofE, 3, 4140, 2340, 4960, 1420, 5780, 2340,
+    Bar, cTrunk, 6500, 3400, 6500, 2900, 100, Poly, cFir, 5, 6500, 1120, 6780, 2100, 6700, 2950, 6300, 2950, 6220, 2100,
+    // Row 3: windows and doors, the tower's arched window, a lamp post.
+    Box, cGlass, 1260, 2450, 1480, 2750, Box, cPane, 1282, 2480, 1458, 2585, Box, cPane, 1282, 2615, 1458, 2720,
+    Box, cDoor, 1580, 2860, 1780, 3400, Bar, cIron, 2500, 3300, 2500, 2300, 60,
+    Poly, cLamp, 4, 2380, 2300, 2620, 2300, 2560, 2140, 2440, 2140, Poly, cIron, 3, 2360, 2140, 2640, 2140, 2500, 2040,
+    Arch, cGlass, 3320, 3680, 2200, 2800,
+    Box, cMortar, 3000, 3050, 4000, 3075, Box, cMortar, 3000, 3330, 4000, 3355, Box, cMortar, 3000, 3610, 4000, 3635,
+    Box, cMortar, 3000, 3890, 4000, 3915, Box, cMortar, 3000, 4170, 4000, 4195,
+    Box, cGlass, 4360, 2500, 4600, 2820, Box, cPane, 4384, 2532, 4576, 2644, Box, cPane, 4384, 2676, 4576, 2788,
+    Box, cGlass, 4780, 2500, 5020, 2820, Box, cPane, 4804, 2532, 4996, 2644, Box, cPane, 4804, 2676, 4996, 2788,
+    Box, cBlue, 5260, 2840, 5500, 3500, Oval, cYellow, 5300, 3180, 25, 25, 8,
+    // Row 4: a fence, flowers, the tower's door, a bench, a letter box, a bush.
+    Poly, cFence, 5, 1100, 3950, 1100, 3620, 1160, 3540, 1220, 3620, 1220, 3950,
+    Poly, cFence, 5, 1320, 3950, 1320, 3620, 1380, 3540, 1440, 3620, 1440, 3950,
+    Poly, cFence, 5, 1540, 3950, 1540, 3620, 1600, 3540, 1660, 3620, 1660, 3950,
+    Poly, cFence, 5, 1760, 3950, 1760, 3620, 1820, 3540, 1880, 3620, 1880, 3950,
+    Poly, cFence, 5, 1980, 3950, 1980, 3620, 2040, 3540, 2100, 3620, 2100, 3950,
+    Poly, cFence, 5, 2200, 3950, 2200, 3620, 2260, 3540, 2320, 3620, 2320, 3950,
+    Poly, cFence, 5, 2420, 3950, 2420, 3620, 2480, 3540, 2540, 3620, 2540, 3950,
+    Poly, cFence, 5, 2640, 3950, 2640, 3620, 2700, 3540, 2760, 3620, 2760, 3950,
+    Poly, cFence, 5, 2860, 3950, 2860, 3620, 2920, 3540, 2980, 3620, 2980, 3950, Box, cFence, 1050, 3700, 2950, 3750,
+    Bar, cFir, 1300, 3960, 1300, 3760, 30, Oval, cBalloon, 1300, 3740, 60, 60, 12, Bar, cFir, 1600, 3960, 1600, 3760, 30,
+    Oval, cYellow, 1600, 3740, 60, 60, 12, Bar, cFir, 1900, 3960, 1900, 3760, 30, Oval, cBalloon, 1900, 3740, 60, 60, 12,
+    Arch, cTrunk, 3280, 3720, 3500, 4300, Oval, cYellow, 3640, 3950, 30, 30, 8,
+    Box, cWood, 4200, 3800, 4850, 3860, Box, cWood, 4200, 3660, 4850, 3720, Box, cIron, 4260, 3860, 4300, 4100,
+    Box, cIron, 4760, 3860, 4800, 4100,
+    Box, cIron, 5460, 3800, 5520, 4220, Box, cBlue, 5300, 3620, 5660, 3820, Box, cRed, 5620, 3500, 5660, 3700,
+    Oval, cBush, 6450, 3980, 420, 240, 28, Oval, cBalloon, 6300, 3900, 50, 50, 10, Oval, cYellow, 6600, 3860, 50, 50, 10,
+    // Row 5: the path from the tower down to the road, cars, a road sign, a cone.
+    Poly, cPath, 4, 3300, 4260, 3700, 4260, 3860, 5000, 3140, 5000,
+    Poly, cRed, 4, 2267, 4600, 2632, 4600, 2738, 4740, 2191, 4740, Box, cPane, 2313, 4630, 2602, 4730,
+    Box, cRed, 2100, 4730, 2860, 4860, Oval, cTyre, 2267, 4870, 90, 90, 16, Oval, cTyre, 2693, 4870, 90, 90, 16,
+    Box, cPost, 4460, 4360, 4520, 4950, Oval, cRed, 4490, 4400, 140, 140, 20, Box, cWhite, 4400, 4370, 4580, 4430,
+    Poly, cBlue, 4, 5276, 4600, 5660, 4600, 5772, 4740, 5196, 4740, Box, cPane, 5324, 4630, 5628, 4730,
+    Box, cBlue, 5100, 4730, 5900, 4860, Oval, cTyre, 5276, 4870, 90, 90, 16, Oval, cTyre, 5724, 4870, 90, 90, 16,
+    Poly, cCone, 3, 6500, 4420, 6660, 4860, 6340, 4860, Box, cCone, 6280, 4860, 6720, 4920,
+    Poly, cWhite, 4, 6440, 4600, 6560, 4600, 6600, 4700, 6400, 4700,
+    // The corner bottom left: a wooden sign pointing along the road.
+    Box, cTrunk, 900, 3500, 980, 4280, Poly, cWood, 5, 400, 3540, 1300, 3540, 1460, 3700, 1300, 3860, 400, 3860,
+    End,
+};
 
 const std::vector<Shape>& townShapes() {
   static const std::vector<Shape> shapes = [] {
     std::vector<Shape> s;
-    // Sky in three bands, hills, grass, the road with its kerb and centre line.
-    s.push_back({box(0, 0, 7, 1), kSkyTop});
-    s.push_back({box(0, 1, 7, 2), kSkyMid});
-    s.push_back({box(0, 2, 7, 2.7f), kSkyLow});
-    s.push_back({ellipsePts(1.2f, 2.62f, 1.6f, 0.32f), 0x93C47D});
-    s.push_back({ellipsePts(5.6f, 2.6f, 1.9f, 0.36f), 0x8BBE73});
-    s.push_back({box(0, 2.58f, 7, 5), kGrass});
-    s.push_back({box(0, 4.3f, 7, 5), kRoad});
-    s.push_back({box(0, 4.26f, 7, 4.34f), 0xD7D7D2});
-    for (float x = 0.15f; x < 7; x += 0.6f) s.push_back({box(x, 4.62f, x + 0.32f, 4.68f), 0xF1F1E8});
-
-    // Row 1: birds, the sun (tile 2), a cloud, the spire, a balloon; clouds over the fixed corner.
-    birdShapes(s, 0.35f, 0.42f, 0.16f);
-    birdShapes(s, 0.66f, 0.66f, 0.12f);
-    sunShapes(s, {1.5f, 0.5f});
-    cloudShapes(s, 2.08f, 2.94f, 0.72f);
-    s.push_back({bar({3.5f, 0.34f}, {3.5f, 0.08f}, 0.04f), 0x5A4A36});
-    s.push_back({{{3.52f, 0.08f}, {3.8f, 0.16f}, {3.52f, 0.24f}}, 0xD24B3E});
-    s.push_back({{{3.06f, 1.0f}, {3.5f, 0.3f}, {3.94f, 1.0f}}, 0x7E4A3A});
-    s.push_back({ellipsePts(4.5f, 0.38f, 0.24f, 0.28f), 0xE0603F});
-    s.push_back({bar({4.5f, 0.1f}, {4.5f, 0.66f}, 0.08f), 0xF2C14E});
-    for (float dx : {-0.1f, 0.1f}) s.push_back({bar({4.5f + dx * 1.6f, 0.58f}, {4.5f + dx * 0.6f, 0.8f}, 0.02f), 0x5A4A36});
-    s.push_back({box(4.42f, 0.78f, 4.58f, 0.9f), 0x8A5A34});
-    cloudShapes(s, 5.2f, 6.7f, 0.75f);
-    birdShapes(s, 6.3f, 0.3f, 0.12f);
-
-    // Row 2: a tree top, a roof, a cloud, the tower's dial (tile 11), a wide roof, a cypress.
-    treeShapes(s, 0.5f, 1.9f, 0.42f, 0.55f, 3.3f);
-    houseShapes(s, 1.12f, 1.9f, 2.28f, 3.4f, 1.48f, 0xE8D5B0, 0xB5483B);
-    cloudShapes(s, 2.1f, 2.8f, 1.55f);
-    s.push_back({box(3, 1, 4, 4.3f), kStone});
-    towerDialShapes(s, {3.5f, 1.5f});
-    houseShapes(s, 4.22f, 5.7f, 2.32f, 3.5f, 1.42f, 0xF0E2C4, 0x4F6D8C);
-    s.push_back({bar({6.5f, 3.4f}, {6.5f, 2.9f}, 0.1f), 0x6B4A2A});
-    s.push_back({{{6.5f, 1.12f}, {6.78f, 2.1f}, {6.7f, 2.95f}, {6.3f, 2.95f}, {6.22f, 2.1f}}, 0x2F6F3A});
-
-    // Row 3: windows and doors, the tower's arched window, a lamp post.
-    windowShape(s, 1.26f, 2.45f, 0.22f, 0.3f);
-    s.push_back({box(1.58f, 2.86f, 1.78f, 3.4f), 0x7A4A2A});
-    s.push_back({bar({2.5f, 3.3f}, {2.5f, 2.3f}, 0.06f), 0x3A3A3A});
-    s.push_back({{{2.38f, 2.3f}, {2.62f, 2.3f}, {2.56f, 2.14f}, {2.44f, 2.14f}}, 0xF7D154});
-    s.push_back({{{2.36f, 2.14f}, {2.64f, 2.14f}, {2.5f, 2.04f}}, 0x3A3A3A});
-    archShapes(s, 3.32f, 3.68f, 2.2f, 2.8f, 0x3E5D75);
-    for (float y = 3.05f; y < 4.2f; y += 0.28f) s.push_back({box(3, y, 4, y + 0.025f), 0xB09E78});
-    windowShape(s, 4.36f, 2.5f, 0.24f, 0.32f);
-    windowShape(s, 4.78f, 2.5f, 0.24f, 0.32f);
-    s.push_back({box(5.26f, 2.84f, 5.5f, 3.5f), 0x2F5E8E});
-    s.push_back({ellipsePts(5.3f, 3.18f, 0.025f, 0.025f, 8), 0xF2C14E});
-
-    // Row 4: a fence, flowers, the tower's door, a bench, a letter box, a bush.
-    for (float x = 1.1f; x < 2.9f; x += 0.22f) s.push_back({{{x, 3.95f}, {x, 3.62f}, {x + 0.06f, 3.54f}, {x + 0.12f, 3.62f}, {x + 0.12f, 3.95f}}, 0xF4EFE6});
-    s.push_back({box(1.05f, 3.7f, 2.95f, 3.75f), 0xF4EFE6});
-    for (int i = 0; i < 3; ++i) {
-      const float fx = 1.3f + 0.3f * static_cast<float>(i);
-      s.push_back({bar({fx, 3.96f}, {fx, 3.76f}, 0.03f), 0x2F6F3A});
-      s.push_back({ellipsePts(fx, 3.74f, 0.06f, 0.06f, 12), i == 1 ? 0xF2C14Eu : 0xE0603Fu});
+    for (const std::int16_t* p = kTown; *p != End;) {
+      const auto op = static_cast<std::size_t>(*p++);
+      std::array<rt::Rgb, 1> c{};
+      for (std::size_t i = 0; i < kTownColourCount[op]; ++i) c[i] = kTownColours[static_cast<std::size_t>(*p++)];
+      std::array<float, 5> v{};
+      for (std::size_t i = 0; i < kTownNumberCount[op]; ++i) v[i] = static_cast<float>(*p++) / 1000;
+      switch (op) {
+        case Box: s.push_back({box(v[0], v[1], v[2], v[3]), c[0]}); break;
+        case Oval: s.push_back({ellipsePts(v[0], v[1], v[2], v[3], static_cast<int>(v[4] * 1000 + 0.5f)), c[0]}); break;
+        case Bar: s.push_back({bar({v[0], v[1]}, {v[2], v[3]}, v[4]), c[0]}); break;
+        case Poly: {
+          std::vector<rt::Point> pts(static_cast<std::size_t>(*p++));
+          for (rt::Point& q : pts) {
+            q.x = static_cast<float>(p[0]) / 1000, q.y = static_cast<float>(p[1]) / 1000;
+            p += 2;
+          }
+          s.push_back({std::move(pts), c[0]});
+          break;
+        }
+        case Sun: sunShapes(s, {v[0], v[1]}); break;
+        case Dial: towerDialShapes(s, {v[0], v[1]}); break;
+        case Arch: archShapes(s, v[0], v[1], v[2], v[3], c[0]); break;
+        default: break;
+      }
     }
-    archShapes(s, 3.28f, 3.72f, 3.5f, 4.3f, 0x6B4A2A);
-    s.push_back({ellipsePts(3.64f, 3.95f, 0.03f, 0.03f, 8), 0xF2C14E});
-    s.push_back({box(4.2f, 3.8f, 4.85f, 3.86f), 0x8A5A34});
-    s.push_back({box(4.2f, 3.66f, 4.85f, 3.72f), 0x8A5A34});
-    for (float lx : {4.26f, 4.76f}) s.push_back({box(lx, 3.86f, lx + 0.04f, 4.1f), 0x3A3A3A});
-    s.push_back({box(5.46f, 3.8f, 5.52f, 4.22f), 0x3A3A3A});
-    s.push_back({box(5.3f, 3.62f, 5.66f, 3.82f), 0x2F5E8E});
-    s.push_back({box(5.62f, 3.5f, 5.66f, 3.7f), 0xD24B3E});
-    s.push_back({ellipsePts(6.45f, 3.98f, 0.42f, 0.24f), 0x3F8A45});
-    s.push_back({ellipsePts(6.3f, 3.9f, 0.05f, 0.05f, 10), 0xE0603F});
-    s.push_back({ellipsePts(6.6f, 3.86f, 0.05f, 0.05f, 10), 0xF2C14E});
-
-    // Row 5: the path from the tower down to the road, cars, a road sign, a cone.
-    s.push_back({{{3.3f, 4.26f}, {3.7f, 4.26f}, {3.86f, 5}, {3.14f, 5}}, 0xD9C9A6});
-    carShapes(s, 2.1f, 2.86f, 4.9f, 0xD24B3E);
-    s.push_back({box(4.46f, 4.36f, 4.52f, 4.95f), 0x5A5A5A});
-    s.push_back({ellipsePts(4.49f, 4.4f, 0.14f, 0.14f, 20), 0xD24B3E});
-    s.push_back({box(4.4f, 4.37f, 4.58f, 4.43f), kWhite});
-    carShapes(s, 5.1f, 5.9f, 4.9f, 0x2F5E8E);
-    s.push_back({{{6.5f, 4.42f}, {6.66f, 4.86f}, {6.34f, 4.86f}}, 0xF08A24});
-    s.push_back({box(6.28f, 4.86f, 6.72f, 4.92f), 0xF08A24});
-    s.push_back({{{6.44f, 4.6f}, {6.56f, 4.6f}, {6.6f, 4.7f}, {6.4f, 4.7f}}, kWhite});
-    // The corner bottom left: a wooden sign pointing along the road.
-    s.push_back({box(0.9f, 3.5f, 0.98f, 4.28f), 0x6B4A2A});
-    s.push_back({{{0.4f, 3.54f}, {1.3f, 3.54f}, {1.46f, 3.7f}, {1.3f, 3.86f}, {0.4f, 3.86f}}, 0x8A5A34});
     measureShapes(s);
     return s;
   }();
@@ -472,12 +461,12 @@ struct Clock {
   float radius;
   rt::Rect door;
 };
-Clock clockIn(rt::Rect r) {
+constexpr Clock clockIn(rt::Rect r) {
   const float y = r.y + r.w * 0.26f;
   return {{r.x + r.w * 0.265f, y}, {r.x + r.w * 0.735f, y}, r.w * 0.2f, {r.x + r.w * 0.2f, r.y + r.h * 0.72f, r.w * 0.6f, r.h * 0.22f}};
 }
 // The hands, as shares of a dial's radius: short of the numerals, so none is ever covered.
-constexpr float kHourLen = 0.44f, kMinuteLen = 0.54f;
+constexpr float kHourLen = 0.42f, kMinuteLen = 0.5f;
 
 // A dial: its brass bezel, the face, the marks round the rim (every minute on the minute dial
 // close up), and within the marks, clear of them and of the hands, the numerals.
@@ -490,14 +479,14 @@ void dial(rt::Look& out, rt::Point c, float radius, bool minutes) {
     const bool major = k % 5 == 0;
     if (!major && !(minutes && close)) continue;
     const float a = 6.0f * static_cast<float>(k);
-    line(out, clockPoint(c, a, R * (major ? 0.86f : 0.91f)), clockPoint(c, a, R * 0.96f), 0x3A3A3A,
+    line(out, clockPoint(c, a, R * (major ? 0.88f : 0.92f)), clockPoint(c, a, R * 0.96f), 0x3A3A3A,
          std::max(1.0f, R * (major ? 0.035f : 0.014f)));
   }
   if (!close) return;
   for (int k = 0; k < 12; ++k) {
-    const std::string number = minutes ? (k < 2 ? "0" : "") + std::to_string(5 * k) : std::to_string(k == 0 ? 12 : k);
-    const rt::Point q = clockPoint(c, 30.0f * static_cast<float>(k), R * 0.71f);
-    text(out, {q.x - 24, q.y - 13, 48, 26}, number, R * (minutes ? 0.19f : 0.22f), 0x2A2A2A, rt::Align::Centre, true);
+    const rt::Point q = clockPoint(c, 30.0f * static_cast<float>(k), R * 0.68f);
+    text(out, {q.x - 24, q.y - 13, 48, 26}, minutes ? numbered(k < 2 ? "0" : "", 5 * k) : numbered("", k ? k : 12), R * (minutes ? 0.17f : 0.2f),
+         0x2A2A2A, rt::Align::Centre, true);
   }
 }
 
@@ -545,27 +534,33 @@ rt::Look minuteHand(rt::Point c, float radius, float angle) { return hand(c, ang
 
 // A hand's hotspot: a bar through the pivot as long as the hand each way, so the runtime turns
 // it about the pivot and a finger on either side of the dial takes it.
-rt::Rect handRect(rt::Point c, float len) { return {c.x - 20, c.y - len - 6, 40, 2 * (len + 6)}; }
+constexpr rt::Rect handRect(rt::Point c, float len) { return {c.x - 20, c.y - len - 6, 40, 2 * (len + 6)}; }
 
 // ---- the desk and what is on it ---------------------------------------------------------------
 
 // The office chair: a padded back on its post, the seat seen from above, five spokes on castors.
+// In thousandths of the chair's rectangle.
+constexpr rt::Rgb kChairFrame = 0x33383F;
+constexpr Piece kChairBack[] = {
+    {rt::PrimKind::Rect, 465, 500, 70, 360, kChairFrame},
+    {rt::PrimKind::Rect, 470, 380, 60, 140, kChairFrame},
+    {rt::PrimKind::RoundRect, 120, 0, 760, 420, kRoom.palette.fabric, blend(kRoom.palette.fabric, 0x000000, 0.4f), 2, 18},
+    {rt::PrimKind::RoundRect, 200, 50, 600, 300, blend(kRoom.palette.fabric, 0xFFFFFF, 0.1f), 0, 0, 12},
+};
+constexpr Piece kCastors[] = {
+    {rt::PrimKind::Ellipse, 155, 870, 90, 60, 0x15171A}, {rt::PrimKind::Ellipse, 755, 870, 90, 60, 0x15171A},
+    {rt::PrimKind::Ellipse, -5, 930, 90, 60, 0x15171A},  {rt::PrimKind::Ellipse, 455, 930, 90, 60, 0x15171A},
+    {rt::PrimKind::Ellipse, 915, 930, 90, 60, 0x15171A},
+};
+
 rt::Look officeChair(const View& v, rt::Rect r) {
-  constexpr rt::Rgb kFrame = 0x33383F;
   rt::Look out;
-  const float cx = r.x + r.w / 2, hub = r.y + r.h * 0.86f, seat = r.y + r.h * 0.5f;
-  for (float t : {-0.3f, 0.3f}) line(out, {cx, hub}, {cx + r.w * t, hub + r.h * 0.02f}, kFrame, r.w * 0.04f);
-  rect(out, {cx - r.w * 0.035f, seat, r.w * 0.07f, hub - seat}, kFrame);
-  rect(out, {cx - r.w * 0.03f, r.y + r.h * 0.38f, r.w * 0.06f, r.h * 0.14f}, kFrame);
-  roundRect(out, {r.x + r.w * 0.12f, r.y, r.w * 0.76f, r.h * 0.42f}, r.w * 0.14f, kP.fabric, mix(kP.fabric, kBlack, 0.4f), 2);
-  roundRect(out, {r.x + r.w * 0.2f, r.y + r.h * 0.05f, r.w * 0.6f, r.h * 0.3f}, r.w * 0.1f, mix(kP.fabric, kWhite, 0.1f));
-  block(out, v, {{r.x, seat, r.w, r.h * 0.08f}, 0.1f}, mix(kP.fabric, kBlack, 0.1f));
-  for (float t : {-0.46f, 0.0f, 0.46f}) line(out, {cx, hub}, {cx + r.w * t, r.y + r.h * 0.94f}, kFrame, r.w * 0.045f);
-  for (int i = 0; i < 5; ++i) {
-    const float t = std::array{-0.3f, 0.3f, -0.46f, 0.0f, 0.46f}[static_cast<std::size_t>(i)];
-    const float y = i < 2 ? hub + r.h * 0.01f : r.y + r.h * 0.93f;
-    ellipse(out, {cx + r.w * t - r.w * 0.045f, y, r.w * 0.09f, r.h * 0.06f}, 0x15171A);
-  }
+  const float cx = r.x + r.w / 2, hub = r.y + r.h * 0.86f;
+  for (float t : {-0.3f, 0.3f}) line(out, {cx, hub}, {cx + r.w * t, hub + r.h * 0.02f}, kChairFrame, r.w * 0.04f);
+  pieces(out, r, kChairBack);
+  block(out, v, {{r.x, r.y + r.h * 0.5f, r.w, r.h * 0.08f}, 0.1f}, mix(kP.fabric, kBlack, 0.1f));
+  for (float t : {-0.46f, 0.0f, 0.46f}) line(out, {cx, hub}, {cx + r.w * t, r.y + r.h * 0.94f}, kChairFrame, r.w * 0.045f);
+  pieces(out, r, kCastors);
   shade(out, 0, r, v.light);
   return out;
 }
@@ -608,9 +603,7 @@ rt::Look laptopOnDesk(rt::Rgb screen, bool discIn) {
   const float edge = kLaptop.y + kLaptop.h;
   rect(bg, {kLaptop.x + 4, edge - 1, kLaptop.w - 8, 13}, 0x7A828C, 0x4D545C, 1);
   rect(bg, {kDiscSlot.x + 16, edge + 3, kDiscSlot.w - 50, 5}, 0x16181B);
-  ellipse(bg, {kDiscSlot.x + 30, edge - 30, 22, 22}, 0, 0x5C636B, 2);
-  bg.back().filled = false;
-  ellipse(bg, {kDiscSlot.x + 38, edge - 22, 6, 6}, 0x5C636B);
+  outline(bg, {kDiscSlot.x + 30, edge - 30, 22, 22}, 0x5C636B, 2, 11);
   if (discIn) ellipse(bg, {kDiscSlot.x + kDiscSlot.w - 26, edge + 2, 7, 7}, 0x6BD16B);
   return bg;
 }
@@ -637,24 +630,8 @@ void grime(rt::Look& out, rt::Rect r) {
 
 // ---- the sideboard ---------------------------------------------------------------------------
 
-// The small four-wheel lock on drawer 2's front, its windows showing `digits` (dark when none).
-rt::Look smallLock(rt::Rect plate, std::string_view digits) {
-  rt::Look out;
-  roundRect(out, plate, std::min(5.0f, plate.h * 0.2f), kP.metal, mix(kP.metal, kBlack, 0.4f), 1.5f);
-  const float ww = plate.w * 0.18f;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const rt::Rect w{plate.x + plate.w * 0.06f + static_cast<float>(i) * (ww + plate.w * 0.053f), plate.y + plate.h * 0.12f, ww, plate.h * 0.76f};
-    if (digits.size() != 4) {
-      rect(out, w, 0x2B2B2B);
-      continue;
-    }
-    rect(out, w, 0xF4EEDD, 0x1E1E1E, 1);
-    // As tall as the window allows while the widest digit still fits across it.
-    text(out, w, std::string(1, digits[i]), std::min(w.h * 0.85f, w.w * 1.3f), 0x1E1E1E, rt::Align::Centre, true);
-  }
-  return out;
-}
-rt::Rect smallLockRect(rt::Rect f) { return {f.x + f.w / 2 - f.h * 0.66f, f.y + f.h * 0.1f, f.h * 1.32f, f.h * 0.48f}; }
+// The small four-wheel lock on drawer 2's front.
+constexpr rt::Rect smallLockRect(rt::Rect f) { return {f.x + f.w / 2 - f.h * 0.66f, f.y + f.h * 0.1f, f.h * 1.32f, f.h * 0.48f}; }
 
 // What drawer k's front f carries: its number on a brass plate, its pull, and the keyhole of
 // drawer 1 or the small lock of drawer 2, showing `digits`.
@@ -667,7 +644,7 @@ void fittings(rt::Look& out, rt::Rect f, int k, std::string_view digits) {
   }
   roundRect(out, {f.x + f.w * 0.36f, f.y + f.h * 0.7f, f.w * 0.28f, f.h * 0.11f}, f.h * 0.05f, kP.metal, edge, 1.5f);
   if (k == 1) add(out, keyhole({f.x + f.w / 2, f.y + f.h * 0.36f}, f.h * 0.3f, kP.metal, kP.woodDark));
-  else add(out, smallLock(smallLockRect(f), digits));
+  else add(out, digitLock(smallLockRect(f), digits, kP.metal));
 }
 
 // The sideboard as `v` sees it, drawer `open` (1 or 2; 0: none) pulled out, with its plant on
@@ -698,9 +675,7 @@ void officePlant(rt::Look& out, const View& v, rt::Rect r) {
 rt::Look doorWall(bool open) {
   rt::Look bg = roomShell(kRoom, kDoorView);
   officePlant(bg, kDoorView, kDoorPlant);
-  footShadow(bg, kDoorView, {{kDoor.x, kDoor.y + kDoor.h - 4, kDoor.w, 4}, 0.02f}, 0.3f);
-  if (!open) add(bg, door(kDoorView, kDoor, kDoorStyle));
-  else rect(bg, kDoor, kDoorStyle.frame, mix(kDoorStyle.frame, kBlack, 0.4f), 1.5f);
+  doorInWall(bg, kDoorView, kDoor, kDoorStyle, open);
   return bg;
 }
 
@@ -720,7 +695,8 @@ void mainView(rt::Stage& stage) {
   place(s, "window_12", kMainWindow, window(kMainWindow, kP));
   place(s, "board_12", kMainBoard, corkBoard(kMain, kMainBoard));
   rt::Look clock = clockCase(kMain, kMainClock);
-  add(clock, clockDoor(clockIn(kMainClock).door));
+  constexpr Clock kSmall = clockIn(kMainClock);
+  add(clock, clockDoor(kSmall.door));
   place(s, "clock_12", kMainClock, std::move(clock));
   place(s, "door_12", kMainDoor, door(kMain, kMainDoor, kDoorStyle));
   place(s, "table_12", kMainSideboardSpot, sideboard(kMain, kMainSideboard, 0, true));
@@ -770,7 +746,7 @@ void deskView(rt::Stage& stage, int n, std::string_view caption, bool chairMoved
   rt::Look book;
   closedBook(book, v, kDeskBook, 0.12f);
   place(s, "book_12", kDeskBookSpot, std::move(book));
-  if (eraserThere) place(s, "geteraser_12", kEraserOnFloor, itemLying(kEraserOnFloor, "Eraser12", 130, 0.55f));
+  if (eraserThere) placeLying(s, "geteraser_12", kEraserOnFloor.centre(), kEraserOnFloor.w, kEraserOnFloor.h, "Eraser12", 130, 0.55f);
   const rt::Rect chair = chairMoved ? kChairAside : kChair;
   footShadow(s.background, v, {{chair.x + chair.w * 0.06f, chair.y + chair.h - 10, chair.w * 0.88f, 10}, 0.06f}, 0.4f);
   place(s, chairMoved ? "chair2_12" : "chair_12", chair, officeChair(v, chair));
@@ -789,16 +765,13 @@ void bookView(rt::Stage& stage, int n, std::string_view caption, int step) {
   else closedBook(book, v, r, kBookDepth);
   place(s, step ? "closebook_12" : "openbook_12", {r.x, top[0].y, r.w, r.y + r.h - top[0].y}, std::move(book));
   if (step != 1) return;
-  const rt::Point c = onQuad(top, 0.74f, 0.52f);
-  const rt::Rect spot{c.x - 84, c.y - 56, 168, 112};
-  place(s, "getpointer2_12", spot, itemLying(spot, "Pointers112", 160, 0.62f));
+  placeLying(s, "getpointer2_12", onQuad(top, 0.74f, 0.52f), 168, 112, "Pointers112", 160, 0.62f);
 }
 
 // The laptop open on the desk: before the CD, its dark screen and the slot that takes it; then
 // the widget on its lit screen.
-void laptopView(rt::Stage& stage, const rt::WidgetClass* puzzle) {
-  rt::ScreenDef& s = begin(stage, puzzle ? 357 : 356, puzzle ? "Laptop screen" : "Laptop", laptopOnDesk(puzzle ? kScreenBlue : kScreenOff, puzzle),
-                           "back_btn42");
+void laptopView(rt::Stage& stage, int n, std::string_view caption, const rt::WidgetClass* puzzle) {
+  rt::ScreenDef& s = begin(stage, n, caption, laptopOnDesk(puzzle ? kScreenBlue : kScreenOff, puzzle), "back_btn42");
   if (!puzzle) {
     place(s, "openlaptop_12", kDiscSlot);
     return;
@@ -848,18 +821,17 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, bo
   if (open != 2) {
     // Once the lock is open, the shut drawer's wheels stay at its combination.
     const rt::Rect at = smallLockRect(cabinetDrawer(kSideboard, kSideboardStyle, 1));
-    place(s, "locksolved_12", at, smallLock(at, c.drawerCombination), true).visible = false;
+    place(s, "locksolved_12", at, digitLock(at, c.drawerCombination, kP.metal), true).visible = false;
   }
   if (open == 0) return;
   if (thingThere) {
-    const rt::Point at = onQuad(cabinetDrawerFloor(v, kSideboard, kSideboardStyle, open - 1), 0.5f, 0.5f);
-    const rt::Rect spot{at.x - 70, at.y - 32, 140, 64};
-    place(s, open == 1 ? "getspray_12" : "getkey2_12", spot, itemLying(spot, open == 1 ? "Spray12" : "Key212", 104, 0.55f));
+    placeLying(s, open == 1 ? "getspray_12" : "getkey2_12", onQuad(cabinetDrawerFloor(v, kSideboard, kSideboardStyle, open - 1), 0.5f, 0.5f), 140,
+               64, open == 1 ? "Spray12" : "Key212", 104, 0.55f);
   }
   place(s, "closedrwr_12", cabinetDrawerOut(v, kSideboard, kSideboardStyle, open - 1), drawerFront(open, true, c.drawerCombination));
 }
 
-rt::Rect wheelRect(int k) {
+constexpr rt::Rect wheelRect(int k) {
   const float total = 4 * kWheelW + 3 * kWheelGap;
   const float x = kLockPlate.x + (kLockPlate.w - total) / 2 + static_cast<float>(k - 1) * (kWheelW + kWheelGap);
   return {x, kLockPlate.y + (kLockPlate.h - kWheelH) / 2, kWheelW, kWheelH};
@@ -879,12 +851,9 @@ void lockView(rt::Stage& stage, const Room12Content& c) {
   text(bg, label, "2", 34, kP.woodDark, rt::Align::Centre, true);
   roundRect(bg, kLockPlate, 18, kP.metal, mix(kP.metal, kBlack, 0.45f), 3);
   softShadow(bg, 12, 6, 8, 0.4f);
-  for (int k = 1; k <= 4; ++k) rect(bg, lockWheelWindow(wheelRect(k)), 0xF4EEDD, 0x1E1E1E, 2);
   rt::ScreenDef& s = begin(stage, 366, "Drawer 2 lock", std::move(bg), "back_btn43");
-  const rt::TextStyle digit{.fontSize = 60, .ink = 0x1E1E1E, .align = rt::Align::Centre, .bold = true};
-  for (int k = 1; k <= 4; ++k)
-    s.things.push_back(rt::textDisplay(numbered("locktxt", k, "_12"), lockWheelWindow(wheelRect(k)), std::string(1, c.drawerStart[static_cast<std::size_t>(k - 1)]), digit));
-  for (int k = 1; k <= 4; ++k) place(s, numbered("lockbtn", k, "_12"), wheelRect(k), lockWheel(wheelRect(k)));
+  lockWheelRow(s, wheelRect(1), kWheelW + kWheelGap, "lockbtn", "locktxt", "_12", c.drawerStart,
+               {.fontSize = 60, .ink = 0x1E1E1E, .align = rt::Align::Centre, .bold = true});
 }
 
 // What the clock close up shows: its dials bare, with the hands to set, solved and shut, open
@@ -892,7 +861,7 @@ void lockView(rt::Stage& stage, const Room12Content& c) {
 enum class ClockShows : std::uint8_t { Bare, Hands, Shut, OpenWithCd, Open };
 
 void clockView(rt::Stage& stage, int n, std::string_view caption, ClockShows shows, const Room12Content& c) {
-  const Clock k = clockIn(kClockCase);
+  constexpr Clock k = clockIn(kClockCase);
   const float R = k.radius;
   const rt::Rect d = k.door;
   rt::Look bg = roomShell(kRoom, kWall);
@@ -908,7 +877,7 @@ void clockView(rt::Stage& stage, int n, std::string_view caption, ClockShows sho
   if (shows >= ClockShows::OpenWithCd) {
     rect(bg, d, mix(kP.woodDark, kBlack, 0.5f));
     shadeBelow(bg, d, 0.5f);
-    shapeIn(leaf, swung, {1, 8 / swung.h, 1, 1 - 8 / swung.h, 0, 1, 0, 0}, mix(kP.wood, kP.woodDark, 0.2f), kP.woodDark, 2);
+    shapeIn(leaf, swung, {1, 0.06f, 1, 0.94f, 0, 1, 0, 0}, mix(kP.wood, kP.woodDark, 0.2f), kP.woodDark, 2);
   } else if (shows != ClockShows::Shut) {
     add(bg, clockDoor(d));
   }
@@ -938,14 +907,13 @@ void clockView(rt::Stage& stage, int n, std::string_view caption, ClockShows sho
 }
 
 // The door shut, or open on the corridor, the way on marked by a sign as offices mark theirs.
-void doorView(rt::Stage& stage, bool open) {
-  rt::ScreenDef& s = begin(stage, open ? 372 : 371, open ? "Door (open)" : "Door", doorWall(open));
+void doorView(rt::Stage& stage, int n, std::string_view caption, bool open) {
+  rt::ScreenDef& s = begin(stage, n, caption, doorWall(open));
   const rt::Rect way = doorOpening(kDoor);
   if (!open) {
     place(s, "opendoor_12", way);
     return;
   }
-  add(s.background, doorSwung(kDoorView, kDoor, kDoorStyle));
   rt::Look beyond;
   corridorBeyond(beyond, way, 0xE4E9EC, 0x8C8F94, 0xFFFFF0);
   jambShade(beyond, way);
@@ -979,14 +947,7 @@ void startState(rt::StateDef& st) {
   roundRect(look, b, 14, 0x2B5570, 0x7FB7D9, 3);
   const rt::Rect mini{b.x + 16, b.y + 20, 112, 80};
   add(look, townPicture(mini));
-  for (int i = 1; i < kLaptop12Columns; ++i) {
-    const float x = mini.x + mini.w * static_cast<float>(i) / kLaptop12Columns;
-    line(look, {x, mini.y}, {x, mini.y + mini.h}, 0x10202A, 1.5f);
-  }
-  for (int i = 1; i < kLaptop12Rows; ++i) {
-    const float y = mini.y + mini.h * static_cast<float>(i) / kLaptop12Rows;
-    line(look, {mini.x, y}, {mini.x + mini.w, y}, 0x10202A, 1.5f);
-  }
+  outline(look, mini, 0x10202A, 1.5f);
   text(look, {mini.x + mini.w + 8, b.y + 40, b.w - mini.w - 30, 40}, "Start", 30, kWhite, rt::Align::Left, true);
   text(look, {b.x + 6, b.y + 114, b.w - 12, 30}, "Turn every piece upright", 18, 0xCFE3F0, rt::Align::Centre);
   st.parts = {rt::hotspot("openpuz_12", b, std::move(look))};
@@ -1016,17 +977,13 @@ void solvedState(rt::StateDef& st, const Room12Content& c) {
   add(look, townPicture(pic));
   outline(look, pic, 0x10202A, 2);
   const float rx = pic.x + pic.w + 12, rw = s.x + s.w - rx - 10;
-  // Drawer 2 with its little lock, then the digits that open it.
-  const rt::Rect drawer{rx + 8, s.y + 36, rw - 16, 60};
-  rect(look, drawer, kP.wood, kP.woodDark, 2);
-  text(look, {drawer.x + 4, drawer.y + 10, 34, 40}, "2", 30, 0xFFF1CF, rt::Align::Centre, true);
-  add(look, smallLock({drawer.x + 40, drawer.y + 14, drawer.w - 48, 32}, ""));
-  text(look, {rx, s.y + 104, rw, 30}, "Drawer 2", 24, kWhite, rt::Align::Centre, true);
+  // Drawer 2's name, then the digits that open it.
+  text(look, {rx, s.y + 100, rw, 30}, "Drawer 2", 24, kWhite, rt::Align::Centre, true);
   const float cell = 34, gap = 5, total = 4 * cell + 3 * gap;
   for (int i = 0; i < 4; ++i) {
     const rt::Rect d{rx + (rw - total) / 2 + static_cast<float>(i) * (cell + gap), s.y + 150, cell, 56};
     roundRect(look, d, 6, 0xE8F1F6, 0x0E2433, 2);
-    text(look, d, std::string(1, c.drawerCombination[static_cast<std::size_t>(i)]), 36, 0x123044, rt::Align::Centre, true);
+    text(look, d, c.drawerCombination.substr(static_cast<std::size_t>(i), 1), 36, 0x123044, rt::Align::Centre, true);
   }
   st.parts = {rt::picture("solved_12", s, std::move(look))};
 }
@@ -1037,7 +994,7 @@ void laptop12Puzzle(rt::WidgetClass& cls, const Room12Content& content) {
   checkContent(content);
   if (cls.name.empty()) cls.name = "laptop12_mc_718";
   if (cls.states.empty()) cls.states.resize(3);
-  if (cls.states.size() != 3) throw std::logic_error(cls.name + " has " + std::to_string(cls.states.size()) + " states; its art draws 3");
+  if (cls.states.size() != 3) throw std::logic_error("laptop12_mc_718 has three states, as its art draws");
   startState(cls.states[0]);
   tilesState(cls.states[1], content);
   solvedState(cls.states[2], content);
@@ -1055,14 +1012,12 @@ void sprayedPaperClue(rt::StateDef& state, rt::Rect slot, const Room12Content& c
         faint(look, rt::PrimKind::Ellipse, inset(slot, 4), 0xF4A6B8, 0.35f);
         const float r = std::min(slot.w * 0.17f, slot.h * 0.2f);
         const rt::Point hc{slot.x + slot.w * 0.27f, slot.y + r + 10}, mc{slot.x + slot.w * 0.73f, slot.y + r + 10};
-        for (rt::Point c : {hc, mc}) {
-          ellipse(look, {c.x - r, c.y - r, 2 * r, 2 * r}, kWhite, 0x3A2A1A, 2);
-          for (int k = 0; k < 12; ++k)
-            line(look, clockPoint(c, 30.0f * static_cast<float>(k), r * 0.8f),
-                 clockPoint(c, 30.0f * static_cast<float>(k), r * 0.95f), 0x3A3A3A, 1.5f);
-        }
+        // The clock's two dials as the clock draws them, small and without numerals, so their hands
+        // reach nearly to the marks.
+        dial(look, hc, r, false);
+        dial(look, mc, r, true);
         add(look, hand(hc, static_cast<float>(hourTarget(content)), r * 0.62f, r * 0.12f));
-        add(look, hand(mc, static_cast<float>(minuteTarget(content)), r * 0.85f, r * 0.09f));
+        add(look, hand(mc, static_cast<float>(minuteTarget(content)), r * 0.82f, r * 0.09f));
         text(look, {hc.x - 50, hc.y + r + 2, 100, 22}, "HOURS", 18, p.ink, rt::Align::Centre, true);
         text(look, {mc.x - 50, mc.y + r + 2, 100, 22}, "MINUTES", 18, p.ink, rt::Align::Centre, true);
         const std::string minutes = (content.clockMinute < 10 ? "0" : "") + std::to_string(content.clockMinute);
@@ -1072,38 +1027,72 @@ void sprayedPaperClue(rt::StateDef& state, rt::Rect slot, const Room12Content& c
       })));
 }
 
+namespace {
+
+// Every screen of the room: which view makes it, with what, and its caption. One table and one
+// maker for all of them, rather than a maker apiece.
+enum class Makes : std::uint8_t { Main, Bin, Board, Desk, Book, Laptop, Window, Drawers, Lock, Clock, Door };
+struct ScreenRow {
+  std::int16_t n;
+  Makes makes;
+  std::uint8_t a, b;  // the view's two settings: what is there, what stands open
+  std::string_view caption;
+};
+using enum Makes;
+constexpr auto kOpenWithCd = static_cast<std::uint8_t>(ClockShows::OpenWithCd);
+constexpr ScreenRow kScreens[] = {
+    {345, Main, 0, 0, "Office"},
+    {346, Bin, 1, 0, "Bin (paper)"},
+    {347, Bin, 0, 0, "Bin"},
+    {348, Board, 1, 0, "Board (clock hand)"},
+    {349, Board, 0, 0, "Board"},
+    {350, Desk, 0, 0, "Desk"},
+    {351, Desk, 1, 1, "Desk (chair moved, eraser)"},
+    {352, Desk, 1, 0, "Desk (chair moved)"},
+    {353, Book, 0, 0, "Book"},
+    {354, Book, 1, 0, "Book (open, clock hand)"},
+    {355, Book, 2, 0, "Book (open)"},
+    {356, Laptop, 0, 0, "Laptop"},
+    {357, Laptop, 1, 0, "Laptop screen"},
+    {358, Window, 0, 0, "Window"},
+    {359, Window, 1, 0, "Window (key)"},
+    {360, Window, 2, 0, "Window (clean)"},
+    {361, Drawers, 0, 0, "Sideboard"},
+    {362, Drawers, 1, 1, "Drawer 1 (open, spray)"},
+    {363, Drawers, 1, 0, "Drawer 1 (open)"},
+    {364, Drawers, 2, 1, "Drawer 2 (open, key)"},
+    {365, Drawers, 2, 0, "Drawer 2 (open)"},
+    {366, Lock, 0, 0, "Drawer 2 lock"},
+    {367, Clock, static_cast<std::uint8_t>(ClockShows::Hands), 0, "Clock (hands)"},
+    {368, Clock, static_cast<std::uint8_t>(ClockShows::Shut), 0, "Clock"},
+    {369, Clock, kOpenWithCd, 0, "Clock (open, CD)"},
+    {370, Clock, static_cast<std::uint8_t>(ClockShows::Open), 0, "Clock (open)"},
+    {371, Door, 0, 0, "Door"},
+    {372, Door, 1, 0, "Door (open)"},
+    {373, Clock, static_cast<std::uint8_t>(ClockShows::Bare), 0, "Clock (no hands)"},
+};
+
+void makeScreen(rt::Stage& stage, const ScreenRow& r, const Room12Content& c, const rt::WidgetClass& puzzle) {
+  switch (r.makes) {
+    case Main: mainView(stage); break;
+    case Bin: binView(stage, r.n, r.caption, r.a); break;
+    case Board: boardView(stage, r.n, r.caption, r.a); break;
+    case Desk: deskView(stage, r.n, r.caption, r.a, r.b); break;
+    case Book: bookView(stage, r.n, r.caption, r.a); break;
+    case Laptop: laptopView(stage, r.n, r.caption, r.a ? &puzzle : nullptr); break;
+    case Window: windowView(stage, r.n, r.caption, r.a); break;
+    case Drawers: drawersView(stage, r.n, r.caption, r.a, r.b, c); break;
+    case Lock: lockView(stage, c); break;
+    case Clock: clockView(stage, r.n, r.caption, static_cast<ClockShows>(r.a), c); break;
+    case Door: doorView(stage, r.n, r.caption, r.a); break;
+  }
+}
+
+}  // namespace
+
 void room12(rt::Stage& stage, const Room12Content& content, const rt::WidgetClass& laptopPuzzleClass) {
   checkContent(content);
-  using enum ClockShows;
-  later(stage, 345, [&] { mainView(stage); });
-  later(stage, 346, [&] { binView(stage, 346, "Bin (paper)", true); });
-  later(stage, 347, [&] { binView(stage, 347, "Bin", false); });
-  later(stage, 348, [&] { boardView(stage, 348, "Board (clock hand)", true); });
-  later(stage, 349, [&] { boardView(stage, 349, "Board", false); });
-  later(stage, 350, [&] { deskView(stage, 350, "Desk", false, false); });
-  later(stage, 351, [&] { deskView(stage, 351, "Desk (chair moved, eraser)", true, true); });
-  later(stage, 352, [&] { deskView(stage, 352, "Desk (chair moved)", true, false); });
-  later(stage, 353, [&] { bookView(stage, 353, "Book", 0); });
-  later(stage, 354, [&] { bookView(stage, 354, "Book (open, clock hand)", 1); });
-  later(stage, 355, [&] { bookView(stage, 355, "Book (open)", 2); });
-  later(stage, 356, [&] { laptopView(stage, nullptr); });
-  later(stage, 357, [&] { laptopView(stage, &laptopPuzzleClass); });
-  later(stage, 358, [&] { windowView(stage, 358, "Window", 0); });
-  later(stage, 359, [&] { windowView(stage, 359, "Window (key)", 1); });
-  later(stage, 360, [&] { windowView(stage, 360, "Window (clean)", 2); });
-  later(stage, 361, [&] { drawersView(stage, 361, "Sideboard", 0, false, content); });
-  later(stage, 362, [&] { drawersView(stage, 362, "Drawer 1 (open, spray)", 1, true, content); });
-  later(stage, 363, [&] { drawersView(stage, 363, "Drawer 1 (open)", 1, false, content); });
-  later(stage, 364, [&] { drawersView(stage, 364, "Drawer 2 (open, key)", 2, true, content); });
-  later(stage, 365, [&] { drawersView(stage, 365, "Drawer 2 (open)", 2, false, content); });
-  later(stage, 366, [&] { lockView(stage, content); });
-  later(stage, 367, [&] { clockView(stage, 367, "Clock (hands)", Hands, content); });
-  later(stage, 368, [&] { clockView(stage, 368, "Clock", Shut, content); });
-  later(stage, 369, [&] { clockView(stage, 369, "Clock (open, CD)", OpenWithCd, content); });
-  later(stage, 370, [&] { clockView(stage, 370, "Clock (open)", Open, content); });
-  later(stage, 371, [&] { doorView(stage, false); });
-  later(stage, 372, [&] { doorView(stage, true); });
-  later(stage, 373, [&] { clockView(stage, 373, "Clock (no hands)", Bare, content); });
+  for (const ScreenRow& r : kScreens) later(stage, r.n, [&stage, &r, &content, &laptopPuzzleClass] { makeScreen(stage, r, content, laptopPuzzleClass); });
 }
 
 }  // namespace art
