@@ -83,6 +83,7 @@ constexpr rt::Rect kMainTree{166, 92, 116, 258};
 constexpr rt::Rect kMainWindow{336, 60, 120, 96};
 constexpr rt::Rect kMainSofa{292, 228, 200, 122};
 constexpr rt::Rect kMainDrawers{502, 216, 100, 134};
+constexpr rt::Rect kMainPoinsettia{528, 156, 48, 60};
 constexpr rt::Rect kMainDoor{620, 92, 100, 238};
 constexpr rt::Rect kMainSnowman{98, 262, 96, 156};
 constexpr rt::Rect kMainToys{412, 364, 120, 56};
@@ -124,16 +125,16 @@ constexpr rt::Rect kGift{150, 216, 260, 184};
 constexpr rt::Rect kGiftLidDown{12, 336, 132, 50};
 constexpr rt::Rect kInnerBox{212, 118, 136, 106};
 
-// Red box open.
-constexpr rt::Rect kRedBox{210, 220, 340, 180};
+// Red box open, left of the close-ups' place: the paper may still be open when the box opens.
+constexpr rt::Rect kRedBox{40, 220, 320, 180};
 
 // Door.
 constexpr rt::Rect kDoor{250, 20, 240, 400};
 
 static_assert(!overlaps(kMainDoor, kItemBar) && !overlaps(kMainSnowman, kBannerArea) && !overlaps(kMainToysSpot, kBannerArea));
-static_assert(kCloset.x + kCloset.w < kOverlayArea.x && kInnerBox.x + kInnerBox.w < kOverlayArea.x && !overlaps(kGiftLidDown, kBackButton));
+static_assert(kCloset.x + kCloset.w < kOverlayArea.x && kInnerBox.x + kInnerBox.w < kOverlayArea.x && kRedBox.x + kRedBox.w < kOverlayArea.x);
 static_assert(kWheelLeft + 4 * kWheelW + 3 * kWheelGap <= kOverlayArea.x && !overlaps(kBackButton, kOverlayArea));
-static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kToyBox.y + kToyBox.h <= kBannerArea.y);
+static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kToyBox.y + kToyBox.h <= kBannerArea.y && !overlaps(kGiftLidDown, kBackButton));
 
 rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background, std::string_view back = "back_btn36") {
   return beginScreen(stage, n, caption, std::move(background), back);
@@ -149,9 +150,9 @@ void garland(rt::Look& out, float x0, float x1, float y) {
 }
 
 // A room view: the shell, with the garland where the back wall's top is in sight.
-rt::Look shell(const View& v, float garlandAt = 0) {
+rt::Look shell(const View& v) {
   rt::Look out = roomShell(kRoom, v);
-  garland(out, v.left - 40, v.right, garlandAt ? garlandAt : (v.ceiling > kBledTop ? v.ceiling + 8 : 6));
+  garland(out, v.left - 40, v.right, v.ceiling > kBledTop ? v.ceiling + 8 : 6);
   return out;
 }
 
@@ -161,33 +162,48 @@ void lit(rt::Look& out, std::size_t from, rt::Rect body, const View& v) { shade(
 // ---- the room's props ----------------------------------------------------------------------
 
 // The snowman: three snowballs, coal eyes and buttons, a carrot nose, a red scarf, a black hat
-// and two stick arms, on his own shadow. The paper, where he holds it, is the screen's.
+// and two stick arms, on his own shadow. The paper, where he holds it, is the screen's. In
+// thousandths of his rectangle.
+constexpr rt::Rgb kCoal = 0x2B2B2B, kHat = 0x1E1E1E, kScarfEdge = blend(kScarf, 0x000000, 0.3f);
+constexpr Piece kSnowmanPieces[] = {
+    {rt::PrimKind::Ellipse, 0, 560, 1000, 420, kSnow, kSnowEdge, 2},
+    {rt::PrimKind::Ellipse, 140, 320, 720, 320, kSnow, kSnowEdge, 2},
+    {rt::PrimKind::Ellipse, 465, 390, 70, 44, kCoal},
+    {rt::PrimKind::Ellipse, 465, 474, 70, 44, kCoal},
+    {rt::PrimKind::Ellipse, 465, 557, 70, 44, kCoal},
+    {rt::PrimKind::Ellipse, 240, 120, 520, 240, kSnow, kSnowEdge, 2},
+    {rt::PrimKind::Ellipse, 350, 197, 60, 38, kCoal},
+    {rt::PrimKind::Ellipse, 590, 197, 60, 38, kCoal},
+};
+constexpr Piece kSnowmanDress[] = {
+    {rt::PrimKind::RoundRect, 200, 336, 600, 50, kScarf, kScarfEdge, 1, 5},
+    {rt::PrimKind::Rect, 580, 348, 120, 140, kScarf, kScarfEdge, 1},
+    {rt::PrimKind::Rect, 200, 125, 600, 25, kHat},
+    {rt::PrimKind::Rect, 310, 0, 380, 130, kHat},
+    {rt::PrimKind::Rect, 310, 90, 380, 20, kScarf},
+};
+
 void snowman(rt::Look& out, const View& v, rt::Rect r) {
   const std::size_t from = out.size();
-  const float cx = r.x + r.w / 2;
   footShadow(out, v, {{r.x + r.w * 0.1f, r.y + r.h - 6, r.w * 0.8f, 6}, 0.05f}, 0.45f);
-  const rt::Rect base{cx - r.w * 0.5f, r.y + r.h * 0.56f, r.w, r.h * 0.42f};
-  const rt::Rect body{cx - r.w * 0.36f, r.y + r.h * 0.32f, r.w * 0.72f, r.h * 0.32f};
-  const rt::Rect head{cx - r.w * 0.26f, r.y + r.h * 0.12f, r.w * 0.52f, r.h * 0.24f};
-  // Stick arms, behind the body.
-  const float armY = body.y + body.h * 0.3f, sw = std::max(2.0f, r.w * 0.025f);
-  line(out, {body.x + body.w * 0.1f, armY}, {r.x - r.w * 0.25f, armY - r.h * 0.12f}, 0x6B4423, sw);
-  line(out, {body.x + body.w * 0.9f, armY}, {r.x + r.w * 1.18f, armY - r.h * 0.14f}, 0x6B4423, sw);
-  line(out, {r.x + r.w * 1.08f, armY - r.h * 0.12f}, {r.x + r.w * 1.14f, armY - r.h * 0.2f}, 0x6B4423, sw);
-  for (const rt::Rect& ball : {base, body, head}) ellipse(out, ball, kSnow, kSnowEdge, 2);
-  const float b = r.w * 0.07f, e = r.w * 0.06f;
-  for (int i = 0; i < 3; ++i) ellipse(out, {cx - b / 2, body.y + body.h * (0.22f + 0.26f * static_cast<float>(i)), b, b}, 0x2B2B2B);
-  for (float dx : {-0.12f, 0.12f}) ellipse(out, {cx + r.w * dx - e / 2, head.y + head.h * 0.32f, e, e}, 0x2B2B2B);
-  polygon(out, {{cx, head.y + head.h * 0.5f}, {cx, head.y + head.h * 0.68f}, {cx + r.w * 0.26f, head.y + head.h * 0.62f}}, kCarrot);
-  // Scarf round the neck, its end hanging down; the hat.
-  const rt::Rgb scarfEdge = mix(kScarf, kBlack, 0.3f);
-  roundRect(out, {cx - r.w * 0.3f, head.y + head.h * 0.9f, r.w * 0.6f, r.h * 0.05f}, r.h * 0.02f, kScarf, scarfEdge, 1.5f);
-  rect(out, {cx + r.w * 0.08f, head.y + head.h * 0.95f, r.w * 0.12f, r.h * 0.14f}, kScarf, scarfEdge, 1.5f);
-  rect(out, {cx - r.w * 0.3f, head.y + head.h * 0.02f, r.w * 0.6f, r.h * 0.025f}, 0x1E1E1E);
-  rect(out, {cx - r.w * 0.19f, r.y, r.w * 0.38f, head.y - r.y + head.h * 0.04f}, 0x1E1E1E);
-  rect(out, {cx - r.w * 0.19f, head.y - r.h * 0.03f, r.w * 0.38f, r.h * 0.02f}, kScarf);
+  // Stick arms, behind the body, the right one with a twig.
+  const float armY = r.y + r.h * 0.416f, sw = std::max(2.0f, r.w * 0.025f);
+  line(out, {r.x + r.w * 0.212f, armY}, {r.x - r.w * 0.25f, r.y + r.h * 0.296f}, 0x6B4423, sw);
+  line(out, {r.x + r.w * 0.788f, armY}, {r.x + r.w * 1.18f, r.y + r.h * 0.276f}, 0x6B4423, sw);
+  line(out, {r.x + r.w * 1.08f, r.y + r.h * 0.296f}, {r.x + r.w * 1.14f, r.y + r.h * 0.216f}, 0x6B4423, sw);
+  pieces(out, r, kSnowmanPieces);
+  shapeIn(out, r, {0.5f, 0.24f, 0.5f, 0.283f, 0.76f, 0.269f}, kCarrot);
+  pieces(out, r, kSnowmanDress);
   lit(out, from, r, v);
 }
+
+// The tree's baubles, in thousandths of the tree's rectangle.
+constexpr Piece kBaubles[] = {
+    {rt::PrimKind::Ellipse, 405, 284, 70, 44, kScarf, kScarfEdge, 1},   {rt::PrimKind::Ellipse, 565, 344, 70, 44, kGold, blend(kGold, 0, 0.3f), 1},
+    {rt::PrimKind::Ellipse, 305, 504, 70, 44, kRibbonBlue, blend(kRibbonBlue, 0, 0.3f), 1}, {rt::PrimKind::Ellipse, 625, 554, 70, 44, kScarf, kScarfEdge, 1},
+    {rt::PrimKind::Ellipse, 465, 454, 70, 44, kGold, blend(kGold, 0, 0.3f), 1}, {rt::PrimKind::Ellipse, 205, 764, 70, 44, kRibbonBlue, blend(kRibbonBlue, 0, 0.3f), 1},
+    {rt::PrimKind::Ellipse, 725, 784, 70, 44, kScarf, kScarfEdge, 1},   {rt::PrimKind::Ellipse, 445, 724, 70, 44, kGold, blend(kGold, 0, 0.3f), 1},
+};
 
 // A fir tree in three tiers on a wooden stand, hung with baubles, a gold star on top.
 void christmasTree(rt::Look& out, const View& v, rt::Rect r) {
@@ -195,16 +211,11 @@ void christmasTree(rt::Look& out, const View& v, rt::Rect r) {
   const float cx = r.x + r.w / 2;
   footShadow(out, v, {{r.x + r.w * 0.2f, r.y + r.h - 6, r.w * 0.6f, 6}, 0.05f}, 0.45f);
   block(out, v, {{cx - r.w * 0.18f, r.y + r.h * 0.84f, r.w * 0.36f, r.h * 0.16f}, 0.04f}, kScarf);
-  for (const auto& t : {std::array{0.08f, 0.4f, 0.3f}, std::array{0.28f, 0.62f, 0.4f}, std::array{0.48f, 0.84f, 0.5f}})
-    polygon(out, {{cx, r.y + r.h * t[0]}, {cx + r.w * t[2], r.y + r.h * t[1]}, {cx - r.w * t[2], r.y + r.h * t[1]}}, kPine, kPineDark, 2);
+  shapeIn(out, r, {0.5f, 0.08f, 0.8f, 0.4f, 0.2f, 0.4f}, kPine, kPineDark, 2);
+  shapeIn(out, r, {0.5f, 0.28f, 0.9f, 0.62f, 0.1f, 0.62f}, kPine, kPineDark, 2);
+  shapeIn(out, r, {0.5f, 0.48f, 1, 0.84f, 0, 0.84f}, kPine, kPineDark, 2);
   lit(out, from, r, v);
-  const float b = std::max(5.0f, r.w * 0.07f);
-  constexpr std::array<rt::Point, 8> kBaubles{{{0.44f, 0.3f}, {0.6f, 0.36f}, {0.34f, 0.52f}, {0.66f, 0.57f},
-                                               {0.5f, 0.47f}, {0.24f, 0.78f}, {0.76f, 0.8f}, {0.48f, 0.74f}}};
-  for (std::size_t i = 0; i < kBaubles.size(); ++i) {
-    const rt::Rgb c = std::array{kScarf, kGold, kRibbonBlue}[i % 3];
-    ellipse(out, {r.x + r.w * kBaubles[i].x - b / 2, r.y + r.h * kBaubles[i].y - b / 2, b, b}, c, mix(c, kBlack, 0.3f), 1);
-  }
+  pieces(out, r, kBaubles);
   const float s = r.w * 0.2f;
   add(out, star({cx - s / 2, r.y - s * 0.25f, s, s}, true));
   glow(out, {r.x - r.w * 0.2f, r.y + r.h * 0.1f, r.w * 1.4f, r.h * 0.9f}, 0xFFD98A, 0.22f);
@@ -237,7 +248,7 @@ void gift(rt::Look& out, const View& v, rt::Rect r, float depth, rt::Rgb paper, 
   lit(out, from, {r.x, r.y - lidH, r.w, r.h + lidH}, v);
   if (tag.empty()) return;
   // The tag hangs from the ribbon on its string, turned a little to the right.
-  const float tw = std::clamp(r.w * 0.34f, 46.0f, 90.0f), th = tw * 0.42f;
+  const float tw = std::clamp(r.w * 0.4f, 56.0f, 96.0f), th = tw * 0.38f;
   const rt::Rect t{r.x + r.w * 0.6f, r.y + r.h * 0.2f, tw, th};
   line(out, {r.x + r.w * 0.56f, r.y + r.h * 0.1f}, {t.x + 6, t.y + th / 2}, 0x8A939C, 1.5f);
   roundRect(out, t, th * 0.25f, 0xFFF8E4, 0xB9A77E, 1.5f);
@@ -245,38 +256,26 @@ void gift(rt::Look& out, const View& v, rt::Rect r, float depth, rt::Rgb paper, 
   text(out, {t.x + 8, t.y, tw - 10, th}, tag, th * 0.62f, paper == kGiftWhite ? kNavy : paper, rt::Align::Centre, true);
 }
 
-// The little lock of four windows on a box or the closet, showing `digits` (blank when none).
-rt::Look smallLock(rt::Rect r, std::string_view digits) {
-  rt::Look out;
-  roundRect(out, r, std::max(2.0f, r.h * 0.15f), kSteel, mix(kSteel, kBlack, 0.45f), 1.5f);
-  const float cw = (r.w - r.w * 0.12f) / 4;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const rt::Rect c{r.x + r.w * 0.06f + cw * static_cast<float>(i) + 1, r.y + r.h * 0.18f, cw - 2, r.h * 0.64f};
-    rect(out, c, 0xFFFBF0);
-    if (c.h >= 14 && i < digits.size()) text(out, c, std::string(1, digits[i]), c.h * 0.8f, kNavy, rt::Align::Centre, true);
-  }
-  return out;
-}
-
 // A small lockable box standing in `r`, reaching `depth` back: its name on a brass plate on the
 // lid's edge, the four-window lock on its front.
-rt::Rect lockBoxLock(rt::Rect r) { return {r.x + r.w * 0.14f, r.y + r.h * 0.5f, r.w * 0.72f, r.h * 0.34f}; }
+constexpr rt::Rect lockBoxLock(rt::Rect r) { return {r.x + r.w * 0.14f, r.y + r.h * 0.5f, r.w * 0.72f, r.h * 0.34f}; }
 rt::Look lockBox(const View& v, rt::Rect r, rt::Rgb colour, std::string_view name, std::string_view placed) {
   rt::Look out;
   const float lidH = r.h * 0.26f;
   block(out, v, {{r.x, r.y + lidH, r.w, r.h - lidH}, 0.12f}, colour);
   block(out, v, {{r.x - 4, r.y, r.w + 8, lidH}, 0.125f}, mix(colour, kWhite, 0.1f));
-  const rt::Rect plate{r.x + r.w * 0.2f, r.y + lidH * 0.14f, r.w * 0.6f, lidH * 0.72f};
+  const float pw = std::min(r.w * 0.84f, 190.0f);
+  const rt::Rect plate{r.x + (r.w - pw) / 2, r.y + lidH * 0.14f, pw, lidH * 0.72f};
   roundRect(out, plate, 3, 0xD9A441, mix(0xD9A441, kBlack, 0.4f), 1);
-  text(out, plate, name, std::min(plate.h * 0.75f, 20.0f), 0x4A3010, rt::Align::Centre, true);
-  add(out, smallLock(lockBoxLock(r), placed));
+  text(out, plate, name, std::min(plate.h * 0.75f, 22.0f), 0x4A3010, rt::Align::Centre, true);
+  if (!placed.empty()) add(out, digitLock(lockBoxLock(r), placed, kSteel));
   return out;
 }
 
 // A lock's plate at its combination, laid over the lock once it is open: the entry of the
 // screen shows it while the lock stands solved.
 void solvedLock(rt::ScreenDef& s, std::string_view name, rt::Rect r, std::string_view combination) {
-  place(s, name, r, smallLock(r, combination), true).visible = false;
+  place(s, name, r, digitLock(r, combination, kSteel), true).visible = false;
 }
 
 // The closet's two doors as `v` sees them shut, their handles held by the lock.
@@ -290,7 +289,7 @@ rt::Look closetDoors(const View& v, rt::Rect r, std::string_view placed) {
   for (int i = 0; i < 2; ++i) add(out, drawerFace(v, r, kClosetStyle, i, false));
   const rt::Rect d = cabinetDrawer(r, kClosetStyle, 0);
   for (float x : {d.x + d.w - 8, d.x + d.w + 6}) roundRect(out, {x, d.y + d.h * 0.36f, 4, d.h * 0.2f}, 2, 0xD9A441);
-  add(out, smallLock(closetLock(r), placed));
+  add(out, digitLock(closetLock(r), placed, kSteel));
   return out;
 }
 
@@ -301,19 +300,27 @@ void wreath(rt::Look& out, rt::Rect leaf) {
   for (float f : {0.1f, 0.5f, 0.85f}) ellipse(out, {w.x + w.w * f - w.w * 0.05f, w.y + w.h * (f < 0.3f ? 0.7f : f) - w.w * 0.05f, w.w * 0.1f, w.w * 0.1f}, kScarf);
 }
 
-// The toys heaped in their chest, peeping over its front: a ball, bricks, a teddy's head.
-void toys(rt::Look& out, rt::Rect front) {
-  const auto at = [&](float x, float y, float w, float h) { return rt::Rect{front.x + front.w * x, front.y + front.w * y, front.w * w, front.w * h}; };
-  ellipse(out, at(0.08f, -0.26f, 0.28f, 0.28f), 0xE0603F, mix(0xE0603F, kBlack, 0.3f), 2);
-  rect(out, at(0.4f, -0.14f, 0.14f, 0.14f), kGold, mix(kGold, kBlack, 0.3f), 1.5f);
-  rect(out, at(0.5f, -0.22f, 0.12f, 0.12f), kScarf, mix(kScarf, kBlack, 0.3f), 1.5f);
-  const rt::Rect teddy = at(0.66f, -0.3f, 0.24f, 0.3f);
-  for (float dx : {-0.12f, 0.74f}) ellipse(out, {teddy.x + teddy.w * dx, teddy.y - teddy.w * 0.08f, teddy.w * 0.38f, teddy.w * 0.38f}, 0xA0703C);
-  ellipse(out, teddy, 0xB9874E, 0x7A5428, 1.5f);
-  ellipse(out, {teddy.x + teddy.w * 0.3f, teddy.y + teddy.h * 0.45f, teddy.w * 0.4f, teddy.h * 0.3f}, 0xE2C49A);
-  for (float dx : {0.28f, 0.62f}) ellipse(out, {teddy.x + teddy.w * dx, teddy.y + teddy.h * 0.28f, teddy.w * 0.1f, teddy.w * 0.1f}, 0x2B2B2B);
-  ellipse(out, {teddy.x + teddy.w * 0.43f, teddy.y + teddy.h * 0.5f, teddy.w * 0.14f, teddy.w * 0.1f}, 0x2B2B2B);
-}
+// The toys heaped in their crate, peeping over its front: a ball, bricks, a teddy's head. In
+// thousandths of a square as wide as the front, standing on it from 0.3 of its width above.
+constexpr Piece kToys[] = {
+    {rt::PrimKind::Ellipse, 80, 40, 280, 280, 0xE0603F, blend(0xE0603F, 0x000000, 0.3f), 2},
+    {rt::PrimKind::Rect, 400, 160, 140, 140, kGold, blend(kGold, 0x000000, 0.3f), 2},
+    {rt::PrimKind::Rect, 500, 80, 120, 120, kScarf, kScarfEdge, 2},
+    {rt::PrimKind::Ellipse, 631, -19, 91, 91, 0xA0703C},
+    {rt::PrimKind::Ellipse, 838, -19, 91, 91, 0xA0703C},
+    {rt::PrimKind::Ellipse, 660, 0, 240, 300, 0xB9874E, 0x7A5428, 2},
+    {rt::PrimKind::Ellipse, 732, 135, 96, 90, 0xE2C49A},
+    {rt::PrimKind::Ellipse, 727, 84, 24, 24, kCoal},
+    {rt::PrimKind::Ellipse, 809, 84, 24, 24, kCoal},
+    {rt::PrimKind::Ellipse, 763, 150, 34, 24, kCoal},
+};
+
+// The painted letter blocks on the crate's front, in thousandths of it.
+constexpr Piece kLetterBlocks[] = {
+    {rt::PrimKind::RoundRect, 220, 200, 160, 600, kScarf, kScarfEdge, 1, 6},
+    {rt::PrimKind::RoundRect, 420, 200, 160, 600, kGold, blend(kGold, 0, 0.3f), 1, 6},
+    {rt::PrimKind::RoundRect, 620, 200, 160, 600, 0x3F8F5A, blend(0x3F8F5A, 0, 0.3f), 1, 6},
+};
 
 // The toy crate, open at the top, its toys heaped in it; painted letters on its front.
 rt::Look toyCrate(const View& v, rt::Rect r, float depth) {
@@ -323,14 +330,11 @@ rt::Look toyCrate(const View& v, rt::Rect r, float depth) {
   block(out, v, b, kBlue);
   const Quad t = blockFaces(v, b).top;
   quad(out, {onQuad(t, 0.04f, 0.12f), onQuad(t, 0.96f, 0.12f), onQuad(t, 0.96f, 0.96f), onQuad(t, 0.04f, 0.96f)}, mix(kBlue, kBlack, 0.6f));
-  toys(out, r);
-  const float cell = r.w / 5;
-  for (std::size_t i = 0; i < 3; ++i) {
-    const rt::Rgb c = std::array<rt::Rgb, 3>{kScarf, kGold, 0x3F8F5A}[i];
-    const rt::Rect l{r.x + cell * (1 + static_cast<float>(i)) + 4, r.y + r.h * 0.2f, cell - 8, r.h * 0.6f};
-    roundRect(out, l, 6, c, mix(c, kBlack, 0.3f), 1.5f);
-    if (l.h >= 16) text(out, l, std::array{"A", "B", "C"}[i], std::min(l.h * 0.7f, 48.0f), kWhite, rt::Align::Centre, true);
-  }
+  pieces(out, {r.x, r.y - r.w * 0.3f, r.w, r.w}, kToys);
+  pieces(out, r, kLetterBlocks);
+  for (std::size_t i = 0; i < 3; ++i)
+    text(out, {r.x + r.w * (0.2f + 0.2f * static_cast<float>(i)), r.y + r.h * 0.2f, r.w * 0.2f, r.h * 0.6f}, std::string_view("ABC").substr(i, 1),
+         std::min(r.h * 0.42f, 48.0f), kWhite, rt::Align::Centre, true);
   return out;
 }
 
@@ -351,14 +355,13 @@ void closetIcon(rt::Look& out, rt::Rect r, rt::Rgb ink) {
   line(out, {r.x + r.w * 0.58f, r.y + r.h * 0.42f}, {r.x + r.w * 0.58f, r.y + r.h * 0.58f}, ink, 2);
 }
 
-// Four digit cells in a row with the wheel numbers under them.
+// Four digit cells in a row, read from left to right as the lock's wheels stand.
 void digitRow(rt::Look& out, rt::Rect row, std::string_view digits, rt::Rgb cell, rt::Rgb ink, float size) {
   const float gap = 8, w = (row.w - 3 * gap) / 4;
-  for (int i = 0; i < 4; ++i) {
-    const rt::Rect c{row.x + static_cast<float>(i) * (w + gap), row.y, w, row.h - 18};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const rt::Rect c{row.x + static_cast<float>(i) * (w + gap), row.y, w, row.h - 8};
     roundRect(out, c, 6, cell, ink, 1.5f);
-    text(out, c, std::string(1, digits[static_cast<std::size_t>(i)]), size, ink, rt::Align::Centre, true);
-    text(out, {c.x, c.y + c.h + 1, c.w, 16}, std::to_string(i + 1), 14, ink, rt::Align::Centre, true);
+    text(out, c, digits.substr(i, 1), size, ink, rt::Align::Centre, true);
   }
 }
 
@@ -374,8 +377,6 @@ void mainView(rt::Stage& stage, const Room11Content& c) {
   add(bg, rug({300, 360, 250, 50}, 0x8E3B46));
   for (const Block& b : {Block{kMainCloset, kClosetStyle.depth}, Block{kMainSofa, kSofaStyle.depth}, Block{kMainDrawers, kDrawersStyle.depth}})
     footShadow(bg, v, b);
-  // The poinsettia on the chest of drawers.
-  const rt::Point pot = onQuad(tableTop(v, kMainDrawers, {.depth = kDrawersStyle.depth, .topBoard = kDrawersStyle.topBoard}), 0.5f, 0.5f);
   rt::ScreenDef& s = beginMainView(stage, 315, "Living room", std::move(bg));
 
   rt::Look closet = cabinet(v, kMainCloset, kClosetStyle);
@@ -388,7 +389,8 @@ void mainView(rt::Stage& stage, const Room11Content& c) {
   for (int i = 0; i < 2; ++i) add(sofaLook, pillow(sofaCushion(v, kMainSofa, kSofaStyle, 2 * i, 3), i ? kGold : kScarf));
   place(s, "sofa_11", kMainSofa, std::move(sofaLook));
   rt::Look drawers = cabinet(v, kMainDrawers, kDrawersStyle);
-  add(drawers, plant({pot.x - 24, pot.y - 58, 48, 60}, kPoinsettia));
+  // The poinsettia on its top.
+  add(drawers, plant(kMainPoinsettia, kPoinsettia));
   place(s, "drwrs_11", {kMainDrawers.x, kMainDrawers.y - 60, kMainDrawers.w, kMainDrawers.h + 60}, std::move(drawers));
   rt::Look doorLook = door(v, kMainDoor, kDoorStyle);
   wreath(doorLook, doorOpening(kMainDoor));
@@ -400,15 +402,6 @@ void mainView(rt::Stage& stage, const Room11Content& c) {
   place(s, "toys_11", kMainToysSpot, toyCrate(v, kMainToys, 0.1f));
 }
 
-void snowmanView(rt::Stage& stage, int n, std::string_view caption, bool paperThere) {
-  constexpr rt::Rect kWin{600, 50, 120, 110};
-  rt::Look bg = shell(kNearRight);
-  glow(bg, inset(kWin, -70), kSnowLight, 0.5f);
-  add(bg, window(kWin, kP));
-  snowman(bg, kNearRight, kSnowman);
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  if (paperThere) place(s, "gethint_11", kSnowmanPaper, item(kSnowmanPaper, "Hint11"));
-}
 
 enum class Pillow : std::uint8_t { Down, Raised };
 
@@ -427,14 +420,22 @@ void sofaView(rt::Stage& stage, int n, std::string_view caption, Pillow left, Pi
       // Where the pillow sat: the dent it left, and what it hid.
       contactShadowAt(s.background, seat.x, seat.y + seat.h - 30, seat.w, 44, 0.35f);
       if (i && pieceThere) {
-        const rt::Point at = onQuad(sofaSeat(v, kSofa, kSofaStyle), 0.83f, 0.45f);
-        const rt::Rect h{at.x - 80, at.y - 34, 160, 68};
-        place(s, "gethammer2_11", h, itemLying(h, "Hammer11b", 150, 0.55f));
+        placeLying(s, "gethammer2_11", onQuad(sofaSeat(v, kSofa, kSofaStyle), 0.83f, 0.45f), 160, 68, "Hammer11b", 150, 0.55f);
       }
     }
     const rt::Rect r = up ? rt::Rect{seat.x, seat.y - kPillowLift, seat.w, seat.h} : seat;
     place(s, numbered(i ? "pillowr" : "pillowl", up ? 2 : 1, "_11"), r, pillow(r, colour));
   }
+}
+
+void snowmanView(rt::Stage& stage, int n, std::string_view caption, bool paperThere) {
+  constexpr rt::Rect kWin{600, 50, 120, 110};
+  rt::Look bg = shell(kNearRight);
+  glow(bg, inset(kWin, -70), kSnowLight, 0.5f);
+  add(bg, window(kWin, kP));
+  snowman(bg, kNearRight, kSnowman);
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  if (paperThere) place(s, "gethint_11", kSnowmanPaper, item(kSnowmanPaper, "Hint11"));
 }
 
 void toysView(rt::Stage& stage, int n, std::string_view caption, bool keyThere) {
@@ -445,8 +446,7 @@ void toysView(rt::Stage& stage, int n, std::string_view caption, bool keyThere) 
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   if (!keyThere) return;
   // Key 1 lies on the toys, across the ball and the bricks.
-  const rt::Rect k{kToyBox.x + 70, kToyBox.y - 50, 140, 64};
-  place(s, "getkey1_11", k, itemLying(k, "Key111", 112, 0.6f));
+  placeLying(s, "getkey1_11", {kToyBox.x + 140, kToyBox.y - 18}, 140, 64, "Key111", 112, 0.6f);
 }
 
 void treeView(rt::Stage& stage, int n, std::string_view caption, bool pieceThere) {
@@ -476,9 +476,8 @@ rt::Look drawerFront(int k, bool out) {
 }
 
 // Drawer `open` (1 to 3, or 0 for none) stands pulled out, hiding the one below it; `reachable`
-// are the shut drawers that can be pulled from here; `what` lies in the open drawer.
-void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, std::initializer_list<int> reachable,
-                 std::string_view hotspot = {}, std::string_view what = {}) {
+// has a bit for each shut drawer that can be pulled from here; `there`, the open drawer's item.
+void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, int reachable, bool there) {
   const View& v = kDrawersView;
   rt::Look bg = shell(v);
   footShadow(bg, v, {{600, 364, 100, 6}, 0.04f}, 0.4f);
@@ -488,31 +487,36 @@ void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, st
   for (int k = 1; k <= 3; ++k)
     if (k != open) add(bg, drawerFront(k, false));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  for (int k : reachable) place(s, numbered("opendrwr", k, "_11"), cabinetDrawer(kDrawers, kDrawersStyle, k - 1), drawerFront(k, false));
+  // Bound in the order the room binds them: 2, 3, 1.
+  for (int k : {2, 3, 1})
+    if (reachable >> k & 1) place(s, numbered("opendrwr", k, "_11"), cabinetDrawer(kDrawers, kDrawersStyle, k - 1), drawerFront(k, false));
   if (!open) return;
   const rt::Rect shut = cabinetDrawer(kDrawers, kDrawersStyle, open - 1), out = cabinetDrawerOut(v, kDrawers, kDrawersStyle, open - 1);
-  if (!what.empty()) {
-    const rt::Rect r{shut.x + shut.w / 2 - 60, shut.y - 4, 120, out.y - shut.y + 8};
-    place(s, hotspot, r, itemLying(r, what, 100, 0.7f));
-  }
+  // Drawer 2 holds the toy, drawer 3 the ink.
+  if (there)
+    placeLying(s, open == 2 ? "gettoy_11" : "getink_11", {shut.x + shut.w / 2, (shut.y + out.y) / 2}, 120, out.y - shut.y + 8,
+               open == 2 ? "Toy11" : "Ink11", 100, 0.7f);
   place(s, "closedrwr_11", out, drawerFront(open, true));
 }
 
-void closetClosedView(rt::Stage& stage, const Room11Content& c) {
-  const View& v = kNearRight;
-  rt::Look bg = shell(v);
-  christmasTree(bg, v, {470, 70, 220, 340});
-  footShadow(bg, v, {kCloset, kClosetStyle.depth}, 0.5f);
-  add(bg, cabinet(v, kCloset, kClosetStyle));
-  rt::ScreenDef& s = begin(stage, 332, "Closet", std::move(bg));
-  const rt::Rect a = cabinetDrawer(kCloset, kClosetStyle, 0), b = cabinetDrawer(kCloset, kClosetStyle, 1);
-  place(s, "opencloset_11", {a.x, a.y, b.x + b.w - a.x, a.h}, closetDoors(v, kCloset, c.closetPlaced));
-  solvedLock(s, "closetsolved_11", closetLock(kCloset), c.closetCombination);
-}
+// Jumpers folded on the closet's upper shelf, in thousandths of its inside.
+constexpr Piece kJumpers[] = {
+    {rt::PrimKind::RoundRect, 40, 270, 280, 130, 0x4F7FC0, blend(0x4F7FC0, 0, 0.3f), 1, 6},
+    {rt::PrimKind::RoundRect, 360, 270, 280, 130, 0xC8453C, blend(0xC8453C, 0, 0.3f), 1, 6},
+    {rt::PrimKind::RoundRect, 680, 270, 280, 130, 0x3F8F5A, blend(0x3F8F5A, 0, 0.3f), 1, 6},
+};
+// Snow falling in the night beyond the door, in thousandths of the doorway.
+constexpr Piece kSnowflakes[] = {
+    {rt::PrimKind::Ellipse, 50, 30, 24, 14, kWhite},  {rt::PrimKind::Ellipse, 300, 80, 24, 14, kWhite},  {rt::PrimKind::Ellipse, 560, 130, 24, 14, kWhite},
+    {rt::PrimKind::Ellipse, 820, 180, 24, 14, kWhite}, {rt::PrimKind::Ellipse, 170, 230, 24, 14, kWhite}, {rt::PrimKind::Ellipse, 430, 280, 24, 14, kWhite},
+    {rt::PrimKind::Ellipse, 690, 330, 24, 14, kWhite}, {rt::PrimKind::Ellipse, 940, 380, 24, 14, kWhite}, {rt::PrimKind::Ellipse, 110, 430, 24, 14, kWhite},
+    {rt::PrimKind::Ellipse, 370, 480, 24, 14, kWhite}, {rt::PrimKind::Ellipse, 630, 530, 24, 14, kWhite}, {rt::PrimKind::Ellipse, 880, 580, 24, 14, kWhite},
+};
 
-// The closet open: its shelves, jumpers folded on the upper one, the two gifts on the lower one,
-// the doors swung out on either side; the left one shuts it.
-void closetOpenView(rt::Stage& stage) {
+// The closet by the tree: shut, its doors held by the lock; or open, its shelves with jumpers
+// folded on the upper one and the two gifts on the lower one, the doors swung out on either
+// side, the left one to shut it.
+void closetView(rt::Stage& stage, int n, std::string_view caption, bool open, const Room11Content& c) {
   const View& v = kNearRight;
   rt::Look bg = shell(v);
   christmasTree(bg, v, {470, 70, 220, 340});
@@ -520,27 +524,31 @@ void closetOpenView(rt::Stage& stage) {
   add(bg, cabinet(v, kCloset, kClosetStyle));
   const rt::Rect a = cabinetDrawer(kCloset, kClosetStyle, 0), b = cabinetDrawer(kCloset, kClosetStyle, 1);
   const rt::Rect in{a.x, a.y, b.x + b.w - a.x, a.h};
-  rect(bg, in, 0x3A2A1C);
-  verticalFill(bg, 0x2A1C10, 0x4E3826);
-  for (float y : {in.y + in.h * 0.4f, in.y + in.h * 0.92f}) block(bg, v, {{in.x, y, in.w, 8}, 0.08f}, kClosetStyle.body);
-  for (int i = 0; i < 3; ++i) {
-    const rt::Rgb j = std::array{0x4F7FC0u, 0xC8453Cu, 0x3F8F5Au}[static_cast<std::size_t>(i)];
-    roundRect(bg, {in.x + 14 + static_cast<float>(i) * (in.w - 28) / 3, in.y + in.h * 0.4f - 44, (in.w - 28) / 3 - 8, 44}, 6, j, mix(j, kBlack, 0.3f), 1.5f);
-  }
-  // The right door, swung out towards the tree.
   const float swing = in.w * 0.22f;
-  polygon(bg, {{in.x + in.w, in.y}, {in.x + in.w + swing, in.y - 14}, {in.x + in.w + swing, in.y + in.h + 14}, {in.x + in.w, in.y + in.h}},
-          mix(kClosetStyle.body, kWhite, 0.1f), mix(kClosetStyle.body, kBlack, 0.5f), 2);
-  rt::ScreenDef& s = begin(stage, 333, "Closet (open)", std::move(bg));
-  rt::Look giftW, giftR;
-  gift(giftW, v, kGiftW, 0.05f, kGiftWhite, kRibbonBlue, true, "white");
-  gift(giftR, v, kGiftR, 0.05f, kGiftRed, kRibbonGold, true, "red");
+  const rt::Rgb doorEdge = mix(kClosetStyle.body, kBlack, 0.5f);
+  if (open) {
+    rect(bg, in, 0x3A2A1C);
+    verticalFill(bg, 0x2A1C10, 0x4E3826);
+    for (float y : {in.y + in.h * 0.4f, in.y + in.h * 0.92f}) block(bg, v, {{in.x, y, in.w, 8}, 0.08f}, kClosetStyle.body);
+    pieces(bg, in, kJumpers);
+    shapeIn(bg, {in.x + in.w, in.y - 14, swing, in.h + 28}, {0, 0.04f, 1, 0, 1, 1, 0, 0.96f}, mix(kClosetStyle.body, kWhite, 0.1f), doorEdge, 2);
+  }
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  if (!open) {
+    place(s, "opencloset_11", in, closetDoors(v, kCloset, c.closetPlaced));
+    solvedLock(s, "closetsolved_11", closetLock(kCloset), c.closetCombination);
+    return;
+  }
   const float lid = kGiftW.h * 0.14f + kGiftW.w * 0.16f;
-  place(s, "giftw_11", {kGiftW.x, kGiftW.y - lid, kGiftW.w, kGiftW.h + lid}, std::move(giftW));
-  place(s, "giftr_11", {kGiftR.x, kGiftR.y - lid, kGiftR.w, kGiftR.h + lid}, std::move(giftR));
+  for (const rt::Rect& g : {kGiftW, kGiftR}) {
+    const bool red = g.x == kGiftR.x;
+    rt::Look look;
+    gift(look, v, g, 0.05f, red ? kGiftRed : kGiftWhite, red ? kRibbonGold : kRibbonBlue, true, red ? "red" : "white");
+    place(s, red ? "giftr_11" : "giftw_11", {g.x, g.y - lid, g.w, g.h + lid}, std::move(look));
+  }
   rt::Look left;
   const rt::Rect leaf{in.x - swing, in.y - 14, swing, in.h + 28};
-  shapeIn(left, leaf, {1, 14 / leaf.h, 1, 1 - 14 / leaf.h, 0, 1, 0, 0}, mix(kClosetStyle.body, kBlack, 0.1f), mix(kClosetStyle.body, kBlack, 0.5f), 2);
+  shapeIn(left, leaf, {1, 0.04f, 1, 0.96f, 0, 1, 0, 0}, mix(kClosetStyle.body, kBlack, 0.1f), doorEdge, 2);
   place(s, "closecloset_11", leaf, std::move(left));
 }
 
@@ -549,45 +557,32 @@ struct LockNames {
 };
 
 // A lock close up at the left: the closet's steel lock across the seam of its doors, or a box
-// seen close with its lock on its front; its short title, and its four wheels, each numbered
-// under it as the clues number their digits. `behind` is what stands behind and beside it.
+// seen close with its lock on its front; its short title and its four wheels. `behind` is what stands behind it.
 void lockView(rt::Stage& stage, int n, std::string_view caption, std::string_view title, rt::Rgb plate, rt::Rgb ink,
               std::string_view backName, const LockNames& names, std::string_view placed, rt::Look&& behind, bool box) {
   const View& v = kLockView;
   rt::Look bg = shell(v);
   add(bg, behind);
-  const rt::Rgb edge = mix(plate, kBlack, 0.45f);
   if (box) {
-    // The box's lid over its front, its name on a brass plate on the lid's edge.
+    // The box itself close up, its lid with its name over its front; beside it, the gift it came in.
+    const bool red = plate == kGiftRed;
+    gift(bg, v, {470, 240, 220, 170}, 0.12f, plate, red ? kRibbonGold : kRibbonBlue, false, red ? "red" : "white");
     footShadow(bg, v, {kLockPlate, 0.02f}, 0.5f);
-    block(bg, v, {{kLockPlate.x - 8, kLockPlate.y - 46, kLockPlate.w + 16, 46}, 0.03f}, mix(plate, kWhite, 0.1f));
-    const rt::Rect name{kLockPlate.x + kLockPlate.w / 2 - 84, kLockPlate.y - 40, 168, 34};
-    roundRect(bg, name, 4, 0xD9A441, mix(0xD9A441, kBlack, 0.4f), 1.5f);
-    text(bg, name, title, 22, 0x4A3010, rt::Align::Centre, true);
-    rect(bg, kLockPlate, plate, edge, 2);
+    add(bg, lockBox(v, {kLockPlate.x, kLockPlate.y - 46, kLockPlate.w, kLockPlate.h + 46}, plate, title, ""));
   } else {
-    roundRect(bg, kLockPlate, 16, plate, edge, 3);
+    roundRect(bg, kLockPlate, 16, plate, mix(plate, kBlack, 0.45f), 3);
     softShadow(bg, 12, -6, 8, 0.4f);
-    for (float x : {kLockPlate.x + 20, kLockPlate.x + kLockPlate.w - 28}) ellipse(bg, {x, kLockPlate.y + 20, 8, 8}, mix(plate, kBlack, 0.4f));
+    outline(bg, inset(kLockPlate, 10), mix(plate, kBlack, 0.3f), 1.5f, 10);
     text(bg, {kLockPlate.x, kLockPlate.y + 22, kLockPlate.w, 36}, title, 26, ink, rt::Align::Centre, true);
   }
-  outline(bg, inset(kLockPlate, 10), mix(plate, kBlack, 0.3f), 1.5f, 10);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), backName);
-  const rt::TextStyle digit{.fontSize = 60, .ink = kNavy, .align = rt::Align::Centre, .bold = true};
-  for (int w = 1; w <= 4; ++w) {
-    const rt::Rect wheel{kWheelLeft + static_cast<float>(w - 1) * (kWheelW + kWheelGap), kWheelTop, kWheelW, kWheelH};
-    rect(s.background, lockWheelWindow(wheel), 0xFFFBF0, 0x1E1E1E, 2);
-    s.things.push_back(rt::textDisplay(numbered(names.display, w, names.suffix), lockWheelWindow(wheel),
-                                       std::string(1, placed[static_cast<std::size_t>(w - 1)]), digit));
-    place(s, numbered(names.wheel, w, names.suffix), wheel, lockWheel(wheel));
-    text(s.background, {wheel.x, kWheelTop + kWheelH + 6, kWheelW, 24}, std::to_string(w), 20, ink, rt::Align::Centre, true);
-  }
+  lockWheelRow(s, {kWheelLeft, kWheelTop, kWheelW, kWheelH}, kWheelW + kWheelGap, names.wheel, names.display, names.suffix, placed,
+               {.fontSize = 60, .ink = kNavy, .align = rt::Align::Centre, .bold = true});
 }
 
 // A gift close up on the floor: shut, or open with its lid leaning on the floor beside it and
 // the small locked box inside standing up over its rim.
-void giftView(rt::Stage& stage, int n, std::string_view caption, bool red, bool open, std::string_view placed = {},
-              std::string_view solvedAs = {}) {
+void giftView(rt::Stage& stage, int n, std::string_view caption, bool red, bool open, const Room11Content& c) {
   const View& v = kAboveRight;
   const rt::Rgb paper = red ? kGiftRed : kGiftWhite, ribbon = red ? kRibbonGold : kRibbonBlue;
   rt::Look bg = shell(v);
@@ -600,12 +595,13 @@ void giftView(rt::Stage& stage, int n, std::string_view caption, bool red, bool 
     return;
   }
   gift(s.background, v, kGift, 0.2f, paper, ribbon, false, red ? "red" : "white");
-  place(s, red ? "openbox_11" : "openboxw_11", kInnerBox, lockBox(v, kInnerBox, paper, red ? "red box" : "white box", placed));
+  place(s, red ? "openbox_11" : "openboxw_11", kInnerBox, lockBox(v, kInnerBox, paper, red ? "red box" : "white box", red ? c.redBoxPlaced : c.whiteBoxPlaced));
   rt::Look lid;
   block(lid, v, {{kGiftLidDown.x, kGiftLidDown.y + 22, kGiftLidDown.w, 26}, 0.06f}, mix(paper, kWhite, 0.08f));
   rect(lid, {kGiftLidDown.x + kGiftLidDown.w * 0.44f, kGiftLidDown.y + 22, kGiftLidDown.w * 0.12f, 26}, ribbon);
   place(s, red ? "closegift_11" : "closegiftw_11", kGiftLidDown, std::move(lid));
-  if (!solvedAs.empty()) solvedLock(s, "boxsolved_11", lockBoxLock(kInnerBox), solvedAs);
+  // The white box never opens: only the red one stays at its combination once solved.
+  if (red) solvedLock(s, "boxsolved_11", lockBoxLock(kInnerBox), c.redBoxCombination);
 }
 
 void redBoxOpenView(rt::Stage& stage, int n, std::string_view caption, bool keyThere) {
@@ -616,42 +612,34 @@ void redBoxOpenView(rt::Stage& stage, int n, std::string_view caption, bool keyT
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn38");
   place(s, "closebox_11", bounds(chestLid(v, kRedBox, kRedChest)));
   if (!keyThere) return;
-  const rt::Point k = onQuad(chestFloor(v, kRedBox, kRedChest), 0.5f, 0.5f);
-  const rt::Rect spot{k.x - 80, k.y - 30, 160, 60};
-  place(s, "getkey2_11", spot, itemLying(spot, "Key211", 130, 0.55f));
+  placeLying(s, "getkey2_11", onQuad(chestFloor(v, kRedBox, kRedChest), 0.5f, 0.5f), 160, 60, "Key211", 130, 0.55f);
 }
 
 // The door's wall with the tree beside it; open, a snowy night under the moon beyond, the
 // porch light on the snow, and the way on marked by a sign with snow on its top.
-void doorView(rt::Stage& stage, bool open) {
+void doorView(rt::Stage& stage, int n, std::string_view caption, bool open) {
   const View& v = kNearLeft;
   rt::Look bg = shell(v);
   christmasTree(bg, v, {560, 170, 130, 240});
-  footShadow(bg, v, {{kDoor.x, kDoor.y + kDoor.h - 4, kDoor.w, 4}, 0.02f}, 0.3f);
+  doorInWall(bg, v, kDoor, kDoorStyle, open);
   const rt::Rect way = doorOpening(kDoor);
   if (!open) {
-    add(bg, door(v, kDoor, kDoorStyle));
     wreath(bg, way);
-    rt::ScreenDef& s = begin(stage, 343, "Door", std::move(bg));
+    rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
     place(s, "opendoor_11", way);
     return;
   }
-  rect(bg, kDoor, kDoorStyle.frame, mix(kDoorStyle.frame, kBlack, 0.4f), 1.5f);
-  add(bg, doorSwung(v, kDoor, kDoorStyle));
-  rt::ScreenDef& s = begin(stage, 344, "Door (open)", std::move(bg));
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   rt::Look beyond;
   rect(beyond, way, 0x23395B);
   verticalFill(beyond, 0x0F1C33, 0x3A5A86);
   glow(beyond, {way.x + way.w * 0.5f, way.y + 4, way.w * 0.5f, way.w * 0.5f}, 0xFFF6D8, 0.6f);
-  for (float f : {0.12f, 0.78f})
-    polygon(beyond, {{way.x + way.w * f, way.y + way.h * 0.5f}, {way.x + way.w * (f + 0.14f), way.y + way.h * 0.74f},
-                     {way.x + way.w * (f - 0.14f), way.y + way.h * 0.74f}},
-            0x1B3A2E);
+  shapeIn(beyond, way, {0.12f, 0.5f, 0.26f, 0.74f, -0.02f, 0.74f}, 0x1B3A2E);
+  shapeIn(beyond, way, {0.78f, 0.5f, 0.92f, 0.74f, 0.64f, 0.74f}, 0x1B3A2E);
   shapeIn(beyond, way, {0, 0.72f, 1, 0.68f, 1, 1, 0, 1}, kSnow);
   verticalFill(beyond, 0xB9C9DE, kSnow);
   glow(beyond, {way.x - 20, way.y + way.h * 0.6f, way.w + 40, way.h * 0.6f}, 0xFFE2A8, 0.45f);
-  for (int i = 0; i < 14; ++i)
-    ellipse(beyond, {way.x + 10 + static_cast<float>((i * 53) % static_cast<int>(way.w - 20)), way.y + 12 + static_cast<float>(i * 19), 5, 5}, kWhite);
+  pieces(beyond, way, kSnowflakes);
   jambShade(beyond, way);
   nextLevelSign(beyond, way, kP);
   roundRect(beyond, {way.x + 10, way.y + way.h * 0.3f - 6, way.w - 20, 16}, 8, kSnow);
@@ -659,28 +647,27 @@ void doorView(rt::Stage& stage, bool open) {
 }
 
 bool isDigit(char d) { return d >= '0' && d <= '9'; }
+bool fourDigits(std::string_view s) { return s.size() == 4 && std::all_of(s.begin(), s.end(), isDigit); }
 
-void checkLock(std::string_view name, std::string_view placed, std::string_view combination) {
-  auto fourDigits = [](std::string_view s) { return s.size() == 4 && std::all_of(s.begin(), s.end(), isDigit); };
-  if (!fourDigits(placed) || !fourDigits(combination))
-    throw std::invalid_argument("room 11's " + std::string(name) + " has four digit wheels: combination \"" +
-                                std::string(combination) + "\", placed \"" + std::string(placed) + "\"");
-  for (std::size_t i = 0; i < 4; ++i)
-    if (combination[i] < placed[i])
-      throw std::invalid_argument("room 11's " + std::string(name) + " wheel " + std::to_string(i + 1) +
-                                  " would have to wrap from 9 to reach " + std::string(1, combination[i]) +
-                                  ", and a wrap never opens the lock");
-  if (combination == placed)
-    throw std::invalid_argument("room 11's " + std::string(name) + " would need a full turn of a wheel to open");
+// Content the room's locks could not be opened with as drawn is a mistake in the room's
+// constant: it stops the game at once, with what is wrong.
+void need(bool ok, const char* what) {
+  if (!ok) throw std::invalid_argument(what);
+}
+
+void checkLock(std::string_view placed, std::string_view combination) {
+  need(fourDigits(placed) && fourDigits(combination), "room 11's locks have four digit wheels");
+  // A wheel's wrap from 9 to 0 never opens the lock.
+  for (std::size_t i = 0; i < 4; ++i) need(combination[i] >= placed[i], "room 11's lock would have to wrap a wheel to open");
+  need(combination != placed, "room 11's lock would need a full turn of a wheel to open");
 }
 
 }  // namespace
 
 void checkRoom11Content(const Room11Content& c) {
-  checkLock("closet lock", c.closetPlaced, c.closetCombination);
-  checkLock("red box lock", c.redBoxPlaced, c.redBoxCombination);
-  if (c.whiteBoxPlaced.size() != 4 || !std::all_of(c.whiteBoxPlaced.begin(), c.whiteBoxPlaced.end(), isDigit))
-    throw std::invalid_argument("room 11's white box has four digit wheels: placed \"" + std::string(c.whiteBoxPlaced) + "\"");
+  checkLock(c.closetPlaced, c.closetCombination);
+  checkLock(c.redBoxPlaced, c.redBoxCombination);
+  need(fourDigits(c.whiteBoxPlaced), "room 11's white box has four digit wheels");
 }
 
 rt::Look paperClue(rt::Rect slot, const Room11Content& c) {
@@ -721,57 +708,84 @@ rt::Look coinClue(rt::Rect coin, const Room11Content& c) {
 
 
 
+namespace {
+
+// The closet's doors seen close, the lock across their seam.
+rt::Look closetDoorsClose() { return cabinet(kLockView, {-130, -30, 660, 540}, kClosetStyle); }
+
+// Every screen of the room: which view makes it, with what, and its caption. One table and one
+// maker for all of them, rather than a maker apiece.
+enum class Makes : std::uint8_t { Main, Snowman, Sofa, Toys, Tree, Drawers, Closet, Lock, Gift, RedBox, Door };
+struct ScreenRow {
+  std::int16_t n;
+  Makes makes;
+  std::uint8_t a, b;  // the view's settings: what is there, what stands open or raised
+  std::string_view caption;
+};
+using enum Makes;
+// Drawers: which stands open, and a bit for each shut one within reach, with 16 for its item.
+constexpr ScreenRow kScreens[] = {
+    {315, Main, 0, 0, "Living room"},
+    {316, Snowman, 1, 0, "Snowman (paper)"},
+    {317, Snowman, 0, 0, "Snowman"},
+    {318, Sofa, 0, 0, "Sofa"},
+    {319, Sofa, 1, 0, "Sofa (left pillow up)"},
+    {320, Sofa, 0, 3, "Sofa (right pillow up, handle)"},
+    {321, Sofa, 0, 1, "Sofa (right pillow up)"},
+    {322, Toys, 1, 0, "Toys (key)"},
+    {323, Toys, 0, 0, "Toys"},
+    {324, Tree, 1, 0, "Tree (hammer head)"},
+    {325, Tree, 0, 0, "Tree"},
+    {326, Drawers, 0, 0b1110, "Drawers"},
+    {327, Drawers, 1, 0b1000, "Drawers (1 open)"},
+    {328, Drawers, 2, 16 | 0b0010, "Drawers (2 open, toy)"},
+    {329, Drawers, 2, 0b0010, "Drawers (2 open)"},
+    {330, Drawers, 3, 16 | 0b0110, "Drawers (3 open, ink)"},
+    {331, Drawers, 3, 0b0110, "Drawers (3 open)"},
+    {332, Closet, 0, 0, "Closet"},
+    {333, Closet, 1, 0, "Closet (open)"},
+    {334, Lock, 0, 0, "Closet lock"},
+    {335, Gift, 0, 0, "White gift"},
+    {336, Gift, 0, 1, "White gift (open)"},
+    {337, Lock, 1, 0, "White box lock"},
+    {338, Gift, 1, 0, "Red gift"},
+    {339, Gift, 1, 1, "Red gift (open)"},
+    {340, Lock, 2, 0, "Red box lock"},
+    {341, RedBox, 1, 0, "Red box (open, key)"},
+    {342, RedBox, 0, 0, "Red box (open)"},
+    {343, Door, 0, 0, "Door"},
+    {344, Door, 1, 0, "Door (open)"},
+};
+
+void makeScreen(rt::Stage& stage, const ScreenRow& r, const Room11Content& c) {
+  switch (r.makes) {
+    case Main: mainView(stage, c); break;
+    case Snowman: snowmanView(stage, r.n, r.caption, r.a); break;
+    case Toys: toysView(stage, r.n, r.caption, r.a); break;
+    case Tree: treeView(stage, r.n, r.caption, r.a); break;
+    case Sofa: sofaView(stage, r.n, r.caption, static_cast<Pillow>(r.a), static_cast<Pillow>(r.b & 1), r.b & 2); break;
+    case Drawers: drawersView(stage, r.n, r.caption, r.a, r.b & 15, r.b & 16); break;
+    case Closet: closetView(stage, r.n, r.caption, r.a, c); break;
+    case Lock:
+      if (r.a == 0)
+        lockView(stage, r.n, r.caption, "Closet", kSteel, kWhite, "back_btn37", {"lockbtn", "locktxt", "_11"}, c.closetPlaced, closetDoorsClose(),
+                 false);
+      else if (r.a == 1)
+        lockView(stage, r.n, r.caption, "white box", kGiftWhite, kNavy, "back_btn39", {"lockbtnbox", "locktxtbox", "_11"}, c.whiteBoxPlaced, {}, true);
+      else
+        lockView(stage, r.n, r.caption, "red box", kGiftRed, kWhite, "back_btn40", {"lockbtnbox", "locktxtbox", "b_11"}, c.redBoxPlaced, {}, true);
+      break;
+    case Gift: giftView(stage, r.n, r.caption, r.a, r.b, c); break;
+    case RedBox: redBoxOpenView(stage, r.n, r.caption, r.a); break;
+    case Door: doorView(stage, r.n, r.caption, r.a); break;
+  }
+}
+
+}  // namespace
+
 void room11(rt::Stage& stage, const Room11Content& c) {
   checkRoom11Content(c);
-  using enum Pillow;
-  later(stage, 315, [&] { mainView(stage, c); });
-  later(stage, 316, [&] { snowmanView(stage, 316, "Snowman (paper)", true); });
-  later(stage, 317, [&] { snowmanView(stage, 317, "Snowman", false); });
-  later(stage, 318, [&] { sofaView(stage, 318, "Sofa", Down, Down, false); });
-  later(stage, 319, [&] { sofaView(stage, 319, "Sofa (left pillow up)", Raised, Down, false); });
-  later(stage, 320, [&] { sofaView(stage, 320, "Sofa (right pillow up, handle)", Down, Raised, true); });
-  later(stage, 321, [&] { sofaView(stage, 321, "Sofa (right pillow up)", Down, Raised, false); });
-  later(stage, 322, [&] { toysView(stage, 322, "Toys (key)", true); });
-  later(stage, 323, [&] { toysView(stage, 323, "Toys", false); });
-  later(stage, 324, [&] { treeView(stage, 324, "Tree (hammer head)", true); });
-  later(stage, 325, [&] { treeView(stage, 325, "Tree", false); });
-  later(stage, 326, [&] { drawersView(stage, 326, "Drawers", 0, {2, 3, 1}); });
-  later(stage, 327, [&] { drawersView(stage, 327, "Drawers (1 open)", 1, {3}); });
-  later(stage, 328, [&] { drawersView(stage, 328, "Drawers (2 open, toy)", 2, {1}, "gettoy_11", "Toy11"); });
-  later(stage, 329, [&] { drawersView(stage, 329, "Drawers (2 open)", 2, {1}); });
-  later(stage, 330, [&] { drawersView(stage, 330, "Drawers (3 open, ink)", 3, {1, 2}, "getink_11", "Ink11"); });
-  later(stage, 331, [&] { drawersView(stage, 331, "Drawers (3 open)", 3, {1, 2}); });
-  later(stage, 332, [&] { closetClosedView(stage, c); });
-  later(stage, 333, [&] { closetOpenView(stage); });
-  later(stage, 334, [&] {
-    // The closet's doors seen close, their handles above and below the lock.
-    constexpr rt::Rect kDoors{-130, -30, 660, 540};
-    rt::Look doors = cabinet(kLockView, kDoors, kClosetStyle);
-    for (float x : {194.0f, 206.0f})
-      for (float y : {20.0f, 380.0f}) roundRect(doors, {x - 3, y, 6, 50}, 3, 0xD9A441, mix(0xD9A441, kBlack, 0.4f), 1);
-    lockView(stage, 334, "Closet lock", "Closet", kSteel, kWhite, "back_btn37", {"lockbtn", "locktxt", "_11"}, c.closetPlaced,
-             std::move(doors), false);
-  });
-  later(stage, 335, [&] { giftView(stage, 335, "White gift", false, false); });
-  later(stage, 336, [&] { giftView(stage, 336, "White gift (open)", false, true, c.whiteBoxPlaced); });
-  later(stage, 337, [&] {
-    rt::Look beside;
-    gift(beside, kLockView, {470, 240, 220, 170}, 0.12f, kGiftWhite, kRibbonBlue, false, "white");
-    lockView(stage, 337, "White box lock", "white box", kGiftWhite, kNavy, "back_btn39", {"lockbtnbox", "locktxtbox", "_11"},
-             c.whiteBoxPlaced, std::move(beside), true);
-  });
-  later(stage, 338, [&] { giftView(stage, 338, "Red gift", true, false); });
-  later(stage, 339, [&] { giftView(stage, 339, "Red gift (open)", true, true, c.redBoxPlaced, c.redBoxCombination); });
-  later(stage, 340, [&] {
-    rt::Look beside;
-    gift(beside, kLockView, {470, 240, 220, 170}, 0.12f, kGiftRed, kRibbonGold, false, "red");
-    lockView(stage, 340, "Red box lock", "red box", kGiftRed, kWhite, "back_btn40", {"lockbtnbox", "locktxtbox", "b_11"},
-             c.redBoxPlaced, std::move(beside), true);
-  });
-  later(stage, 341, [&] { redBoxOpenView(stage, 341, "Red box (open, key)", true); });
-  later(stage, 342, [&] { redBoxOpenView(stage, 342, "Red box (open)", false); });
-  later(stage, 343, [&] { doorView(stage, false); });
-  later(stage, 344, [&] { doorView(stage, true); });
+  for (const ScreenRow& r : kScreens) later(stage, r.n, [&stage, &r, &c] { makeScreen(stage, r, c); });
 }
 
 }  // namespace art
