@@ -228,7 +228,6 @@ std::optional<rt::Rect> coveredShape(const rt::Node& n, const rt::Rect& panel) {
 // closet's shelf and its gifts (333; on branch r1112), which it also keeps from the finger.
 enum class Known { No, Drawn, Everything };
 Known knownCover(Overlay o, int screen) {
-  if (o == exToy_11 && screen == 333) return Known::Everything;
   return o == exIpad_7b && screen == 212 ? Known::Drawn : Known::No;
 }
 

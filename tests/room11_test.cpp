@@ -219,6 +219,23 @@ TEST_F(Room11Test, TheLevelEndSavesThenGoesOnAndResumeKeepsTheRoom) {
   EXPECT_EQ(screen(), 323) << "the key is not there to take twice";
 }
 
+// The open closet keeps its shelf and both gifts in view while the toy's close-up (or the
+// coin in it) is open over the screen: a player reads the coin and picks a gift.
+TEST_F(Room11Test, TheToysCloseUpLeavesTheClosetsGiftsInView) {
+  root().showScreen(333);
+  rt::Node& toy = inventory::overlay(root(), Overlay::exToy_11);
+  for (int st = 1; st <= 3; ++st) {
+    inventory::showOverlay(root(), Overlay::exToy_11, st);
+    for (const char* name : {"giftw_11", "giftr_11", "closecloset_11"}) {
+      rt::Node& n = thing(name);
+      EXPECT_FALSE(overlaps(n.rect(), toy.rect())) << name << " under the toy, state " << st;
+      const rt::Point c = n.rect().centre();
+      EXPECT_EQ(root().stage().hitTest(c.x, c.y), &n) << name << ", state " << st;
+    }
+    inventory::hideOverlay(root(), Overlay::exToy_11);
+  }
+}
+
 // A close-up left open at the door closes with the level: the coin it still offers is handed
 // out neither in room 12 nor later, and no later room's bar shows it.
 TEST_F(Room11Test, TheToysCloseUpLeftOpenAtTheDoorClosesWithTheLevel) {

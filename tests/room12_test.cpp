@@ -1,6 +1,7 @@
 // Room 12: its content against its locks and clues, and the edge cases its walkthrough does not
 // play, through real taps.
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -175,6 +176,49 @@ TEST_F(Room12, TheClockShowsNoHandsUntilTheyAreFittedWhateverIsHeld) {
   tap("useclock_12");
   EXPECT_EQ(screen(), 373) << "the wrong item does not go on";
   EXPECT_FALSE(flag(testPointers_12));
+}
+
+// The clock reads where the time is set: its two dials stand apart, every numeral inside the
+// marks round its dial, and each hand short of the numerals whichever way it points. A digit is
+// taken as 0.62 of its size wide and 0.74 tall, round the middle of its box.
+TEST_F(Room12, TheClocksNumeralsStandClearOfItsMarksAndHandsAndItsDialsApart) {
+  root().set(testPointers_12);
+  root().showScreen(367);
+  const rt::Look& bg = root().stage().screenDef(367)->background;
+  std::vector<rt::Rect> rims;
+  for (const rt::Prim& p : bg)
+    if (p.kind == rt::PrimKind::Ellipse && p.box.w > 150 && std::abs(p.box.w - p.box.h) < 1) rims.push_back(p.box);
+  ASSERT_EQ(rims.size(), 4u) << "two dials, each a bezel round a face";
+  const rt::Rect a = rims[0], b = rims[2];  // the bezels, the outer circle of each dial
+  const float apart = std::hypot(a.centre().x - b.centre().x, a.centre().y - b.centre().y);
+  EXPECT_GT(apart, (a.w + b.w) / 2 + 10) << "the dials keep a gap between them";
+  for (const char* name : {"phrs_12", "pmins_12"}) {
+    const rt::Node& hand = thing(name);
+    const rt::Point c = hand.rect().centre();  // the pivot
+    const rt::Rect dial = std::hypot(a.centre().x - c.x, a.centre().y - c.y) < 1 ? a : b;
+    float reach = 0;
+    for (const rt::Prim& p : hand.def->look.get())
+      for (const rt::Point q : hand.def->look.get().corners(p)) reach = std::max(reach, std::hypot(q.x - c.x, q.y - c.y));
+    float innerMark = 1e9f;
+    for (const rt::Prim& p : bg)
+      if (p.kind == rt::PrimKind::Line && std::hypot(p.box.x - c.x, p.box.y - c.y) < dial.w / 2)
+        innerMark = std::min(innerMark, std::hypot(p.box.x - c.x, p.box.y - c.y) - p.strokeWidth / 2);
+    int numerals = 0;
+    for (const rt::Prim& p : bg) {
+      const std::string_view t = bg.text(p);
+      if (t.empty() || !std::all_of(t.begin(), t.end(), [](char d) { return d >= '0' && d <= '9'; })) continue;
+      const rt::Point m = p.box.centre();
+      if (std::hypot(m.x - c.x, m.y - c.y) > dial.w / 2) continue;
+      ++numerals;
+      const float hw = 0.31f * p.fontSize * static_cast<float>(t.size()), hh = 0.37f * p.fontSize;
+      // The numeral's far corner stays inside the marks, its nearest point beyond the hand's tip.
+      const float fx = std::abs(m.x - c.x) + hw, fy = std::abs(m.y - c.y) + hh;
+      const float nx = std::max(0.0f, std::abs(m.x - c.x) - hw), ny = std::max(0.0f, std::abs(m.y - c.y) - hh);
+      EXPECT_LT(std::hypot(fx, fy), innerMark) << name << " dial's numeral " << t << " touches its marks";
+      EXPECT_GT(std::hypot(nx, ny), reach + 2) << name << " reaches numeral " << t;
+    }
+    EXPECT_EQ(numerals, 12) << name;
+  }
 }
 
 TEST_F(Room12, AHandTurnedTwelveTimesIsBackAndTheOtherDoesNotMove) {

@@ -840,6 +840,34 @@ void keypad(std::vector<rt::NodeDef>& out, int room, rt::Rect key, float gap, fl
   out.back().opacity = 0;
 }
 
+// -- Small digit locks and rows of wheels (rooms 11 and 12) --
+
+rt::Look digitLock(rt::Rect plate, std::string_view digits, rt::Rgb metal) {
+  rt::Look out;
+  roundRect(out, plate, std::min(5.0f, plate.h * 0.2f), metal, mix(metal, kBlack, 0.4f), 1.5f);
+  const float ww = plate.w * 0.18f;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const rt::Rect w{plate.x + plate.w * 0.06f + static_cast<float>(i) * (ww + plate.w * 0.053f), plate.y + plate.h * 0.12f, ww, plate.h * 0.76f};
+    rect(out, w, digits.empty() ? 0x2B2B2B : 0xF4EEDD, 0x1E1E1E, 1);
+    // As tall as the window allows while the widest digit still fits across it.
+    if (i < digits.size() && w.h >= 14) text(out, w, digits.substr(i, 1), std::min(w.h * 0.85f, w.w * 1.3f), 0x1E1E1E, rt::Align::Centre, true);
+  }
+  return out;
+}
+
+void lockWheelRow(rt::ScreenDef& s, rt::Rect first, float step, std::string_view wheel, std::string_view display,
+                  std::string_view tail, std::string_view placed, const rt::TextStyle& digit) {
+  for (std::size_t k = 0; k < placed.size(); ++k) {
+    const rt::Rect r{first.x + step * static_cast<float>(k), first.y, first.w, first.h};
+    const int n = static_cast<int>(k) + 1;
+    rect(s.background, lockWheelWindow(r), 0xF4EEDD, 0x1E1E1E, 2);
+    s.things.push_back(rt::textDisplay(numbered(display, n, tail), lockWheelWindow(r), std::string(placed.substr(k, 1)), digit));
+    place(s, numbered(wheel, n, tail), r, lockWheel(r));
+  }
+}
+
+// -- end --
+
 // ---- Older lights: side light over a thing's box, and a view's light over its scenery ------
 
 namespace {
@@ -2090,6 +2118,20 @@ void placeWheels(rt::ScreenDef& s, rt::Rect first, float step, std::string_view 
   }
 }
 
+// -- A door standing in its wall (rooms 11 and 12) --
+
+void doorInWall(rt::Look& out, const View& v, rt::Rect r, const DoorStyle& s, bool open) {
+  footShadow(out, v, {{r.x, r.y + r.h - 4, r.w, 4}, 0.02f}, 0.3f);
+  if (!open) {
+    add(out, door(v, r, s));
+    return;
+  }
+  rect(out, r, s.frame, mix(s.frame, kInk, 0.4f), 1.5f);
+  add(out, doorSwung(v, r, s));
+}
+
+// -- end --
+
 // ==== Items lying in the rooms =======================================================================
 
 void foreshorten(rt::Look& out, std::size_t from, float y, float flat) {
@@ -2119,5 +2161,15 @@ rt::Look itemLying(rt::Rect r, std::string_view prefix, float s, float flat) {
   foreshorten(out, from, c.y, flat);
   return out;
 }
+
+// -- Items placed lying (rooms 11 and 12) --
+
+rt::NodeDef& placeLying(rt::ScreenDef& s, std::string_view name, rt::Point at, float w, float h, std::string_view prefix,
+                        float size, float flat) {
+  const rt::Rect spot{at.x - w / 2, at.y - h / 2, w, h};
+  return place(s, name, spot, itemLying(spot, prefix, size, flat));
+}
+
+// -- end --
 
 }  // namespace art

@@ -493,6 +493,11 @@ rt::Rect doorOpening(rt::Rect r);
 // frame and what the opening shows beyond are the room's to draw.
 rt::Look doorSwung(const View& v, rt::Rect r, const DoorStyle& s);
 rt::Rect doorSwungRect(const View& v, rt::Rect r);
+// -- A door standing in its wall (rooms 11 and 12) --
+// The door r on its shadow: shut, or open, its frame with the leaf swung into the room (what the
+// opening shows is the room's to draw over doorOpening(r)).
+void doorInWall(rt::Look& out, const View& v, rt::Rect r, const DoorStyle& s, bool open);
+// -- end --
 
 // ---- Cardboard boxes ---------------------------------------------------------------------------
 enum class CartonLid : std::uint8_t { Taped, Cut, Open };
@@ -651,6 +656,16 @@ void digitWheels(rt::ScreenDef& s, rt::Rect first, float pitch, std::string_view
 // (`wrongMarkRect`).
 rt::Look wrongMark(rt::Rect display, rt::Rect tag);
 rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag);
+// -- Small digit locks and rows of wheels (rooms 11 and 12) --
+// A small four-window digit lock on a plate of `metal`, as seen on a door, a drawer or a box:
+// each window shows its digit of `digits` where it is tall enough to read; with no digits the
+// windows are dark.
+rt::Look digitLock(rt::Rect plate, std::string_view digits, rt::Rgb metal);
+// A lock's row of `placed.size()` wheels from `first`, `step` apart: each wheel's window in the
+// background, its digit display (display stem, wheel number, tail) and its hotspot (wheel stem).
+void lockWheelRow(rt::ScreenDef& s, rt::Rect first, float step, std::string_view wheel, std::string_view display,
+                  std::string_view tail, std::string_view placed, const rt::TextStyle& digit);
+// -- end --
 
 // ---- Digit-lock wheels on a lock's screen ----
 // Wheels 1 to `start.size()` of a digit lock, the first standing in `first` and each next one
@@ -711,6 +726,12 @@ rt::Rect iconSquare(rt::Rect spot, float fx, float fy, float fw, float fh);
 rt::Look compactDisc(rt::Rect r);
 // An old bit key, lying with its bow on the left: the game's emblem.
 rt::Look key(rt::Rect r, rt::Rgb colour);
+// -- Items placed lying (rooms 11 and 12) --
+// Places the item `prefix` lying where it is found, round `at` on a w by h spot, as itemLying
+// draws it, and gives its hotspot back.
+rt::NodeDef& placeLying(rt::ScreenDef& s, std::string_view name, rt::Point at, float w, float h, std::string_view prefix,
+                        float size, float flat);
+// -- end --
 
 // ==== Buttons and marks of the menus =================================================================
 

@@ -1,11 +1,10 @@
 #include "art/room11.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 
 #include "art/items.h"
 #include "art/layout.h"
@@ -18,13 +17,8 @@ namespace {
 constexpr rt::Rgb kWhite = 0xFFFFFF;
 constexpr rt::Rgb kBlack = 0x000000;
 
-// The items as the bar draws them, so what lies in the room is what arrives in the bar.
-constexpr rt::Rgb kKeyBrass = 0xE2B13C;
-constexpr rt::Rgb kKeySteel = 0xB8C2CC;
-constexpr rt::Rgb kHammerGrey = 0x8A939C;
 constexpr rt::Rgb kInkBlue = 0x2F3F8F;
 constexpr rt::Rgb kCoinGold = 0xE2B13C;
-
 constexpr rt::Rgb kSnow = 0xFAFCFF;
 constexpr rt::Rgb kSnowEdge = 0x9FB3C8;
 constexpr rt::Rgb kCarrot = 0xF08A24;
@@ -37,61 +31,87 @@ constexpr rt::Rgb kGiftWhite = 0xF4F4F0;
 constexpr rt::Rgb kRibbonGold = 0xE8B923;
 constexpr rt::Rgb kRibbonBlue = 0x4F7FC0;
 constexpr rt::Rgb kNavy = 0x1F3550;
+constexpr rt::Rgb kSteel = 0x5A626B;
+constexpr rt::Rgb kSnowLight = 0xF4F8FF;
 
-// A warm winter room: cream walls with a garland, a wooden floor.
-const Palette& roomPalette() {
-  static const Palette p{
-      .wall = 0xEFE3CC,
-      .floor = 0xA9794E,
-      .wood = 0x9A6232,
-      .woodDark = 0x5C3719,
-      .metal = 0xB8C0C7,
-      .fabric = 0x3F7F6E,
-      .accent = 0xC8453C,
-      .ink = 0x2E2A26,
-      .paper = 0xFFFDF6,
-  };
-  return p;
-}
+// A warm winter room: cream paper with a white dot like falling snow, honey boards, a garland
+// along the top of the walls.
+constexpr RoomStyle kRoom{
+    .palette = {.wall = 0xEFE3CC, .floor = 0xA9794E, .wood = 0x9A6232, .woodDark = 0x5C3719, .metal = 0xB8C0C7,
+                .fabric = 0x3F7F6E, .accent = 0xC8453C, .ink = 0x2E2A26, .paper = 0xFFFDF6},
+    .wall = WallKind::Dots,
+    .floor = FloorKind::Boards,
+    .pattern = blend(0xEFE3CC, 0xFFFFFF, 0.7f),
+    .board = 60,
+};
+constexpr const Palette& kP = kRoom.palette;
+
+// The room's own furniture: a painted green-grey closet on bun feet, a walnut chest of three
+// drawers with ring pulls on a plinth, a plank door, a teal sofa, a blue toy crate, a poinsettia.
+constexpr CabinetStyle kClosetStyle{.body = 0x6F8A7A, .metal = 0xD9A441, .rows = 1, .columns = 2, .legs = Legs::Bun,
+                                    .pull = Pull::None, .depth = 0.1f, .legHeight = 0.04f, .topBoard = 0.05f};
+constexpr CabinetStyle kDrawersStyle{.body = 0x8A5A30, .metal = 0xD9A441, .rows = 3, .legs = Legs::Plinth, .pull = Pull::Ring,
+                                     .depth = 0.1f, .pulled = 0.19f, .legHeight = 0.06f, .topBoard = 0.05f};
+constexpr DoorStyle kDoorStyle{.kind = DoorKind::Planks, .leaf = 0x9A6232, .frame = 0x5C3719, .metal = 0x3A3F44, .keyhole = 0xB8C0C7};
+constexpr SofaStyle kSofaStyle{.fabric = 0x3F7F6E, .feet = 0x5C3719, .depth = 0.2f, .arm = 0.1f, .back = 0.6f};
+constexpr ChestStyle kRedChest{.wood = kGiftRed, .bands = kGold, .depth = 0.36f, .lid = 0.26f};
+constexpr PlantStyle kPoinsettia{.kind = PlantKind::Flowering, .leaf = 0x3E7A45, .pot = 0xC8A24A, .shape = PotShape::Bowl,
+                                 .flower = 0xD0303A, .potHeight = 0.3f};
+
+// ---- the views -----------------------------------------------------------------------------
+
+// The whole room from the middle, the snow-bright window in the back wall. Nearer views have
+// that window at the side the main view puts it: left of the drawers, the door and the toys,
+// right of the closet, the tree and the gifts.
+constexpr Light kFromLeft{.at = {-220, 40}, .colour = kSnowLight};
+constexpr Light kFromRight{.at = {1020, 40}, .colour = kSnowLight};
+constexpr View kMain{.horizon = 330, .eye = {400, 170}, .light = {.at = {396, 104}, .colour = kSnowLight}, .ceiling = 12,
+                     .left = 30, .right = 770};
+constexpr View kNearLeft{.horizon = 350, .eye = {400, 150}, .light = kFromLeft};
+constexpr View kNearRight{.horizon = 350, .eye = {400, 150}, .light = kFromRight};
+constexpr View kSofaView{.horizon = 330, .eye = {400, 120}, .light = {.at = {400, -80}, .colour = kSnowLight}};
+constexpr View kLockView{.horizon = 350, .eye = {400, 200}, .light = kFromRight};
+// Standing over the chest of drawers, and over the open gifts and the red box.
+constexpr View kDrawersView{.horizon = 250, .eye = {400, -300}, .light = kFromLeft};
+constexpr View kAboveRight{.horizon = 250, .eye = {400, -120}, .light = kFromRight};
 
 // ---- where things stand ------------------------------------------------------------------
 
 // Main view.
-constexpr float kMainFloorY = 340;
-constexpr rt::Rect kMainCloset{16, 60, 124, 280};
-constexpr rt::Rect kMainTree{150, 74, 124, 266};
-constexpr rt::Rect kMainWindow{336, 56, 120, 96};
-constexpr rt::Rect kMainSofa{284, 206, 196, 134};
-constexpr rt::Rect kMainDrawers{492, 196, 106, 144};
-constexpr rt::Rect kMainDoor{612, 70, 110, 270};
-constexpr rt::Rect kMainSnowman{112, 262, 88, 152};
-constexpr rt::Rect kMainToys{396, 352, 144, 66};
+constexpr rt::Rect kMainCloset{40, 112, 118, 238};
+constexpr rt::Rect kMainTree{166, 92, 116, 258};
+constexpr rt::Rect kMainWindow{336, 60, 120, 96};
+constexpr rt::Rect kMainSofa{292, 228, 200, 122};
+constexpr rt::Rect kMainDrawers{502, 216, 100, 134};
+constexpr rt::Rect kMainPoinsettia{528, 156, 48, 60};
+constexpr rt::Rect kMainDoor{620, 92, 100, 238};
+constexpr rt::Rect kMainSnowman{98, 262, 96, 156};
+constexpr rt::Rect kMainToys{412, 364, 120, 56};
+constexpr rt::Rect kMainToysSpot{400, 330, 144, 92};
 
 // The snowman.
-constexpr rt::Rect kSnowman{250, 40, 230, 370};
-constexpr rt::Rect kSnowmanPaper{486, 96, 96, 116};
+constexpr rt::Rect kSnowman{230, 40, 240, 380};
+constexpr rt::Rect kSnowmanPaper{476, 96, 96, 116};
 
 // Sofa.
-constexpr rt::Rect kSofa{130, 120, 480, 280};
+constexpr rt::Rect kSofa{110, 150, 520, 260};
 constexpr float kPillowLift = 112;
 
 // Toys.
-constexpr rt::Rect kToyBox{200, 216, 360, 190};
-constexpr rt::Rect kToysKey{320, 150, 140, 56};
+constexpr rt::Rect kToyBox{220, 230, 340, 170};
 
 // Tree.
 constexpr rt::Rect kTree{220, 20, 320, 396};
-constexpr rt::Rect kTreeHammer{388, 200, 130, 52};
+constexpr rt::Rect kTreeHammer{392, 196, 120, 96};
 
 // Chest of drawers.
-constexpr rt::Rect kDrawers{220, 40, 320, 300};
-constexpr float kDrawerDrop = 66;
+constexpr rt::Rect kDrawers{250, 50, 300, 290};
 
-// Closet.
-constexpr rt::Rect kCloset{220, 26, 320, 394};
-constexpr rt::Rect kGiftW{256, 262, 116, 104};
-constexpr rt::Rect kGiftR{388, 262, 116, 104};
-constexpr rt::Rect kClosetDoorR{540, 26, 74, 394};
+// Closet: at the left, so a close-up open over the right of the screen leaves its shelves and
+// its gifts in view.
+constexpr rt::Rect kCloset{80, 30, 270, 380};
+constexpr rt::Rect kGiftW{104, 276, 104, 92};
+constexpr rt::Rect kGiftR{222, 276, 104, 92};
 
 // Lock screens: the plate and its four wheels stay left of the close-ups' place, so the coin
 // or the paper can stay open beside the wheels while they are turned.
@@ -99,356 +119,222 @@ constexpr rt::Rect kLockPlate{18, 62, 366, 292};
 constexpr float kWheelW = 72, kWheelGap = 12, kWheelTop = 132, kWheelH = 170;
 constexpr float kWheelLeft = kLockPlate.x + (kLockPlate.w - (4 * kWheelW + 3 * kWheelGap)) / 2;
 
-// Gifts.
-constexpr rt::Rect kGift{230, 180, 300, 210};
-constexpr rt::Rect kGiftLid{218, 140, 324, 52};
-constexpr rt::Rect kGiftLidDown{548, 330, 170, 48};
-constexpr rt::Rect kInnerBox{300, 56, 160, 126};  // stands in the open gift, on its back rim
+// Gifts: left of the close-ups' place too, so the paper can stay open over the screen while the
+// box in the gift is tapped.
+constexpr rt::Rect kGift{150, 216, 260, 184};
+constexpr rt::Rect kGiftLidDown{12, 336, 132, 50};
+constexpr rt::Rect kInnerBox{212, 118, 136, 106};
 
-// Red box open.
-constexpr rt::Rect kRedBox{210, 210, 340, 180};
-constexpr rt::Rect kRedKey{300, 212, 160, 50};
+// Red box open, left of the close-ups' place: the paper may still be open when the box opens.
+constexpr rt::Rect kRedBox{40, 220, 320, 180};
 
 // Door.
 constexpr rt::Rect kDoor{250, 20, 240, 400};
 
-static_assert(!overlaps(kMainDoor, kItemBar) && !overlaps(kMainSnowman, kBannerArea) && !overlaps(kMainToys, kBannerArea));
-static_assert(!overlaps(kClosetDoorR, kItemBar) && !overlaps(kGiftLidDown, kItemBar));
+static_assert(!overlaps(kMainDoor, kItemBar) && !overlaps(kMainSnowman, kBannerArea) && !overlaps(kMainToysSpot, kBannerArea));
+static_assert(kCloset.x + kCloset.w < kOverlayArea.x && kInnerBox.x + kInnerBox.w < kOverlayArea.x && kRedBox.x + kRedBox.w < kOverlayArea.x);
 static_assert(kWheelLeft + 4 * kWheelW + 3 * kWheelGap <= kOverlayArea.x && !overlaps(kBackButton, kOverlayArea));
-static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kToyBox.y + kToyBox.h <= kBannerArea.y);
-static_assert(kDrawers.y + 16 + 2 * 92 + kDrawerDrop + 82 <= kBannerArea.y);
+static_assert(kDoor.y + kDoor.h <= kBannerArea.y && kToyBox.y + kToyBox.h <= kBannerArea.y && !overlaps(kGiftLidDown, kBackButton));
 
-rt::Rect part(rt::Rect r, float fx, float fy, float fw, float fh) {
-  return {r.x + r.w * fx, r.y + r.h * fy, r.w * fw, r.h * fh};
+rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look&& background, std::string_view back = "back_btn36") {
+  return beginScreen(stage, n, caption, std::move(background), back);
 }
 
-// The room's light is its window, snow-bright: every nearer view has it at the side the main
-// view puts it, left of the drawers, the door and the toys, right of the closet and the tree.
-constexpr rt::Point kLight{-60, 60};
-constexpr rt::Point kLightRight{860, 60};
-
-// Every view of the room: the wall with a garland along its top, the wooden floor, over the
-// bled stage, lit from `light`.
-rt::Look roomWalls(float floorY, rt::Point light = kLight) {
-  const Palette& p = roomPalette();
-  rt::Look out;
-  litWalls(out, floorY, p.wall, p.floor, light);
-  for (float x = -160; x < 960; x += 60) faint(out, rt::PrimKind::Rect, {x, 0, 24, floorY}, kWhite, 0.18f);
-  // The garland: a green swag with red and gold baubles.
-  for (float x = -200; x < 960; x += 80) {
-    polygon(out, {{x, 8}, {x + 80, 8}, {x + 60, 26}, {x + 40, 32}, {x + 20, 26}}, kPine);
-    ellipse(out, {x + 34, 28, 12, 12}, (static_cast<int>(x) / 80) % 2 ? kGold : kScarf);
+// The garland along the top of the back wall, from x0 to x1 under the ceiling's edge at y: a
+// green swag with red and gold baubles.
+void garland(rt::Look& out, float x0, float x1, float y) {
+  for (float x = x0; x < x1; x += 80) {
+    polygon(out, {{x, y}, {x + 80, y}, {x + 60, y + 18}, {x + 40, y + 24}, {x + 20, y + 18}}, kPine, kPineDark, 1);
+    ellipse(out, {x + 34, y + 20, 12, 12}, static_cast<int>(x / 80) % 2 ? kGold : kScarf);
   }
-  for (float y = floorY + 28; y < kBledBottom; y += 28)
-    line(out, {-160, y}, {960, y}, mix(p.floor, p.woodDark, 0.35f), 1.5f);
-  rect(out, {-160, floorY - 10, 1120, 10}, p.woodDark);
+}
+
+// A room view: the shell, with the garland where the back wall's top is in sight.
+rt::Look shell(const View& v) {
+  rt::Look out = roomShell(kRoom, v);
+  garland(out, v.left - 40, v.right, v.ceiling > kBledTop ? v.ceiling + 8 : 6);
   return out;
 }
 
-// A soft shadow where a thing stands on a surface, a little wider and deeper than r.
-void floorShadow(rt::Look& out, rt::Rect r, float strength = 0.4f) {
-  contactShadow(out, {r.x - 12, r.y - r.h * 0.4f, r.w + 24, r.h * 1.8f}, strength);
-}
-
-rt::ScreenDef& begin(rt::Stage& stage, int n, std::string_view caption, rt::Look background) {
-  rt::ScreenDef& s = stage.screen(n);
-  s.caption = caption;
-  s.background = std::move(background);
-  s.things.clear();
-  return s;
-}
-
-rt::NodeDef backHotspot(std::string_view name = "back_btn36") {
-  return rt::hotspot(name, kBackButton, backButton(kBackButton));
-}
+// Shades a thing just drawn into `out` from `from` on, standing in `body`.
+void lit(rt::Look& out, std::size_t from, rt::Rect body, const View& v) { shade(out, from, body, v.light); }
 
 // ---- the room's props ----------------------------------------------------------------------
 
 // The snowman: three snowballs, coal eyes and buttons, a carrot nose, a red scarf, a black hat
-// and two stick arms. The paper, where he holds it, is drawn by the screen.
-rt::Look snowman(rt::Rect r) {
-  rt::Look out;
-  const float cx = r.x + r.w / 2;
-  floorShadow(out, {r.x - r.w * 0.05f, r.y + r.h * 0.94f, r.w * 1.1f, r.h * 0.08f});
-  const rt::Rect base{cx - r.w * 0.5f, r.y + r.h * 0.56f, r.w, r.h * 0.42f};
-  const rt::Rect body{cx - r.w * 0.36f, r.y + r.h * 0.32f, r.w * 0.72f, r.h * 0.32f};
-  const rt::Rect head{cx - r.w * 0.26f, r.y + r.h * 0.12f, r.w * 0.52f, r.h * 0.24f};
-  // Stick arms, behind the body.
-  const float armY = body.y + body.h * 0.3f, sw = std::max(2.0f, r.w * 0.025f);
-  line(out, {body.x + body.w * 0.1f, armY}, {r.x - r.w * 0.25f, armY - r.h * 0.12f}, 0x6B4423, sw);
-  line(out, {body.x + body.w * 0.9f, armY}, {r.x + r.w * 1.18f, armY - r.h * 0.14f}, 0x6B4423, sw);
-  line(out, {r.x + r.w * 1.08f, armY - r.h * 0.12f}, {r.x + r.w * 1.14f, armY - r.h * 0.2f}, 0x6B4423, sw);
-  ellipse(out, base, kSnow, kSnowEdge, 2);
-  ellipse(out, body, kSnow, kSnowEdge, 2);
-  for (int i = 0; i < 3; ++i) {
-    const float b = r.w * 0.07f;
-    ellipse(out, {cx - b / 2, body.y + body.h * (0.22f + 0.26f * static_cast<float>(i)), b, b}, 0x2B2B2B);
-  }
-  ellipse(out, head, kSnow, kSnowEdge, 2);
-  const float e = r.w * 0.06f;
-  ellipse(out, {cx - r.w * 0.12f - e / 2, head.y + head.h * 0.32f, e, e}, 0x2B2B2B);
-  ellipse(out, {cx + r.w * 0.12f - e / 2, head.y + head.h * 0.32f, e, e}, 0x2B2B2B);
-  polygon(out, {{cx, head.y + head.h * 0.5f}, {cx, head.y + head.h * 0.68f}, {cx + r.w * 0.26f, head.y + head.h * 0.62f}},
-          kCarrot);
-  // Scarf round the neck, its end hanging down.
-  roundRect(out, {cx - r.w * 0.3f, head.y + head.h * 0.9f, r.w * 0.6f, r.h * 0.05f}, r.h * 0.02f, kScarf,
-            mix(kScarf, kBlack, 0.3f), 1.5f);
-  rect(out, {cx + r.w * 0.08f, head.y + head.h * 0.95f, r.w * 0.12f, r.h * 0.14f}, kScarf, mix(kScarf, kBlack, 0.3f), 1.5f);
-  // Hat.
-  rect(out, {cx - r.w * 0.3f, head.y + head.h * 0.02f, r.w * 0.6f, r.h * 0.025f}, 0x1E1E1E);
-  rect(out, {cx - r.w * 0.19f, r.y, r.w * 0.38f, head.y - r.y + head.h * 0.04f}, 0x1E1E1E);
-  rect(out, {cx - r.w * 0.19f, head.y - r.h * 0.03f, r.w * 0.38f, r.h * 0.02f}, kScarf);
-  sideLight(out, 0, r.x, r.x + r.w, kLightRight.x, 0.18f);
-  return out;
+// and two stick arms, on his own shadow. The paper, where he holds it, is the screen's. In
+// thousandths of his rectangle.
+constexpr rt::Rgb kCoal = 0x2B2B2B, kHat = 0x1E1E1E, kScarfEdge = blend(kScarf, 0x000000, 0.3f);
+constexpr Piece kSnowmanPieces[] = {
+    {rt::PrimKind::Ellipse, 0, 560, 1000, 420, kSnow, kSnowEdge, 2},
+    {rt::PrimKind::Ellipse, 140, 320, 720, 320, kSnow, kSnowEdge, 2},
+    {rt::PrimKind::Ellipse, 465, 390, 70, 44, kCoal},
+    {rt::PrimKind::Ellipse, 465, 474, 70, 44, kCoal},
+    {rt::PrimKind::Ellipse, 465, 557, 70, 44, kCoal},
+    {rt::PrimKind::Ellipse, 240, 120, 520, 240, kSnow, kSnowEdge, 2},
+    {rt::PrimKind::Ellipse, 350, 197, 60, 38, kCoal},
+    {rt::PrimKind::Ellipse, 590, 197, 60, 38, kCoal},
+};
+constexpr Piece kSnowmanDress[] = {
+    {rt::PrimKind::RoundRect, 200, 336, 600, 50, kScarf, kScarfEdge, 1, 5},
+    {rt::PrimKind::Rect, 580, 348, 120, 140, kScarf, kScarfEdge, 1},
+    {rt::PrimKind::Rect, 200, 125, 600, 25, kHat},
+    {rt::PrimKind::Rect, 310, 0, 380, 130, kHat},
+    {rt::PrimKind::Rect, 310, 90, 380, 20, kScarf},
+};
+
+void snowman(rt::Look& out, const View& v, rt::Rect r) {
+  const std::size_t from = out.size();
+  footShadow(out, v, {{r.x + r.w * 0.1f, r.y + r.h - 6, r.w * 0.8f, 6}, 0.05f}, 0.45f);
+  // Stick arms, behind the body, the right one with a twig.
+  const float armY = r.y + r.h * 0.416f, sw = std::max(2.0f, r.w * 0.025f);
+  line(out, {r.x + r.w * 0.212f, armY}, {r.x - r.w * 0.25f, r.y + r.h * 0.296f}, 0x6B4423, sw);
+  line(out, {r.x + r.w * 0.788f, armY}, {r.x + r.w * 1.18f, r.y + r.h * 0.276f}, 0x6B4423, sw);
+  line(out, {r.x + r.w * 1.08f, r.y + r.h * 0.296f}, {r.x + r.w * 1.14f, r.y + r.h * 0.216f}, 0x6B4423, sw);
+  pieces(out, r, kSnowmanPieces);
+  shapeIn(out, r, {0.5f, 0.24f, 0.5f, 0.283f, 0.76f, 0.269f}, kCarrot);
+  pieces(out, r, kSnowmanDress);
+  lit(out, from, r, v);
 }
 
+// The tree's baubles, in thousandths of the tree's rectangle.
+constexpr Piece kBaubles[] = {
+    {rt::PrimKind::Ellipse, 405, 284, 70, 44, kScarf, kScarfEdge, 1},   {rt::PrimKind::Ellipse, 565, 344, 70, 44, kGold, blend(kGold, 0, 0.3f), 1},
+    {rt::PrimKind::Ellipse, 305, 504, 70, 44, kRibbonBlue, blend(kRibbonBlue, 0, 0.3f), 1}, {rt::PrimKind::Ellipse, 625, 554, 70, 44, kScarf, kScarfEdge, 1},
+    {rt::PrimKind::Ellipse, 465, 454, 70, 44, kGold, blend(kGold, 0, 0.3f), 1}, {rt::PrimKind::Ellipse, 205, 764, 70, 44, kRibbonBlue, blend(kRibbonBlue, 0, 0.3f), 1},
+    {rt::PrimKind::Ellipse, 725, 784, 70, 44, kScarf, kScarfEdge, 1},   {rt::PrimKind::Ellipse, 445, 724, 70, 44, kGold, blend(kGold, 0, 0.3f), 1},
+};
+
 // A fir tree in three tiers on a wooden stand, hung with baubles, a gold star on top.
-rt::Look christmasTree(rt::Rect r) {
-  rt::Look out;
+void christmasTree(rt::Look& out, const View& v, rt::Rect r) {
+  const std::size_t from = out.size();
   const float cx = r.x + r.w / 2;
-  floorShadow(out, {r.x + r.w * 0.1f, r.y + r.h * 0.94f, r.w * 0.8f, r.h * 0.07f});
-  rect(out, {cx - r.w * 0.06f, r.y + r.h * 0.82f, r.w * 0.12f, r.h * 0.1f}, 0x6B4423);
-  rect(out, {cx - r.w * 0.2f, r.y + r.h * 0.9f, r.w * 0.4f, r.h * 0.08f}, kScarf, mix(kScarf, kBlack, 0.3f), 1.5f);
-  const float tiers[3][3] = {{0.08f, 0.4f, 0.3f}, {0.28f, 0.62f, 0.4f}, {0.48f, 0.84f, 0.5f}};
-  for (const auto& t : tiers) {
-    const float top = r.y + r.h * t[0], bottom = r.y + r.h * t[1], half = r.w * t[2];
-    polygon(out, {{cx, top}, {cx + half, bottom}, {cx - half, bottom}}, kPine, kPineDark, 2);
-  }
-  const float b = std::max(5.0f, r.w * 0.07f);
-  const rt::Point baubles[] = {{0.44f, 0.3f}, {0.6f, 0.36f}, {0.34f, 0.52f}, {0.66f, 0.57f},
-                               {0.5f, 0.47f}, {0.24f, 0.78f}, {0.76f, 0.8f}, {0.48f, 0.74f}};
-  int i = 0;
-  for (const auto& q : baubles) {
-    const rt::Rgb c = (i++ % 3 == 0) ? kScarf : (i % 3 == 1 ? kGold : kRibbonBlue);
-    ellipse(out, {r.x + r.w * q.x - b / 2, r.y + r.h * q.y - b / 2, b, b}, c, mix(c, kBlack, 0.3f), 1);
-  }
-  sideLight(out, 0, r.x, r.x + r.w, kLightRight.x, 0.3f);
+  footShadow(out, v, {{r.x + r.w * 0.2f, r.y + r.h - 6, r.w * 0.6f, 6}, 0.05f}, 0.45f);
+  block(out, v, {{cx - r.w * 0.18f, r.y + r.h * 0.84f, r.w * 0.36f, r.h * 0.16f}, 0.04f}, kScarf);
+  shapeIn(out, r, {0.5f, 0.08f, 0.8f, 0.4f, 0.2f, 0.4f}, kPine, kPineDark, 2);
+  shapeIn(out, r, {0.5f, 0.28f, 0.9f, 0.62f, 0.1f, 0.62f}, kPine, kPineDark, 2);
+  shapeIn(out, r, {0.5f, 0.48f, 1, 0.84f, 0, 0.84f}, kPine, kPineDark, 2);
+  lit(out, from, r, v);
+  pieces(out, r, kBaubles);
   const float s = r.w * 0.2f;
   add(out, star({cx - s / 2, r.y - s * 0.25f, s, s}, true));
   glow(out, {r.x - r.w * 0.2f, r.y + r.h * 0.1f, r.w * 1.4f, r.h * 0.9f}, 0xFFD98A, 0.22f);
-  return out;
 }
 
-// An open wooden toy box, with a ball, bricks and a teddy's head peeping over its rim.
-rt::Look toyBox(rt::Rect r) {
-  const Palette& p = roomPalette();
-  rt::Look out;
-  floorShadow(out, {r.x - 8, r.y + r.h - 10, r.w + 16, 20});
-  const float rimH = r.h * 0.16f;
-  ellipse(out, part(r, 0.06f, -0.22f, 0.3f, 0.42f), 0x4F7FC0, 0x2F4F80, 2);  // ball
-  rect(out, part(r, 0.42f, -0.12f, 0.14f, 0.22f), kGold, mix(kGold, kBlack, 0.3f), 1.5f);
-  rect(out, part(r, 0.5f, -0.2f, 0.12f, 0.2f), kScarf, mix(kScarf, kBlack, 0.3f), 1.5f);
-  const rt::Rect teddy = part(r, 0.68f, -0.3f, 0.22f, 0.4f);
-  ellipse(out, {teddy.x - teddy.w * 0.1f, teddy.y, teddy.w * 0.38f, teddy.w * 0.38f}, 0xA0703C);
-  ellipse(out, {teddy.x + teddy.w * 0.72f, teddy.y, teddy.w * 0.38f, teddy.w * 0.38f}, 0xA0703C);
-  ellipse(out, {teddy.x, teddy.y + teddy.h * 0.1f, teddy.w, teddy.h * 0.8f}, 0xB9874E, 0x7A5428, 1.5f);
-  ellipse(out, {teddy.x + teddy.w * 0.3f, teddy.y + teddy.h * 0.45f, teddy.w * 0.4f, teddy.h * 0.3f}, 0xE2C49A);
-  rect(out, {r.x, r.y, r.w, r.h}, p.wood, p.woodDark, 2);
-  rect(out, {r.x - 4, r.y, r.w + 8, rimH}, mix(p.wood, p.woodDark, 0.3f), p.woodDark, 2);
-  sideLight(out, 0, r.x, r.x + r.w, kLight.x, 0.25f);
-  // Painted letters on the front.
-  const char* letters[] = {"A", "B", "C"};
-  const rt::Rgb colours[] = {kScarf, kGold, kRibbonBlue};
-  const float cell = r.w / 5;
-  for (int i = 0; i < 3; ++i) {
-    const rt::Rect c{r.x + cell * (1 + static_cast<float>(i)) + 4, r.y + rimH + r.h * 0.14f, cell - 8, r.h * 0.5f};
-    roundRect(out, c, 6, colours[i], mix(colours[i], kBlack, 0.3f), 1.5f);
-    if (c.h >= 16) text(out, c, letters[i], std::min(c.h * 0.7f, 48.0f), kWhite, rt::Align::Centre, true);
+// A gift: a box in `paper` reaching `depth` back, tied with a ribbon round its front and top;
+// shut, its lid on top with a bow; a tag with its colour's name on the ribbon, for a player who
+// does not tell the colours apart.
+void gift(rt::Look& out, const View& v, rt::Rect r, float depth, rt::Rgb paper, rt::Rgb ribbon, bool shut, std::string_view tag) {
+  const std::size_t from = out.size();
+  const Block box{r, depth};
+  block(out, v, box, paper);
+  const BlockFaces f = blockFaces(v, box);
+  rect(out, {r.x + r.w * 0.44f, r.y, r.w * 0.12f, r.h}, ribbon);
+  const float lidH = r.h * 0.14f;
+  if (shut) {
+    const Block lid{{r.x - r.w * 0.02f, r.y - lidH, r.w * 1.04f, lidH}, depth * 1.02f};
+    block(out, v, lid, mix(paper, kWhite, 0.08f));
+    const Quad t = blockFaces(v, lid).top;
+    quad(out, {onQuad(t, 0.44f, 0), onQuad(t, 0.56f, 0), onQuad(t, 0.56f, 1), onQuad(t, 0.44f, 1)}, ribbon);
+    rect(out, {r.x + r.w * 0.44f, r.y - lidH, r.w * 0.12f, lidH}, ribbon);
+    // The bow, on the lid's middle.
+    const rt::Point c = onQuad(t, 0.5f, 0.5f);
+    const float s = std::max(10.0f, r.w * 0.16f);
+    for (float dx : {-1.05f, 0.05f}) ellipse(out, {c.x + s * dx, c.y - s * 0.75f, s, s * 0.8f}, ribbon, mix(ribbon, kBlack, 0.3f), 1.5f);
+    ellipse(out, {c.x - s * 0.22f, c.y - s * 0.5f, s * 0.44f, s * 0.44f}, mix(ribbon, kBlack, 0.15f));
+  } else {
+    quad(out, f.top, mix(paper, kBlack, 0.55f));
   }
-  return out;
+  lit(out, from, {r.x, r.y - lidH, r.w, r.h + lidH}, v);
+  if (tag.empty()) return;
+  // The tag hangs from the ribbon on its string, turned a little to the right.
+  const float tw = std::clamp(r.w * 0.4f, 56.0f, 96.0f), th = tw * 0.38f;
+  const rt::Rect t{r.x + r.w * 0.6f, r.y + r.h * 0.2f, tw, th};
+  line(out, {r.x + r.w * 0.56f, r.y + r.h * 0.1f}, {t.x + 6, t.y + th / 2}, 0x8A939C, 1.5f);
+  roundRect(out, t, th * 0.25f, 0xFFF8E4, 0xB9A77E, 1.5f);
+  ellipse(out, {t.x + 3, t.y + th / 2 - 2.5f, 5, 5}, 0xB9A77E);
+  text(out, {t.x + 8, t.y, tw - 10, th}, tag, th * 0.62f, paper == kGiftWhite ? kNavy : paper, rt::Align::Centre, true);
 }
 
-// The hammer's two pieces as they lie in the room, drawn large so a finger finds them: the
-// steel head hanging on its string, the wooden handle lying flat.
-rt::Look hammerHead(rt::Rect r) {
+// A small lockable box standing in `r`, reaching `depth` back: its name on a brass plate on the
+// lid's edge, the four-window lock on its front.
+constexpr rt::Rect lockBoxLock(rt::Rect r) { return {r.x + r.w * 0.14f, r.y + r.h * 0.5f, r.w * 0.72f, r.h * 0.34f}; }
+rt::Look lockBox(const View& v, rt::Rect r, rt::Rgb colour, std::string_view name, std::string_view placed) {
   rt::Look out;
-  line(out, {r.x + r.w / 2, r.y - 30}, {r.x + r.w / 2, r.y + r.h * 0.2f}, 0xC8453C, 2);
-  roundRect(out, {r.x + 6, r.y + r.h * 0.2f, r.w - 12, r.h * 0.6f}, 4, kHammerGrey, 0x3A3F44, 2);
-  rect(out, {r.x + r.w / 2 - 8, r.y + r.h * 0.2f + 4, 16, r.h * 0.6f - 8}, 0x3A3F44);
-  faint(out, rt::PrimKind::Rect, {r.x + 10, r.y + r.h * 0.24f, r.w - 20, r.h * 0.14f}, kWhite, 0.35f);
+  const float lidH = r.h * 0.26f;
+  block(out, v, {{r.x, r.y + lidH, r.w, r.h - lidH}, 0.12f}, colour);
+  block(out, v, {{r.x - 4, r.y, r.w + 8, lidH}, 0.125f}, mix(colour, kWhite, 0.1f));
+  const float pw = std::min(r.w * 0.84f, 190.0f);
+  const rt::Rect plate{r.x + (r.w - pw) / 2, r.y + lidH * 0.14f, pw, lidH * 0.72f};
+  roundRect(out, plate, 3, 0xD9A441, mix(0xD9A441, kBlack, 0.4f), 1);
+  text(out, plate, name, std::min(plate.h * 0.75f, 22.0f), 0x4A3010, rt::Align::Centre, true);
+  if (!placed.empty()) add(out, digitLock(lockBoxLock(r), placed, kSteel));
   return out;
-}
-rt::Look hammerHandle(rt::Rect r) {
-  rt::Look out;
-  const float h = std::min(28.0f, r.h * 0.4f), y = r.y + (r.h - h) / 2;
-  floorShadow(out, {r.x + 8, y + h * 0.7f, r.w - 16, h * 0.6f});
-  roundRect(out, {r.x + 8, y, r.w - 16, h}, h / 2, 0x9C6B3C, 0x2B2B2B, 2);
-  roundRect(out, {r.x + r.w * 0.62f, y - 2, r.w * 0.3f, h + 4}, h / 2, 0x3A3F44);
-  return out;
-}
-
-// The chest of three drawers, numbered from the top. Open, a drawer stands pulled out towards
-// the viewer: its inside shows where its front was, its front hangs lower over the drawer below.
-rt::Rect drawerSlot(rt::Rect body, int k) {
-  const float s = body.h / 300;
-  return {body.x + body.w * 0.0625f, body.y + (16 + 92 * static_cast<float>(k - 1)) * s, body.w * 0.875f, 82 * s};
-}
-rt::Rect drawerFrontOpen(rt::Rect body, int k) {
-  const rt::Rect slot = drawerSlot(body, k);
-  const float s = body.h / 300;
-  return {slot.x - body.w * 0.025f, slot.y + kDrawerDrop * s, slot.w + body.w * 0.05f, slot.h};
-}
-rt::Rect drawerInside(rt::Rect body, int k) {
-  const rt::Rect slot = drawerSlot(body, k);
-  return {slot.x, slot.y, slot.w, kDrawerDrop * body.h / 300};
-}
-
-rt::Look drawerFrontLook(rt::Rect f, bool keyhole) {
-  const Palette& p = roomPalette();
-  rt::Look out;
-  rect(out, f, p.wood, p.woodDark, 2);
-  rect(out, inset(f, std::max(3.0f, f.h * 0.1f)), mix(p.wood, kWhite, 0.08f), mix(p.wood, p.woodDark, 0.5f), 1.5f);
-  grain(out, inset(f, f.h * 0.15f), p.woodDark, false);
-  sideLight(out, 0, f.x, f.x + f.w, kLight.x, 0.2f);
-  const float kw = f.w * 0.22f, kh = std::max(4.0f, f.h * 0.12f);
-  roundRect(out, {f.x + (f.w - kw) / 2, f.y + f.h * 0.3f, kw, kh}, kh / 2, kKeyBrass, mix(kKeyBrass, kBlack, 0.35f), 1);
-  if (keyhole) {
-    const float k = std::max(4.0f, f.h * 0.16f);
-    const float cx = f.x + f.w / 2, cy = f.y + f.h * 0.66f;
-    ellipse(out, {cx - k * 0.7f, cy - k * 0.7f, k * 1.4f, k * 1.8f}, kKeyBrass, mix(kKeyBrass, kBlack, 0.35f), 1);
-    ellipse(out, {cx - k * 0.25f, cy - k * 0.35f, k * 0.5f, k * 0.5f}, p.woodDark);
-    rect(out, {cx - k * 0.1f, cy, k * 0.2f, k * 0.6f}, p.woodDark);
-  }
-  return out;
-}
-
-rt::Look drawersBody(rt::Rect body) {
-  const Palette& p = roomPalette();
-  rt::Look out;
-  floorShadow(out, {body.x - 10, body.y + body.h - 8, body.w + 20, 18});
-  rect(out, {body.x + body.w * 0.05f, body.y + body.h * 0.96f, body.w * 0.08f, body.h * 0.04f}, p.woodDark);
-  rect(out, {body.x + body.w * 0.87f, body.y + body.h * 0.96f, body.w * 0.08f, body.h * 0.04f}, p.woodDark);
-  rect(out, {body.x, body.y, body.w, body.h * 0.96f}, mix(p.wood, p.woodDark, 0.3f), p.woodDark, 2);
-  rect(out, {body.x - 6, body.y - 6, body.w + 12, 10}, p.wood, p.woodDark, 2);
-  sideLight(out, 0, body.x, body.x + body.w, kLight.x);
-  return out;
-}
-
-// The chest as seen on the main view, every drawer shut.
-rt::Look drawersClosed(rt::Rect body) {
-  rt::Look out = drawersBody(body);
-  for (int k = 1; k <= 3; ++k) add(out, drawerFrontLook(drawerSlot(body, k), k == 2));
-  return out;
-}
-
-// A tall wardrobe with two doors. Shut, a four-wheel lock holds its handles together; open, its
-// doors stand swung out to either side and two shelves show.
-rt::Look wardrobeBody(rt::Rect r) {
-  const Palette& p = roomPalette();
-  rt::Look out;
-  floorShadow(out, {r.x - 8, r.y + r.h - 8, r.w + 16, 18});
-  rect(out, {r.x - 6, r.y, r.w + 12, r.h * 0.05f}, p.woodDark);
-  rect(out, {r.x, r.y + r.h * 0.05f, r.w, r.h * 0.92f}, p.wood, p.woodDark, 2);
-  rect(out, {r.x + r.w * 0.05f, r.y + r.h * 0.97f, r.w * 0.1f, r.h * 0.03f}, p.woodDark);
-  rect(out, {r.x + r.w * 0.85f, r.y + r.h * 0.97f, r.w * 0.1f, r.h * 0.03f}, p.woodDark);
-  sideLight(out, 0, r.x, r.x + r.w, kLightRight.x);
-  return out;
-}
-rt::Rect wardrobeDoors(rt::Rect r) { return {r.x + r.w * 0.05f, r.y + r.h * 0.08f, r.w * 0.9f, r.h * 0.86f}; }
-
-// The lock's plate with four small windows, as seen from a distance.
-rt::Look smallLock(rt::Rect r, rt::Rgb plate, std::string_view digits) {
-  rt::Look out;
-  roundRect(out, r, std::max(2.0f, r.h * 0.15f), plate, mix(plate, kBlack, 0.45f), 1.5f);
-  const float cw = (r.w - r.w * 0.12f) / 4;
-  for (int i = 0; i < 4; ++i) {
-    const rt::Rect c{r.x + r.w * 0.06f + cw * static_cast<float>(i) + 1, r.y + r.h * 0.18f, cw - 2, r.h * 0.64f};
-    rect(out, c, 0xFFFBF0);
-    if (c.h >= 14 && static_cast<std::size_t>(i) < digits.size())
-      text(out, c, std::string(1, digits[static_cast<std::size_t>(i)]), c.h * 0.8f, kNavy, rt::Align::Centre, true);
-  }
-  return out;
-}
-
-rt::Rect wardrobeLockRect(rt::Rect r) {
-  const rt::Rect d = wardrobeDoors(r);
-  const float lw = d.w * 0.26f, lh = lw * 0.5f;
-  return {d.x + d.w / 2 - lw / 2, d.y + d.h * 0.44f - lh / 2, lw, lh};
 }
 
 // A lock's plate at its combination, laid over the lock once it is open: the entry of the
 // screen shows it while the lock stands solved.
-rt::NodeDef solvedLock(std::string_view name, rt::Rect r, std::string_view combination) {
-  rt::NodeDef d = rt::picture(name, r, smallLock(r, 0x4A5058, combination));
-  d.visible = false;
-  return d;
+void solvedLock(rt::ScreenDef& s, std::string_view name, rt::Rect r, std::string_view combination) {
+  place(s, name, r, digitLock(r, combination, kSteel), true).visible = false;
 }
 
-rt::Look wardrobeDoorsLook(rt::Rect r, std::string_view placed) {
-  const Palette& p = roomPalette();
+// The closet's two doors as `v` sees them shut, their handles held by the lock.
+rt::Rect closetLock(rt::Rect r) {
+  const rt::Rect d = cabinetDrawer(r, kClosetStyle, 0);
+  const float w = d.w * 0.56f;
+  return {d.x + d.w - w / 2 + 1, d.y + d.h * 0.42f, w, w * 0.48f};
+}
+rt::Look closetDoors(const View& v, rt::Rect r, std::string_view placed) {
   rt::Look out;
-  const rt::Rect d = wardrobeDoors(r);
-  const float half = d.w / 2;
-  for (int i = 0; i < 2; ++i) {
-    const rt::Rect leaf{d.x + half * static_cast<float>(i), d.y, half, d.h};
-    rect(out, leaf, mix(p.wood, kWhite, 0.06f), p.woodDark, 2);
-    rect(out, {leaf.x + leaf.w * 0.14f, leaf.y + leaf.h * 0.06f, leaf.w * 0.72f, leaf.h * 0.4f}, mix(p.wood, p.woodDark, 0.2f),
-         mix(p.wood, p.woodDark, 0.55f), 1.5f);
-    rect(out, {leaf.x + leaf.w * 0.14f, leaf.y + leaf.h * 0.54f, leaf.w * 0.72f, leaf.h * 0.4f}, mix(p.wood, p.woodDark, 0.2f),
-         mix(p.wood, p.woodDark, 0.55f), 1.5f);
-  }
-  grain(out, d, p.woodDark);
-  sideLight(out, 0, d.x, d.x + d.w, kLightRight.x, 0.22f);
-  const float hw = std::max(3.0f, d.w * 0.02f);
-  rect(out, {d.x + half - hw * 2.5f, d.y + d.h * 0.36f, hw, d.h * 0.16f}, kKeyBrass);
-  rect(out, {d.x + half + hw * 1.5f, d.y + d.h * 0.36f, hw, d.h * 0.16f}, kKeyBrass);
-  // The lock across both handles.
-  add(out, smallLock(wardrobeLockRect(r), 0x4A5058, placed));
+  for (int i = 0; i < 2; ++i) add(out, drawerFace(v, r, kClosetStyle, i, false));
+  const rt::Rect d = cabinetDrawer(r, kClosetStyle, 0);
+  for (float x : {d.x + d.w - 8, d.x + d.w + 6}) roundRect(out, {x, d.y + d.h * 0.36f, 4, d.h * 0.2f}, 2, 0xD9A441);
+  add(out, digitLock(closetLock(r), placed, kSteel));
   return out;
 }
 
-// A gift: a box wrapped in `paper`, tied with a ribbon; its lid drawn apart by the screen.
-rt::Look giftBody(rt::Rect r, rt::Rgb paper, rt::Rgb ribbon) {
-  rt::Look out;
-  floorShadow(out, {r.x - 8, r.y + r.h - 8, r.w + 16, 16});
-  rect(out, r, paper, mix(paper, kBlack, 0.3f), 2);
-  rect(out, {r.x + r.w * 0.44f, r.y, r.w * 0.12f, r.h}, ribbon);
-  sideLight(out, 1, r.x, r.x + r.w, kLightRight.x, 0.18f);
-  // Dots on the paper.
-  for (float y = r.y + r.h * 0.2f; y < r.y + r.h - 8; y += r.h * 0.3f)
-    for (float x = r.x + r.w * 0.12f; x < r.x + r.w - 8; x += r.w * 0.22f)
-      if (x < r.x + r.w * 0.4f || x > r.x + r.w * 0.58f)
-        ellipse(out, {x, y, std::max(3.0f, r.w * 0.04f), std::max(3.0f, r.w * 0.04f)}, mix(paper, ribbon, 0.5f));
-  return out;
-}
-rt::Look giftLid(rt::Rect l, rt::Rgb paper, rt::Rgb ribbon, bool bow) {
-  rt::Look out;
-  rect(out, l, mix(paper, kWhite, 0.08f), mix(paper, kBlack, 0.3f), 2);
-  rect(out, {l.x + l.w * 0.44f, l.y, l.w * 0.12f, l.h}, ribbon);
-  if (bow) {
-    const float cx = l.x + l.w / 2, s = l.h * 0.9f;
-    ellipse(out, {cx - s * 1.1f, l.y - s * 0.7f, s, s * 0.8f}, ribbon, mix(ribbon, kBlack, 0.3f), 1.5f);
-    ellipse(out, {cx + s * 0.1f, l.y - s * 0.7f, s, s * 0.8f}, ribbon, mix(ribbon, kBlack, 0.3f), 1.5f);
-    ellipse(out, {cx - s * 0.22f, l.y - s * 0.45f, s * 0.44f, s * 0.44f}, mix(ribbon, kBlack, 0.15f));
-  }
-  return out;
-}
-rt::Look giftClosed(rt::Rect box, rt::Rect lid, rt::Rgb paper, rt::Rgb ribbon) {
-  rt::Look out = giftBody(box, paper, ribbon);
-  add(out, giftLid(lid, paper, ribbon, true));
-  return out;
-}
-// The gift seen from the front with its lid lifted off: the dark inside over the front.
-rt::Look giftOpen(rt::Rect box, rt::Rgb paper, rt::Rgb ribbon) {
-  rt::Look out = giftBody(box, paper, ribbon);
-  polygon(out, {{box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w * 0.94f, box.y - box.h * 0.12f},
-                {box.x + box.w * 0.06f, box.y - box.h * 0.12f}},
-          mix(paper, kBlack, 0.55f), mix(paper, kBlack, 0.3f), 2);
-  return out;
+// A wreath of fir with three red berries, hung high on a door leaf.
+void wreath(rt::Look& out, rt::Rect leaf) {
+  const rt::Rect w{leaf.x + leaf.w * 0.3f, leaf.y + leaf.h * 0.08f, leaf.w * 0.4f, leaf.w * 0.4f};
+  outline(out, w, kPine, std::max(3.0f, w.w * 0.13f), w.w / 2);
+  for (float f : {0.1f, 0.5f, 0.85f}) ellipse(out, {w.x + w.w * f - w.w * 0.05f, w.y + w.h * (f < 0.3f ? 0.7f : f) - w.w * 0.05f, w.w * 0.1f, w.w * 0.1f}, kScarf);
 }
 
-rt::Rect lockBoxLockRect(rt::Rect r) { return {r.x + r.w * 0.14f, r.y + r.h * 0.5f, r.w * 0.72f, r.h * 0.36f}; }
+// The toys heaped in their crate, peeping over its front: a ball, bricks, a teddy's head. In
+// thousandths of a square as wide as the front, standing on it from 0.3 of its width above.
+constexpr Piece kToys[] = {
+    {rt::PrimKind::Ellipse, 80, 40, 280, 280, 0xE0603F, blend(0xE0603F, 0x000000, 0.3f), 2},
+    {rt::PrimKind::Rect, 400, 160, 140, 140, kGold, blend(kGold, 0x000000, 0.3f), 2},
+    {rt::PrimKind::Rect, 500, 80, 120, 120, kScarf, kScarfEdge, 2},
+    {rt::PrimKind::Ellipse, 631, -19, 91, 91, 0xA0703C},
+    {rt::PrimKind::Ellipse, 838, -19, 91, 91, 0xA0703C},
+    {rt::PrimKind::Ellipse, 660, 0, 240, 300, 0xB9874E, 0x7A5428, 2},
+    {rt::PrimKind::Ellipse, 732, 135, 96, 90, 0xE2C49A},
+    {rt::PrimKind::Ellipse, 727, 84, 24, 24, kCoal},
+    {rt::PrimKind::Ellipse, 809, 84, 24, 24, kCoal},
+    {rt::PrimKind::Ellipse, 763, 150, 34, 24, kCoal},
+};
 
-// A small lockable box with its name painted on and four digit windows on its front.
-rt::Look lockBox(rt::Rect r, rt::Rgb colour, std::string_view name, std::string_view placed) {
+// The painted letter blocks on the crate's front, in thousandths of it.
+constexpr Piece kLetterBlocks[] = {
+    {rt::PrimKind::RoundRect, 220, 200, 160, 600, kScarf, kScarfEdge, 1, 6},
+    {rt::PrimKind::RoundRect, 420, 200, 160, 600, kGold, blend(kGold, 0, 0.3f), 1, 6},
+    {rt::PrimKind::RoundRect, 620, 200, 160, 600, 0x3F8F5A, blend(0x3F8F5A, 0, 0.3f), 1, 6},
+};
+
+// The toy crate, open at the top, its toys heaped in it; painted letters on its front.
+rt::Look toyCrate(const View& v, rt::Rect r, float depth) {
+  constexpr rt::Rgb kBlue = 0x4F7FC0;
   rt::Look out;
-  const rt::Rgb edge = mix(colour, kBlack, 0.4f);
-  rect(out, {r.x + 4, r.y + 5, r.w, r.h}, kBlack);
-  out.back().alpha = 0.2f;
-  rect(out, {r.x, r.y + r.h * 0.22f, r.w, r.h * 0.78f}, colour, edge, 2);
-  rect(out, {r.x - 4, r.y, r.w + 8, r.h * 0.24f}, mix(colour, kWhite, 0.1f), edge, 2);
-  text(out, {r.x, r.y + r.h * 0.26f, r.w, 26}, name, 20, colour == kGiftWhite ? kNavy : kWhite, rt::Align::Centre, true);
-  add(out, smallLock(lockBoxLockRect(r), 0x4A5058, placed));
+  const Block b{r, depth};
+  block(out, v, b, kBlue);
+  const Quad t = blockFaces(v, b).top;
+  quad(out, {onQuad(t, 0.04f, 0.12f), onQuad(t, 0.96f, 0.12f), onQuad(t, 0.96f, 0.96f), onQuad(t, 0.04f, 0.96f)}, mix(kBlue, kBlack, 0.6f));
+  pieces(out, {r.x, r.y - r.w * 0.3f, r.w, r.w}, kToys);
+  pieces(out, r, kLetterBlocks);
+  for (std::size_t i = 0; i < 3; ++i)
+    text(out, {r.x + r.w * (0.2f + 0.2f * static_cast<float>(i)), r.y + r.h * 0.2f, r.w * 0.2f, r.h * 0.6f}, std::string_view("ABC").substr(i, 1),
+         std::min(r.h * 0.42f, 48.0f), kWhite, rt::Align::Centre, true);
   return out;
 }
 
@@ -469,352 +355,319 @@ void closetIcon(rt::Look& out, rt::Rect r, rt::Rgb ink) {
   line(out, {r.x + r.w * 0.58f, r.y + r.h * 0.42f}, {r.x + r.w * 0.58f, r.y + r.h * 0.58f}, ink, 2);
 }
 
-// Four digit cells in a row with the wheel numbers under them.
+// Four digit cells in a row, read from left to right as the lock's wheels stand.
 void digitRow(rt::Look& out, rt::Rect row, std::string_view digits, rt::Rgb cell, rt::Rgb ink, float size) {
   const float gap = 8, w = (row.w - 3 * gap) / 4;
-  for (int i = 0; i < 4; ++i) {
-    const rt::Rect c{row.x + static_cast<float>(i) * (w + gap), row.y, w, row.h - 18};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const rt::Rect c{row.x + static_cast<float>(i) * (w + gap), row.y, w, row.h - 8};
     roundRect(out, c, 6, cell, ink, 1.5f);
-    text(out, c, std::string(1, digits[static_cast<std::size_t>(i)]), size, ink, rt::Align::Centre, true);
-    text(out, {c.x, c.y + c.h + 1, c.w, 16}, std::to_string(i + 1), 14, ink, rt::Align::Centre, true);
+    text(out, c, digits.substr(i, 1), size, ink, rt::Align::Centre, true);
   }
 }
 
+
 // ---- the screens ---------------------------------------------------------------------------
 
-// A wreath of fir with three red berries, hung high on a door leaf.
-void wreath(rt::Look& out, rt::Rect leaf) {
-  const rt::Rect w{leaf.x + leaf.w * 0.3f, leaf.y + leaf.h * 0.08f, leaf.w * 0.4f, leaf.w * 0.4f};
-  outline(out, w, kPine, 12, w.w / 2);
-  outline(out, inset(w, 5), kPineDark, 3, w.w / 2 - 5);
-  for (float f : {0.1f, 0.5f, 0.85f}) ellipse(out, {w.x + w.w * f - 5, w.y + w.h * (f < 0.3f ? 0.7f : f) - 5, 10, 10}, kScarf);
-}
-
 void mainView(rt::Stage& stage, const Room11Content& c) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(kMainFloorY, kMainWindow.centre());
-  glow(bg, inset(kMainWindow, -80), 0xFFF8E6, 0.55f);
-  add(bg, window(kMainWindow, p));
-  for (const rt::Rect& r : {kMainCloset, kMainSofa, kMainDrawers, kMainDoor})
-    floorShadow(bg, {r.x + 4, r.y + r.h - 6, r.w - 8, 10});
-  add(bg, rug({300, 350, 260, 60}, 0x8E3B46));
-  rt::ScreenDef& s = begin(stage, 315, "Living room", std::move(bg));
+  const View& v = kMain;
+  rt::Look bg = shell(v);
+  glowAt(bg, kMainWindow.x - 80, kMainWindow.y - 70, kMainWindow.w + 160, kMainWindow.h + 140, kSnowLight, 0.6f);
+  wallShadow(bg, kMainWindow, v.light);
+  add(bg, window(kMainWindow, kP));
+  add(bg, rug({300, 360, 250, 50}, 0x8E3B46));
+  for (const Block& b : {Block{kMainCloset, kClosetStyle.depth}, Block{kMainSofa, kSofaStyle.depth}, Block{kMainDrawers, kDrawersStyle.depth}})
+    footShadow(bg, v, b);
+  rt::ScreenDef& s = beginMainView(stage, 315, "Living room", std::move(bg));
 
-  rt::Look closet = wardrobeBody(kMainCloset);
-  add(closet, wardrobeDoorsLook(kMainCloset, c.closetPlaced));
-  rt::Look sofaLook = sofa(kMainSofa, p);
-  add(sofaLook, pillow(sofaCushion(kMainSofa, 0), kScarf));
-  add(sofaLook, pillow(sofaCushion(kMainSofa, 2), kGold));
-  rt::Look doorLook = door(kMainDoor, p);
-  sideLight(doorLook, 0, kMainDoor.x, kMainDoor.x + kMainDoor.w, kLight.x, 0.25f);
-  wreath(doorLook, doorLeaf(kMainDoor));
-  s.things = {
-      rt::hotspot("closet_11", kMainCloset, std::move(closet)),
-      rt::hotspot("tree_11", kMainTree, christmasTree(kMainTree)),
-      rt::hotspot("sofa_11", kMainSofa, std::move(sofaLook)),
-      rt::hotspot("drwrs_11", kMainDrawers, drawersClosed(inset(kMainDrawers, 4))),
-      rt::hotspot("door_11", kMainDoor, std::move(doorLook)),
-      rt::hotspot("iceman_11", kMainSnowman, snowman(inset(kMainSnowman, 10))),
-      rt::hotspot("toys_11", kMainToys, toyBox({kMainToys.x + 8, kMainToys.y + 22, kMainToys.w - 16, kMainToys.h - 22})),
-      rt::hotspot("menu_btn", kMenuButton, menuButton(kMenuButton)),
-  };
+  rt::Look closet = cabinet(v, kMainCloset, kClosetStyle);
+  add(closet, closetDoors(v, kMainCloset, c.closetPlaced));
+  place(s, "closet_11", kMainCloset, std::move(closet));
+  rt::Look tree;
+  christmasTree(tree, v, kMainTree);
+  place(s, "tree_11", kMainTree, std::move(tree));
+  rt::Look sofaLook = sofa(v, kMainSofa, kSofaStyle);
+  for (int i = 0; i < 2; ++i) add(sofaLook, pillow(sofaCushion(v, kMainSofa, kSofaStyle, 2 * i, 3), i ? kGold : kScarf));
+  place(s, "sofa_11", kMainSofa, std::move(sofaLook));
+  rt::Look drawers = cabinet(v, kMainDrawers, kDrawersStyle);
+  // The poinsettia on its top.
+  add(drawers, plant(kMainPoinsettia, kPoinsettia));
+  place(s, "drwrs_11", {kMainDrawers.x, kMainDrawers.y - 60, kMainDrawers.w, kMainDrawers.h + 60}, std::move(drawers));
+  rt::Look doorLook = door(v, kMainDoor, kDoorStyle);
+  wreath(doorLook, doorOpening(kMainDoor));
+  place(s, "door_11", kMainDoor, std::move(doorLook));
+  rt::Look snow;
+  snowman(snow, v, inset(kMainSnowman, 10));
+  place(s, "iceman_11", kMainSnowman, std::move(snow));
+  footShadow(s.background, v, {kMainToys, 0.1f}, 0.4f);
+  place(s, "toys_11", kMainToysSpot, toyCrate(v, kMainToys, 0.1f));
 }
 
-void snowmanView(rt::Stage& stage, int n, std::string_view caption, bool paperThere) {
-  constexpr rt::Rect kWin{600, 60, 120, 110};
-  rt::Look bg = roomWalls(380, kWin.centre());
-  glow(bg, inset(kWin, -70), 0xFFF8E6, 0.5f);
-  add(bg, window(kWin, roomPalette()));
-  add(bg, snowman(kSnowman));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
-  if (paperThere) s.things.push_back(rt::hotspot("gethint_11", kSnowmanPaper, item(kSnowmanPaper, "Hint11")));
-}
 
 enum class Pillow : std::uint8_t { Down, Raised };
 
 void sofaView(rt::Stage& stage, int n, std::string_view caption, Pillow left, Pillow right, bool pieceThere) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(360, {400, -60});
-  floorShadow(bg, {kSofa.x + 10, kSofa.y + kSofa.h - 12, kSofa.w - 20, 16});
-  const std::size_t at = bg.size();
-  add(bg, sofa(kSofa, p));
-  sideLight(bg, at, kSofa.x, kSofa.x + kSofa.w, 390, 0.2f);
+  const View& v = kSofaView;
+  rt::Look bg = shell(v);
+  add(bg, rug({150, 392, 440, 70}, 0x8E3B46));
+  footShadow(bg, v, {kSofa, kSofaStyle.depth}, 0.5f);
+  add(bg, sofa(v, kSofa, kSofaStyle));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
-  const rt::Rect l = sofaCushion(kSofa, 0), r = sofaCushion(kSofa, 2);
-  const rt::Rect lUp{l.x, l.y - kPillowLift, l.w, l.h}, rUp{r.x, r.y - kPillowLift, r.w, r.h};
-  if (right == Pillow::Raised && pieceThere) {
-    // The handle lies across the seat where the pillow stood.
-    const rt::Rect at{r.x - 10, r.y + r.h * 0.5f, r.w + 20, r.h * 0.42f};
-    s.things.push_back(rt::hotspot("gethammer2_11", at, hammerHandle(at)));
+  for (int i = 0; i < 2; ++i) {
+    const rt::Rect seat = sofaCushion(v, kSofa, kSofaStyle, 2 * i, 3);
+    const bool up = (i ? right : left) == Pillow::Raised;
+    const rt::Rgb colour = i ? kGold : kScarf;
+    if (up) {
+      // Where the pillow sat: the dent it left, and what it hid.
+      contactShadowAt(s.background, seat.x, seat.y + seat.h - 30, seat.w, 44, 0.35f);
+      if (i && pieceThere) {
+        placeLying(s, "gethammer2_11", onQuad(sofaSeat(v, kSofa, kSofaStyle), 0.83f, 0.45f), 160, 68, "Hammer11b", 150, 0.55f);
+      }
+    }
+    const rt::Rect r = up ? rt::Rect{seat.x, seat.y - kPillowLift, seat.w, seat.h} : seat;
+    place(s, numbered(i ? "pillowr" : "pillowl", up ? 2 : 1, "_11"), r, pillow(r, colour));
   }
-  if (left == Pillow::Down) s.things.push_back(rt::hotspot("pillowl1_11", l, pillow(l, kScarf)));
-  if (left == Pillow::Raised) s.things.push_back(rt::hotspot("pillowl2_11", lUp, pillow(lUp, kScarf)));
-  if (right == Pillow::Down) s.things.push_back(rt::hotspot("pillowr1_11", r, pillow(r, kGold)));
-  if (right == Pillow::Raised) s.things.push_back(rt::hotspot("pillowr2_11", rUp, pillow(rUp, kGold)));
+}
+
+void snowmanView(rt::Stage& stage, int n, std::string_view caption, bool paperThere) {
+  constexpr rt::Rect kWin{600, 50, 120, 110};
+  rt::Look bg = shell(kNearRight);
+  glow(bg, inset(kWin, -70), kSnowLight, 0.5f);
+  add(bg, window(kWin, kP));
+  snowman(bg, kNearRight, kSnowman);
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  if (paperThere) place(s, "gethint_11", kSnowmanPaper, item(kSnowmanPaper, "Hint11"));
 }
 
 void toysView(rt::Stage& stage, int n, std::string_view caption, bool keyThere) {
-  rt::Look bg = roomWalls(330);
-  add(bg, toyBox(kToyBox));
+  const View& v = kNearLeft;
+  rt::Look bg = shell(v);
+  footShadow(bg, v, {kToyBox, 0.2f}, 0.5f);
+  add(bg, toyCrate(v, kToyBox, 0.2f));
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
-  if (keyThere) s.things.push_back(rt::hotspot("getkey1_11", kToysKey, key(inset(kToysKey, 4), itemLook("Key111").colour)));
+  if (!keyThere) return;
+  // Key 1 lies on the toys, across the ball and the bricks.
+  placeLying(s, "getkey1_11", {kToyBox.x + 140, kToyBox.y - 18}, 140, 64, "Key111", 112, 0.6f);
 }
 
 void treeView(rt::Stage& stage, int n, std::string_view caption, bool pieceThere) {
-  rt::Look bg = roomWalls(380, kLightRight);
-  add(bg, christmasTree(kTree));
+  const View& v = kNearRight;
+  rt::Look bg = shell(v);
+  christmasTree(bg, v, kTree);
   // Presents under the tree that belong to no one.
-  add(bg, giftClosed({150, 350, 80, 56}, {146, 340, 88, 14}, 0x4F7FC0, kRibbonGold));
-  add(bg, giftClosed({560, 344, 96, 62}, {556, 334, 104, 14}, 0x3F8F5A, kScarf));
+  gift(bg, v, {130, 352, 84, 58}, 0.06f, 0x4F7FC0, kRibbonGold, true, "");
+  gift(bg, v, {566, 344, 100, 66}, 0.06f, 0x3F8F5A, kScarf, true, "");
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
-  if (pieceThere)
-    s.things.push_back(rt::hotspot("gethammer1_11", kTreeHammer, hammerHead(kTreeHammer)));
+  if (!pieceThere) return;
+  // The hammer's head hangs on a string from a branch.
+  rt::Look head;
+  line(head, {kTreeHammer.x + kTreeHammer.w / 2, kTreeHammer.y - 24}, {kTreeHammer.x + kTreeHammer.w / 2, kTreeHammer.y + 30}, kScarf, 2);
+  add(head, item(kTreeHammer, "Hammer11"));
+  place(s, "gethammer1_11", kTreeHammer, std::move(head));
 }
 
-// Drawer `open` (1 to 3, or 0 for none) stands open; `reachable` are the shut drawers that can
-// be pulled from here; `item` lies in the open drawer.
-struct DrawerItem {
-  std::string_view hotspot;
-  std::string_view prefix;  // the item's stage, drawn as the bar draws it
+// A drawer's front as the close-up draws it, shut or pulled out; drawer 2 has the keyhole.
+rt::Look drawerFront(int k, bool out) {
+  rt::Look look = drawerFace(kDrawersView, kDrawers, kDrawersStyle, k - 1, out);
+  if (k == 2) {
+    const rt::Rect f = out ? cabinetDrawerOut(kDrawersView, kDrawers, kDrawersStyle, 1) : cabinetDrawer(kDrawers, kDrawersStyle, 1);
+    add(look, keyhole({f.x + f.w * 0.62f, f.y + f.h * 0.5f}, f.h * 0.32f, 0xD9A441, kP.woodDark));
+  }
+  return look;
+}
+
+// Drawer `open` (1 to 3, or 0 for none) stands pulled out, hiding the one below it; `reachable`
+// has a bit for each shut drawer that can be pulled from here; `there`, the open drawer's item.
+void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, int reachable, bool there) {
+  const View& v = kDrawersView;
+  rt::Look bg = shell(v);
+  footShadow(bg, v, {{600, 364, 100, 6}, 0.04f}, 0.4f);
+  add(bg, plant({580, 200, 140, 170}, kPoinsettia));
+  footShadow(bg, v, {kDrawers, kDrawersStyle.depth});
+  add(bg, cabinet(v, kDrawers, kDrawersStyle, open - 1));
+  for (int k = 1; k <= 3; ++k)
+    if (k != open) add(bg, drawerFront(k, false));
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+  // Bound in the order the room binds them: 2, 3, 1.
+  for (int k : {2, 3, 1})
+    if (reachable >> k & 1) place(s, numbered("opendrwr", k, "_11"), cabinetDrawer(kDrawers, kDrawersStyle, k - 1), drawerFront(k, false));
+  if (!open) return;
+  const rt::Rect shut = cabinetDrawer(kDrawers, kDrawersStyle, open - 1), out = cabinetDrawerOut(v, kDrawers, kDrawersStyle, open - 1);
+  // Drawer 2 holds the toy, drawer 3 the ink.
+  if (there)
+    placeLying(s, open == 2 ? "gettoy_11" : "getink_11", {shut.x + shut.w / 2, (shut.y + out.y) / 2}, 120, out.y - shut.y + 8,
+               open == 2 ? "Toy11" : "Ink11", 100, 0.7f);
+  place(s, "closedrwr_11", out, drawerFront(open, true));
+}
+
+// Jumpers folded on the closet's upper shelf, in thousandths of its inside.
+constexpr Piece kJumpers[] = {
+    {rt::PrimKind::RoundRect, 40, 270, 280, 130, 0x4F7FC0, blend(0x4F7FC0, 0, 0.3f), 1, 6},
+    {rt::PrimKind::RoundRect, 360, 270, 280, 130, 0xC8453C, blend(0xC8453C, 0, 0.3f), 1, 6},
+    {rt::PrimKind::RoundRect, 680, 270, 280, 130, 0x3F8F5A, blend(0x3F8F5A, 0, 0.3f), 1, 6},
+};
+// Snow falling in the night beyond the door, in thousandths of the doorway.
+constexpr Piece kSnowflakes[] = {
+    {rt::PrimKind::Ellipse, 50, 30, 24, 14, kWhite},  {rt::PrimKind::Ellipse, 300, 80, 24, 14, kWhite},  {rt::PrimKind::Ellipse, 560, 130, 24, 14, kWhite},
+    {rt::PrimKind::Ellipse, 820, 180, 24, 14, kWhite}, {rt::PrimKind::Ellipse, 170, 230, 24, 14, kWhite}, {rt::PrimKind::Ellipse, 430, 280, 24, 14, kWhite},
+    {rt::PrimKind::Ellipse, 690, 330, 24, 14, kWhite}, {rt::PrimKind::Ellipse, 940, 380, 24, 14, kWhite}, {rt::PrimKind::Ellipse, 110, 430, 24, 14, kWhite},
+    {rt::PrimKind::Ellipse, 370, 480, 24, 14, kWhite}, {rt::PrimKind::Ellipse, 630, 530, 24, 14, kWhite}, {rt::PrimKind::Ellipse, 880, 580, 24, 14, kWhite},
 };
 
-void drawersView(rt::Stage& stage, int n, std::string_view caption, int open, std::initializer_list<int> reachable,
-                 const DrawerItem* item) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(360);
-  floorShadow(bg, {610, 358, 90, 14});
-  add(bg, pottedPlant({600, 200, 110, 170}, p));
-  add(bg, drawersBody(kDrawers));
-  for (int k = 1; k <= 3; ++k)
-    if (k != open) add(bg, drawerFrontLook(drawerSlot(kDrawers, k), k == 2));
+// The closet by the tree: shut, its doors held by the lock; or open, its shelves with jumpers
+// folded on the upper one and the two gifts on the lower one, the doors swung out on either
+// side, the left one to shut it.
+void closetView(rt::Stage& stage, int n, std::string_view caption, bool open, const Room11Content& c) {
+  const View& v = kNearRight;
+  rt::Look bg = shell(v);
+  christmasTree(bg, v, {470, 70, 220, 340});
+  footShadow(bg, v, {kCloset, kClosetStyle.depth}, 0.5f);
+  add(bg, cabinet(v, kCloset, kClosetStyle));
+  const rt::Rect a = cabinetDrawer(kCloset, kClosetStyle, 0), b = cabinetDrawer(kCloset, kClosetStyle, 1);
+  const rt::Rect in{a.x, a.y, b.x + b.w - a.x, a.h};
+  const float swing = in.w * 0.22f;
+  const rt::Rgb doorEdge = mix(kClosetStyle.body, kBlack, 0.5f);
   if (open) {
-    const rt::Rect in = drawerInside(kDrawers, open);
-    rect(bg, in, 0x3A2414, p.woodDark, 2);
-    rect(bg, {in.x + 10, in.y + 8, in.w - 20, in.h - 8}, 0x5A3A20);
+    rect(bg, in, 0x3A2A1C);
+    verticalFill(bg, 0x2A1C10, 0x4E3826);
+    for (float y : {in.y + in.h * 0.4f, in.y + in.h * 0.92f}) block(bg, v, {{in.x, y, in.w, 8}, 0.08f}, kClosetStyle.body);
+    pieces(bg, in, kJumpers);
+    shapeIn(bg, {in.x + in.w, in.y - 14, swing, in.h + 28}, {0, 0.04f, 1, 0, 1, 1, 0, 0.96f}, mix(kClosetStyle.body, kWhite, 0.1f), doorEdge, 2);
   }
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot());
-  for (int k : reachable) {
-    const rt::Rect f = drawerSlot(kDrawers, k);
-    s.things.push_back(rt::hotspot(numbered("opendrwr", k, "_11"), f, drawerFrontLook(f, k == 2)));
+  if (!open) {
+    place(s, "opencloset_11", in, closetDoors(v, kCloset, c.closetPlaced));
+    solvedLock(s, "closetsolved_11", closetLock(kCloset), c.closetCombination);
+    return;
   }
-  if (!open) return;
-  const rt::Rect f = drawerFrontOpen(kDrawers, open);
-  s.things.push_back(rt::hotspot("closedrwr_11", f, drawerFrontLook(f, open == 2)));
-  if (item) {
-    const rt::Rect in = drawerInside(kDrawers, open);
-    const rt::Rect r{in.x + in.w / 2 - 55, in.y + 4, 110, in.h - 6};
-    s.things.push_back(rt::hotspot(item->hotspot, r, art::item(r, item->prefix)));
+  const float lid = kGiftW.h * 0.14f + kGiftW.w * 0.16f;
+  for (const rt::Rect& g : {kGiftW, kGiftR}) {
+    const bool red = g.x == kGiftR.x;
+    rt::Look look;
+    gift(look, v, g, 0.05f, red ? kGiftRed : kGiftWhite, red ? kRibbonGold : kRibbonBlue, true, red ? "red" : "white");
+    place(s, red ? "giftr_11" : "giftw_11", {g.x, g.y - lid, g.w, g.h + lid}, std::move(look));
   }
-}
-
-void closetClosedView(rt::Stage& stage, const Room11Content& c) {
-  rt::Look bg = roomWalls(400, kLightRight);
-  add(bg, wardrobeBody(kCloset));
-  rt::ScreenDef& s = begin(stage, 332, "Closet", std::move(bg));
-  s.things = {backHotspot(), rt::hotspot("opencloset_11", wardrobeDoors(kCloset), wardrobeDoorsLook(kCloset, c.closetPlaced)),
-              solvedLock("closetsolved_11", wardrobeLockRect(kCloset), c.closetCombination)};
-}
-
-void closetOpenView(rt::Stage& stage) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400, kLightRight);
-  add(bg, wardrobeBody(kCloset));
-  const rt::Rect d = wardrobeDoors(kCloset);
-  rect(bg, d, 0x4A2E16, p.woodDark, 2);
-  verticalFill(bg, 0x2E1C0C, 0x5A3A1E);
-  // Two shelves: folded jumpers above, the gifts below.
-  for (float y : {d.y + d.h * 0.32f, d.y + d.h * 0.9f}) rect(bg, {d.x, y, d.w, 8}, p.wood, p.woodDark, 1.5f);
-  const rt::Rgb jumpers[] = {0x4F7FC0, 0xC8453C, 0x3F8F5A};
-  for (int i = 0; i < 3; ++i)
-    roundRect(bg, {d.x + 20 + static_cast<float>(i) * 92, d.y + d.h * 0.32f - 46, 80, 46}, 6, jumpers[i],
-              mix(jumpers[i], kBlack, 0.3f), 1.5f);
-  // The left door swung out.
-  polygon(bg, {{d.x, d.y}, {d.x, d.y + d.h}, {d.x - 70, d.y + d.h + 20}, {d.x - 70, d.y - 16}}, p.wood, p.woodDark, 2);
-  rt::ScreenDef& s = begin(stage, 333, "Closet (open)", std::move(bg));
-  rt::Look rightDoor;
-  polygon(rightDoor, {{d.x + d.w, d.y}, {d.x + d.w, d.y + d.h}, {kClosetDoorR.x + kClosetDoorR.w, d.y + d.h + 20},
-                      {kClosetDoorR.x + kClosetDoorR.w, d.y - 16}},
-          p.wood, p.woodDark, 2);
-  s.things = {
-      backHotspot(),
-      rt::hotspot("giftw_11", kGiftW, giftClosed({kGiftW.x, kGiftW.y + 26, kGiftW.w, kGiftW.h - 26},
-                                                 {kGiftW.x - 4, kGiftW.y + 14, kGiftW.w + 8, 16}, kGiftWhite, kRibbonBlue)),
-      rt::hotspot("giftr_11", kGiftR, giftClosed({kGiftR.x, kGiftR.y + 26, kGiftR.w, kGiftR.h - 26},
-                                                 {kGiftR.x - 4, kGiftR.y + 14, kGiftR.w + 8, 16}, kGiftRed, kRibbonGold)),
-      rt::hotspot("closecloset_11", {d.x + d.w, d.y - 16, kClosetDoorR.x + kClosetDoorR.w - d.x - d.w, d.h + 36},
-                  std::move(rightDoor)),
-  };
-  // The colours' names on cards above the gifts, so the two are told apart by name too.
-  for (const auto& [g, name, ink] : {std::tuple{kGiftW, "white", kNavy}, std::tuple{kGiftR, "red", kGiftRed}}) {
-    const rt::Rect card{g.x + g.w / 2 - 40, g.y - 42, 80, 28};
-    roundRect(s.background, card, 4, kWhite, 0x8A939C, 1.5f);
-    text(s.background, card, name, 20, ink, rt::Align::Centre, true);
-  }
+  rt::Look left;
+  const rt::Rect leaf{in.x - swing, in.y - 14, swing, in.h + 28};
+  shapeIn(left, leaf, {1, 0.04f, 1, 0.96f, 0, 1, 0, 0}, mix(kClosetStyle.body, kBlack, 0.1f), doorEdge, 2);
+  place(s, "closecloset_11", leaf, std::move(left));
 }
 
 struct LockNames {
   std::string_view wheel, display, suffix;  // lockbtn<k><suffix> over locktxt<k><suffix>
 };
 
-void lockView(rt::Stage& stage, int n, std::string_view caption, std::string_view title, rt::Rgb plate, rt::Rgb titleInk,
-              std::string_view backName, const LockNames& names, std::string_view placed, rt::Look right) {
-  rt::Look bg = roomWalls(400, kLightRight);
-  add(bg, right);
-  roundRect(bg, {kLockPlate.x + 5, kLockPlate.y + 6, kLockPlate.w, kLockPlate.h}, 16, kBlack);
-  bg.back().alpha = 0.25f;
-  roundRect(bg, kLockPlate, 16, plate, mix(plate, kBlack, 0.45f), 3);
-  roundRect(bg, inset(kLockPlate, 10), 10, mix(plate, kWhite, 0.12f), mix(plate, kBlack, 0.3f), 1.5f);
-  text(bg, {kLockPlate.x, kLockPlate.y + 16, kLockPlate.w, 30}, title, 24, titleInk, rt::Align::Centre, true);
-  text(bg, {kLockPlate.x, kLockPlate.y + 44, kLockPlate.w, 22}, "Tap a wheel to turn it", 16, titleInk, rt::Align::Centre);
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot(backName));
-  const rt::TextStyle digit{.fontSize = 64, .ink = kNavy, .align = rt::Align::Centre, .bold = true};
-  for (int w = 1; w <= 4; ++w) {
-    const float x = kWheelLeft + static_cast<float>(w - 1) * (kWheelW + kWheelGap);
-    const rt::Rect wheel{x, kWheelTop, kWheelW, kWheelH};
-    rt::Look drum;
-    roundRect(drum, wheel, 10, 0x2E3338);
-    roundRect(drum, {x + 6, kWheelTop + 8, kWheelW - 12, kWheelH - 16}, 8, 0xE6E9EC);
-    faint(drum, rt::PrimKind::Rect, {x + 6, kWheelTop + 8, kWheelW - 12, 26}, kBlack, 0.18f);
-    faint(drum, rt::PrimKind::Rect, {x + 6, kWheelTop + kWheelH - 34, kWheelW - 12, 26}, kBlack, 0.18f);
-    roundRect(drum, {x + 6, kWheelTop + 36, kWheelW - 12, kWheelH - 72}, 6, 0xFFFBF0, 0x555D63, 2);
-    s.things.push_back(rt::textDisplay(numbered(names.display, w, names.suffix), wheel,
-                                       std::string(1, placed[static_cast<std::size_t>(w - 1)]), digit, std::move(drum)));
-    rt::Look arrow;
-    const float ax = x + kWheelW / 2, ay = kWheelTop + 20;
-    polygon(arrow, {{ax - 12, ay + 7}, {ax + 12, ay + 7}, {ax, ay - 7}}, 0x2E3338);
-    s.things.push_back(rt::hotspot(numbered(names.wheel, w, names.suffix), wheel, std::move(arrow)));
-    text(s.background, {x, kWheelTop + kWheelH + 8, kWheelW, 24}, std::to_string(w), 20, titleInk, rt::Align::Centre, true);
+// A lock close up at the left: the closet's steel lock across the seam of its doors, or a box
+// seen close with its lock on its front; its short title and its four wheels. `behind` is what stands behind it.
+void lockView(rt::Stage& stage, int n, std::string_view caption, std::string_view title, rt::Rgb plate, rt::Rgb ink,
+              std::string_view backName, const LockNames& names, std::string_view placed, rt::Look&& behind, bool box) {
+  const View& v = kLockView;
+  rt::Look bg = shell(v);
+  add(bg, behind);
+  if (box) {
+    // The box itself close up, its lid with its name over its front; beside it, the gift it came in.
+    const bool red = plate == kGiftRed;
+    gift(bg, v, {470, 240, 220, 170}, 0.12f, plate, red ? kRibbonGold : kRibbonBlue, false, red ? "red" : "white");
+    footShadow(bg, v, {kLockPlate, 0.02f}, 0.5f);
+    add(bg, lockBox(v, {kLockPlate.x, kLockPlate.y - 46, kLockPlate.w, kLockPlate.h + 46}, plate, title, ""));
+  } else {
+    roundRect(bg, kLockPlate, 16, plate, mix(plate, kBlack, 0.45f), 3);
+    softShadow(bg, 12, -6, 8, 0.4f);
+    outline(bg, inset(kLockPlate, 10), mix(plate, kBlack, 0.3f), 1.5f, 10);
+    text(bg, {kLockPlate.x, kLockPlate.y + 22, kLockPlate.w, 36}, title, 26, ink, rt::Align::Centre, true);
   }
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), backName);
+  lockWheelRow(s, {kWheelLeft, kWheelTop, kWheelW, kWheelH}, kWheelW + kWheelGap, names.wheel, names.display, names.suffix, placed,
+               {.fontSize = 60, .ink = kNavy, .align = rt::Align::Centre, .bold = true});
 }
 
-void giftClosedView(rt::Stage& stage, int n, std::string_view caption, std::string_view hotspot, rt::Rgb paper,
-                    rt::Rgb ribbon, std::string_view colourName) {
-  rt::Look bg = roomWalls(360, kLightRight);
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  const rt::Rect all{kGiftLid.x, kGiftLid.y - 50, kGiftLid.w, kGift.y + kGift.h - kGiftLid.y + 50};
-  s.things = {backHotspot("back_btn38"), rt::hotspot(hotspot, all, giftClosed(kGift, kGiftLid, paper, ribbon))};
-  text(s.background, {kGift.x, kGift.y + kGift.h + 8, kGift.w, 28}, colourName, 22, paper == kGiftWhite ? kNavy : paper,
-       rt::Align::Centre, true);
-}
-
-void giftOpenView(rt::Stage& stage, int n, std::string_view caption, std::string_view closeHotspot,
-                  std::string_view boxHotspot, rt::Rgb paper, rt::Rgb ribbon, std::string_view boxName,
-                  std::string_view placed, std::string_view solvedAs) {
-  rt::Look bg = roomWalls(360, kLightRight);
-  add(bg, giftOpen(kGift, paper, ribbon));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things = {
-      backHotspot("back_btn38"),
-      rt::hotspot(boxHotspot, kInnerBox, lockBox(kInnerBox, paper, boxName, placed)),
-      rt::hotspot(closeHotspot, kGiftLidDown, giftLid({kGiftLidDown.x, kGiftLidDown.y + 8, kGiftLidDown.w, kGiftLidDown.h - 8},
-                                                      paper, ribbon, false)),
-  };
-  if (!solvedAs.empty()) s.things.push_back(solvedLock("boxsolved_11", lockBoxLockRect(kInnerBox), solvedAs));
+// A gift close up on the floor: shut, or open with its lid leaning on the floor beside it and
+// the small locked box inside standing up over its rim.
+void giftView(rt::Stage& stage, int n, std::string_view caption, bool red, bool open, const Room11Content& c) {
+  const View& v = kAboveRight;
+  const rt::Rgb paper = red ? kGiftRed : kGiftWhite, ribbon = red ? kRibbonGold : kRibbonBlue;
+  rt::Look bg = shell(v);
+  footShadow(bg, v, {kGift, 0.2f}, 0.5f);
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn38");
+  if (!open) {
+    rt::Look look;
+    gift(look, v, kGift, 0.2f, paper, ribbon, true, red ? "red" : "white");
+    place(s, red ? "opengift_11" : "opengiftw_11", {kGift.x - 6, kGift.y - 110, kGift.w + 12, kGift.h + 110}, std::move(look));
+    return;
+  }
+  gift(s.background, v, kGift, 0.2f, paper, ribbon, false, red ? "red" : "white");
+  place(s, red ? "openbox_11" : "openboxw_11", kInnerBox, lockBox(v, kInnerBox, paper, red ? "red box" : "white box", red ? c.redBoxPlaced : c.whiteBoxPlaced));
+  rt::Look lid;
+  block(lid, v, {{kGiftLidDown.x, kGiftLidDown.y + 22, kGiftLidDown.w, 26}, 0.06f}, mix(paper, kWhite, 0.08f));
+  rect(lid, {kGiftLidDown.x + kGiftLidDown.w * 0.44f, kGiftLidDown.y + 22, kGiftLidDown.w * 0.12f, 26}, ribbon);
+  place(s, red ? "closegift_11" : "closegiftw_11", kGiftLidDown, std::move(lid));
+  // The white box never opens: only the red one stays at its combination once solved.
+  if (red) solvedLock(s, "boxsolved_11", lockBoxLock(kInnerBox), c.redBoxCombination);
 }
 
 void redBoxOpenView(rt::Stage& stage, int n, std::string_view caption, bool keyThere) {
-  Palette red = roomPalette();
-  red.wood = kGiftRed;
-  red.woodDark = mix(kGiftRed, kBlack, 0.5f);
-  red.metal = kGold;
-  rt::Look bg = roomWalls(360, kLightRight);
-  const std::size_t at = bg.size();
-  add(bg, chest(kRedBox, true, red));
-  sideLight(bg, at, kRedBox.x, kRedBox.x + kRedBox.w, kLightRight.x, 0.25f);
-  // The red gift's wrapping, opened out flat on the floor around the box.
-  add(bg, giftLid({580, 372, 140, 22}, kGiftRed, kRibbonGold, false));
-  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
-  s.things.push_back(backHotspot("back_btn38"));
-  s.things.push_back(rt::hotspot("closebox_11", chestLid(kRedBox), chestLidLook(kRedBox, red)));
-  if (keyThere) s.things.push_back(rt::hotspot("getkey2_11", kRedKey, key(inset(kRedKey, 4), itemLook("Key211").colour)));
+  const View& v = kAboveRight;
+  rt::Look bg = shell(v);
+  footShadow(bg, v, {kRedBox, kRedChest.depth}, 0.5f);
+  add(bg, chest(v, kRedBox, kRedChest, true));
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), "back_btn38");
+  place(s, "closebox_11", bounds(chestLid(v, kRedBox, kRedChest)));
+  if (!keyThere) return;
+  placeLying(s, "getkey2_11", onQuad(chestFloor(v, kRedBox, kRedChest), 0.5f, 0.5f), 160, 60, "Key211", 130, 0.55f);
 }
 
-// The door's wall: the tree beside it and the door in its frame, a wreath on the leaf.
-rt::Look doorWall(bool open) {
-  const Palette& p = roomPalette();
-  rt::Look bg = roomWalls(400);
-  floorShadow(bg, {kDoor.x - 10, kDoor.y + kDoor.h - 8, kDoor.w + 20, 16});
-  floorShadow(bg, {580, 384, 90, 14});
-  add(bg, christmasTree({560, 170, 130, 220}));
-  const std::size_t at = bg.size();
-  add(bg, door(kDoor, p));
-  if (open) {
-    const rt::Rect way = doorLeaf(kDoor);
-    swungLeaf(bg, kDoor, way, p);
+// The door's wall with the tree beside it; open, a snowy night under the moon beyond, the
+// porch light on the snow, and the way on marked by a sign with snow on its top.
+void doorView(rt::Stage& stage, int n, std::string_view caption, bool open) {
+  const View& v = kNearLeft;
+  rt::Look bg = shell(v);
+  christmasTree(bg, v, {560, 170, 130, 240});
+  doorInWall(bg, v, kDoor, kDoorStyle, open);
+  const rt::Rect way = doorOpening(kDoor);
+  if (!open) {
+    wreath(bg, way);
+    rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
+    place(s, "opendoor_11", way);
+    return;
   }
-  sideLight(bg, at, kDoor.x - 90, kDoor.x + kDoor.w, kLight.x, 0.25f);
-  return bg;
-}
-
-void doorClosedView(rt::Stage& stage) {
-  const Palette& p = roomPalette();
-  rt::ScreenDef& s = begin(stage, 343, "Door", doorWall(false));
-  rt::Look leaf = doorLeafLook(kDoor, p);
-  const rt::Rect l = doorLeaf(kDoor);
-  sideLight(leaf, 0, l.x, l.x + l.w, kLight.x, 0.2f);
-  wreath(leaf, l);
-  const float k = std::max(4.0f, l.w * 0.09f);
-  add(leaf, keyhole({l.x + l.w - l.w * 0.07f - k * 0.25f, l.y + l.h * 0.52f + k * 2.2f}, k * 1.1f, kKeySteel, p.woodDark));
-  s.things = {backHotspot(), rt::hotspot("opendoor_11", l, std::move(leaf))};
-}
-
-void doorOpenView(rt::Stage& stage) {
-  const Palette& p = roomPalette();
-  const rt::Rect way = doorLeaf(kDoor);
-  rt::ScreenDef& s = begin(stage, 344, "Door (open)", doorWall(true));
-  // Beyond the door: a snowy night under the moon, firs in the snow, the porch light on it,
-  // and the way on marked by a sign with snow on its top.
+  rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   rt::Look beyond;
   rect(beyond, way, 0x23395B);
   verticalFill(beyond, 0x0F1C33, 0x3A5A86);
   glow(beyond, {way.x + way.w * 0.5f, way.y + 4, way.w * 0.5f, way.w * 0.5f}, 0xFFF6D8, 0.6f);
-  for (float f : {0.12f, 0.78f})
-    polygon(beyond, {{way.x + way.w * f, way.y + way.h * 0.5f}, {way.x + way.w * (f + 0.14f), way.y + way.h * 0.74f},
-                     {way.x + way.w * (f - 0.14f), way.y + way.h * 0.74f}},
-            0x1B3A2E);
-  polygon(beyond, {{way.x, way.y + way.h * 0.72f}, {way.x + way.w, way.y + way.h * 0.68f}, {way.x + way.w, way.y + way.h},
-                   {way.x, way.y + way.h}},
-          kSnow);
+  shapeIn(beyond, way, {0.12f, 0.5f, 0.26f, 0.74f, -0.02f, 0.74f}, 0x1B3A2E);
+  shapeIn(beyond, way, {0.78f, 0.5f, 0.92f, 0.74f, 0.64f, 0.74f}, 0x1B3A2E);
+  shapeIn(beyond, way, {0, 0.72f, 1, 0.68f, 1, 1, 0, 1}, kSnow);
   verticalFill(beyond, 0xB9C9DE, kSnow);
   glow(beyond, {way.x - 20, way.y + way.h * 0.6f, way.w + 40, way.h * 0.6f}, 0xFFE2A8, 0.45f);
-  for (int i = 0; i < 14; ++i)
-    ellipse(beyond, {way.x + 10 + static_cast<float>((i * 53) % static_cast<int>(way.w - 20)), way.y + 12 + static_cast<float>(i * 19),
-                     5, 5},
-            kWhite);
-  nextLevelSign(beyond, way, p);
+  pieces(beyond, way, kSnowflakes);
+  jambShade(beyond, way);
+  nextLevelSign(beyond, way, kP);
   roundRect(beyond, {way.x + 10, way.y + way.h * 0.3f - 6, way.w - 20, 16}, 8, kSnow);
-  s.things = {backHotspot(), rt::hotspot("golevel12_11", way, std::move(beyond))};
+  place(s, "golevel12_11", way, std::move(beyond));
 }
 
 bool isDigit(char d) { return d >= '0' && d <= '9'; }
+bool fourDigits(std::string_view s) { return s.size() == 4 && std::all_of(s.begin(), s.end(), isDigit); }
 
-void checkLock(std::string_view name, std::string_view placed, std::string_view combination) {
-  auto fourDigits = [](std::string_view s) { return s.size() == 4 && std::all_of(s.begin(), s.end(), isDigit); };
-  if (!fourDigits(placed) || !fourDigits(combination))
-    throw std::invalid_argument("room 11's " + std::string(name) + " has four digit wheels: combination \"" +
-                                std::string(combination) + "\", placed \"" + std::string(placed) + "\"");
-  for (std::size_t i = 0; i < 4; ++i)
-    if (combination[i] < placed[i])
-      throw std::invalid_argument("room 11's " + std::string(name) + " wheel " + std::to_string(i + 1) +
-                                  " would have to wrap from 9 to reach " + std::string(1, combination[i]) +
-                                  ", and a wrap never opens the lock");
-  if (combination == placed)
-    throw std::invalid_argument("room 11's " + std::string(name) + " would need a full turn of a wheel to open");
+// Content the room's locks could not be opened with as drawn is a mistake in the room's
+// constant: it stops the game at once, with what is wrong.
+void need(bool ok, const char* what) {
+  if (!ok) throw std::invalid_argument(what);
+}
+
+void checkLock(std::string_view placed, std::string_view combination) {
+  need(fourDigits(placed) && fourDigits(combination), "room 11's locks have four digit wheels");
+  // A wheel's wrap from 9 to 0 never opens the lock.
+  for (std::size_t i = 0; i < 4; ++i) need(combination[i] >= placed[i], "room 11's lock would have to wrap a wheel to open");
+  need(combination != placed, "room 11's lock would need a full turn of a wheel to open");
 }
 
 }  // namespace
 
 void checkRoom11Content(const Room11Content& c) {
-  checkLock("closet lock", c.closetPlaced, c.closetCombination);
-  checkLock("red box lock", c.redBoxPlaced, c.redBoxCombination);
-  if (c.whiteBoxPlaced.size() != 4 || !std::all_of(c.whiteBoxPlaced.begin(), c.whiteBoxPlaced.end(), isDigit))
-    throw std::invalid_argument("room 11's white box has four digit wheels: placed \"" + std::string(c.whiteBoxPlaced) + "\"");
+  checkLock(c.closetPlaced, c.closetCombination);
+  checkLock(c.redBoxPlaced, c.redBoxCombination);
+  need(fourDigits(c.whiteBoxPlaced), "room 11's white box has four digit wheels");
 }
 
 rt::Look paperClue(rt::Rect slot, const Room11Content& c) {
@@ -853,66 +706,81 @@ rt::Look coinClue(rt::Rect coin, const Room11Content& c) {
   return out;
 }
 
+
+
+namespace {
+
+// The closet's doors seen close, the lock across their seam.
+rt::Look closetDoorsClose() { return cabinet(kLockView, {-130, -30, 660, 540}, kClosetStyle); }
+
+// Every screen of the room: which view makes it, with what, and its caption. One table and one
+// maker for all of them, rather than a maker apiece.
+enum class Makes : std::uint8_t { Main, Snowman, Sofa, Toys, Tree, Drawers, Closet, Lock, Gift, RedBox, Door };
+using Row = ScreenRow<Makes>;  // a, b: the view's settings, what is there and what stands open
+using enum Makes;
+// Drawers: which stands open, and a bit for each shut one within reach, with 16 for its item.
+constexpr Row kScreens[] = {
+    {315, Main, 0, 0, "Living room"},
+    {316, Snowman, 1, 0, "Snowman (paper)"},
+    {317, Snowman, 0, 0, "Snowman"},
+    {318, Sofa, 0, 0, "Sofa"},
+    {319, Sofa, 1, 0, "Sofa (left pillow up)"},
+    {320, Sofa, 0, 3, "Sofa (right pillow up, handle)"},
+    {321, Sofa, 0, 1, "Sofa (right pillow up)"},
+    {322, Toys, 1, 0, "Toys (key)"},
+    {323, Toys, 0, 0, "Toys"},
+    {324, Tree, 1, 0, "Tree (hammer head)"},
+    {325, Tree, 0, 0, "Tree"},
+    {326, Drawers, 0, 0b1110, "Drawers"},
+    {327, Drawers, 1, 0b1000, "Drawers (1 open)"},
+    {328, Drawers, 2, 16 | 0b0010, "Drawers (2 open, toy)"},
+    {329, Drawers, 2, 0b0010, "Drawers (2 open)"},
+    {330, Drawers, 3, 16 | 0b0110, "Drawers (3 open, ink)"},
+    {331, Drawers, 3, 0b0110, "Drawers (3 open)"},
+    {332, Closet, 0, 0, "Closet"},
+    {333, Closet, 1, 0, "Closet (open)"},
+    {334, Lock, 0, 0, "Closet lock"},
+    {335, Gift, 0, 0, "White gift"},
+    {336, Gift, 0, 1, "White gift (open)"},
+    {337, Lock, 1, 0, "White box lock"},
+    {338, Gift, 1, 0, "Red gift"},
+    {339, Gift, 1, 1, "Red gift (open)"},
+    {340, Lock, 2, 0, "Red box lock"},
+    {341, RedBox, 1, 0, "Red box (open, key)"},
+    {342, RedBox, 0, 0, "Red box (open)"},
+    {343, Door, 0, 0, "Door"},
+    {344, Door, 1, 0, "Door (open)"},
+};
+
+void makeScreen(rt::Stage& stage, const Row& r, const Room11Content& c) {
+  switch (r.view) {
+    case Main: mainView(stage, c); break;
+    case Snowman: snowmanView(stage, r.n, r.caption, r.a); break;
+    case Toys: toysView(stage, r.n, r.caption, r.a); break;
+    case Tree: treeView(stage, r.n, r.caption, r.a); break;
+    case Sofa: sofaView(stage, r.n, r.caption, static_cast<Pillow>(r.a), static_cast<Pillow>(r.b & 1), r.b & 2); break;
+    case Drawers: drawersView(stage, r.n, r.caption, r.a, r.b & 15, r.b & 16); break;
+    case Closet: closetView(stage, r.n, r.caption, r.a, c); break;
+    case Lock:
+      if (r.a == 0)
+        lockView(stage, r.n, r.caption, "Closet", kSteel, kWhite, "back_btn37", {"lockbtn", "locktxt", "_11"}, c.closetPlaced, closetDoorsClose(),
+                 false);
+      else if (r.a == 1)
+        lockView(stage, r.n, r.caption, "white box", kGiftWhite, kNavy, "back_btn39", {"lockbtnbox", "locktxtbox", "_11"}, c.whiteBoxPlaced, {}, true);
+      else
+        lockView(stage, r.n, r.caption, "red box", kGiftRed, kWhite, "back_btn40", {"lockbtnbox", "locktxtbox", "b_11"}, c.redBoxPlaced, {}, true);
+      break;
+    case Gift: giftView(stage, r.n, r.caption, r.a, r.b, c); break;
+    case RedBox: redBoxOpenView(stage, r.n, r.caption, r.a); break;
+    case Door: doorView(stage, r.n, r.caption, r.a); break;
+  }
+}
+
+}  // namespace
+
 void room11(rt::Stage& stage, const Room11Content& c) {
   checkRoom11Content(c);
-  later(stage, 315, [&] { mainView(stage, c); });
-  later(stage, 316, [&] { snowmanView(stage, 316, "Snowman (paper)", true); });
-  later(stage, 317, [&] { snowmanView(stage, 317, "Snowman", false); });
-  later(stage, 318, [&] { sofaView(stage, 318, "Sofa", Pillow::Down, Pillow::Down, false); });
-  later(stage, 319, [&] { sofaView(stage, 319, "Sofa (left pillow up)", Pillow::Raised, Pillow::Down, false); });
-  later(stage, 320,
-        [&] { sofaView(stage, 320, "Sofa (right pillow up, handle)", Pillow::Down, Pillow::Raised, true); });
-  later(stage, 321, [&] { sofaView(stage, 321, "Sofa (right pillow up)", Pillow::Down, Pillow::Raised, false); });
-  later(stage, 322, [&] { toysView(stage, 322, "Toys (key)", true); });
-  later(stage, 323, [&] { toysView(stage, 323, "Toys", false); });
-  later(stage, 324, [&] { treeView(stage, 324, "Tree (hammer head)", true); });
-  later(stage, 325, [&] { treeView(stage, 325, "Tree", false); });
-  const DrawerItem toy{"gettoy_11", "Toy11"};
-  const DrawerItem ink{"getink_11", "Ink11"};
-  later(stage, 326, [&] { drawersView(stage, 326, "Drawers", 0, {2, 3, 1}, nullptr); });
-  later(stage, 327, [&] { drawersView(stage, 327, "Drawers (1 open)", 1, {3}, nullptr); });
-  later(stage, 328, [&, toy] { drawersView(stage, 328, "Drawers (2 open, toy)", 2, {1}, &toy); });
-  later(stage, 329, [&] { drawersView(stage, 329, "Drawers (2 open)", 2, {1}, nullptr); });
-  later(stage, 330, [&, ink] { drawersView(stage, 330, "Drawers (3 open, ink)", 3, {1, 2}, &ink); });
-  later(stage, 331, [&] { drawersView(stage, 331, "Drawers (3 open)", 3, {1, 2}, nullptr); });
-  later(stage, 332, [&] { closetClosedView(stage, c); });
-  later(stage, 333, [&] { closetOpenView(stage); });
-  later(stage, 334, [&] {
-    // Beside the closet's lock: the closet's doors, seen close.
-    rt::Look right;
-    rect(right, {420, 30, 300, 370}, roomPalette().wood, roomPalette().woodDark, 2);
-    rect(right, {450, 60, 240, 150}, mix(roomPalette().wood, roomPalette().woodDark, 0.2f), roomPalette().woodDark,
-         1.5f);
-    rect(right, {450, 230, 240, 150}, mix(roomPalette().wood, roomPalette().woodDark, 0.2f), roomPalette().woodDark,
-         1.5f);
-    lockView(stage, 334, "Closet lock", "Closet lock", 0x6B737C, kWhite, "back_btn37", {"lockbtn", "locktxt", "_11"},
-             c.closetPlaced, std::move(right));
-  });
-  later(stage, 335,
-        [&] { giftClosedView(stage, 335, "White gift", "opengiftw_11", kGiftWhite, kRibbonBlue, "white"); });
-  later(stage, 336, [&] {
-    giftOpenView(stage, 336, "White gift (open)", "closegiftw_11", "openboxw_11", kGiftWhite, kRibbonBlue, "white box",
-                 c.whiteBoxPlaced, "");
-  });
-  later(stage, 337, [&] {
-    lockView(stage, 337, "White box lock", "White box", kGiftWhite, kNavy, "back_btn39",
-             {"lockbtnbox", "locktxtbox", "_11"}, c.whiteBoxPlaced,
-             giftBody({470, 180, 220, 200}, kGiftWhite, kRibbonBlue));
-  });
-  later(stage, 338, [&] { giftClosedView(stage, 338, "Red gift", "opengift_11", kGiftRed, kRibbonGold, "red"); });
-  later(stage, 339, [&] {
-    giftOpenView(stage, 339, "Red gift (open)", "closegift_11", "openbox_11", kGiftRed, kRibbonGold, "red box",
-                 c.redBoxPlaced, c.redBoxCombination);
-  });
-  later(stage, 340, [&] {
-    lockView(stage, 340, "Red box lock", "Red box", kGiftRed, kWhite, "back_btn40",
-             {"lockbtnbox", "locktxtbox", "b_11"}, c.redBoxPlaced,
-             giftBody({470, 180, 220, 200}, kGiftRed, kRibbonGold));
-  });
-  later(stage, 341, [&] { redBoxOpenView(stage, 341, "Red box (open, key)", true); });
-  later(stage, 342, [&] { redBoxOpenView(stage, 342, "Red box (open)", false); });
-  later(stage, 343, [&] { doorClosedView(stage); });
-  later(stage, 344, [&] { doorOpenView(stage); });
+  laterEach(stage, kScreens, [&stage, &c](const Row& r) { makeScreen(stage, r, c); });
 }
 
 }  // namespace art
