@@ -224,8 +224,7 @@ std::optional<rt::Rect> coveredShape(const rt::Node& n, const rt::Rect& panel) {
 
 // Close-ups that cover part of what is drawn for a thing, or still cover what the player needs:
 // on 212 the tablet lies over the closet's swung-open door, drawn with the tube rack it opens
-// onto (the rack and its tags stay clear: room 7b's own test reads them); room 11's toy over the
-// closet's shelf and its gifts (333; on branch r1112), which it also keeps from the finger.
+// onto (the rack and its tags stay clear: room 7b's own test reads them).
 enum class Known { No, Drawn, Everything };
 Known knownCover(Overlay o, int screen) {
   return o == exIpad_7b && screen == 212 ? Known::Drawn : Known::No;

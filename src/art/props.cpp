@@ -784,7 +784,9 @@ rt::Look wrongMark(rt::Rect display, rt::Rect tag) {
   rt::Look out;
   outline(out, inset(display, -kWrongFrame / 2), kWrongRed, kWrongFrame, 10);
   roundRect(out, tag, 8, kWrongRed, 0x8E1B15, 2);
-  text(out, tag, "Wrong", std::min(26.0f, tag.h * 0.46f), kWhite, rt::Align::Centre, true);
+  // A narrow tag takes a smaller word rather than one that runs past its ends: "Wrong" is about
+  // 3.7 of its font sizes wide in bold.
+  text(out, tag, "Wrong", std::min({26.0f, tag.h * 0.46f, (tag.w - 8) / 3.8f}), kWhite, rt::Align::Centre, true);
   return out;
 }
 
