@@ -290,7 +290,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_look(const rt::Look* look) {
 
 }  // extern "C"
 
-// JavaScript reads the stores of a look in place, at these offsets (hosts/web/host.js).
+// JavaScript reads the stores of a look in place, at these offsets (hosts/web/host/scene.js).
 static_assert(sizeof(rt::Point) == 2 * sizeof(float), "JavaScript reads polygon corners as float pairs");
 static_assert(sizeof(rt::Prim) == 60 && offsetof(rt::Prim, gradient) == 0 && offsetof(rt::Prim, shadow) == 2 &&
                   offsetof(rt::Prim, kind) == 4 && offsetof(rt::Prim, align) == 5 && offsetof(rt::Prim, filled) == 6 &&
@@ -307,4 +307,4 @@ static_assert(sizeof(rt::Shadow) == 20 && offsetof(rt::Shadow, alpha) == 4 && of
                   offsetof(rt::Shadow, dx) == 12,
               "the shadow's layout JavaScript reads");
 static_assert(rt::kBleed == 160 && rt::kStageWidth == 800 && rt::kStageHeight == 480,
-              "the stage's size and its scenery's bleed as host.js has them");
+              "the stage's size and its scenery's bleed as the JavaScript host has them");

@@ -578,7 +578,7 @@ describe('the item bar', () => {
       const cut = spaces.reduce((a, b) => (Math.abs(2 * b - name.length) < Math.abs(2 * a - name.length) ? b : a));
       return [name.slice(0, cut), name.slice(cut + 1)];
     });
-    const font = readFileSync(path.join(root, 'hosts/web/host.js'), 'utf8').match(/var FONT = '([^']+)'/)[1];
+    const font = readFileSync(path.join(root, 'hosts/web/host/page.js'), 'utf8').match(/var FONT = '([^']+)'/)[1];
     const p = await game();
     // 14 stage units: 11 CSS pixels on this phone; a tile is the bar's 70 units wide.
     const widths = await p.page.evaluate(([ls, f]) => {
