@@ -19,7 +19,7 @@ namespace art {
 // uses must outlive the stage: the room's content constants and classes, or copies.
 template <typename Make>
 void later(rt::Stage& stage, int n, Make make) {
-  stage.screenArt(n, rt::ArtMaker(make));
+  stage.screenArt(n, make);
 }
 
 struct Palette {

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "runtime/later.h"
 
 namespace rt {
 
@@ -156,17 +157,15 @@ class LookSource {
   LookSource& operator=(const LookSource&);
   ~LookSource();
   // A look made by `make` when it is first wanted.
-  static LookSource later(std::function<Look()> make) {
+  template <typename Make>
+  static LookSource later(Make make) {
     LookSource s;
-    s.make_ = std::move(make);
+    s.make_ = Later<Look()>(make);
     return s;
   }
 
   [[nodiscard]] const Look& get() const {
-    if (make_) {
-      look_ = make_();
-      make_ = nullptr;
-    }
+    if (make_) look_ = make_.run();
     return look_;
   }
   [[nodiscard]] bool made() const { return !make_; }
@@ -175,7 +174,7 @@ class LookSource {
 
  private:
   mutable Look look_;
-  mutable std::function<Look()> make_;
+  mutable Later<Look()> make_;
 };
 
 // How a text display draws its text inside its rectangle.

@@ -99,9 +99,7 @@ bool HandlerList::add(HandlerId h) {
 
 void WidgetClass::makeArt() const {
   if (!art) return;
-  auto make = std::move(art);
-  art = nullptr;
-  make(const_cast<WidgetClass&>(*this));  // the parts are the class's own cache of its art
+  art.run(const_cast<WidgetClass&>(*this));  // the parts are the class's own cache of its art
 }
 
 Point Node::totalOffset() const {
@@ -171,7 +169,7 @@ ScreenDef& Stage::screen(int n) {
   return *screens_[n];
 }
 
-void Stage::laterScreens(int first, int last, std::function<void()> make) {
+void Stage::laterScreens(int first, int last, Later<void()> make) {
   if (first < 1 || last > kScreens || first > last) throw std::out_of_range("no screens " + std::to_string(first) + " to " + std::to_string(last));
   for (int n = first; n <= last; ++n)
     if (screens_[n]) throw std::logic_error("screen " + std::to_string(n) + " is made already");
@@ -181,8 +179,8 @@ void Stage::laterScreens(int first, int last, std::function<void()> make) {
 }
 
 void Stage::makeTables(std::size_t k) const {
-  const LaterTables t = later_[k];
-  later_[k].make = nullptr;  // made, as far as anyone asking is concerned, from now on
+  LaterTables t = later_[k];
+  later_[k].make = {};  // made, as far as anyone asking is concerned, from now on
   // Only the handlers and bindings are touched, as finalize touches them: made tables read as
   // if they had been there from the start.
   auto& self = const_cast<Stage&>(*this);
@@ -190,7 +188,7 @@ void Stage::makeTables(std::size_t k) const {
   makingFrom_ = t.first;
   makingTo_ = t.last;
   try {
-    t.make();
+    t.make.run();
   } catch (...) {
     makingFrom_ = makingTo_ = 0;
     throw;
@@ -246,11 +244,9 @@ const ScreenDef* Stage::screenDef(int n) const {
   ScreenDef& s = *screens_[n];
   if (s.art) {
     // Made once and kept: to every reader the screen is as if it had always been there.
-    const ArtMaker make = s.art;
-    s.art = {};
     makingArtOf_ = n;
     try {
-      make();
+      s.art.run();
     } catch (...) {
       makingArtOf_ = 0;
       throw;
@@ -260,7 +256,7 @@ const ScreenDef* Stage::screenDef(int n) const {
   return &s;
 }
 
-void Stage::screenArt(int n, ArtMaker make) { screen(n).art = make; }
+void Stage::screenArt(int n, Later<void()> make) { screen(n).art = std::move(make); }
 
 void Stage::makeAllArt() {
   makeAllTables();

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -109,37 +108,14 @@ struct WidgetClass {
   std::vector<StateDef> states;   // states[0] is state 1
   // Makes the parts of the states (and the common parts) when the class is first placed; the
   // states and their bindings stand from the start, so the tables can be checked at once.
-  mutable std::function<void(WidgetClass&)> art;
+  mutable Later<void(WidgetClass&)> art;
   void makeArt() const;
-};
-
-// What makes a screen's art: a plain function over a small copy of what it captured. The game
-// has four hundred of them, so each must cost no more code than the call it wraps (a
-// std::function would bring a manager of its own for every one).
-class ArtMaker {
- public:
-  ArtMaker() = default;
-  template <typename Make>
-  ArtMaker(Make make) {  // NOLINT: a maker is made from the lambda it wraps
-    static_assert(std::is_trivially_copyable_v<Make> && std::is_trivially_destructible_v<Make>,
-                  "a maker captures references, pointers and plain values only");
-    static_assert(sizeof(Make) <= sizeof(state_) && alignof(Make) <= alignof(std::max_align_t),
-                  "a maker captures a few things only");
-    ::new (static_cast<void*>(state_)) Make(make);
-    run_ = [](const void* state) { (*static_cast<const Make*>(state))(); };
-  }
-  explicit operator bool() const { return run_ != nullptr; }
-  void operator()() const { run_(state_); }
-
- private:
-  void (*run_)(const void*) = nullptr;
-  alignas(std::max_align_t) unsigned char state_[64];
 };
 
 struct ScreenDef {
   // Made when the screen is first shown (or first looked at): the caption, the background and
   // the placed things. Start-up needs only the screens it passes through.
-  ArtMaker art;
+  Later<void()> art;
   std::string caption;
   Look background;
   std::vector<NodeDef> things;
@@ -238,12 +214,12 @@ class Stage {
   // The screen with its art made, or nullptr when it has no role.
   [[nodiscard]] const ScreenDef* screenDef(int n) const;
   // The screen's art is made by `make` when the screen is first shown or looked at.
-  void screenArt(int n, ArtMaker make);
+  void screenArt(int n, Later<void()> make);
   // Screens first to last are made by `make`, with whatever they need (handlers, widget
   // classes, art makers), the first time any screen among them is asked for; their bindings
   // are resolved then. So start-up makes only the screens it passes through and the menus, and
   // a room's tables wait until the room is wanted (or until a host has time to spare).
-  void laterScreens(int first, int last, std::function<void()> make);
+  void laterScreens(int first, int last, Later<void()> make);
   // Makes the first tables still waiting; false once none is left. For a host's idle time.
   bool makeNextTables();
   void makeAllTables();
@@ -333,7 +309,7 @@ class Stage {
                                          std::size_t classesFrom = 0, bool persistent = true);
   struct LaterTables {
     int first = 0, last = 0;
-    std::function<void()> make;
+    Later<void()> make;
   };
   // Made once, as the art is: to every reader the tables are as if they had always been there.
   void makeTables(std::size_t k) const;
