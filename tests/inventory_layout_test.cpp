@@ -96,7 +96,7 @@ TEST_F(BarTest, EveryLabelIsLargeEnoughAndStaysOnItsTile) {
       const rt::NodeDef& tile = *node(i).parts.at(0).def;
       // The label's lines span the tile (an icon may carry a small text of its own: "INK").
       std::vector<testing_support::DrawnText> texts;
-      for (const auto& t : testing_support::textsOf(tile.look))
+      for (const auto& t : testing_support::textsOf(root().stage().ensureLook(node(i).parts.at(0))))
         if (t.box.w == tile.rect.w) texts.push_back(t);
       ASSERT_FALSE(texts.empty()) << tile.name;
       EXPECT_LE(texts.size(), roomOf(i) == "14" ? 1u : 2u) << tile.name;

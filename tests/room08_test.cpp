@@ -87,7 +87,7 @@ TEST(Room8Content, TheCheckRefusesContentThatCannotBeDrawnOrOpened) {
 
 // The wiped sheet carries the combination's digits, left to right, at a size a phone shows.
 TEST_F(Room8Test, TheWipedSheetShowsTheCombinationTheLockAccepts) {
-  const rt::ScreenDef* sheet = root().stage().screenDef(298);
+  const rt::ScreenDef* sheet = root().stage().ensureScreenMade(298);
   ASSERT_TRUE(sheet);
   std::vector<DrawnText> digits;
   for (const auto& t : textsOf(sheet->background))
@@ -287,7 +287,7 @@ TEST_F(Room8Test, TheOpenedDrawerLockShowsItsDigitsWhereverItIsSeen) {
   ASSERT_TRUE(flag(ilock_8));
   ASSERT_EQ(screen(), 291);
   std::string front;  // drawer 3 out with the grips in it: its front is scenery
-  for (const auto& t : textsOf(root().stage().screenDef(291)->background))
+  for (const auto& t : textsOf(root().stage().ensureScreenMade(291)->background))
     if (isOneDigit(t)) front += t.text;
   EXPECT_EQ(front, code) << "screen 291";
   for (int n : {286, 287, 288}) {

@@ -13,7 +13,7 @@ using rt::Node;
 using rt::Stage;
 
 rt::Binding bindTo(std::string_view thing, std::string handler, EventKind kind = EventKind::Tap) {
-  return rt::Binding{rt::intern(thing), rt::intern(handler), kind, 0};
+  return rt::Binding{rt::intern(thing), rt::intern(handler), kind};
 }
 
 class StageTest : public ::testing::Test {
@@ -25,7 +25,7 @@ class StageTest : public ::testing::Test {
     return stage.addHandler(name, [this, name](Node& n) { log.push_back(name + "@" + std::string(n.name())); });
   }
   rt::ScreenDef& screen(int n, std::vector<rt::NodeDef> things, std::vector<rt::Binding> bindings) {
-    rt::ScreenDef& s = stage.screen(n);
+    rt::ScreenDef& s = stage.ensureScreen(n);
     s.hasScript = true;
     s.things = std::move(things);
     s.bindings = std::move(bindings);
@@ -182,7 +182,7 @@ TEST_F(StageTest, EnteringAScreenAgainPlacesEverythingAsPlacedAndBindsAfresh) {
 TEST_F(StageTest, StartUpPassesThroughScreensThatDoNotStopOneRefreshEach) {
   std::vector<int> entered;
   for (int n = 1; n <= 5; ++n) {
-    rt::ScreenDef& s = stage.screen(n);
+    rt::ScreenDef& s = stage.ensureScreen(n);
     s.hasScript = n != 2 && n != 3;
     s.stops = n == 5;
     s.script = [&entered, n] { entered.push_back(n); };

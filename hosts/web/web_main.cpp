@@ -175,35 +175,29 @@ EMSCRIPTEN_KEEPALIVE int fr_stopped() { return host->root->stage().stopped() ? 1
 // screen whose art it made, 0 for tables alone, -1 once nothing is left.
 EMSCRIPTEN_KEEPALIVE int fr_make_ahead() { return host->root->makeAhead().value_or(-1); }
 
-// What a made screen draws as placed: its background, then its things that show as placed,
-// a widget's with the parts of its first state (made now, as its first showing would).
+// What a made screen draws as first placed, made now as its first showing would make it: its
+// background, then its things that show.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_screen_defs(int n) {
-  const rt::ScreenDef* s = host->root->stage().screenDef(n);
+  rt::Stage& stage = host->root->stage();
+  const std::vector<rt::SceneThing> shown = stage.ensureFirstPlaced(n);
+  const rt::ScreenDef* s = stage.screenDef(n);
   if (!s) return nullptr;
-  std::vector<const rt::NodeDef*> shown;
-  for (const rt::NodeDef& d : s->things) {
-    if (!d.visible) continue;
-    shown.push_back(&d);
-    if (!d.widget || d.widget->states.empty()) continue;
-    d.widget->makeArt();
-    for (const auto* parts : {&d.widget->common, &d.widget->states.front().parts})
-      for (const rt::NodeDef& p : *parts)
-        if (p.visible) shown.push_back(&p);
-  }
   Words& w = host->recordWords;
   w.clear();
   w.p(&s->background);
   w.i(static_cast<int>(shown.size()));
-  for (const rt::NodeDef* d : shown) w.p(d);
+  for (const rt::SceneThing& t : shown) w.p(t.def);
   return w.data();
 }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_down(float x, float y) { host->root->stage().pointerDown(x, y); }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_up(float x, float y) { host->root->stage().pointerUp(x, y); }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_cancel() { host->root->stage().pointerCancel(); }
-EMSCRIPTEN_KEEPALIVE int fr_has_screen(int n) { return host->root->stage().hasScreen(n) ? 1 : 0; }
+// For the browser tests, which look at every screen: whether screen n has a role (its room's
+// tables are made to answer).
+EMSCRIPTEN_KEEPALIVE int fr_has_screen(int n) { return host->root->stage().ensureTables(n) ? 1 : 0; }
 // For the screenshots of places no finger reaches quickly (the rate prompt after level 4).
 EMSCRIPTEN_KEEPALIVE void fr_show_screen(int n) {
-  if (host->root->stage().hasScreen(n)) host->root->showScreen(n);
+  if (host->root->stage().ensureTables(n)) host->root->showScreen(n);
 }
 
 // For the browser tests that look at every state of a widget (its texts): the number of states
@@ -221,7 +215,8 @@ EMSCRIPTEN_KEEPALIVE int fr_thing_state(int i) {
 }
 EMSCRIPTEN_KEEPALIVE void fr_show_thing_state(int i, int k) {
   if (k < 1 || k > fr_thing_states(i)) return;
-  host->root->stage().showState(const_cast<rt::Node&>(*host->scene.things[static_cast<std::size_t>(i)].node), k);
+  rt::Stage& stage = host->root->stage();
+  stage.showState(stage.own(*host->scene.things[static_cast<std::size_t>(i)].node), k);
 }
 
 // An effect's samples (as many as its creation said), synthesised now if nobody asked before:
@@ -271,7 +266,12 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_def(const rt::NodeDef* def) {
   return w.data();
 }
 
-// Made when first asked for: only a thing about to be drawn asks.
+// The look of thing i of the last scene sent, made when first asked for: only a thing about to
+// be drawn asks.
+EMSCRIPTEN_KEEPALIVE const rt::Look* fr_thing_look(int i) {
+  return &host->root->stage().ensureLook(*host->scene.things[static_cast<std::size_t>(i)].node);
+}
+// The look of a def that a screen first places, made when that screen was made ahead.
 EMSCRIPTEN_KEEPALIVE const rt::Look* fr_def_look(const rt::NodeDef* def) { return &def->look.get(); }
 
 // A look's stores, read by JavaScript straight from the heap: primitives (address, count),

@@ -36,6 +36,16 @@ LookSource& LookSource::operator=(LookSource&&) noexcept = default;
 LookSource& LookSource::operator=(const LookSource&) = default;
 LookSource::~LookSource() = default;
 
+const Look& LookSource::ensure() {
+  if (make_) look_ = make_.run();
+  return look_;
+}
+
+const Look& LookSource::get() const {
+  if (make_) throw std::logic_error("a look read before it is made");
+  return look_;
+}
+
 Prim& Look::pushPolygon(Prim p, std::span<const Point> pts) {
   p.kind = PrimKind::Polygon;
   float x0 = pts.empty() ? 0 : pts.front().x, y0 = pts.empty() ? 0 : pts.front().y, x1 = x0, y1 = y0;

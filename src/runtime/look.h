@@ -164,17 +164,17 @@ class LookSource {
     return s;
   }
 
-  [[nodiscard]] const Look& get() const {
-    if (make_) look_ = make_.run();
-    return look_;
-  }
+  // The look, made first if it waits.
+  const Look& ensure();
+  // The look as made: asking before it is made is a fault of whoever asks (they ensure it).
+  [[nodiscard]] const Look& get() const;
   [[nodiscard]] bool made() const { return !make_; }
   [[nodiscard]] auto begin() const { return get().begin(); }
   [[nodiscard]] auto end() const { return get().end(); }
 
  private:
-  mutable Look look_;
-  mutable Later<Look()> make_;
+  Look look_;
+  Later<Look()> make_;
 };
 
 // How a text display draws its text inside its rectangle.

@@ -59,7 +59,7 @@ std::optional<Sound> soundByName(std::string_view name) {
 }
 
 rt::Binding on(std::string_view thing, std::string_view handler, rt::EventKind kind) {
-  return rt::Binding{rt::intern(thing), rt::intern(handler), kind, 0};
+  return rt::Binding{rt::intern(thing), rt::intern(handler), kind};
 }
 rt::Binding onPress(std::string_view thing, std::string_view handler) { return on(thing, handler, rt::EventKind::Press); }
 rt::Binding on(const char* thing, const char* handler, rt::EventKind kind) {
@@ -110,7 +110,7 @@ GameRoot::GameRoot(platform::Platform& platform, const std::vector<Module>& modu
 GameRoot::~GameRoot() = default;
 
 rt::ScreenDef& GameRoot::screen(int n, std::vector<rt::Binding> bindings, std::function<void()> script) {
-  rt::ScreenDef& s = stage_.screen(n);
+  rt::ScreenDef& s = stage_.ensureScreen(n);
   s.hasScript = true;
   s.stops = true;
   s.bindings = std::move(bindings);
@@ -130,10 +130,7 @@ rt::WidgetClass& GameRoot::widgetClass(std::string name, int states) {
 
 const rt::WidgetClass& GameRoot::classNamed(std::string_view name) const {
   for (const auto* c : classes_)
-    if (c->name == name) {
-      c->makeArt();  // who asks for a class by name means to look at its parts
-      return *c;
-    }
+    if (c->name == name) return *c;
   throw std::logic_error("no widget class " + std::string(name));
 }
 
@@ -148,14 +145,14 @@ std::optional<int> GameRoot::makeAhead() {
   static constexpr std::array<int, 3> kMenus = {6, 7, 9};
   if (aheadStep_ < kMenus.size()) {
     const int screen = kMenus[aheadStep_++];
-    (void)stage_.screenDef(screen);
+    (void)stage_.ensureScreenMade(screen);
     return screen;
   }
   // Then the rest of the room being played, the screens its taps lead to.
   if (auto room = stage_.screensMadeWith(stage_.currentScreen())) {
     for (int n = room->first; n <= room->second; ++n)
       if (stage_.hasScreen(n) && !stage_.artMade(n)) {
-        (void)stage_.screenDef(n);
+        (void)stage_.ensureScreenMade(n);
         return n;
       }
   }
@@ -163,11 +160,15 @@ std::optional<int> GameRoot::makeAhead() {
   while (aheadStep_ - kMenus.size() < kMainViews.size()) {
     const int screen = kMainViews[aheadStep_++ - kMenus.size()];
     if (stage_.artMade(screen)) continue;
-    (void)stage_.screenDef(screen);
+    (void)stage_.ensureScreenMade(screen);
     return screen;
   }
   if (stage_.tablesWaiting() == 0) return std::nullopt;
-  stage_.makeNextTables();
+  for (int n = 1; n <= rt::Stage::kScreens; ++n)
+    if (stage_.tablesWait(n)) {
+      stage_.ensureTables(n);
+      break;
+    }
   return 0;
 }
 
@@ -178,15 +179,15 @@ void GameRoot::play(Sound s) {
 
 void GameRoot::buildShell() {
   // Screen 1: start-up. It does not stop, so the next refresh moves on to screen 2.
-  rt::ScreenDef& s1 = stage_.screen(1);
+  rt::ScreenDef& s1 = stage_.ensureScreen(1);
   s1.hasScript = true;
   s1.stops = false;
   s1.script = [this] { startUp(); };
   // Screens 2 and 3 have no script and are passed through.
-  stage_.screen(2);
-  stage_.screen(3);
+  stage_.ensureScreen(2);
+  stage_.ensureScreen(3);
   // Screen 4 hides the inventory and does not stop either.
-  rt::ScreenDef& s4 = stage_.screen(4);
+  rt::ScreenDef& s4 = stage_.ensureScreen(4);
   s4.hasScript = true;
   s4.stops = false;
   s4.script = [this] { hideInventory(); };

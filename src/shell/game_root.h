@@ -113,6 +113,7 @@ class GameRoot {
   rt::ScreenDef& screen(int n, std::vector<rt::Binding> bindings = {}, std::function<void()> script = {});
   rt::WidgetClass& widgetClass(std::string name, int states);
   // A class made earlier (the rating widget, for the rate prompt); a missing one is a fault.
+  // Its parts wait until it is first placed (rt::Stage::ensureClass).
   [[nodiscard]] const rt::WidgetClass& classNamed(std::string_view name) const;
 
   // The inventory's widgets: screen 4 and resetGame act on every one registered.

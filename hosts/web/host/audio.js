@@ -54,7 +54,7 @@
         drawLook(lookAt(background), 1, null);
         ptrs.forEach(function (ptr) {
           var d = defAt(ptr);
-          drawThing({ def: d, opacity: 1, tint: null, rotation: 0, dx: 0, dy: 0, text: d.kind === KIND_TEXT ? '0123456789' : '' });
+          drawThing({ def: d, index: -1, opacity: 1, tint: null, rotation: 0, dx: 0, dy: 0, text: d.kind === KIND_TEXT ? '0123456789' : '' });
         });
       });
     } finally {

@@ -179,7 +179,7 @@
       ctx.rotate(t.rotation * Math.PI / 180);
       ctx.translate(-cx, -cy);
     }
-    var look = lookOf(d);
+    var look = lookOf(t);
     drawLook(look, t.opacity, t.tint);
     if (d.kind === KIND_TEXT && t.text) {
       ctx.globalAlpha = Math.min(1, t.opacity);

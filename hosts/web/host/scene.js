@@ -67,10 +67,12 @@
     defs.set(ptr, d);
     return d;
   }
-  // A def's look is asked for only when the thing is first drawn: a scene lists every hidden
-  // item and close-up too, and the game makes a look when it is first asked for.
-  function lookOf(d) {
-    if (!d.look) d.look = lookAt(_fr_def_look(d.ptr));
+  // A thing's look is asked for only when the thing is first drawn: a scene lists every hidden
+  // item and close-up too, and the game makes a look when it is first asked for. A thing of the
+  // scene is asked for by its place in it; one drawn ahead came with its screen, made.
+  function lookOf(t) {
+    var d = t.def;
+    if (!d.look) d.look = lookAt(t.index >= 0 ? _fr_thing_look(t.index) : _fr_def_look(d.ptr));
     return d.look;
   }
 
@@ -87,7 +89,7 @@
     for (var k = 0; k < n; k++, q += 9) {
       var flags = u[q + 1];
       raw[k] = {
-        def: u[q], visible: !!(flags & 1), tappable: !!(flags & 2),
+        def: u[q], index: k, visible: !!(flags & 1), tappable: !!(flags & 2),
         tint: flags & 4 ? colour(u[q + 4]) : null, opacity: f[q + 2], rotation: i[q + 3],
         text: str(u[q + 5], u[q + 6]), dx: f[q + 7], dy: f[q + 8],
       };

@@ -43,7 +43,7 @@
       }
       if (scene.background) ofLook('background', scene.background);
       scene.things.forEach(function (t) {
-        ofLook(t.def.name, lookOf(t.def));
+        ofLook(t.def.name, lookOf(t));
         if (t.def.kind === KIND_TEXT && t.text) measure(t.def.name, t.text, t.def.style.fontSize, t.def.style.bold, t.def.rect);
       });
       return out;
