@@ -171,22 +171,21 @@ EMSCRIPTEN_KEEPALIVE int fr_frame() {
 }
 
 EMSCRIPTEN_KEEPALIVE int fr_stopped() { return host->root->stage().stopped() ? 1 : 0; }
-// Idle time: makes the next piece the player will want (a menu's art, a room). Returns the
-// screen whose art it made, 0 for tables alone, -1 once nothing is left.
-EMSCRIPTEN_KEEPALIVE int fr_make_ahead() { return host->root->makeAhead().value_or(-1); }
-
-// What a made screen draws as first placed, made now as its first showing would make it: its
-// background, then its things that show.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_screen_defs(int n) {
+// Idle time: makes the next screen the player may want (GameRoot::makeAhead keeps the queue)
+// and returns what it first places, for JavaScript to draw once unseen: the screen, its
+// background's look, the number of things that show, then their defs (their looks made).
+// Null once nothing is left for now.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_make_ahead() {
+  const std::optional<int> n = host->root->makeAhead();
+  if (!n) return nullptr;
   rt::Stage& stage = host->root->stage();
-  const std::vector<rt::SceneThing> shown = stage.ensureFirstPlaced(n);
-  const rt::ScreenDef* s = stage.screenDef(n);
-  if (!s) return nullptr;
+  const std::vector<rt::SceneThing> placed = stage.ensureFirstPlaced(*n);  // made already: listed
   Words& w = host->recordWords;
   w.clear();
-  w.p(&s->background);
-  w.i(static_cast<int>(shown.size()));
-  for (const rt::SceneThing& t : shown) w.p(t.def);
+  w.i(*n);
+  w.p(&stage.screenDef(*n)->background);
+  w.i(static_cast<int>(placed.size()));
+  for (const rt::SceneThing& t : placed) w.p(t.def);
   return w.data();
 }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_down(float x, float y) { host->root->stage().pointerDown(x, y); }

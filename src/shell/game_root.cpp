@@ -138,38 +138,32 @@ void GameRoot::setYoutubeIds() {
   for (std::size_t i = 0; i < youtubeIds_.size(); ++i) youtubeIds_[i] = settings::kVideoIds[i];
 }
 
-void GameRoot::launch() { stage_.showScreen(1); }
+void GameRoot::launch() {
+  // Made ahead first to last: the menus, then every room's main view in level order.
+  for (auto n = kMainViews.rbegin(); n != kMainViews.rend(); ++n) queueAhead(*n);
+  for (int n : {kWalkthroughs, kOptions, kLevelSelect}) queueAhead(n);
+  stage_.showScreen(1);
+}
+
+void GameRoot::queueAhead(int n) {
+  if (queued_.test(static_cast<std::size_t>(n))) return;
+  queued_.set(static_cast<std::size_t>(n));
+  ahead_.push_back(n);
+}
 
 std::optional<int> GameRoot::makeAhead() {
-  // The level select first: the likeliest first tap from the main menu.
-  static constexpr std::array<int, 3> kMenus = {6, 7, 9};
-  if (aheadStep_ < kMenus.size()) {
-    const int screen = kMenus[aheadStep_++];
-    (void)stage_.ensureScreenMade(screen);
-    return screen;
+  // The room being played comes first: the screens its taps lead to.
+  if (auto room = stage_.screensMadeWith(stage_.currentScreen()))
+    for (int n = room->second; n >= room->first; --n)
+      if (stage_.hasScreen(n)) queueAhead(n);
+  while (!ahead_.empty()) {
+    const int n = ahead_.back();
+    ahead_.pop_back();
+    if (stage_.artMade(n)) continue;  // shown already
+    (void)stage_.ensureFirstPlaced(n);
+    return n;
   }
-  // Then the rest of the room being played, the screens its taps lead to.
-  if (auto room = stage_.screensMadeWith(stage_.currentScreen())) {
-    for (int n = room->first; n <= room->second; ++n)
-      if (stage_.hasScreen(n) && !stage_.artMade(n)) {
-        (void)stage_.ensureScreenMade(n);
-        return n;
-      }
-  }
-  // Then every room's main view, in level order, and whatever tables still wait.
-  while (aheadStep_ - kMenus.size() < kMainViews.size()) {
-    const int screen = kMainViews[aheadStep_++ - kMenus.size()];
-    if (stage_.artMade(screen)) continue;
-    (void)stage_.ensureScreenMade(screen);
-    return screen;
-  }
-  if (stage_.tablesWaiting() == 0) return std::nullopt;
-  for (int n = 1; n <= rt::Stage::kScreens; ++n)
-    if (stage_.tablesWait(n)) {
-      stage_.ensureTables(n);
-      break;
-    }
-  return 0;
+  return std::nullopt;
 }
 
 void GameRoot::play(Sound s) {

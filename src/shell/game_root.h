@@ -89,11 +89,13 @@ class GameRoot {
   // Shows screen 1; display refreshes (frame) carry the game on to the main menu.
   void launch();
   void frame() { stage_.frame(); }
-  // What start-up left for when it is wanted, made one piece a call ahead of the player, for a
-  // host's idle time: the menus' art, then the other screens of the room being played, then
-  // each room's tables and main view in level order, then whatever tables still wait. Returns
-  // the screen whose art it made (0 for tables alone), nothing once nothing is left for now (a
-  // room entered later has more). Made ahead or when wanted, everything is the same.
+  // What start-up left for when it is wanted, made one screen a call ahead of the player, for a
+  // host's idle time: the next screen of a plain queue, made as its first showing would make it
+  // (rt::Stage::ensureFirstPlaced). The queue holds the menus (the level select first: the
+  // likeliest first tap from the main menu), then each room's main view with its tables, in
+  // level order; a room entered puts its other screens at the head. Returns the screen made,
+  // nothing once nothing is left for now (a room entered later has more). Made ahead or when
+  // wanted, everything is the same.
   std::optional<int> makeAhead();
 
   // ---- flags ----------------------------------------------------------------------------
@@ -139,6 +141,8 @@ class GameRoot {
   void buildShell();
   void startUp();  // screen 1's entry script
   void hideInventory();
+  // Puts screen n at the head of what is made ahead, unless it was queued before.
+  void queueAhead(int n);
 
   platform::Platform& platform_;
   rt::Stage stage_;
@@ -152,7 +156,9 @@ class GameRoot {
   std::vector<rt::Node*> items_;
   std::vector<rt::Node*> overlays_;
   rt::NameId coinsText_ = 0;
-  std::size_t aheadStep_ = 0;
+  // What makeAhead makes, kept back to front: the next screen is the last. Each is queued once.
+  std::vector<int> ahead_;
+  std::bitset<rt::Stage::kScreens + 1> queued_;
 };
 
 }  // namespace shell

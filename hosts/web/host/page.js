@@ -3,10 +3,13 @@
 // progress, the walkthrough video frame, the system browser and two advert placeholders.
 //
 // Built into the same script as the Emscripten glue (it runs inside that script's module
-// function), so the heap views and the game's exported functions are plain names here.
-// Nothing runs while the player does nothing: the canvas is redrawn only when the stage's
-// revision moved on or the page was resized, and display refreshes are asked for only while
-// the game is passing through screens that move on by themselves.
+// function), so the heap views and the game's exported functions are plain names here. It
+// stands in parts by concern, this one first, joined in the order hosts/web/CMakeLists.txt
+// gives into one scope: a part uses what the others define.
+// The canvas is redrawn only when the stage's revision moved on or the page was resized, and
+// display refreshes are asked for only while the game is passing through screens that move on
+// by themselves. While the player does nothing, idle time makes ahead what the next taps will
+// want, a slice at a time (idle.js); once that is done, nothing runs.
 var FR = (function () {
   'use strict';
 
