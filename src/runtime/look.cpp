@@ -13,6 +13,13 @@ std::uint32_t offset(std::size_t n) {
   return static_cast<std::uint32_t>(n);
 }
 
+// The items of `more` after those of `to`. Appended one by one, as the art appends them: the
+// browser build then needs one way of growing each store rather than two.
+template <typename T>
+void appendAll(std::vector<T>& to, std::span<const T> more) {
+  for (const T& x : more) to.push_back(x);
+}
+
 std::uint16_t slot(std::size_t n) {
   if (n >= std::numeric_limits<std::uint16_t>::max()) throw std::length_error("a look with too many fills");
   return static_cast<std::uint16_t>(n + 1);
@@ -58,7 +65,7 @@ Prim& Look::pushPolygon(Prim p, std::span<const Point> pts) {
   p.box = {x0, y0, x1 - x0, y1 - y0};
   p.first = offset(points.size());
   p.count = offset(pts.size());
-  points.insert(points.end(), pts.begin(), pts.end());
+  appendAll(points, pts);
   return prims.emplace_back(p);
 }
 
@@ -95,10 +102,10 @@ void Look::append(const Look& more) {
     if (p.shadow) p.shadow = slot(shadowBase + p.shadow - 1u);
     prims.push_back(p);
   }
-  points.insert(points.end(), more.points.begin(), more.points.end());
+  appendAll<Point>(points, more.points);
   chars.append(more.chars);
-  gradients.insert(gradients.end(), more.gradients.begin(), more.gradients.end());
-  shadows.insert(shadows.end(), more.shadows.begin(), more.shadows.end());
+  appendAll<Gradient>(gradients, more.gradients);
+  appendAll<Shadow>(shadows, more.shadows);
 }
 
 void Look::append(Look&& more) {
