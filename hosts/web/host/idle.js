@@ -16,8 +16,8 @@
   // game hands over what to draw (fr_make_ahead): the screen, its background, its things.
   var rehearsal = null;
   function rehearse(q) {
-    var u = HEAPU32, background = u[q + 1], count = u[q + 2], ptrs = [];
-    for (var k = 0; k < count; k++) ptrs.push(u[q + 3 + k]);  // before any read reuses the record
+    var a = read(AHEAD, q), ptrs = [];
+    for (var k = 0; k < a.thingCount; k++) ptrs.push(read(PLACED, a.things + k * PLACED.size).def);
     if (!rehearsal) {
       var c = document.createElement('canvas');
       c.width = c.height = 1;
@@ -27,7 +27,7 @@
     ctx = rehearsal;
     try {
       game(function () {
-        drawLook(lookAt(background), 1, null);
+        drawLook(lookAt(a.background), 1, null);
         ptrs.forEach(function (ptr) {
           var d = defAt(ptr);
           drawThing({ def: d, index: -1, opacity: 1, tint: null, rotation: 0, dx: 0, dy: 0, text: d.kind === KIND_TEXT ? '0123456789' : '' });
@@ -45,7 +45,7 @@
       // At least one per slice, even when the browser ran the slice late with no time left.
       if (made > 0 && (since - sliceFrom > SLICE_MS || (deadline && deadline.timeRemaining() < SLICE_MS))) break;
       if (aheadLeft) {
-        var record = game(_fr_make_ahead) >>> 2;
+        var record = game(_fr_make_ahead) || 0;
         aheadLeft = record !== 0;
         if (aheadLeft) rehearse(record);
         timing.ahead = Math.max(timing.ahead, performance.now() - since);

@@ -6,6 +6,7 @@
   // full ratio. From the main menu on, everything is drawn at the device's own ratio.
   var startingUp = true;
   function layout() {
+    if (!STAGE_W) return;  // not before the host has learnt the stage from the game
     var w = window.innerWidth, h = window.innerHeight, dpr = startingUp ? 1 : window.devicePixelRatio || 1;
     view.w = w; view.h = h; view.dpr = dpr;
     view.scale = Math.min(w / STAGE_W, h / STAGE_H);

@@ -13,14 +13,13 @@
 var FR = (function () {
   'use strict';
 
-  var STAGE_W = 800, STAGE_H = 480;
-  var BLEED = 160;  // how far the scenery goes past either side of the stage (rt::kBleed)
-  var BANNER_AREA = { x: 240, y: 430, w: 320, h: 50 };  // kept free of hotspots by the game
-  var BANNER_W = 320, BANNER_H = 50;                    // the banner's size on a device, CSS px
-  var KINDS = ['hotspot', 'text', 'picture', 'widget'];
-  var KIND_TEXT = 1;
-  var PRIM_RECT = 0, PRIM_ROUND = 1, PRIM_ELLIPSE = 2, PRIM_POLYGON = 3, PRIM_LINE = 4, PRIM_TEXT = 5;
-  var ALIGNS = ['left', 'center', 'right'];
+  // The game's own numbers, learnt from it as the host starts (heap.js): the stage, how far the
+  // scenery goes past either side of it, the main menu's screen, the banner's place (kept free
+  // of hotspots by the game), and the kinds of things, primitives, alignments and gradients.
+  var STAGE_W, STAGE_H, BLEED, MAIN_MENU, BANNER_AREA, KINDS, KIND_TEXT;
+  var PRIM_RECT, PRIM_ROUND, PRIM_ELLIPSE, PRIM_POLYGON, PRIM_LINE, PRIM_TEXT;
+  var ALIGNS, ALIGN_LEFT, ALIGN_RIGHT, RADIAL;
+  var BANNER_W = 320, BANNER_H = 50;  // the banner's size on a device, CSS px
   var FONT = 'system-ui, -apple-system, "Segoe UI", Roboto, Arial, sans-serif';
   var SOUNDS_KEPT = 16;
 

@@ -52,7 +52,7 @@
   function drawLines(lines, x, y, w, h, size, align) {
     ctx.textAlign = ALIGNS[align] || 'center';
     ctx.textBaseline = 'middle';
-    var tx = align === 0 ? x : align === 2 ? x + w : x + w / 2;
+    var tx = align === ALIGN_LEFT ? x : align === ALIGN_RIGHT ? x + w : x + w / 2;
     var lh = size * 1.2, ty = y + h / 2 - (lines.length - 1) * lh / 2;
     for (var k = 0; k < lines.length; k++) {
       ctx.save();
@@ -204,7 +204,7 @@
   function draw() {
     draws++;
     var began = performance.now();
-    if (startingUp && scene.screen >= 5) {
+    if (startingUp && scene.screen >= MAIN_MENU) {
       startingUp = false;
       layout();
     }
@@ -230,6 +230,6 @@
     }
     ctx.restore();
     timing.draw = performance.now() - began;
-    if (scene.screen === 5 && timing.menu === null) timing.menu = performance.now();
+    if (scene.screen === MAIN_MENU && timing.menu === null) timing.menu = performance.now();
   }
 

@@ -33,6 +33,7 @@
   }
 
   function start() {
+    game(learnTheHeap);
     layout();
     game(_fr_start);
     refresh();

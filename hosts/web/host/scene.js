@@ -2,50 +2,55 @@
   var defs = new Map();   // def address -> {kind, name, rect, style, look}
   var looks = new Map();  // look address -> [prim], with .tintable when any prim takes a tint
 
-  // A primitive's fields at their byte offsets (web_main.cpp holds the layout to these).
-  var PRIM_SIZE = 60, GRADIENT_SIZE = 36, SHADOW_SIZE = 20;
-
   function rgba(rgb, a) {
     return 'rgba(' + ((rgb >> 16) & 255) + ',' + ((rgb >> 8) & 255) + ',' + (rgb & 255) + ',' + a + ')';
   }
 
   function gradientAt(base, k) {
-    var q = (base + k * GRADIENT_SIZE) >>> 2, u = HEAPU32, f = HEAPF32;
+    var g = read(GRADIENT, base + k * GRADIENT.size);
     return {
-      radial: (u[q] & 0xff) === 1, ax: f[q + 1], ay: f[q + 2], bx: f[q + 3], by: f[q + 4],
-      from: rgba(u[q + 5], f[q + 7]), to: rgba(u[q + 6], f[q + 8]), paint: null,
+      radial: g.kind === RADIAL, ax: g.a.x, ay: g.a.y, bx: g.b.x, by: g.b.y,
+      from: rgba(g.from, g.fromAlpha), to: rgba(g.to, g.toAlpha), paint: null,
     };
   }
 
   function shadowAt(base, k) {
-    var q = (base + k * SHADOW_SIZE) >>> 2, u = HEAPU32, f = HEAPF32;
-    return { colour: rgba(u[q], f[q + 1]), blur: f[q + 2], dx: f[q + 3], dy: f[q + 4] };
+    var s = read(SHADOW, base + k * SHADOW.size);
+    s.colour = rgba(s.colour, s.alpha);
+    return s;
+  }
+
+  // A polygon's corners as x, y pairs.
+  function cornersAt(base, first, count) {
+    var out = new Float32Array(2 * count);
+    for (var k = 0; k < count; k++) {
+      var c = read(POINT, base + (first + k) * POINT.size);
+      out[2 * k] = c.x;
+      out[2 * k + 1] = c.y;
+    }
+    return out;
   }
 
   function lookAt(ptr) {
     var look = looks.get(ptr);
     if (look) return look;
-    var r = _fr_look(ptr) >>> 2;  // first: the call may grow the heap and renew its views
-    var u = HEAPU32, f = HEAPF32, b = HEAPU8;
-    var prims = u[r], n = u[r + 1], pts = u[r + 2], chars = u[r + 3], grads = u[r + 4], shades = u[r + 5];
+    var r = read(LOOK, _fr_look(ptr));  // first: the call may grow the heap and renew its views
     var gradients = [], shadows = [];
     look = [];
     look.tintable = false;
-    for (var k = 0; k < n; k++) {
-      var o = prims + k * PRIM_SIZE, q = o >>> 2;
-      var kind = b[o + 4], first = u[q + 13], count = u[q + 14];
-      var g = HEAPU16[o >>> 1], sh = HEAPU16[(o >>> 1) + 1];
-      var p = {
-        kind: kind, align: b[o + 5], filled: b[o + 6] !== 0, bold: b[o + 7] !== 0, tintable: b[o + 8] !== 0,
-        x: f[q + 3], y: f[q + 4], w: f[q + 5], h: f[q + 6],
-        fill: colour(u[q + 7]), stroke: colour(u[q + 8]), strokeWidth: f[q + 9], radius: f[q + 10],
-        alpha: f[q + 11], fontSize: f[q + 12],
-        text: kind === PRIM_TEXT ? str(chars + first, count) : '',
-        points: kind === PRIM_POLYGON && count ? f.slice((pts >>> 2) + 2 * first, (pts >>> 2) + 2 * (first + count)) : null,
-        gradient: null, shadow: null, lines: null,
-      };
-      if (g) p.gradient = gradients[g - 1] || (gradients[g - 1] = gradientAt(grads, g - 1));
-      if (sh) p.shadow = shadows[sh - 1] || (shadows[sh - 1] = shadowAt(shades, sh - 1));
+    for (var k = 0; k < r.primCount; k++) {
+      var p = read(PRIM, r.prims + k * PRIM.size), g = p.gradient, sh = p.shadow;
+      p.x = p.box.x;
+      p.y = p.box.y;
+      p.w = p.box.w;
+      p.h = p.box.h;
+      p.fill = colour(p.fill);
+      p.stroke = colour(p.stroke);
+      p.text = p.kind === PRIM_TEXT ? str(r.chars + p.first, p.count) : '';
+      p.points = p.kind === PRIM_POLYGON && p.count ? cornersAt(r.points, p.first, p.count) : null;
+      p.gradient = g ? gradients[g - 1] || (gradients[g - 1] = gradientAt(r.gradients, g - 1)) : null;
+      p.shadow = sh ? shadows[sh - 1] || (shadows[sh - 1] = shadowAt(r.shadows, sh - 1)) : null;
+      p.lines = null;
       if (p.tintable) look.tintable = true;
       look.push(p);
     }
@@ -56,13 +61,10 @@
   function defAt(ptr) {
     var d = defs.get(ptr);
     if (d) return d;
-    var q = _fr_def(ptr) >>> 2;
-    var u = HEAPU32, f = HEAPF32;
+    var q = read(DEF, _fr_def(ptr));
     d = {
-      kind: u[q], name: str(u[q + 1], u[q + 2]),
-      rect: { x: f[q + 3], y: f[q + 4], w: f[q + 5], h: f[q + 6] },
-      style: { fontSize: f[q + 7], ink: colour(u[q + 8]), align: u[q + 9] & 0xff, bold: !!(u[q + 9] & 0x100) },
-      ptr: ptr, look: null,
+      kind: q.kind, name: str(q.name, q.nameLength), rect: q.rect,
+      style: { fontSize: q.fontSize, ink: colour(q.ink), align: q.align, bold: q.bold }, ptr: ptr, look: null,
     };
     defs.set(ptr, d);
     return d;
@@ -80,24 +82,20 @@
 
   // Reads a new scene when the stage changed; true when it did.
   function readScene() {
-    var ptr = _fr_scene();
-    if (!ptr) return false;
-    var u = HEAPU32, i = HEAP32, f = HEAPF32, q = ptr >>> 2;
-    var screen = i[q], caption = str(u[q + 1], u[q + 2]), bg = u[q + 3], n = u[q + 4];
-    q += 5;
-    var raw = new Array(n);
-    for (var k = 0; k < n; k++, q += 9) {
-      var flags = u[q + 1];
+    var q = _fr_scene();
+    if (!q) return false;
+    var s = read(SCENE, q), caption = str(s.caption, s.captionLength), raw = new Array(s.thingCount);
+    for (var k = 0; k < s.thingCount; k++) {
+      var t = read(THING, s.things + k * THING.size);
       raw[k] = {
-        def: u[q], index: k, visible: !!(flags & 1), tappable: !!(flags & 2),
-        tint: flags & 4 ? colour(u[q + 4]) : null, opacity: f[q + 2], rotation: i[q + 3],
-        text: str(u[q + 5], u[q + 6]), dx: f[q + 7], dy: f[q + 8],
+        def: t.def, index: k, visible: t.visible, tappable: t.tappable, tint: t.tinted ? colour(t.tint) : null,
+        opacity: t.opacity, rotation: t.rotation, text: str(t.text, t.textLength), dx: t.offset.x, dy: t.offset.y,
       };
     }
     // Only now may the game be called again: a call can grow the heap and move the buffer.
-    for (k = 0; k < n; k++) raw[k].def = defAt(raw[k].def);
-    if (screen !== scene.screen) nameThePlace(caption);
-    scene = { screen: screen, caption: caption, background: bg ? lookAt(bg) : null, things: raw };
+    for (k = 0; k < raw.length; k++) raw[k].def = defAt(raw[k].def);
+    if (s.screen !== scene.screen) nameThePlace(caption);
+    scene = { screen: s.screen, caption: caption, background: s.background ? lookAt(s.background) : null, things: raw };
     return true;
   }
 

@@ -1,0 +1,109 @@
+// The JavaScript host and the game agree on the heap: every record field, size and number the
+// host asks for by name is one the game's table gives, as what the host takes it for; every
+// entry of the table is asked for; and outside the table's own reading the host reads the heap
+// at no offset of its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "web/heap_layout.h"
+
+namespace {
+
+using webhost::FieldType;
+
+const std::filesystem::path kParts = std::filesystem::path(FR_SOURCE_DIR) / "hosts/web/host";
+
+std::map<std::string, std::string> hostParts() {
+  std::map<std::string, std::string> parts;
+  for (const auto& f : std::filesystem::directory_iterator(kParts)) {
+    if (f.path().extension() != ".js") continue;
+    std::ifstream in(f.path());
+    std::ostringstream text;
+    text << in.rdbuf();
+    parts[f.path().filename().string()] = text.str();
+  }
+  return parts;
+}
+
+enum class Asked { Field, Size, Number };
+
+// What the host asks the game for: record('Name', 'field field size' [+ '...']) and
+// numbers('Name', 'name name').
+std::map<std::string, Asked> askedFor(const std::string& js) {
+  std::map<std::string, Asked> asked;
+  const std::regex call(R"((record|numbers)\('(\w+)',((?:\s*\+?\s*'[^']*')+)\s*\))");
+  const std::regex literal("'([^']*)'");
+  for (auto c = std::sregex_iterator(js.begin(), js.end(), call); c != std::sregex_iterator(); ++c) {
+    const bool isRecord = (*c)[1] == "record";
+    const std::string name = (*c)[2], list = (*c)[3];
+    for (auto l = std::sregex_iterator(list.begin(), list.end(), literal); l != std::sregex_iterator(); ++l) {
+      std::istringstream words((*l)[1].str());
+      for (std::string w; words >> w;) {
+        if (!isRecord) asked[name + "." + w] = Asked::Number;
+        else if (w == "size") asked[name] = Asked::Size;
+        else asked[name + "." + w] = Asked::Field;
+      }
+    }
+  }
+  return asked;
+}
+
+std::map<std::string, FieldType> given() {
+  std::map<std::string, FieldType> out;
+  for (const webhost::Field& f : webhost::kHeapLayout)
+    if (f.name) out.emplace(f.name, f.type());
+  return out;
+}
+
+TEST(HeapLayout, TheTableNamesEachEntryOnceAndEndsWithANullName) {
+  ASSERT_FALSE(webhost::kHeapLayout.empty());
+  EXPECT_EQ(webhost::kHeapLayout.back().name, nullptr);
+  std::set<std::string> names;
+  for (std::size_t k = 0; k + 1 < webhost::kHeapLayout.size(); ++k) {
+    ASSERT_NE(webhost::kHeapLayout[k].name, nullptr) << "entry " << k;
+    EXPECT_TRUE(names.insert(webhost::kHeapLayout[k].name).second) << webhost::kHeapLayout[k].name;
+  }
+}
+
+TEST(HeapLayout, EveryNameTheHostAsksForIsGivenAsWhatTheHostTakesItFor) {
+  std::string all;
+  for (const auto& [file, js] : hostParts()) all += js;
+  const auto asked = askedFor(all);
+  ASSERT_GT(asked.size(), 50u) << "the host's questions were not found in " << kParts;
+  const auto table = given();
+  for (const auto& [name, what] : asked) {
+    const auto g = table.find(name);
+    ASSERT_NE(g, table.end()) << "the host asks for " << name << ", which the game does not give";
+    switch (what) {
+      case Asked::Size: EXPECT_EQ(g->second, FieldType::Size) << name; break;
+      case Asked::Number: EXPECT_EQ(g->second, FieldType::Number) << name; break;
+      case Asked::Field:
+        EXPECT_NE(g->second, FieldType::Size) << name;
+        EXPECT_NE(g->second, FieldType::Number) << name;
+        break;
+    }
+  }
+  for (const auto& [name, type] : table) EXPECT_TRUE(asked.count(name)) << "the game gives " << name << ", which the host never asks for";
+}
+
+// Only the table itself is read by a layout the host knows: every other read of the heap is of a
+// field found by name, or of a plain run of bytes or samples.
+TEST(HeapLayout, TheHostReadsTheHeapAtNoOffsetOfItsOwn) {
+  const std::regex literalOffset(R"(HEAP\w*\[[^\]]*[+-]\s*\d[^\]]*\])");
+  for (const auto& [file, js] : hostParts()) {
+    if (file == "heap.js") continue;  // reads the table, two words an entry
+    std::smatch m;
+    EXPECT_FALSE(std::regex_search(js, m, literalOffset)) << file << ": " << m.str();
+  }
+}
+
+}  // namespace
