@@ -1,6 +1,6 @@
-// GameRoot: the one root object. It owns every flag, the screens with what is placed on them,
-// the sound effects, the progress store, the advert handle and the web view, and holds the
-// handlers of the menus and of every room.
+// GameRoot: the one root object. It owns every flag, the stage (the screens with what is placed
+// on them, and the handlers of the menus and of every room) and the progress store it opens; the
+// sound effects, the advert and the web view are the platform's, which it refers to.
 #pragma once
 
 #include <array>
