@@ -1,6 +1,7 @@
 #include "runtime/look.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -13,11 +14,14 @@ std::uint32_t offset(std::size_t n) {
   return static_cast<std::uint32_t>(n);
 }
 
-// The items of `more` after those of `to`. Appended one by one, as the art appends them: the
-// browser build then needs one way of growing each store rather than two.
+// The items of `more` after those of `to`: the store grown as the art grows it, then the items
+// copied whole; the browser build then needs one way of growing each store rather than two.
 template <typename T>
 void appendAll(std::vector<T>& to, std::span<const T> more) {
-  for (const T& x : more) to.push_back(x);
+  if (more.empty()) return;
+  const std::size_t at = to.size();
+  to.resize(at + more.size());
+  std::memcpy(to.data() + at, more.data(), more.size_bytes());
 }
 
 std::uint16_t slot(std::size_t n) {
