@@ -260,8 +260,7 @@ const ScreenDef* Stage::ensureScreenMade(int n) {
 }
 
 WidgetClass& Stage::ownClass(const WidgetClass& cls) {
-  for (auto& c : classes_)
-    if (c.get() == &cls) return *c;
+  if (cls.keptAt < classes_.size() && classes_[cls.keptAt].get() == &cls) return *classes_[cls.keptAt];
   throw std::logic_error("the class " + cls.name + " is not one the stage keeps");
 }
 
@@ -357,7 +356,10 @@ void Stage::ensureAll() {
   for (auto& d : persistentDefs_) ensureLookOf(*d);
 }
 
-void Stage::keepClass(std::unique_ptr<WidgetClass> cls) { classes_.push_back(std::move(cls)); }
+void Stage::keepClass(std::unique_ptr<WidgetClass> cls) {
+  cls->keptAt = classes_.size();
+  classes_.push_back(std::move(cls));
+}
 
 Node& Stage::addPersistent(const NodeDef& def) {
   persistentDefs_.push_back(std::make_unique<NodeDef>(def));  // the node points at its def for the whole run

@@ -114,6 +114,8 @@ struct WidgetClass {
   // (Stage::ensureClass); the states and their bindings stand from the start, so the tables can
   // be checked at once.
   Later<void(WidgetClass&)> art;
+  // Where the stage keeps the class (Stage::keepClass), so that it finds its own at once.
+  std::size_t keptAt = static_cast<std::size_t>(-1);
 };
 
 struct ScreenDef {
