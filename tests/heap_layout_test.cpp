@@ -9,7 +9,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,8 +35,8 @@ std::map<std::string, std::string> hostParts() {
 
 enum class Asked { Field, Size, Number };
 
-// What the host asks the game for: record('Name', 'field field size' [+ '...']) and
-// numbers('Name', 'name name').
+// What the host asks the game for: record('Name', 'field field' [+ '...']), a record's size
+// and fields, and numbers('Name', 'name name').
 std::map<std::string, Asked> askedFor(const std::string& js) {
   std::map<std::string, Asked> asked;
   const std::regex call(R"((record|numbers)\('(\w+)',((?:\s*\+?\s*'[^']*')+)\s*\))");
@@ -45,33 +44,36 @@ std::map<std::string, Asked> askedFor(const std::string& js) {
   for (auto c = std::sregex_iterator(js.begin(), js.end(), call); c != std::sregex_iterator(); ++c) {
     const bool isRecord = (*c)[1] == "record";
     const std::string name = (*c)[2], list = (*c)[3];
+    if (isRecord) asked[name] = Asked::Size;
     for (auto l = std::sregex_iterator(list.begin(), list.end(), literal); l != std::sregex_iterator(); ++l) {
       std::istringstream words((*l)[1].str());
       for (std::string w; words >> w;) {
-        if (!isRecord) asked[name + "." + w] = Asked::Number;
-        else if (w == "size") asked[name] = Asked::Size;
-        else asked[name + "." + w] = Asked::Field;
+        asked[name + "." + w] = isRecord ? Asked::Field : Asked::Number;
       }
     }
   }
   return asked;
 }
 
+bool isField(FieldType t) { return t != FieldType::Size && t != FieldType::Number; }
+
+// The table by full name, as the host reads it: a field is named after the record before it.
 std::map<std::string, FieldType> given() {
   std::map<std::string, FieldType> out;
-  for (const webhost::Field& f : webhost::kHeapLayout)
-    if (f.name) out.emplace(f.name, f.type());
+  std::string record;
+  for (const webhost::Field& f : webhost::kHeapLayout) {
+    if (!f.name) break;
+    if (f.type() == FieldType::Size) record = std::string(f.name) + ".";
+    EXPECT_TRUE(out.emplace(isField(f.type()) ? record + f.name : std::string(f.name), f.type()).second) << f.name;
+  }
   return out;
 }
 
 TEST(HeapLayout, TheTableNamesEachEntryOnceAndEndsWithANullName) {
   ASSERT_FALSE(webhost::kHeapLayout.empty());
   EXPECT_EQ(webhost::kHeapLayout.back().name, nullptr);
-  std::set<std::string> names;
-  for (std::size_t k = 0; k + 1 < webhost::kHeapLayout.size(); ++k) {
-    ASSERT_NE(webhost::kHeapLayout[k].name, nullptr) << "entry " << k;
-    EXPECT_TRUE(names.insert(webhost::kHeapLayout[k].name).second) << webhost::kHeapLayout[k].name;
-  }
+  EXPECT_EQ(given().size() + 1, webhost::kHeapLayout.size());  // every name but the end's, once
+  EXPECT_EQ(webhost::kHeapLayout.front().type(), FieldType::Size) << "a field before any record";
 }
 
 TEST(HeapLayout, EveryNameTheHostAsksForIsGivenAsWhatTheHostTakesItFor) {
@@ -86,10 +88,7 @@ TEST(HeapLayout, EveryNameTheHostAsksForIsGivenAsWhatTheHostTakesItFor) {
     switch (what) {
       case Asked::Size: EXPECT_EQ(g->second, FieldType::Size) << name; break;
       case Asked::Number: EXPECT_EQ(g->second, FieldType::Number) << name; break;
-      case Asked::Field:
-        EXPECT_NE(g->second, FieldType::Size) << name;
-        EXPECT_NE(g->second, FieldType::Number) << name;
-        break;
+      case Asked::Field: EXPECT_TRUE(isField(g->second)) << name; break;
     }
   }
   for (const auto& [name, type] : table) EXPECT_TRUE(asked.count(name)) << "the game gives " << name << ", which the host never asks for";

@@ -81,7 +81,9 @@ struct AheadRecord {
 enum class FieldType : std::uint8_t { U8 = 1, Bool, U16, U32, I32, F32, Pointer, Rect, Point, Size, Number };
 
 // Two words an entry, as the host reads the table by itself: the name's address (a string that
-// ends in a zero byte), then the type in the top byte and the value below it.
+// ends in a zero byte), then the type in the top byte and the value below it. A record's entry
+// (its size) comes before its fields', which are named by the member alone: "Prim", then
+// "kind" is "Prim.kind".
 struct Field {
   const char* name;
   std::uint32_t typeAndValue;
@@ -116,50 +118,55 @@ constexpr FieldType typeOf() {
 // The host reads numbers as whole numbers.
 constexpr std::size_t whole(float v) { return static_cast<std::size_t>(v); }
 
-#define FR_FIELD(Record, member) \
-  Field { #Record "." #member, typeOf<decltype(names::Record::member)>(), offsetof(names::Record, member) }
-#define FR_SIZE(Record) \
+#define FR_RECORD(Record) \
   Field { #Record, FieldType::Size, sizeof(names::Record) }
+#define FR_FIELD(Record, member) \
+  Field { #member, typeOf<decltype(names::Record::member)>(), offsetof(names::Record, member) }
 #define FR_NUMBER(name, value) \
   Field { name, FieldType::Number, static_cast<std::size_t>(value) }
 
 // The records by the names the host asks for them.
 namespace names {
 using rt::Gradient, rt::Point, rt::Prim, rt::Rect, rt::SceneThing, rt::Shadow;
-using webhost::AheadRecord, webhost::DefRecord, webhost::LookRecord, webhost::SceneRecord, webhost::ThingRecord;
+using Scene = SceneRecord;
+using Thing = ThingRecord;
+using Def = DefRecord;
+using Look = LookRecord;
+using Ahead = AheadRecord;
 }  // namespace names
 
 inline constexpr auto kHeapLayout = std::to_array<Field>({
-    FR_FIELD(SceneRecord, screen), FR_FIELD(SceneRecord, caption), FR_FIELD(SceneRecord, captionLength),
-    FR_FIELD(SceneRecord, background), FR_FIELD(SceneRecord, things), FR_FIELD(SceneRecord, thingCount),
+    FR_RECORD(Scene), FR_FIELD(Scene, screen), FR_FIELD(Scene, caption), FR_FIELD(Scene, captionLength),
+    FR_FIELD(Scene, background), FR_FIELD(Scene, things), FR_FIELD(Scene, thingCount),
 
-    FR_SIZE(ThingRecord), FR_FIELD(ThingRecord, def), FR_FIELD(ThingRecord, opacity), FR_FIELD(ThingRecord, rotation),
-    FR_FIELD(ThingRecord, tint), FR_FIELD(ThingRecord, text), FR_FIELD(ThingRecord, textLength),
-    FR_FIELD(ThingRecord, offset), FR_FIELD(ThingRecord, visible), FR_FIELD(ThingRecord, tappable),
-    FR_FIELD(ThingRecord, tinted),
+    FR_RECORD(Thing), FR_FIELD(Thing, def), FR_FIELD(Thing, opacity), FR_FIELD(Thing, rotation), FR_FIELD(Thing, tint),
+    FR_FIELD(Thing, text), FR_FIELD(Thing, textLength), FR_FIELD(Thing, offset), FR_FIELD(Thing, visible),
+    FR_FIELD(Thing, tappable), FR_FIELD(Thing, tinted),
 
-    FR_FIELD(DefRecord, kind), FR_FIELD(DefRecord, name), FR_FIELD(DefRecord, nameLength), FR_FIELD(DefRecord, rect),
-    FR_FIELD(DefRecord, fontSize), FR_FIELD(DefRecord, ink), FR_FIELD(DefRecord, align), FR_FIELD(DefRecord, bold),
+    FR_RECORD(Def), FR_FIELD(Def, kind), FR_FIELD(Def, name), FR_FIELD(Def, nameLength), FR_FIELD(Def, rect),
+    FR_FIELD(Def, fontSize), FR_FIELD(Def, ink), FR_FIELD(Def, align), FR_FIELD(Def, bold),
 
-    FR_FIELD(LookRecord, prims), FR_FIELD(LookRecord, primCount), FR_FIELD(LookRecord, points),
-    FR_FIELD(LookRecord, chars), FR_FIELD(LookRecord, gradients), FR_FIELD(LookRecord, shadows),
+    FR_RECORD(Look), FR_FIELD(Look, prims), FR_FIELD(Look, primCount), FR_FIELD(Look, points), FR_FIELD(Look, chars),
+    FR_FIELD(Look, gradients), FR_FIELD(Look, shadows),
 
-    FR_FIELD(AheadRecord, screen), FR_FIELD(AheadRecord, background), FR_FIELD(AheadRecord, things),
-    FR_FIELD(AheadRecord, thingCount),
+    FR_RECORD(Ahead), FR_FIELD(Ahead, screen), FR_FIELD(Ahead, background), FR_FIELD(Ahead, things),
+    FR_FIELD(Ahead, thingCount),
 
-    FR_SIZE(Prim), FR_FIELD(Prim, gradient), FR_FIELD(Prim, shadow), FR_FIELD(Prim, kind), FR_FIELD(Prim, align),
+    FR_RECORD(SceneThing), FR_FIELD(SceneThing, def),
+
+    FR_RECORD(Prim), FR_FIELD(Prim, gradient), FR_FIELD(Prim, shadow), FR_FIELD(Prim, kind), FR_FIELD(Prim, align),
     FR_FIELD(Prim, filled), FR_FIELD(Prim, bold), FR_FIELD(Prim, tintable), FR_FIELD(Prim, box), FR_FIELD(Prim, fill),
     FR_FIELD(Prim, stroke), FR_FIELD(Prim, strokeWidth), FR_FIELD(Prim, radius), FR_FIELD(Prim, alpha),
     FR_FIELD(Prim, fontSize), FR_FIELD(Prim, first), FR_FIELD(Prim, count),
 
-    FR_SIZE(Gradient), FR_FIELD(Gradient, kind), FR_FIELD(Gradient, a), FR_FIELD(Gradient, b), FR_FIELD(Gradient, from),
-    FR_FIELD(Gradient, to), FR_FIELD(Gradient, fromAlpha), FR_FIELD(Gradient, toAlpha),
+    FR_RECORD(Gradient), FR_FIELD(Gradient, kind), FR_FIELD(Gradient, a), FR_FIELD(Gradient, b),
+    FR_FIELD(Gradient, from), FR_FIELD(Gradient, to), FR_FIELD(Gradient, fromAlpha), FR_FIELD(Gradient, toAlpha),
 
-    FR_SIZE(Shadow), FR_FIELD(Shadow, colour), FR_FIELD(Shadow, alpha), FR_FIELD(Shadow, blur), FR_FIELD(Shadow, dx),
-    FR_FIELD(Shadow, dy),
+    FR_RECORD(Shadow), FR_FIELD(Shadow, colour), FR_FIELD(Shadow, alpha), FR_FIELD(Shadow, blur),
+    FR_FIELD(Shadow, dx), FR_FIELD(Shadow, dy),
 
-    FR_SIZE(SceneThing), FR_FIELD(SceneThing, def), FR_SIZE(Point), FR_FIELD(Point, x), FR_FIELD(Point, y),
-    FR_FIELD(Rect, x), FR_FIELD(Rect, y), FR_FIELD(Rect, w), FR_FIELD(Rect, h),
+    FR_RECORD(Point), FR_FIELD(Point, x), FR_FIELD(Point, y),
+    FR_RECORD(Rect), FR_FIELD(Rect, x), FR_FIELD(Rect, y), FR_FIELD(Rect, w), FR_FIELD(Rect, h),
 
     FR_NUMBER("Stage.width", whole(rt::kStageWidth)), FR_NUMBER("Stage.height", whole(rt::kStageHeight)),
     FR_NUMBER("Stage.bleed", whole(rt::kBleed)), FR_NUMBER("Screen.mainMenu", shell::kMainMenu),
@@ -176,8 +183,8 @@ inline constexpr auto kHeapLayout = std::to_array<Field>({
     Field{nullptr, FieldType::Number, 0},  // the end of the table
 });
 
+#undef FR_RECORD
 #undef FR_FIELD
-#undef FR_SIZE
 #undef FR_NUMBER
 
 // The host reads the stage and the banner's place as whole numbers.

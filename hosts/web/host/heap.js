@@ -8,44 +8,50 @@
   // How the game says each entry is read (FieldType in heap_layout.h), by its number; a Rect or
   // a Point is read by its own fields. Reads go through whichever heap views are current: a call
   // into the game may grow the heap and renew them.
+  function word(p) { return HEAPU32[p >>> 2]; }
   var READ = [
     null,
     function (p) { return HEAPU8[p]; },
     function (p) { return HEAPU8[p] !== 0; },
     function (p) { return HEAPU16[p >>> 1]; },
-    function (p) { return HEAPU32[p >>> 2]; },
+    word,
     function (p) { return HEAP32[p >>> 2]; },
     function (p) { return HEAPF32[p >>> 2]; },
-    function (p) { return HEAPU32[p >>> 2]; },
+    word,  // an address
     function (p) { return read(RECT, p); },
     function (p) { return read(POINT, p); },
   ];
   var SIZE = 10, NUMBER = 11;
   var given = null;
+  function missing(what) { throw new Error('the game gives no ' + what); }
   // The entry of a name: [type, value].
   function entry(name) {
     if (!given) {
       // The table itself, two words an entry: the name (ending in a zero byte), then the type in
-      // the top byte and the value below it; a null name ends it.
+      // the top byte and the value below it; a null name ends it. A record's fields follow it,
+      // named by the member alone.
       given = Object.create(null);
-      for (var e = _fr_layout() >>> 2; HEAPU32[e]; e += 2) {
-        var at = HEAPU32[e], end = at;
+      for (var e = _fr_layout() >>> 2, record = ''; HEAPU32[e]; e += 2) {
+        var at = HEAPU32[e], end = at, type = HEAPU32[e + 1] >>> 24;
         while (HEAPU8[end]) end++;
-        given[str(at, end - at)] = [HEAPU32[e + 1] >>> 24, HEAPU32[e + 1] & 0xffffff];
+        var key = str(at, end - at);
+        if (type === SIZE) record = key + '.';
+        given[READ[type] ? record + key : key] = [type, HEAPU32[e + 1] & 0xffffff];
       }
     }
     var g = given[name];
-    if (!g) throw new Error('the game gives nothing named ' + name);
+    if (!g) missing(name);
     return g;
   }
-  // A record's fields by name, each read as the game says, and its size when "size" is asked for.
+  // A record's size and its fields by name, each read as the game says.
   function record(name, fields) {
-    var r = { fields: [] };
+    var size = entry(name);
+    if (size[0] !== SIZE) missing('record ' + name);
+    var r = { size: size[1], fields: [] };
     fields.split(' ').forEach(function (f) {
-      var g = entry(f === 'size' ? name : name + '.' + f);
-      if (f === 'size' ? g[0] !== SIZE : !READ[g[0]]) throw new Error(name + '.' + f + ' is not a field');
-      if (f === 'size') r.size = g[1];
-      else r.fields.push({ name: f, at: g[1], read: READ[g[0]] });
+      var g = entry(name + '.' + f);
+      if (!READ[g[0]]) missing('field ' + name + '.' + f);
+      r.fields.push({ name: f, at: g[1], read: READ[g[0]] });
     });
     return r;
   }
@@ -63,7 +69,7 @@
     var r = {};
     names.split(' ').forEach(function (n) {
       var g = entry(name + '.' + n);
-      if (g[0] !== NUMBER) throw new Error(name + '.' + n + ' is not a number');
+      if (g[0] !== NUMBER) missing('number ' + name + '.' + n);
       r[n] = g[1];
     });
     return r;
@@ -72,17 +78,17 @@
   // The records' layouts and the game's numbers, learnt as the host starts.
   var SCENE, THING, DEF, LOOK, AHEAD, PLACED, PRIM, GRADIENT, SHADOW, POINT, RECT;
   function learnTheHeap() {
-    SCENE = record('SceneRecord', 'screen caption captionLength background things thingCount');
-    THING = record('ThingRecord', 'size def opacity rotation tint text textLength offset visible tappable tinted');
-    DEF = record('DefRecord', 'kind name nameLength rect fontSize ink align bold');
-    LOOK = record('LookRecord', 'prims primCount points chars gradients shadows');
-    AHEAD = record('AheadRecord', 'screen background things thingCount');
-    PLACED = record('SceneThing', 'size def');
-    PRIM = record('Prim', 'size gradient shadow kind align filled bold tintable box fill stroke strokeWidth radius ' +
+    SCENE = record('Scene', 'screen caption captionLength background things thingCount');
+    THING = record('Thing', 'def opacity rotation tint text textLength offset visible tappable tinted');
+    DEF = record('Def', 'kind name nameLength rect fontSize ink align bold');
+    LOOK = record('Look', 'prims primCount points chars gradients shadows');
+    AHEAD = record('Ahead', 'screen background things thingCount');
+    PLACED = record('SceneThing', 'def');
+    PRIM = record('Prim', 'gradient shadow kind align filled bold tintable box fill stroke strokeWidth radius ' +
       'alpha fontSize first count');
-    GRADIENT = record('Gradient', 'size kind a b from to fromAlpha toAlpha');
-    SHADOW = record('Shadow', 'size colour alpha blur dx dy');
-    POINT = record('Point', 'size x y');
+    GRADIENT = record('Gradient', 'kind a b from to fromAlpha toAlpha');
+    SHADOW = record('Shadow', 'colour alpha blur dx dy');
+    POINT = record('Point', 'x y');
     RECT = record('Rect', 'x y w h');
 
     var stage = numbers('Stage', 'width height bleed');
