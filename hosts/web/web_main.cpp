@@ -1,6 +1,6 @@
 // The browser host's C++ half: the platform services handed to the game, each a thin call
 // into the JavaScript host (library.js), and a small C API the JavaScript host drives the
-// game through: start, display refreshes, the finger, and the scene as a flat buffer.
+// game through: start, display refreshes, the finger, and the scene as records in the heap.
 //
 // The scene goes to JavaScript as records in the wasm heap (heap_layout.h), rebuilt only when
 // the stage's revision moved on; JavaScript finds every field by the name fr_layout gives it.
@@ -155,8 +155,8 @@ EMSCRIPTEN_KEEPALIVE int fr_frame() {
 EMSCRIPTEN_KEEPALIVE int fr_stopped() { return host->root->stage().stopped() ? 1 : 0; }
 // Idle time: makes the next screen the player may want (GameRoot::makeAhead keeps the queue)
 // and returns what it first places, for JavaScript to draw once unseen: the screen, its
-// background's look, the number of things that show, then their defs (their looks made).
-// Null once nothing is left for now.
+// background's look and the things that show, their looks made. Null once nothing is left for
+// now.
 EMSCRIPTEN_KEEPALIVE const webhost::AheadRecord* fr_make_ahead() {
   const std::optional<int> n = host->root->makeAhead();
   if (!n) return nullptr;
