@@ -55,25 +55,50 @@ std::map<std::string, Asked> askedFor(const std::string& js) {
   return asked;
 }
 
-bool isField(FieldType t) { return t != FieldType::Size && t != FieldType::Number; }
+bool isField(FieldType t) { return t < FieldType::Size; }
 
-// The table by full name, as the host reads it: a field is named after the record before it.
-std::map<std::string, FieldType> given() {
-  std::map<std::string, FieldType> out;
-  std::string record;
-  for (const webhost::Field& f : webhost::kHeapLayout) {
-    if (!f.name) break;
-    if (f.type() == FieldType::Size) record = std::string(f.name) + ".";
-    EXPECT_TRUE(out.emplace(isField(f.type()) ? record + f.name : std::string(f.name), f.type()).second) << f.name;
+struct Entry {
+  std::string name;
+  FieldType type;
+};
+
+// The table as the host reads it: each name, and each entry's type.
+std::vector<Entry> entries() {
+  std::vector<Entry> out;
+  const char* name = webhost::kHeapLayout.names;
+  for (std::uint32_t k = 0; k < webhost::kHeapLayout.count; ++k) {
+    out.push_back({name, static_cast<FieldType>(webhost::kHeapLayout.entries[k] >> 24)});
+    name += out.back().name.size() + 1;
   }
   return out;
 }
 
-TEST(HeapLayout, TheTableNamesEachEntryOnceAndEndsWithANullName) {
-  ASSERT_FALSE(webhost::kHeapLayout.empty());
-  EXPECT_EQ(webhost::kHeapLayout.back().name, nullptr);
-  EXPECT_EQ(given().size() + 1, webhost::kHeapLayout.size());  // every name but the end's, once
-  EXPECT_EQ(webhost::kHeapLayout.front().type(), FieldType::Size) << "a field before any record";
+// The table by full name: a field is named after the record before it, a number after its
+// group. Groups are not asked for by name.
+std::map<std::string, FieldType> given() {
+  std::map<std::string, FieldType> out;
+  std::string record;
+  for (const Entry& e : entries()) {
+    if (e.type == FieldType::Numbers) {
+      record = e.name + ".";
+      continue;
+    }
+    if (e.type == FieldType::Size) record = e.name + ".";
+    EXPECT_TRUE(out.emplace(e.type == FieldType::Size ? e.name : record + e.name, e.type).second) << e.name;
+  }
+  return out;
+}
+
+TEST(HeapLayout, TheTableNamesEachEntryOnceRecordsAndGroupsFirst) {
+  const auto all = entries();
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(static_cast<std::size_t>(std::count(std::begin(webhost::kHeapNames), std::end(webhost::kHeapNames), '\0')),
+            all.size() + 1)
+      << "a name for every entry, and only those";
+  EXPECT_TRUE(all.front().type == FieldType::Size || all.front().type == FieldType::Numbers) << all.front().name;
+  std::size_t groups = 0;
+  for (const Entry& e : all) groups += e.type == FieldType::Numbers ? 1 : 0;
+  EXPECT_EQ(given().size() + groups, all.size());  // every full name once
 }
 
 TEST(HeapLayout, EveryNameTheHostAsksForIsGivenAsWhatTheHostTakesItFor) {

@@ -78,20 +78,7 @@ struct AheadRecord {
 
 // How the host reads an entry: a field of a type, a record's size, or a number. A Rect or a
 // Point field is read through the Rect's and the Point's own fields.
-enum class FieldType : std::uint8_t { U8 = 1, Bool, U16, U32, I32, F32, Pointer, Rect, Point, Size, Number };
-
-// Two words an entry, as the host reads the table by itself: the name's address (a string that
-// ends in a zero byte), then the type in the top byte and the value below it. A record's entry
-// (its size) comes before its fields', which are named by the member alone: "Prim", then
-// "kind" is "Prim.kind".
-struct Field {
-  const char* name;
-  std::uint32_t typeAndValue;
-  constexpr Field(const char* n, FieldType type, std::size_t value)
-      : name(n), typeAndValue(static_cast<std::uint32_t>(type) << 24 | static_cast<std::uint32_t>(value)) {}
-  [[nodiscard]] constexpr FieldType type() const { return static_cast<FieldType>(typeAndValue >> 24); }
-  [[nodiscard]] constexpr std::uint32_t value() const { return typeAndValue & 0xFFFFFF; }
-};
+enum class FieldType : std::uint8_t { U8 = 1, Bool, U16, U32, I32, F32, Pointer, Rect, Point, Size, Number, Numbers };
 
 template <typename T>
 constexpr FieldType typeOf() {
@@ -118,13 +105,6 @@ constexpr FieldType typeOf() {
 // The host reads numbers as whole numbers.
 constexpr std::size_t whole(float v) { return static_cast<std::size_t>(v); }
 
-#define FR_RECORD(Record) \
-  Field { #Record, FieldType::Size, sizeof(names::Record) }
-#define FR_FIELD(Record, member) \
-  Field { #member, typeOf<decltype(names::Record::member)>(), offsetof(names::Record, member) }
-#define FR_NUMBER(name, value) \
-  Field { name, FieldType::Number, static_cast<std::size_t>(value) }
-
 // The records by the names the host asks for them.
 namespace names {
 using rt::Gradient, rt::Point, rt::Prim, rt::Rect, rt::SceneThing, rt::Shadow;
@@ -135,57 +115,77 @@ using Look = LookRecord;
 using Ahead = AheadRecord;
 }  // namespace names
 
-inline constexpr auto kHeapLayout = std::to_array<Field>({
-    FR_RECORD(Scene), FR_FIELD(Scene, screen), FR_FIELD(Scene, caption), FR_FIELD(Scene, captionLength),
-    FR_FIELD(Scene, background), FR_FIELD(Scene, things), FR_FIELD(Scene, thingCount),
+// The table, entry by entry: a record (its size) before its fields, each named by the member
+// alone ("Prim", then "kind" is "Prim.kind"), and a group of numbers before its numbers.
+#define FR_HEAP_LAYOUT(RECORD, FIELD, GROUP, NUMBER)                                                                  \
+  RECORD(Scene) FIELD(Scene, screen) FIELD(Scene, caption) FIELD(Scene, captionLength) FIELD(Scene, background)       \
+  FIELD(Scene, things) FIELD(Scene, thingCount)                                                                       \
+  RECORD(Thing) FIELD(Thing, def) FIELD(Thing, opacity) FIELD(Thing, rotation) FIELD(Thing, tint) FIELD(Thing, text)  \
+  FIELD(Thing, textLength) FIELD(Thing, offset) FIELD(Thing, visible) FIELD(Thing, tappable) FIELD(Thing, tinted)     \
+  RECORD(Def) FIELD(Def, kind) FIELD(Def, name) FIELD(Def, nameLength) FIELD(Def, rect) FIELD(Def, fontSize)          \
+  FIELD(Def, ink) FIELD(Def, align) FIELD(Def, bold)                                                                  \
+  RECORD(Look) FIELD(Look, prims) FIELD(Look, primCount) FIELD(Look, points) FIELD(Look, chars)                       \
+  FIELD(Look, gradients) FIELD(Look, shadows)                                                                         \
+  RECORD(Ahead) FIELD(Ahead, screen) FIELD(Ahead, background) FIELD(Ahead, things) FIELD(Ahead, thingCount)           \
+  RECORD(SceneThing) FIELD(SceneThing, def)                                                                           \
+  RECORD(Prim) FIELD(Prim, gradient) FIELD(Prim, shadow) FIELD(Prim, kind) FIELD(Prim, align) FIELD(Prim, filled)     \
+  FIELD(Prim, bold) FIELD(Prim, tintable) FIELD(Prim, box) FIELD(Prim, fill) FIELD(Prim, stroke)                      \
+  FIELD(Prim, strokeWidth) FIELD(Prim, radius) FIELD(Prim, alpha) FIELD(Prim, fontSize) FIELD(Prim, first)            \
+  FIELD(Prim, count)                                                                                                  \
+  RECORD(Gradient) FIELD(Gradient, kind) FIELD(Gradient, a) FIELD(Gradient, b) FIELD(Gradient, from)                  \
+  FIELD(Gradient, to) FIELD(Gradient, fromAlpha) FIELD(Gradient, toAlpha)                                             \
+  RECORD(Shadow) FIELD(Shadow, colour) FIELD(Shadow, alpha) FIELD(Shadow, blur) FIELD(Shadow, dx) FIELD(Shadow, dy)   \
+  RECORD(Point) FIELD(Point, x) FIELD(Point, y)                                                                       \
+  RECORD(Rect) FIELD(Rect, x) FIELD(Rect, y) FIELD(Rect, w) FIELD(Rect, h)                                            \
+  GROUP(Stage) NUMBER(width, whole(rt::kStageWidth)) NUMBER(height, whole(rt::kStageHeight))                          \
+  NUMBER(bleed, whole(rt::kBleed))                                                                                    \
+  GROUP(Screen) NUMBER(mainMenu, shell::kMainMenu)                                                                    \
+  GROUP(BannerArea) NUMBER(x, whole(art::kBannerArea.x)) NUMBER(y, whole(art::kBannerArea.y))                         \
+  NUMBER(w, whole(art::kBannerArea.w)) NUMBER(h, whole(art::kBannerArea.h))                                           \
+  GROUP(NodeKind) NUMBER(Hotspot, rt::NodeKind::Hotspot) NUMBER(Text, rt::NodeKind::Text)                             \
+  NUMBER(Picture, rt::NodeKind::Picture) NUMBER(Widget, rt::NodeKind::Widget)                                         \
+  GROUP(PrimKind) NUMBER(Rect, rt::PrimKind::Rect) NUMBER(RoundRect, rt::PrimKind::RoundRect)                         \
+  NUMBER(Ellipse, rt::PrimKind::Ellipse) NUMBER(Polygon, rt::PrimKind::Polygon) NUMBER(Line, rt::PrimKind::Line)      \
+  NUMBER(Text, rt::PrimKind::Text)                                                                                    \
+  GROUP(Align) NUMBER(Left, rt::Align::Left) NUMBER(Centre, rt::Align::Centre) NUMBER(Right, rt::Align::Right)        \
+  GROUP(GradientKind) NUMBER(Radial, rt::GradientKind::Radial)
 
-    FR_RECORD(Thing), FR_FIELD(Thing, def), FR_FIELD(Thing, opacity), FR_FIELD(Thing, rotation), FR_FIELD(Thing, tint),
-    FR_FIELD(Thing, text), FR_FIELD(Thing, textLength), FR_FIELD(Thing, offset), FR_FIELD(Thing, visible),
-    FR_FIELD(Thing, tappable), FR_FIELD(Thing, tinted),
+// An entry's type in the top byte, its value below it.
+constexpr std::uint32_t entry(FieldType type, std::size_t value) {
+  return static_cast<std::uint32_t>(type) << 24 | static_cast<std::uint32_t>(value);
+}
 
-    FR_RECORD(Def), FR_FIELD(Def, kind), FR_FIELD(Def, name), FR_FIELD(Def, nameLength), FR_FIELD(Def, rect),
-    FR_FIELD(Def, fontSize), FR_FIELD(Def, ink), FR_FIELD(Def, align), FR_FIELD(Def, bold),
+#define FR_NAME_RECORD(Record) #Record "\0"
+#define FR_NAME_FIELD(Record, member) #member "\0"
+#define FR_NAME_NUMBER(name, value) #name "\0"
+#define FR_ENTRY_RECORD(Record) entry(FieldType::Size, sizeof(names::Record)),
+#define FR_ENTRY_FIELD(Record, member) \
+  entry(typeOf<decltype(names::Record::member)>(), offsetof(names::Record, member)),
+#define FR_ENTRY_GROUP(group) entry(FieldType::Numbers, 0),
+#define FR_ENTRY_NUMBER(name, value) entry(FieldType::Number, static_cast<std::size_t>(value)),
 
-    FR_RECORD(Look), FR_FIELD(Look, prims), FR_FIELD(Look, primCount), FR_FIELD(Look, points), FR_FIELD(Look, chars),
-    FR_FIELD(Look, gradients), FR_FIELD(Look, shadows),
+// The entries' names one after another, each ending in a zero byte, and their types and values
+// in the same order.
+inline constexpr char kHeapNames[] = FR_HEAP_LAYOUT(FR_NAME_RECORD, FR_NAME_FIELD, FR_NAME_RECORD, FR_NAME_NUMBER);
+inline constexpr std::uint32_t kHeapEntries[] = {
+    FR_HEAP_LAYOUT(FR_ENTRY_RECORD, FR_ENTRY_FIELD, FR_ENTRY_GROUP, FR_ENTRY_NUMBER)};
 
-    FR_RECORD(Ahead), FR_FIELD(Ahead, screen), FR_FIELD(Ahead, background), FR_FIELD(Ahead, things),
-    FR_FIELD(Ahead, thingCount),
+#undef FR_NAME_RECORD
+#undef FR_NAME_FIELD
+#undef FR_NAME_NUMBER
+#undef FR_ENTRY_RECORD
+#undef FR_ENTRY_FIELD
+#undef FR_ENTRY_GROUP
+#undef FR_ENTRY_NUMBER
+#undef FR_HEAP_LAYOUT
 
-    FR_RECORD(SceneThing), FR_FIELD(SceneThing, def),
-
-    FR_RECORD(Prim), FR_FIELD(Prim, gradient), FR_FIELD(Prim, shadow), FR_FIELD(Prim, kind), FR_FIELD(Prim, align),
-    FR_FIELD(Prim, filled), FR_FIELD(Prim, bold), FR_FIELD(Prim, tintable), FR_FIELD(Prim, box), FR_FIELD(Prim, fill),
-    FR_FIELD(Prim, stroke), FR_FIELD(Prim, strokeWidth), FR_FIELD(Prim, radius), FR_FIELD(Prim, alpha),
-    FR_FIELD(Prim, fontSize), FR_FIELD(Prim, first), FR_FIELD(Prim, count),
-
-    FR_RECORD(Gradient), FR_FIELD(Gradient, kind), FR_FIELD(Gradient, a), FR_FIELD(Gradient, b),
-    FR_FIELD(Gradient, from), FR_FIELD(Gradient, to), FR_FIELD(Gradient, fromAlpha), FR_FIELD(Gradient, toAlpha),
-
-    FR_RECORD(Shadow), FR_FIELD(Shadow, colour), FR_FIELD(Shadow, alpha), FR_FIELD(Shadow, blur),
-    FR_FIELD(Shadow, dx), FR_FIELD(Shadow, dy),
-
-    FR_RECORD(Point), FR_FIELD(Point, x), FR_FIELD(Point, y),
-    FR_RECORD(Rect), FR_FIELD(Rect, x), FR_FIELD(Rect, y), FR_FIELD(Rect, w), FR_FIELD(Rect, h),
-
-    FR_NUMBER("Stage.width", whole(rt::kStageWidth)), FR_NUMBER("Stage.height", whole(rt::kStageHeight)),
-    FR_NUMBER("Stage.bleed", whole(rt::kBleed)), FR_NUMBER("Screen.mainMenu", shell::kMainMenu),
-    FR_NUMBER("BannerArea.x", whole(art::kBannerArea.x)), FR_NUMBER("BannerArea.y", whole(art::kBannerArea.y)),
-    FR_NUMBER("BannerArea.w", whole(art::kBannerArea.w)), FR_NUMBER("BannerArea.h", whole(art::kBannerArea.h)),
-
-    FR_NUMBER("NodeKind.Hotspot", rt::NodeKind::Hotspot), FR_NUMBER("NodeKind.Text", rt::NodeKind::Text),
-    FR_NUMBER("NodeKind.Picture", rt::NodeKind::Picture), FR_NUMBER("NodeKind.Widget", rt::NodeKind::Widget),
-    FR_NUMBER("PrimKind.Rect", rt::PrimKind::Rect), FR_NUMBER("PrimKind.RoundRect", rt::PrimKind::RoundRect),
-    FR_NUMBER("PrimKind.Ellipse", rt::PrimKind::Ellipse), FR_NUMBER("PrimKind.Polygon", rt::PrimKind::Polygon),
-    FR_NUMBER("PrimKind.Line", rt::PrimKind::Line), FR_NUMBER("PrimKind.Text", rt::PrimKind::Text),
-    FR_NUMBER("Align.Left", rt::Align::Left), FR_NUMBER("Align.Centre", rt::Align::Centre),
-    FR_NUMBER("Align.Right", rt::Align::Right), FR_NUMBER("GradientKind.Radial", rt::GradientKind::Radial),
-    Field{nullptr, FieldType::Number, 0},  // the end of the table
-});
-
-#undef FR_RECORD
-#undef FR_FIELD
-#undef FR_NUMBER
+// What fr_layout hands over, three words the host reads by itself.
+struct HeapLayout {
+  const char* names;
+  const std::uint32_t* entries;
+  std::uint32_t count;
+};
+inline constexpr HeapLayout kHeapLayout{kHeapNames, kHeapEntries, std::size(kHeapEntries)};
 
 // The host reads the stage and the banner's place as whole numbers.
 static_assert(whole(rt::kStageWidth) == rt::kStageWidth && whole(rt::kStageHeight) == rt::kStageHeight &&

@@ -136,7 +136,7 @@ Host* host = nullptr;
 extern "C" {
 
 // The layout of everything JavaScript reads from the heap, by name (heap_layout.h).
-EMSCRIPTEN_KEEPALIVE const webhost::Field* fr_layout() { return webhost::kHeapLayout.data(); }
+EMSCRIPTEN_KEEPALIVE const webhost::HeapLayout* fr_layout() { return &webhost::kHeapLayout; }
 
 EMSCRIPTEN_KEEPALIVE void fr_start() {
   if (host) return;
@@ -249,6 +249,8 @@ EMSCRIPTEN_KEEPALIVE const webhost::LookRecord* fr_look(const rt::Look* look) {
 
 }  // extern "C"
 
-// The one layout JavaScript knows by itself: the table's entries, two words each.
-static_assert(sizeof(webhost::Field) == 8 && offsetof(webhost::Field, typeAndValue) == 4,
+// The one layout JavaScript knows by itself: where the table's names and entries lie, and how
+// many entries there are, a word each.
+static_assert(sizeof(webhost::HeapLayout) == 12 && offsetof(webhost::HeapLayout, entries) == 4 &&
+                  offsetof(webhost::HeapLayout, count) == 8,
               "the layout table as hosts/web/host/heap.js reads it");

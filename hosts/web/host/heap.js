@@ -5,64 +5,59 @@
   // of its own: it asks for every field, size and number by name as it starts, reads each as the
   // game says, and a name the game does not give stops it there (tests/heap_layout_test.cpp
   // checks the same without a browser).
-  // How the game says each entry is read (FieldType in heap_layout.h), by its number; a Rect or
-  // a Point is read by its own fields. Reads go through whichever heap views are current: a call
-  // into the game may grow the heap and renew them.
-  function word(p) { return HEAPU32[p >>> 2]; }
-  var READ = [
-    null,
-    function (p) { return HEAPU8[p]; },
-    function (p) { return HEAPU8[p] !== 0; },
-    function (p) { return HEAPU16[p >>> 1]; },
-    word,
-    function (p) { return HEAP32[p >>> 2]; },
-    function (p) { return HEAPF32[p >>> 2]; },
-    word,  // an address
-    function (p) { return read(RECT, p); },
-    function (p) { return read(POINT, p); },
-  ];
-  var SIZE = 10, NUMBER = 11;
+  var SIZE = 10, NUMBER = 11, NUMBERS = 12;  // the entries that are no field (FieldType in heap_layout.h)
   var given = null;
   function missing(what) { throw new Error('the game gives no ' + what); }
   // The entry of a name: [type, value].
   function entry(name) {
     if (!given) {
-      // The table itself, two words an entry: the name (ending in a zero byte), then the type in
-      // the top byte and the value below it; a null name ends it. A record's fields follow it,
-      // named by the member alone.
+      // The table itself, a word each: where the names lie (one after another, each ending in a
+      // zero byte), where the entries lie (a word each, the type in the top byte and the value
+      // below it), how many there are. A record's fields follow it, named by the member alone,
+      // as a group's numbers follow the group.
       given = Object.create(null);
-      for (var e = _fr_layout() >>> 2, record = ''; HEAPU32[e]; e += 2) {
-        var at = HEAPU32[e], end = at, type = HEAPU32[e + 1] >>> 24;
+      var q = _fr_layout() >>> 2, at = HEAPU32[q], entries = HEAPU32[q + 1] >>> 2, record = '';
+      for (var k = 0; k < HEAPU32[q + 2]; k++) {
+        var end = at, e = HEAPU32[entries + k], type = e >>> 24;
         while (HEAPU8[end]) end++;
         var key = str(at, end - at);
-        if (type === SIZE) record = key + '.';
-        given[READ[type] ? record + key : key] = [type, HEAPU32[e + 1] & 0xffffff];
+        at = end + 1;
+        if (type === SIZE || type === NUMBERS) record = key + '.';
+        else key = record + key;
+        given[key] = [type, e & 0xffffff];
       }
     }
     var g = given[name];
     if (!g) missing(name);
     return g;
   }
-  // A record's size and its fields by name, each read as the game says.
+  // How a field at `at` in a record at p is read, as the game gives its type: through whichever
+  // heap views are current (a call into the game may grow the heap and renew them); a Rect or a
+  // Point as an object of its fields.
+  function reader(type, at) {
+    switch (type) {
+      case 1: return function (p) { return HEAPU8[p + at]; };
+      case 2: return function (p) { return HEAPU8[p + at] !== 0; };
+      case 3: return function (p) { return HEAPU16[(p + at) >>> 1]; };
+      case 4: case 7: return function (p) { return HEAPU32[(p + at) >>> 2]; };
+      case 5: return function (p) { return HEAP32[(p + at) >>> 2]; };
+      case 6: return function (p) { return HEAPF32[(p + at) >>> 2]; };
+      case 8: return function (p) { return { x: RECT.x(p + at), y: RECT.y(p + at), w: RECT.w(p + at), h: RECT.h(p + at) }; };
+      case 9: return function (p) { return { x: POINT.x(p + at), y: POINT.y(p + at) }; };
+    }
+    return null;
+  }
+  // A record's size and a reader of each of its fields by name: record.field(p) reads the field
+  // of the record at p.
   function record(name, fields) {
     var size = entry(name);
     if (size[0] !== SIZE) missing('record ' + name);
-    var r = { size: size[1], fields: [] };
+    var r = { size: size[1] };
     fields.split(' ').forEach(function (f) {
       var g = entry(name + '.' + f);
-      if (!READ[g[0]]) missing('field ' + name + '.' + f);
-      r.fields.push({ name: f, at: g[1], read: READ[g[0]] });
+      if (!(r[f] = reader(g[0], g[1]))) missing('field ' + name + '.' + f);
     });
     return r;
-  }
-  // The record at p, as an object of its fields.
-  function read(r, p) {
-    var out = {};
-    for (var k = 0; k < r.fields.length; k++) {
-      var f = r.fields[k];
-      out[f.name] = f.read(p + f.at);
-    }
-    return out;
   }
   // Numbers the game gives, by name.
   function numbers(name, names) {
@@ -74,6 +69,8 @@
     });
     return r;
   }
+  // A string a record gives as its address and length.
+  function stringOf(R, p, at, length) { return str(R[at](p), R[length](p)); }
 
   // The records' layouts and the game's numbers, learnt as the host starts.
   var SCENE, THING, DEF, LOOK, AHEAD, PLACED, PRIM, GRADIENT, SHADOW, POINT, RECT;
@@ -84,36 +81,24 @@
     LOOK = record('Look', 'prims primCount points chars gradients shadows');
     AHEAD = record('Ahead', 'screen background things thingCount');
     PLACED = record('SceneThing', 'def');
-    PRIM = record('Prim', 'gradient shadow kind align filled bold tintable box fill stroke strokeWidth radius ' +
-      'alpha fontSize first count');
+    PRIM = record('Prim', 'gradient shadow kind align filled bold tintable box fill stroke strokeWidth radius alpha ' +
+      'fontSize first count');
     GRADIENT = record('Gradient', 'kind a b from to fromAlpha toAlpha');
     SHADOW = record('Shadow', 'colour alpha blur dx dy');
     POINT = record('Point', 'x y');
     RECT = record('Rect', 'x y w h');
 
-    var stage = numbers('Stage', 'width height bleed');
-    STAGE_W = stage.width;
-    STAGE_H = stage.height;
-    BLEED = stage.bleed;
-    MAIN_MENU = numbers('Screen', 'mainMenu').mainMenu;
+    STAGE = numbers('Stage', 'width height bleed');
+    SCREEN = numbers('Screen', 'mainMenu');
     BANNER_AREA = numbers('BannerArea', 'x y w h');
-    var kind = numbers('NodeKind', 'Hotspot Text Picture Widget');
+    KIND = numbers('NodeKind', 'Hotspot Text Picture Widget');
+    PRIM_KIND = numbers('PrimKind', 'Rect RoundRect Ellipse Polygon Line Text');
+    ALIGN = numbers('Align', 'Left Centre Right');
+    GRADIENT_KIND = numbers('GradientKind', 'Radial');
     KINDS = [];
-    Object.keys(kind).forEach(function (k) { KINDS[kind[k]] = k.toLowerCase(); });
-    KIND_TEXT = kind.Text;
-    var prim = numbers('PrimKind', 'Rect RoundRect Ellipse Polygon Line Text');
-    PRIM_RECT = prim.Rect;
-    PRIM_ROUND = prim.RoundRect;
-    PRIM_ELLIPSE = prim.Ellipse;
-    PRIM_POLYGON = prim.Polygon;
-    PRIM_LINE = prim.Line;
-    PRIM_TEXT = prim.Text;
-    var align = numbers('Align', 'Left Centre Right');
-    ALIGN_LEFT = align.Left;
-    ALIGN_RIGHT = align.Right;
+    Object.keys(KIND).forEach(function (k) { KINDS[KIND[k]] = k.toLowerCase(); });
     ALIGNS = [];
-    ALIGNS[align.Left] = 'left';
-    ALIGNS[align.Centre] = 'center';
-    ALIGNS[align.Right] = 'right';
-    RADIAL = numbers('GradientKind', 'Radial').Radial;
+    ALIGNS[ALIGN.Left] = 'left';
+    ALIGNS[ALIGN.Centre] = 'center';
+    ALIGNS[ALIGN.Right] = 'right';
   }

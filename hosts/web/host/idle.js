@@ -16,8 +16,8 @@
   // game hands over what to draw (fr_make_ahead): the screen, its background, its things.
   var rehearsal = null;
   function rehearse(q) {
-    var a = read(AHEAD, q), ptrs = [];
-    for (var k = 0; k < a.thingCount; k++) ptrs.push(read(PLACED, a.things + k * PLACED.size).def);
+    var background = AHEAD.background(q), things = AHEAD.things(q), ptrs = [];
+    for (var k = 0, n = AHEAD.thingCount(q); k < n; k++) ptrs.push(PLACED.def(things + k * PLACED.size));
     if (!rehearsal) {
       var c = document.createElement('canvas');
       c.width = c.height = 1;
@@ -27,10 +27,10 @@
     ctx = rehearsal;
     try {
       game(function () {
-        drawLook(lookAt(a.background), 1, null);
+        drawLook(lookAt(background), 1, null);
         ptrs.forEach(function (ptr) {
           var d = defAt(ptr);
-          drawThing({ def: d, index: -1, opacity: 1, tint: null, rotation: 0, dx: 0, dy: 0, text: d.kind === KIND_TEXT ? '0123456789' : '' });
+          drawThing({ def: d, index: -1, opacity: 1, tint: null, rotation: 0, dx: 0, dy: 0, text: d.kind === KIND.Text ? '0123456789' : '' });
         });
       });
     } finally {

@@ -6,12 +6,12 @@
   // full ratio. From the main menu on, everything is drawn at the device's own ratio.
   var startingUp = true;
   function layout() {
-    if (!STAGE_W) return;  // not before the host has learnt the stage from the game
+    if (!STAGE) return;  // not before the host has learnt the stage from the game
     var w = window.innerWidth, h = window.innerHeight, dpr = startingUp ? 1 : window.devicePixelRatio || 1;
     view.w = w; view.h = h; view.dpr = dpr;
-    view.scale = Math.min(w / STAGE_W, h / STAGE_H);
-    view.ox = (w - STAGE_W * view.scale) / 2;
-    view.oy = (h - STAGE_H * view.scale) / 2;
+    view.scale = Math.min(w / STAGE.width, h / STAGE.height);
+    view.ox = (w - STAGE.width * view.scale) / 2;
+    view.oy = (h - STAGE.height * view.scale) / 2;
     css(canvas, { width: w + 'px', height: h + 'px' });
     canvas.width = Math.max(1, Math.round(w * dpr));
     canvas.height = Math.max(1, Math.round(h * dpr));

@@ -16,9 +16,8 @@ var FR = (function () {
   // The game's own numbers, learnt from it as the host starts (heap.js): the stage, how far the
   // scenery goes past either side of it, the main menu's screen, the banner's place (kept free
   // of hotspots by the game), and the kinds of things, primitives, alignments and gradients.
-  var STAGE_W, STAGE_H, BLEED, MAIN_MENU, BANNER_AREA, KINDS, KIND_TEXT;
-  var PRIM_RECT, PRIM_ROUND, PRIM_ELLIPSE, PRIM_POLYGON, PRIM_LINE, PRIM_TEXT;
-  var ALIGNS, ALIGN_LEFT, ALIGN_RIGHT, RADIAL;
+  var STAGE, SCREEN, BANNER_AREA, KIND, PRIM_KIND, ALIGN, GRADIENT_KIND;
+  var KINDS, ALIGNS;  // the kinds' names for the tests, the alignments' as the canvas has them
   var BANNER_W = 320, BANNER_H = 50;  // the banner's size on a device, CSS px
   var FONT = 'system-ui, -apple-system, "Segoe UI", Roboto, Arial, sans-serif';
   var SOUNDS_KEPT = 16;

@@ -52,7 +52,7 @@
   function drawLines(lines, x, y, w, h, size, align) {
     ctx.textAlign = ALIGNS[align] || 'center';
     ctx.textBaseline = 'middle';
-    var tx = align === ALIGN_LEFT ? x : align === ALIGN_RIGHT ? x + w : x + w / 2;
+    var tx = align === ALIGN.Left ? x : align === ALIGN.Right ? x + w : x + w / 2;
     var lh = size * 1.2, ty = y + h / 2 - (lines.length - 1) * lh / 2;
     for (var k = 0; k < lines.length; k++) {
       ctx.save();
@@ -121,21 +121,21 @@
       var tinted = !!tint && (p.tintable || tintAll), fill = tinted ? tint : p.fill;
       if (p.shadow) castShadow(p.shadow);
       switch (p.kind) {
-        case PRIM_RECT:
+        case PRIM_KIND.Rect:
           ctx.beginPath();
           ctx.rect(p.x, p.y, p.w, p.h);
           fillAndStroke(p, fill, tinted);
           break;
-        case PRIM_ROUND:
+        case PRIM_KIND.RoundRect:
           roundRectPath(p.x, p.y, p.w, p.h, p.radius);
           fillAndStroke(p, fill, tinted);
           break;
-        case PRIM_ELLIPSE:
+        case PRIM_KIND.Ellipse:
           ctx.beginPath();
           ctx.ellipse(p.x + p.w / 2, p.y + p.h / 2, Math.max(0, p.w / 2), Math.max(0, p.h / 2), 0, 0, 2 * Math.PI);
           fillAndStroke(p, fill, tinted);
           break;
-        case PRIM_POLYGON:
+        case PRIM_KIND.Polygon:
           if (!p.points) break;
           ctx.beginPath();
           ctx.moveTo(p.points[0], p.points[1]);
@@ -143,7 +143,7 @@
           ctx.closePath();
           fillAndStroke(p, fill, tinted);
           break;
-        case PRIM_LINE:
+        case PRIM_KIND.Line:
           if (p.strokeWidth <= 0) break;
           ctx.beginPath();
           ctx.moveTo(p.x, p.y);
@@ -153,7 +153,7 @@
           ctx.lineCap = 'round';
           ctx.stroke();
           break;
-        case PRIM_TEXT:
+        case PRIM_KIND.Text:
           if (!p.text) break;
           setFont(p.fontSize, p.bold);
           if (!p.lines) p.lines = wrap(p.text, p.w, p.fontSize);  // a look never changes: wrap it once
@@ -181,7 +181,7 @@
     }
     var look = lookOf(t);
     drawLook(look, t.opacity, t.tint);
-    if (d.kind === KIND_TEXT && t.text) {
+    if (d.kind === KIND.Text && t.text) {
       ctx.globalAlpha = Math.min(1, t.opacity);
       setFont(d.style.fontSize, d.style.bold);
       ctx.fillStyle = t.tint && !look.tintable ? t.tint : d.style.ink;
@@ -204,7 +204,7 @@
   function draw() {
     draws++;
     var began = performance.now();
-    if (startingUp && scene.screen >= MAIN_MENU) {
+    if (startingUp && scene.screen && scene.screen >= SCREEN.mainMenu) {  // a resize may draw before the game starts
       startingUp = false;
       layout();
     }
@@ -219,10 +219,10 @@
     // The scenery goes on past the stage's sides as far as it is drawn, so a wide phone shows
     // the room, not black bars.
     ctx.beginPath();
-    ctx.rect(-BLEED, 0, STAGE_W + 2 * BLEED, STAGE_H);
+    ctx.rect(-STAGE.bleed, 0, STAGE.width + 2 * STAGE.bleed, STAGE.height);
     ctx.clip();
     ctx.fillStyle = '#fff';
-    ctx.fillRect(0, 0, STAGE_W, STAGE_H);
+    ctx.fillRect(0, 0, STAGE.width, STAGE.height);
     if (scene.background) drawLook(scene.background, 1, null);
     for (var n = 0; n < scene.things.length; n++) {
       var t = scene.things[n];
@@ -230,6 +230,6 @@
     }
     ctx.restore();
     timing.draw = performance.now() - began;
-    if (scene.screen === MAIN_MENU && timing.menu === null) timing.menu = performance.now();
+    if (scene.screen === SCREEN.mainMenu && timing.menu === null) timing.menu = performance.now();
   }
 

@@ -7,26 +7,25 @@
   }
 
   function gradientAt(base, k) {
-    var g = read(GRADIENT, base + k * GRADIENT.size);
+    var G = GRADIENT, o = base + k * G.size, a = G.a(o), b = G.b(o);
     return {
-      radial: g.kind === RADIAL, ax: g.a.x, ay: g.a.y, bx: g.b.x, by: g.b.y,
-      from: rgba(g.from, g.fromAlpha), to: rgba(g.to, g.toAlpha), paint: null,
+      radial: G.kind(o) === GRADIENT_KIND.Radial, ax: a.x, ay: a.y, bx: b.x, by: b.y,
+      from: rgba(G.from(o), G.fromAlpha(o)), to: rgba(G.to(o), G.toAlpha(o)), paint: null,
     };
   }
 
   function shadowAt(base, k) {
-    var s = read(SHADOW, base + k * SHADOW.size);
-    s.colour = rgba(s.colour, s.alpha);
-    return s;
+    var S = SHADOW, o = base + k * S.size;
+    return { colour: rgba(S.colour(o), S.alpha(o)), blur: S.blur(o), dx: S.dx(o), dy: S.dy(o) };
   }
 
   // A polygon's corners as x, y pairs.
   function cornersAt(base, first, count) {
     var out = new Float32Array(2 * count);
     for (var k = 0; k < count; k++) {
-      var c = read(POINT, base + (first + k) * POINT.size);
-      out[2 * k] = c.x;
-      out[2 * k + 1] = c.y;
+      var c = base + (first + k) * POINT.size;
+      out[2 * k] = POINT.x(c);
+      out[2 * k + 1] = POINT.y(c);
     }
     return out;
   }
@@ -34,23 +33,22 @@
   function lookAt(ptr) {
     var look = looks.get(ptr);
     if (look) return look;
-    var r = read(LOOK, _fr_look(ptr));  // first: the call may grow the heap and renew its views
-    var gradients = [], shadows = [];
+    var r = _fr_look(ptr), L = LOOK, P = PRIM;  // first: the call may grow the heap and renew its views
+    var prims = L.prims(r), n = L.primCount(r), chars = L.chars(r), gradients = [], shadows = [];
     look = [];
     look.tintable = false;
-    for (var k = 0; k < r.primCount; k++) {
-      var p = read(PRIM, r.prims + k * PRIM.size), g = p.gradient, sh = p.shadow;
-      p.x = p.box.x;
-      p.y = p.box.y;
-      p.w = p.box.w;
-      p.h = p.box.h;
-      p.fill = colour(p.fill);
-      p.stroke = colour(p.stroke);
-      p.text = p.kind === PRIM_TEXT ? str(r.chars + p.first, p.count) : '';
-      p.points = p.kind === PRIM_POLYGON && p.count ? cornersAt(r.points, p.first, p.count) : null;
-      p.gradient = g ? gradients[g - 1] || (gradients[g - 1] = gradientAt(r.gradients, g - 1)) : null;
-      p.shadow = sh ? shadows[sh - 1] || (shadows[sh - 1] = shadowAt(r.shadows, sh - 1)) : null;
-      p.lines = null;
+    for (var k = 0; k < n; k++) {
+      var o = prims + k * P.size, box = P.box(o), kind = P.kind(o), first = P.first(o), count = P.count(o);
+      var g = P.gradient(o), sh = P.shadow(o);
+      var p = {
+        kind: kind, align: P.align(o), filled: P.filled(o), bold: P.bold(o), tintable: P.tintable(o),
+        x: box.x, y: box.y, w: box.w, h: box.h, fill: colour(P.fill(o)), stroke: colour(P.stroke(o)),
+        strokeWidth: P.strokeWidth(o), radius: P.radius(o), alpha: P.alpha(o), fontSize: P.fontSize(o),
+        text: kind === PRIM_KIND.Text ? str(chars + first, count) : '',
+        points: kind === PRIM_KIND.Polygon && count ? cornersAt(L.points(r), first, count) : null,
+        gradient: g ? gradients[g - 1] || (gradients[g - 1] = gradientAt(L.gradients(r), g - 1)) : null,
+        shadow: sh ? shadows[sh - 1] || (shadows[sh - 1] = shadowAt(L.shadows(r), sh - 1)) : null, lines: null,
+      };
       if (p.tintable) look.tintable = true;
       look.push(p);
     }
@@ -61,10 +59,10 @@
   function defAt(ptr) {
     var d = defs.get(ptr);
     if (d) return d;
-    var q = read(DEF, _fr_def(ptr));
+    var q = _fr_def(ptr), D = DEF;
     d = {
-      kind: q.kind, name: str(q.name, q.nameLength), rect: q.rect,
-      style: { fontSize: q.fontSize, ink: colour(q.ink), align: q.align, bold: q.bold }, ptr: ptr, look: null,
+      kind: D.kind(q), name: stringOf(D, q, 'name', 'nameLength'), rect: D.rect(q),
+      style: { fontSize: D.fontSize(q), ink: colour(D.ink(q)), align: D.align(q), bold: D.bold(q) }, ptr: ptr, look: null,
     };
     defs.set(ptr, d);
     return d;
@@ -82,20 +80,21 @@
 
   // Reads a new scene when the stage changed; true when it did.
   function readScene() {
-    var q = _fr_scene();
+    var q = _fr_scene(), S = SCENE, T = THING;
     if (!q) return false;
-    var s = read(SCENE, q), caption = str(s.caption, s.captionLength), raw = new Array(s.thingCount);
-    for (var k = 0; k < s.thingCount; k++) {
-      var t = read(THING, s.things + k * THING.size);
+    var screen = S.screen(q), caption = stringOf(S, q, 'caption', 'captionLength'), bg = S.background(q);
+    var t = S.things(q), n = S.thingCount(q), raw = new Array(n);
+    for (var k = 0; k < n; k++, t += T.size) {
+      var moved = T.offset(t);
       raw[k] = {
-        def: t.def, index: k, visible: t.visible, tappable: t.tappable, tint: t.tinted ? colour(t.tint) : null,
-        opacity: t.opacity, rotation: t.rotation, text: str(t.text, t.textLength), dx: t.offset.x, dy: t.offset.y,
+        def: T.def(t), index: k, visible: T.visible(t), tappable: T.tappable(t), tint: T.tinted(t) ? colour(T.tint(t)) : null,
+        opacity: T.opacity(t), rotation: T.rotation(t), text: stringOf(T, t, 'text', 'textLength'), dx: moved.x, dy: moved.y,
       };
     }
     // Only now may the game be called again: a call can grow the heap and move the buffer.
-    for (k = 0; k < raw.length; k++) raw[k].def = defAt(raw[k].def);
-    if (s.screen !== scene.screen) nameThePlace(caption);
-    scene = { screen: s.screen, caption: caption, background: s.background ? lookAt(s.background) : null, things: raw };
+    for (k = 0; k < n; k++) raw[k].def = defAt(raw[k].def);
+    if (screen !== scene.screen) nameThePlace(caption);
+    scene = { screen: screen, caption: caption, background: bg ? lookAt(bg) : null, things: raw };
     return true;
   }
 

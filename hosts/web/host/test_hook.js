@@ -38,13 +38,13 @@
       function ofLook(owner, look) {
         for (var k = 0; k < look.length; k++) {
           var p = look[k];
-          if (p.kind === PRIM_TEXT && p.text) measure(owner, p.text, p.fontSize, p.bold, p);
+          if (p.kind === PRIM_KIND.Text && p.text) measure(owner, p.text, p.fontSize, p.bold, p);
         }
       }
       if (scene.background) ofLook('background', scene.background);
       scene.things.forEach(function (t) {
         ofLook(t.def.name, lookOf(t));
-        if (t.def.kind === KIND_TEXT && t.text) measure(t.def.name, t.text, t.def.style.fontSize, t.def.style.bold, t.def.rect);
+        if (t.def.kind === KIND.Text && t.text) measure(t.def.name, t.text, t.def.style.fontSize, t.def.style.bold, t.def.rect);
       });
       return out;
     },

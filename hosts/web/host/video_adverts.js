@@ -64,7 +64,7 @@
   // it, else over the strip of the stage that the game keeps free for it.
   function placeBanner() {
     if (!bannerOn) return;
-    var below = view.h - (view.oy + STAGE_H * view.scale), w = Math.min(BANNER_W, view.w);
+    var below = view.h - (view.oy + STAGE.height * view.scale), w = Math.min(BANNER_W, view.w);
     place(banner, below >= BANNER_H ? { x: (view.w - w) / 2, y: view.h - BANNER_H, w: w, h: BANNER_H }
       : onScreen(BANNER_AREA));
   }
