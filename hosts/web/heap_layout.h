@@ -2,15 +2,15 @@
 // hands over and the runtime's own stores of a look, field by field, with each record's size and
 // the numbers of the game the host needs (the stage, the main menu, the banner's place, the
 // kinds of things and primitives). web_main.cpp exports the table (fr_layout) and the host asks
-// for every offset, size and number in it by name and type as it starts, so it holds none of
-// its own; tests/heap_layout_test.cpp checks that every name the host asks for is here with the
-// type the host reads, and that the host reads the heap at no offset of its own.
+// for every field, size and number in it by name as it starts and reads each field as its type
+// here says, so it holds no offset or type of its own; tests/heap_layout_test.cpp checks that
+// every name the host asks for is here, as what the host takes it for, and that the host reads
+// the heap at no offset of its own.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <iterator>
 #include <type_traits>
 
 #include "art/layout.h"
@@ -76,8 +76,8 @@ struct AheadRecord {
 
 // ---- the table -------------------------------------------------------------------------------
 
-// How the host reads an entry: a field of a type, a record's size, or a number. A Rect or a
-// Point field is read through the Rect's and the Point's own fields.
+// What an entry is: a field of a type, a record's size, a number, or a group of numbers. A Rect
+// or a Point field is read through the Rect's and the Point's own fields.
 enum class FieldType : std::uint8_t { U8 = 1, Bool, U16, U32, I32, F32, Pointer, Rect, Point, Size, Number, Numbers };
 
 template <typename T>
