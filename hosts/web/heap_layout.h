@@ -29,7 +29,7 @@ struct ThingRecord {
   std::uint32_t tint;  // 0xRRGGBB, read when tinted
   const char* text;
   std::uint32_t textLength;
-  rt::Point offset;  // how far a layout moved the thing from where its def places it
+  float dx, dy;  // how far a layout moved the thing from where its def places it
   bool visible;
   bool tappable;
   bool tinted;
@@ -121,7 +121,7 @@ using Ahead = AheadRecord;
   RECORD(Scene) FIELD(Scene, screen) FIELD(Scene, caption) FIELD(Scene, captionLength) FIELD(Scene, background)       \
   FIELD(Scene, things) FIELD(Scene, thingCount)                                                                       \
   RECORD(Thing) FIELD(Thing, def) FIELD(Thing, opacity) FIELD(Thing, rotation) FIELD(Thing, tint) FIELD(Thing, text)  \
-  FIELD(Thing, textLength) FIELD(Thing, offset) FIELD(Thing, visible) FIELD(Thing, tappable) FIELD(Thing, tinted)     \
+  FIELD(Thing, textLength) FIELD(Thing, dx) FIELD(Thing, dy) FIELD(Thing, visible) FIELD(Thing, tappable) FIELD(Thing, tinted)     \
   RECORD(Def) FIELD(Def, kind) FIELD(Def, name) FIELD(Def, nameLength) FIELD(Def, rect) FIELD(Def, fontSize)          \
   FIELD(Def, ink) FIELD(Def, align) FIELD(Def, bold)                                                                  \
   RECORD(Look) FIELD(Look, prims) FIELD(Look, primCount) FIELD(Look, points) FIELD(Look, chars)                       \

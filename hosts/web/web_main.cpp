@@ -217,7 +217,8 @@ EMSCRIPTEN_KEEPALIVE const webhost::SceneRecord* fr_scene() {
     const rt::SceneThing& t = scene.things[i];
     const rt::Node& n = *t.node;
     things[i] = {t.def, static_cast<float>(t.opacity), n.rotation, n.tint.value_or(0), n.text.data(),
-                 static_cast<std::uint32_t>(n.text.size()), t.offset, t.visible, t.tappable, n.tint.has_value()};
+                 static_cast<std::uint32_t>(n.text.size()), t.offset.x, t.offset.y, t.visible, t.tappable,
+                 n.tint.has_value()};
   }
   host->sceneRecord = {scene.screen, scene.caption.data(), static_cast<std::uint32_t>(scene.caption.size()),
                        scene.background, things, static_cast<std::uint32_t>(count)};

@@ -69,14 +69,12 @@
     });
     return r;
   }
-  // A string a record gives as its address and length.
-  function stringOf(R, p, at, length) { return str(R[at](p), R[length](p)); }
 
   // The records' layouts and the game's numbers, learnt as the host starts.
   var SCENE, THING, DEF, LOOK, AHEAD, PLACED, PRIM, GRADIENT, SHADOW, POINT, RECT;
   function learnTheHeap() {
     SCENE = record('Scene', 'screen caption captionLength background things thingCount');
-    THING = record('Thing', 'def opacity rotation tint text textLength offset visible tappable tinted');
+    THING = record('Thing', 'def opacity rotation tint text textLength dx dy visible tappable tinted');
     DEF = record('Def', 'kind name nameLength rect fontSize ink align bold');
     LOOK = record('Look', 'prims primCount points chars gradients shadows');
     AHEAD = record('Ahead', 'screen background things thingCount');

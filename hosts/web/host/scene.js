@@ -61,7 +61,7 @@
     if (d) return d;
     var q = _fr_def(ptr), D = DEF;
     d = {
-      kind: D.kind(q), name: stringOf(D, q, 'name', 'nameLength'), rect: D.rect(q),
+      kind: D.kind(q), name: str(D.name(q), D.nameLength(q)), rect: D.rect(q),
       style: { fontSize: D.fontSize(q), ink: colour(D.ink(q)), align: D.align(q), bold: D.bold(q) }, ptr: ptr, look: null,
     };
     defs.set(ptr, d);
@@ -82,13 +82,12 @@
   function readScene() {
     var q = _fr_scene(), S = SCENE, T = THING;
     if (!q) return false;
-    var screen = S.screen(q), caption = stringOf(S, q, 'caption', 'captionLength'), bg = S.background(q);
+    var screen = S.screen(q), caption = str(S.caption(q), S.captionLength(q)), bg = S.background(q);
     var t = S.things(q), n = S.thingCount(q), raw = new Array(n);
     for (var k = 0; k < n; k++, t += T.size) {
-      var moved = T.offset(t);
       raw[k] = {
         def: T.def(t), index: k, visible: T.visible(t), tappable: T.tappable(t), tint: T.tinted(t) ? colour(T.tint(t)) : null,
-        opacity: T.opacity(t), rotation: T.rotation(t), text: stringOf(T, t, 'text', 'textLength'), dx: moved.x, dy: moved.y,
+        opacity: T.opacity(t), rotation: T.rotation(t), text: str(T.text(t), T.textLength(t)), dx: T.dx(t), dy: T.dy(t),
       };
     }
     // Only now may the game be called again: a call can grow the heap and move the buffer.
