@@ -567,10 +567,6 @@ Node& Stage::at(NameId id) {
   throw std::logic_error("nothing named " + std::string(nameOf(id)) + " on screen " + std::to_string(current_));
 }
 
-bool takesTaps(const Node& n) {
-  return n.def->kind == NodeKind::Hotspot || n.def->blocksTaps || n.onTap.size() > 0 || n.onPress.size() > 0;
-}
-
 Node* Stage::hitNode(Node& n, float x, float y) {
   if (!n.visible || !n.tapEnabled) return nullptr;
   if (n.def->widget) {

@@ -185,7 +185,9 @@ struct Node {
 // Whether a thing takes a tap at its rectangle when it shows and is tap-enabled: a hotspot
 // always; anything else when it is bound, or when it blocks taps. Hit-testing and the scene
 // both ask this.
-bool takesTaps(const Node& n);
+inline bool takesTaps(const Node& n) {
+  return n.def->kind == NodeKind::Hotspot || n.def->blocksTaps || n.onTap.size() > 0 || n.onPress.size() > 0;
+}
 
 // One drawn thing in drawing order, as a host needs it: as it stands now (a node), or as its
 // screen first places it (a def alone, node null).
