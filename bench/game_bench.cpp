@@ -82,7 +82,7 @@ std::size_t primitivesOnShow(shell::GameRoot& root) {
   rt::Scene scene;
   root.stage().buildScene(scene);
   std::size_t n = scene.background ? scene.background->size() : 0;
-  for (const rt::SceneThing& t : scene.things) n += t.def->look.get().size();
+  for (const rt::SceneThing& t : scene.things) n += root.stage().ensureLook(*t.node).size();
   return n;
 }
 
@@ -94,7 +94,7 @@ int largestScreen(QuietPlatform& p, std::size_t& primitives) {
   int largest = 0;
   primitives = 0;
   for (int n = 1; n <= rt::Stage::kScreens; ++n) {
-    const rt::ScreenDef* def = root->stage().screenDef(n);
+    const rt::ScreenDef* def = root->stage().ensureScreenMade(n);
     if (!def || !(def->hasScript && def->stops)) continue;
     root->showScreen(n);
     if (root->currentScreen() != n) continue;

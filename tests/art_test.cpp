@@ -49,67 +49,76 @@ TEST(LookStores, AppendedPrimitivesKeepTheirCornersTextsAndFills) {
   EXPECT_EQ(a.shadowOf(a[0]), nullptr);
 }
 
-TEST(LookSources, ALaterLookIsMadeOnceWhenFirstWanted) {
+TEST(LookSources, ALaterLookIsMadeOnceWhenEnsuredAndReadingMakesNothing) {
   int made = 0;
-  const rt::LookSource s = rt::LookSource::later([&made] {
+  rt::LookSource s = rt::LookSource::later([&made] {
     ++made;
     rt::Look l;
     l.push(rt::Prim{});
     return l;
   });
   EXPECT_FALSE(s.made());
+  EXPECT_THROW((void)s.get(), std::logic_error);
   EXPECT_EQ(made, 0);
-  EXPECT_EQ(s.get().size(), 1u);
-  EXPECT_EQ(s.get().size(), 1u);
+  EXPECT_EQ(s.ensure().size(), 1u);
+  EXPECT_EQ(s.ensure().size(), 1u);
   EXPECT_TRUE(s.made());
+  EXPECT_EQ(s.get().size(), 1u);
   EXPECT_EQ(made, 1);
 }
 
 TEST(LaterTables, AreMadeWhenOneOfTheirScreensIsWantedAndMayMakeNoOtherScreen) {
   rt::Stage stage;
   int made = 0, tapped = 0;
-  stage.screen(5).hasScript = true;
+  stage.ensureScreen(5).hasScript = true;
   stage.laterScreens(10, 12, [&] {
     ++made;
     stage.addHandler("tap11", [&](rt::Node&) { ++tapped; });
-    rt::ScreenDef& s = stage.screen(11);
+    rt::ScreenDef& s = stage.ensureScreen(11);
     s.hasScript = true;
     s.things = {rt::hotspot("spot", rt::Rect{0, 0, 100, 100}, rt::Look{})};
     s.bindings = {shell::on("spot", "tap11")};
   });
-  stage.laterScreens(20, 20, [&] { stage.screen(21); });
+  stage.laterScreens(20, 20, [&] { stage.ensureScreen(21); });
   stage.laterScreens(30, 30, [&] {
-    rt::ScreenDef& s = stage.screen(30);
+    rt::ScreenDef& s = stage.ensureScreen(30);
     s.hasScript = true;
     s.bindings = {shell::on("spot", "nobody")};
   });
   EXPECT_THROW(stage.laterScreens(12, 14, [] {}), std::logic_error);  // screens wait once
-  EXPECT_THROW(stage.screen(11), std::logic_error);                   // not behind its tables' back
+  EXPECT_THROW(stage.ensureScreen(11), std::logic_error);             // not behind its tables' back
   ASSERT_EQ(stage.finalize(), std::vector<std::string>{});
   EXPECT_EQ(made, 0);
 
-  EXPECT_FALSE(stage.hasScreen(10));  // asked for: made, and 10 has no role among them
+  EXPECT_FALSE(stage.hasScreen(11));  // only asked about: nothing is made
+  EXPECT_TRUE(stage.tablesWait(11));
+  EXPECT_EQ(made, 0);
+  EXPECT_FALSE(stage.ensureTables(10));  // made, and 10 has no role among them
+  EXPECT_TRUE(stage.hasScreen(11));
   EXPECT_EQ(made, 1);
   stage.showScreen(11);
   stage.tapAt(50, 50);
   EXPECT_EQ(tapped, 1);  // its bindings were resolved as it was made
   EXPECT_EQ(made, 1);
-  EXPECT_THROW((void)stage.hasScreen(20), std::logic_error);
-  EXPECT_THROW(stage.makeAllTables(), std::logic_error);  // a binding to no handler
+  EXPECT_THROW((void)stage.ensureTables(20), std::logic_error);
+  EXPECT_THROW(stage.ensureAllTables(), std::logic_error);  // a binding to no handler
 }
 
 TEST(ScreenArt, IsMadeOnFirstShowAndMayMakeNoOtherScreen) {
   rt::Stage stage;
   int made = 0;
-  stage.screen(5).hasScript = true;
+  stage.ensureScreen(5).hasScript = true;
   stage.screenArt(5, [&stage, &made] {
     ++made;
     stage.screen(5).caption = "five";
   });
-  stage.screen(6).hasScript = true;
-  stage.screenArt(6, [&stage] { stage.screen(7); });
+  stage.ensureScreen(6).hasScript = true;
+  stage.ensureScreen(7).hasScript = true;
+  stage.screenArt(6, [&stage] { stage.screen(7).caption = "seven"; });
   ASSERT_EQ(stage.finalize(), std::vector<std::string>{});
   EXPECT_FALSE(stage.artMade(5));
+  EXPECT_EQ(stage.screenDef(5)->caption, "");  // only asked about: nothing is made
+  EXPECT_EQ(made, 0);
   stage.showScreen(5);
   stage.showScreen(5);
   EXPECT_EQ(made, 1);
@@ -243,7 +252,7 @@ class GameArt : public GameTest {
 TEST_F(GameArt, EveryScreensSceneryRunsIntoTheBleed) {
   launch();
   for (int n = 1; n <= rt::Stage::kScreens; ++n) {
-    if (const rt::ScreenDef* s = root().stage().screenDef(n)) {
+    if (const rt::ScreenDef* s = root().stage().ensureScreenMade(n)) {
       EXPECT_TRUE(testing_support::sceneryFillsTheBleed(s->background)) << "screen " << n;
     }
   }
@@ -271,7 +280,7 @@ rt::Rect shownAt(const rt::Prim& p, std::size_t letters) {
 TEST_F(GameArt, WhatAPlayerNeedsStandsClearOfTheBarAndTheBanner) {
   launch();
   auto& stage = root().stage();
-  stage.makeAllArt();
+  stage.ensureAll();
   constexpr float kTouch = 2;
   const rt::Rect bar = art::kItemBar, banner{art::kBannerArea.x, art::kBannerArea.y + kTouch, art::kBannerArea.w,
                                               art::kBannerArea.h};
@@ -296,7 +305,7 @@ TEST_F(GameArt, WhatAPlayerNeedsStandsClearOfTheBarAndTheBanner) {
       check(n, d.name, shown, true);
     }
     if (!d.widget) return;
-    d.widget->makeArt();
+    stage.ensureClass(*d.widget);
     for (const rt::NodeDef& c : d.widget->common) placed(n, c);
     for (const rt::StateDef& st : d.widget->states)
       for (const rt::NodeDef& part : st.parts) placed(n, part);
@@ -312,6 +321,7 @@ TEST_F(GameArt, WhatAPlayerNeedsStandsClearOfTheBarAndTheBanner) {
 
 TEST_F(GameArt, EveryBindingNamesAThingPlacedWhereItIsBound) {
   launch();
+  root().stage().ensureAll();
   EXPECT_EQ(root().stage().placementProblems(), std::vector<std::string>{});
 }
 
@@ -329,6 +339,7 @@ TEST_F(GameArt, StartUpMakesOnlyTheArtOfTheScreensItPassesThrough) {
     EXPECT_TRUE(unmade(*p)) << p->def->name;
     for (const rt::Node& part : p->parts) EXPECT_TRUE(unmade(part)) << part.def->name;
   }
+  EXPECT_EQ(stage.tablesWaiting(), 13u) << "asking made nothing";
 }
 
 // The rooms' tables wait too: the main menu is reached with none of them made, and a room is
@@ -339,8 +350,7 @@ TEST_F(GameArt, StartUpMakesTheTablesOfNoRoomButTheOneItsCloseUpsNeed) {
   EXPECT_EQ(stage.tablesWaiting(), 13u);
   stage.showScreen(root().level(12).mainView);
   EXPECT_EQ(stage.tablesWaiting(), 12u);
-  while (stage.makeNextTables()) {
-  }
+  stage.ensureAllTables();
   EXPECT_EQ(stage.tablesWaiting(), 0u);
 }
 
@@ -379,7 +389,7 @@ TEST_F(GameArt, LooksAndTablesMadeOnDemandAreThoseMadeAllAtOnce) {
   // screen from the last to the first.
   launch();
   play("level12.txt");
-  for (int n = rt::Stage::kScreens; n >= 1; --n) (void)root().stage().screenDef(n);
+  for (int n = rt::Stage::kScreens; n >= 1; --n) (void)root().stage().ensureScreenMade(n);
   const std::vector<std::string> onDemand = ArtListing(root().stage());
 
   ASSERT_GT(allAtOnce.size(), 10000u);

@@ -49,6 +49,8 @@ inline std::vector<DrawnText> textsOf(const rt::Look& look) {
   return out;
 }
 inline std::vector<DrawnText> textsOf(const rt::LookSource& look) { return textsOf(look.get()); }
+// A look still to be made (a close-up's part not yet shown) is made to be read.
+inline std::vector<DrawnText> textsOf(rt::LookSource& look) { return textsOf(look.ensure()); }
 inline bool isOneDigit(const DrawnText& t) { return t.text.size() == 1 && t.text[0] >= '0' && t.text[0] <= '9'; }
 
 class GameTest : public ::testing::Test {
@@ -118,7 +120,7 @@ class GameTest : public ::testing::Test {
   // The same for every screen from `first` to `last` that has a role, each entered afresh.
   void expectBoundHotspotsReachable(int first, int last) {
     for (int n = first; n <= last; ++n) {
-      const rt::ScreenDef* def = root().stage().screenDef(n);
+      const rt::ScreenDef* def = root().stage().ensureScreenMade(n);
       if (!def || !def->hasScript) continue;
       root().showScreen(n);
       expectBindingsReachable(def->bindings, "screen " + std::to_string(n));

@@ -102,9 +102,9 @@ TEST_F(InventoryTest, PlainAndHighlightedLooksDiffer) {
     if (i == Sd_7b) continue;
     for (int k = 1; k <= stageCount(i); ++k) {
       root().stage().showState(node(i), 2 * k - 1);
-      const rt::Look plain = node(i).parts[0].def->look.get();
+      const rt::Look plain = root().stage().ensureLook(node(i).parts[0]);
       root().stage().showState(node(i), 2 * k);
-      const rt::Look lit = node(i).parts[0].def->look.get();
+      const rt::Look lit = root().stage().ensureLook(node(i).parts[0]);
       ASSERT_FALSE(plain.empty());
       EXPECT_NE(plain[0].fill, lit[0].fill) << itemName(i) << " stage " << k;
     }

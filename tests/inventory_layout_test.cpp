@@ -114,7 +114,7 @@ TEST_F(BarTest, EveryTileHasItsIconOfOneSizeClearOfALabelInsideTheCard) {
         EXPECT_TRUE(t.card.inside(tile.rect));
 
         // The card first, the label's lines last, the icon (and its shadow) between.
-        const rt::Look& drawn = tile.look.get();
+        const rt::Look& drawn = root().stage().ensureLook(node(i).parts.at(0));
         const auto n = static_cast<std::size_t>(t.lineCount);
         ASSERT_GE(drawn.size(), n + 2);
         const rt::Rect icon = testing_support::reachOf(drawn, 1, drawn.size() - n);

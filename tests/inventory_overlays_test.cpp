@@ -123,7 +123,7 @@ TEST_F(InventoryTest, ClueSlotsStandEmptyUntilTheirRoomDrawsThem) {
       if (!slot) continue;
       ++slots;
       EXPECT_TRUE(slot->inside(node(o).def->rect));
-      for (const auto& prim : drawn->def->look) EXPECT_NE(prim.kind, rt::PrimKind::Text) << overlayName(o);
+      for (const auto& prim : root().stage().ensureLook(*drawn)) EXPECT_NE(prim.kind, rt::PrimKind::Text) << overlayName(o);
     }
   }
   EXPECT_GT(slots, 0);

@@ -67,7 +67,7 @@ TEST(Room2Content, TheLockOpensWithoutAWrapAndEveryDialStandsOnAPlaceItReaches) 
 TEST_F(Room2, TheNumberPlateShowsTheCombinationTheLockAccepts) {
   tap("carplate_2");
   std::string shown;
-  for (const auto& t : textsOf(root().stage().screenDef(37)->background)) shown += t.text;
+  for (const auto& t : textsOf(root().stage().ensureScreenMade(37)->background)) shown += t.text;
   shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
   EXPECT_NE(shown.find(content.boxCombination), std::string::npos) << "the plate reads " << shown;
 }

@@ -46,9 +46,9 @@ class Room5Test : public GameTest {
 
 // The digits in the wiped chocolate's close-up, left to right.
 std::string clueDigits(shell::GameRoot& root) {
-  const auto& state = inventory::overlayState(root, inventory::Overlay::exChoc_5, 2);
+  auto& state = inventory::overlayState(root, inventory::Overlay::exChoc_5, 2);
   std::vector<DrawnText> texts;
-  for (const auto& part : state.parts)
+  for (auto& part : state.parts)
     if (part.name == "chocclue_5")
       for (const auto& t : textsOf(part.look)) texts.push_back(t);
   std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.box.x < b.box.x; });
@@ -153,7 +153,7 @@ TEST_F(Room5Test, TheSlotsBackGivesAFoundCardBackPlainAndKeepsItsSelection) {
 // clear of the item bar and the banner.
 TEST_F(Room5Test, TheRecipeCardShowsOnTheFridgeAndByTheOven) {
   for (int n : {116, 136, 137, 138, 139}) {
-    const rt::ScreenDef* def = root().stage().screenDef(n);
+    const rt::ScreenDef* def = root().stage().ensureScreenMade(n);
     ASSERT_NE(def, nullptr);
     std::vector<DrawnText> texts = textsOf(def->background);
     for (const auto& t : def->things)

@@ -25,6 +25,7 @@ std::vector<std::string> texts(const rt::Look& look) {
   return out;
 }
 std::vector<std::string> texts(const rt::LookSource& look) { return texts(look.get()); }
+std::vector<std::string> texts(rt::LookSource& look) { return texts(look.ensure()); }
 
 bool isColour(const std::string& s) {
   for (const auto& c : art::passwordColours())
@@ -67,7 +68,7 @@ class Room6 : public GameTest {
 
 TEST_F(Room6, ThePaperOrdersTheSheetsColouredDigitsIntoThePassword) {
   // The sheet after the ink: each digit is drawn just before the name of its colour.
-  const rt::ScreenDef* sheet = root().stage().screenDef(171);
+  const rt::ScreenDef* sheet = root().stage().ensureScreenMade(171);
   ASSERT_NE(sheet, nullptr);
   std::vector<std::string> drawn = texts(sheet->background);
   for (const auto& t : sheet->things) {
@@ -80,16 +81,15 @@ TEST_F(Room6, ThePaperOrdersTheSheetsColouredDigitsIntoThePassword) {
   ASSERT_EQ(digitOf.size(), 5u) << "five colours on the sheet";
 
   // The paper's close-up lists the colours in order.
-  const rt::Node& paper = inventory::overlay(root(), inventory::Overlay::exPaper_6);
   std::string read;
-  for (const auto& part : paper.def->widget->states[0].parts)
+  for (auto& part : inventory::overlayState(root(), inventory::Overlay::exPaper_6, 1).parts)
     for (const auto& t : texts(part.look))
       if (isColour(t)) read += digitOf[t];
   EXPECT_EQ(read, rooms::room6Content().laptopPassword);
 }
 
 TEST_F(Room6, TheSolvedLaptopShowsDrawerFoursCombination) {
-  const rt::WidgetClass& cls = root().classNamed("puzmc_6_532");
+  const rt::WidgetClass& cls = root().stage().ensureClass(root().classNamed("puzmc_6_532"));
   ASSERT_EQ(cls.states.size(), 4u);
   std::string digits;
   bool after = false;

@@ -26,7 +26,7 @@ const rooms::Room7bContent& content() { return rooms::room7bContent(); }
 std::string padButton(int b) { return "ipadbtn" + std::to_string(b) + "_7b"; }
 
 // The texts a look draws, in drawing order, with where they stand.
-std::vector<DrawnText> texts(const rt::LookSource& look) { return textsOf(look); }
+std::vector<DrawnText> texts(rt::LookSource& look) { return textsOf(look); }
 std::vector<DrawnText> texts(const rt::Look& look) { return textsOf(look); }
 
 class Room7bTest : public GameTest {
@@ -75,12 +75,11 @@ TEST(Room7bContent, TheLockNeedsNoWrapOfWheelsOneToThreeAndThePadHasFiveDistinct
 
 TEST_F(Room7bTest, TheNoteHalvesShowTheCombinationAndTheTubeTagsThePadOrder) {
   // The note: first half two digits, second half the other two, whole note all four.
-  const auto& states = inventory::overlay(root(), exHint_7b).def->widget->states;
   const std::string code(content().lockCombination);
   const std::string shown[] = {code.substr(0, 2), code.substr(2), code};
   for (int s = 1; s <= 3; ++s) {
     std::string all;
-    for (const auto& part : states[static_cast<std::size_t>(s - 1)].parts)
+    for (auto& part : inventory::overlayState(root(), exHint_7b, s).parts)
       for (const auto& t : texts(part.look)) all += t.text;
     EXPECT_EQ(all, shown[s - 1]) << "note state " << s;
   }
@@ -88,7 +87,7 @@ TEST_F(Room7bTest, TheNoteHalvesShowTheCombinationAndTheTubeTagsThePadOrder) {
   // The open cabinet: tags 1 to 5 stand where the pad's buttons of those turns stand.
   std::vector<rt::Point> tag(5);
   std::vector<bool> found(5, false);
-  for (const auto& t : texts(root().stage().screenDef(212)->background))
+  for (const auto& t : texts(root().stage().ensureScreenMade(212)->background))
     if (t.text.size() == 1 && t.text[0] >= '1' && t.text[0] <= '5') {
       const auto i = static_cast<std::size_t>(t.text[0] - '1');
       tag[i] = t.box.centre();

@@ -85,7 +85,7 @@ TEST(Room8Content, TheCheckRefusesContentThatCannotBeDrawnOrOpened) {
 
 // The wiped sheet carries the combination's digits, left to right, at a size a phone shows.
 TEST_F(Room8Test, TheWipedSheetShowsTheCombinationTheLockAccepts) {
-  const rt::ScreenDef* sheet = root().stage().screenDef(298);
+  const rt::ScreenDef* sheet = root().stage().ensureScreenMade(298);
   ASSERT_TRUE(sheet);
   std::vector<DrawnText> digits;
   for (const auto& t : textsOf(sheet->background))

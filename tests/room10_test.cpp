@@ -62,7 +62,7 @@ class Room10Test : public GameTest {
 // The large text of a clue picture, in reading order: the digits and the "?" of the unknown ones.
 std::string clueCells(shell::GameRoot& root, Overlay o, std::string_view part) {
   std::vector<DrawnText> cells;
-  for (const auto& def : inventory::overlayState(root, o, 1).parts)
+  for (auto& def : inventory::overlayState(root, o, 1).parts)
     if (def.name == part)
       for (const auto& t : textsOf(def.look))
         if (t.text.size() == 1) cells.push_back(t);
@@ -84,7 +84,7 @@ TEST_F(Room10Test, TheNoteAndTheNotebookTogetherGiveTheCombination) {
 // Each of the television's pictures shows one tile's target, filled in, with the colour's name.
 TEST_F(Room10Test, EachTelevisionPictureShowsItsTilesColourAndName) {
   const auto& c = rooms::room10Content();
-  const rt::WidgetClass& tv = root().classNamed("tv10_mc_619");
+  const rt::WidgetClass& tv = root().stage().ensureClass(root().classNamed("tv10_mc_619"));
   ASSERT_EQ(tv.states.size(), 5u);
   for (std::size_t tile = 0; tile < 4; ++tile) {
     const rt::Rgb target = c.tileTargets[tile];

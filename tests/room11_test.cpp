@@ -199,7 +199,7 @@ TEST_F(Room11Test, OnceSolvedTheRedBoxOpensWithItsSoundAndNeverShowsTheLockAgain
 
 // The door's hotspot saves before it goes on; menu and resume keep the room as it was left.
 TEST_F(Room11Test, TheLevelEndSavesThenGoesOnAndResumeKeepsTheRoom) {
-  const rt::ScreenDef* door = root().stage().screenDef(344);
+  const rt::ScreenDef* door = root().stage().ensureScreenMade(344);
   ASSERT_TRUE(door);
   std::vector<std::string> onEnd;
   for (const auto& b : door->bindings)

@@ -26,6 +26,7 @@ std::vector<std::string> texts(const rt::Look& look) {
   return out;
 }
 std::vector<std::string> texts(const rt::LookSource& look) { return texts(look.get()); }
+std::vector<std::string> texts(rt::LookSource& look) { return texts(look.ensure()); }
 
 bool untested(int n) {
   const auto& u = rooms::room12Content().untestedTiles;
@@ -110,18 +111,17 @@ class Room12 : public GameTest {
 
 TEST_F(Room12, TheSprayedPaperShowsTheTimeTheHandsMustShow) {
   const auto& c = rooms::room12Content();
-  const rt::Node& paper = inventory::overlay(root(), inventory::Overlay::exHint_12);
   std::vector<std::string> drawn;
-  for (const auto& part : paper.def->widget->states[1].parts)
+  for (auto& part : inventory::overlayState(root(), inventory::Overlay::exHint_12, 2).parts)
     for (const auto& t : texts(part.look)) drawn.push_back(t);
   const std::string time = std::to_string(c.clockHour) + ":" + (c.clockMinute < 10 ? "0" : "") + std::to_string(c.clockMinute);
   EXPECT_NE(std::find(drawn.begin(), drawn.end(), time), drawn.end()) << "the sprayed paper shows " << time;
-  for (const auto& part : paper.def->widget->states[0].parts)
+  for (auto& part : inventory::overlayState(root(), inventory::Overlay::exHint_12, 1).parts)
     for (const auto& t : texts(part.look)) EXPECT_NE(t, time) << "the paper shows nothing before the spray";
 }
 
 TEST_F(Room12, TheSolvedLaptopShowsDrawerTwosCombination) {
-  const rt::WidgetClass& cls = root().classNamed("laptop12_mc_718");
+  const rt::WidgetClass& cls = root().stage().ensureClass(root().classNamed("laptop12_mc_718"));
   ASSERT_EQ(cls.states.size(), 3u);
   std::string digits;
   bool after = false;

@@ -130,7 +130,7 @@ std::vector<DrawnText> singleDigits(const rt::Look& look) {
 // The clues are drawn from the content, at a size a phone shows: the wall behind the painting
 // the combination, the note on the mirror the switch taps, row by row.
 TEST_F(Room13Test, TheCluesShowWhatTheLockAndTheLampAccept) {
-  auto digits = singleDigits(root().stage().screenDef(395)->background);
+  auto digits = singleDigits(root().stage().ensureScreenMade(395)->background);
   std::sort(digits.begin(), digits.end(), [](const auto& a, const auto& b) { return a.box.x < b.box.x; });
   std::string shown;
   for (const auto& t : digits) {
@@ -140,7 +140,7 @@ TEST_F(Room13Test, TheCluesShowWhatTheLockAndTheLampAccept) {
   EXPECT_EQ(shown, content().lockCombination);
 
   for (int n : {382, 383, 384}) {
-    auto taps = singleDigits(root().stage().screenDef(n)->background);
+    auto taps = singleDigits(root().stage().ensureScreenMade(n)->background);
     std::sort(taps.begin(), taps.end(),
               [](const auto& a, const auto& b) { return a.box.y != b.box.y ? a.box.y < b.box.y : a.box.x < b.box.x; });
     std::vector<int> read;
@@ -156,7 +156,7 @@ TEST_F(Room13Test, TheCluesShowWhatTheLockAndTheLampAccept) {
 TEST_F(Room13Test, TheWardrobeDoorLightsAsManySquaresAsTheGridDesignates) {
   for (int n : {397, 398}) {
     int lit = 0;
-    for (const auto& p : root().stage().screenDef(n)->background)
+    for (const auto& p : root().stage().ensureScreenMade(n)->background)
       if (p.kind == rt::PrimKind::RoundRect && p.fill == 0xFFD84A) ++lit;
     EXPECT_EQ(lit, 8) << "screen " << n;
   }
@@ -331,7 +331,7 @@ TEST_F(Room13Test, LeavingTheGridPutsEveryTileBackAndTheFlagTrue) {
 
 // The level end stores level 14 (and flushes) before the go handler unlocks it and moves on.
 TEST_F(Room13Test, TheDoorSavesBeforeItUnlocksAndHidesTheRoomsItems) {
-  const rt::ScreenDef* end = root().stage().screenDef(405);
+  const rt::ScreenDef* end = root().stage().ensureScreenMade(405);
   std::vector<std::string> onDoor;
   for (const auto& b : end->bindings)
     if (rt::nameOf(b.thing) == "golevel14_13") onDoor.emplace_back(rt::nameOf(b.handlerName));

@@ -68,7 +68,7 @@ TEST(Room14Content, TheColoursAreOnTheCycleAndNamedAndTheBoxIsShutAsPlaced) {
 TEST_F(Room14, TheShadeShowsTheCombination) {
   const auto& c = rooms::room14Content();
   std::string shown;
-  for (const auto& t : textsOf(root().stage().screenDef(436)->background))
+  for (const auto& t : textsOf(root().stage().ensureScreenMade(436)->background))
     if (isOneDigit(t)) {
       shown += t.text;
       EXPECT_GE(t.fontSize, 24);
@@ -83,7 +83,7 @@ TEST_F(Room14, TheHintNamesTheColoursThatOpenTheBoxOnTheLastTap) {
   rt::Node* clue = inventory::overlay(root(), inventory::Overlay::exHint_14).child(rt::intern("hintclue_14"));
   ASSERT_NE(clue, nullptr);
   std::vector<DrawnText> names;
-  for (const auto& t : textsOf(clue->def->look))
+  for (const auto& t : textsOf(root().stage().ensureLook(*clue)))
     if (t.text.size() > 1 && t.text != "Box lid") names.push_back(t);
   std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.box.y < b.box.y; });
   ASSERT_EQ(names.size(), 4u);
@@ -225,7 +225,7 @@ TEST_F(Room14, EveryPartOfAColourTileTakesItsTint) {
 // Every hotspot a screen binds is what a finger at its centre reaches, off the item bar and the
 // banner.
 TEST_F(Room14, EveryBoundHotspotIsTheTopmostThingAtItsCentre) {
-  EXPECT_EQ(root().stage().screenDef(414), nullptr) << "screen 414 has no role";
+  EXPECT_EQ(root().stage().ensureScreenMade(414), nullptr) << "screen 414 has no role";
   expectBoundHotspotsReachable(410, 444);
 }
 

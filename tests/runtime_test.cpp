@@ -13,7 +13,7 @@ using rt::Node;
 using rt::Stage;
 
 rt::Binding bindTo(std::string_view thing, std::string handler, EventKind kind = EventKind::Tap) {
-  return rt::Binding{rt::intern(thing), rt::intern(handler), kind, 0};
+  return rt::Binding{rt::intern(thing), rt::intern(handler), kind};
 }
 
 class StageTest : public ::testing::Test {
@@ -25,7 +25,7 @@ class StageTest : public ::testing::Test {
     return stage.addHandler(name, [this, name](Node& n) { log.push_back(name + "@" + std::string(n.name())); });
   }
   rt::ScreenDef& screen(int n, std::vector<rt::NodeDef> things, std::vector<rt::Binding> bindings) {
-    rt::ScreenDef& s = stage.screen(n);
+    rt::ScreenDef& s = stage.ensureScreen(n);
     s.hasScript = true;
     s.things = std::move(things);
     s.bindings = std::move(bindings);
@@ -80,6 +80,56 @@ TEST_F(StageTest, TapGoesToTopmostVisibleEnabledThingWhateverItsOpacity) {
   log.clear();
   stage.tapAt(10, 10);  // nothing there
   EXPECT_TRUE(log.empty());
+}
+
+// One rule says what takes a tap, for hit-testing and the scene alike: a hotspot always;
+// a text, picture or widget only when it blocks taps or is bound. A blocking text over a button
+// takes the tap and does nothing, and the scene shows it as tappable.
+TEST_F(StageTest, WhatTakesATapIsWhatTheSceneShowsAsTappable) {
+  logging("below");
+  logging("above");
+  rt::WidgetClass cls;
+  cls.states.resize(1);
+  enum Takes { Below, Nothing, Above };
+  struct Case {
+    const char* what;
+    rt::NodeDef above;
+    bool blocks, bound;
+    Takes takes;
+  } cases[] = {
+      {"text", rt::textDisplay("above", {0, 0, 50, 50}, "7"), false, false, Below},
+      {"blocking text", rt::textDisplay("above", {0, 0, 50, 50}, "7"), true, false, Nothing},
+      {"bound text", rt::textDisplay("above", {0, 0, 50, 50}, "7"), false, true, Above},
+      {"picture", rt::picture("above", {0, 0, 50, 50}, rt::Look{}), false, false, Below},
+      {"blocking picture", rt::picture("above", {0, 0, 50, 50}, rt::Look{}), true, false, Nothing},
+      {"bound picture", rt::picture("above", {0, 0, 50, 50}, rt::Look{}), false, true, Above},
+      {"widget", rt::widgetNode("above", {0, 0, 50, 50}, cls), false, false, Below},
+      {"blocking widget", rt::widgetNode("above", {0, 0, 50, 50}, cls), true, false, Nothing},
+      {"unbound hotspot", rt::hotspot("above", {0, 0, 50, 50}), false, false, Nothing},
+  };
+  int n = 10;
+  for (auto& c : cases) {
+    c.above.blocksTaps = c.blocks;
+    std::vector<rt::Binding> bindings{bindTo("below_btn", "below")};
+    if (c.bound) bindings.push_back(bindTo("above", "above"));
+    screen(n, {rt::hotspot("below_btn", {0, 0, 50, 50}), c.above}, bindings);
+    ++n;
+  }
+  finalize();
+  n = 10;
+  for (const auto& c : cases) {
+    log.clear();
+    stage.showScreen(n++);
+    stage.tapAt(25, 25);
+    const std::vector<std::string> expected = c.takes == Below   ? std::vector<std::string>{"below@below_btn"}
+                                              : c.takes == Above ? std::vector<std::string>{"above@above"}
+                                                                 : std::vector<std::string>{};
+    EXPECT_EQ(log, expected) << c.what;
+    rt::Scene scene;
+    stage.buildScene(scene);
+    ASSERT_EQ(scene.things.size(), 2u) << c.what;
+    EXPECT_EQ(scene.things[1].tappable, c.takes != Below) << c.what;
+  }
 }
 
 TEST_F(StageTest, UnboundHotspotSwallowsTheTapMeantForWhatLiesBelow) {
@@ -182,7 +232,7 @@ TEST_F(StageTest, EnteringAScreenAgainPlacesEverythingAsPlacedAndBindsAfresh) {
 TEST_F(StageTest, StartUpPassesThroughScreensThatDoNotStopOneRefreshEach) {
   std::vector<int> entered;
   for (int n = 1; n <= 5; ++n) {
-    rt::ScreenDef& s = stage.screen(n);
+    rt::ScreenDef& s = stage.ensureScreen(n);
     s.hasScript = n != 2 && n != 3;
     s.stops = n == 5;
     s.script = [&entered, n] { entered.push_back(n); };

@@ -17,7 +17,7 @@ inline std::vector<const rt::Look*> drawnLooks(shell::GameRoot& root) {
   auto& stage = root.stage();
   std::vector<const rt::Look*> out{&stage.screenDef(root.currentScreen())->background};
   for (const rt::Node& n : stage.screenThings())
-    if (n.visible && n.opacity > 0) out.push_back(&n.def->look.get());
+    if (n.visible && n.opacity > 0) out.push_back(&stage.ensureLook(n));
   return out;
 }
 

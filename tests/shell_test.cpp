@@ -395,13 +395,13 @@ TEST_F(ShellTest, VideoButtonsAreOneSizeOnOneGridAndTheMenusKeepOffTheEdges) {
   const rt::Rect inside{kMargin, kMargin, rt::kStageWidth - 2 * kMargin, rt::kStageHeight - 2 * kMargin};
   launch({ratingScreen});
   auto& stage = root().stage();
-  stage.makeAllArt();
+  stage.ensureAll();
   std::function<void(int, const rt::NodeDef&)> offTheEdges = [&](int n, const rt::NodeDef& d) {
     if (!d.look.get().empty()) {
       EXPECT_TRUE(reachOf(d.look.get(), 0, SIZE_MAX, false).inside(inside)) << "screen " << n << " " << d.name;
     }
     if (!d.widget) return;
-    d.widget->makeArt();
+    stage.ensureClass(*d.widget);
     for (const rt::StateDef& st : d.widget->states)
       for (const rt::NodeDef& part : st.parts) offTheEdges(n, part);
   };
@@ -414,7 +414,7 @@ TEST_F(ShellTest, VideoButtonsAreOneSizeOnOneGridAndTheMenusKeepOffTheEdges) {
 TEST_F(ShellTest, EveryBoundHotspotLiesOnTheStageClearOfTheBarAndTheBanner) {
   launch({ratingScreen});
   auto& stage = root().stage();
-  stage.makeAllArt();
+  stage.ensureAll();
   auto check = [&](const std::vector<rt::NodeDef>& defs, const std::vector<rt::Binding>& bindings,
                    const std::string& where, bool menu) {
     for (const auto& b : bindings) {
@@ -462,7 +462,7 @@ TEST_F(ShellTest, EveryScreenWithARoleHasItsEntryScript) {
   const std::set<int> none = {8,   29,  30,  52,  53,  54,  74,  114, 140, 149, 181, 182, 183, 184, 209, 235,
                               236, 237, 238, 239, 278, 279, 311, 312, 313, 314, 374, 406, 407, 408, 409, 414};
   for (int n = 1; n <= rt::Stage::kScreens; ++n) {
-    const rt::ScreenDef* s = root().stage().screenDef(n);
+    const rt::ScreenDef* s = root().stage().ensureScreenMade(n);
     if (none.count(n)) {
       EXPECT_EQ(s, nullptr) << n;
     } else {

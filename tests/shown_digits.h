@@ -21,7 +21,7 @@ inline std::string shownDigits(shell::GameRoot& root, rt::Rect where = kRoomPart
   for (const rt::SceneThing& t : scene.things) {
     if (!t.visible) continue;
     std::vector<DrawnText> cells;
-    for (const DrawnText& d : textsOf(t.def->look))
+    for (const DrawnText& d : textsOf(root.stage().ensureLook(*t.node)))
       if (isOneDigit(d) && where.contains(d.box.centre().x, d.box.centre().y)) cells.push_back(d);
     if (t.def->kind == rt::NodeKind::Text && t.node->text.size() == 1 &&
         where.contains(t.def->rect.centre().x, t.def->rect.centre().y))

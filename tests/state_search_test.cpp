@@ -21,7 +21,7 @@ void toolJamsInTheDoor(shell::GameRoot& root) {
     root.clear(Flag::focusTool_2);
     inventory::hideItem(root, inventory::Item::Tool_2);
   });
-  root.stage().makeAllTables();  // the door of room 2 is changed here, so room 2 must be made first
+  root.stage().ensureAllTables();  // the door of room 2 is changed here, so room 2 must be made first
   root.stage().screen(49).bindings.push_back(shell::on("opendoor_2", "jamtool2"));
 }
 
@@ -86,7 +86,7 @@ TEST(StateSearch, StateKeptOutsideTheGameIsCaughtAsKeyMismatches) {
       }
       root.showScreen(31);
     });
-    root.stage().makeAllTables();
+    root.stage().ensureAllTables();
     root.stage().screen(32).bindings = {shell::on("back_btn3", "flakyback")};
   };
   const Report r = search({everySecondTap});

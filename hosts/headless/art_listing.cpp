@@ -7,29 +7,41 @@ namespace {
 
 class Listing {
  public:
-  explicit Listing(rt::Stage& stage) : stage_(stage) {
-    stage.makeAllArt();
+  explicit Listing(rt::Stage& stage) {
+    stage.ensureAll();
+    rt::EveryThing<Listing> every(*this);
     for (int n = 1; n <= rt::Stage::kScreens; ++n) {
       const rt::ScreenDef* s = stage.screenDef(n);
       if (!s) continue;
       line("screen " + std::to_string(n) + " " + s->caption + (s->hasScript ? " script" : "") + (s->stops ? " stops" : ""));
       bindings(s->bindings);
       look("background", s->background);
-      defs(s->things);
+      every.walk(s->things);
     }
     for (const auto& p : stage.persistent()) {
       line("persistent");
-      def(*p->def);
+      every.walkOne(*p->def);
     }
   }
   std::vector<std::string> take() { return std::move(lines_); }
+
+  // As the walk over every thing tells of them.
+  void thing(const rt::NodeDef& d) {
+    line("thing " + d.name + " " + num(d.rect.x) + "," + num(d.rect.y) + " " + num(d.rect.w) + "x" + num(d.rect.h));
+    look(d.name, d.look.get());
+  }
+  void widgetClass(const rt::WidgetClass& cls) { line("class " + cls.name); }
+  void state(std::size_t k, const rt::StateDef& st) {
+    line("state " + std::to_string(k + 1));
+    bindings(st.bindings);
+  }
 
  private:
   void line(std::string s) { lines_.push_back(std::move(s)); }
   void bindings(const std::vector<rt::Binding>& bs) {
     for (const rt::Binding& b : bs)
       line("binds " + std::string(rt::nameOf(b.thing)) + " " + std::to_string(int(b.kind)) + " " +
-           std::string(stage_.handlerName(b.handler)));
+           std::string(rt::nameOf(b.handlerName)));
   }
   static std::string num(float v) {
     std::ostringstream o;
@@ -54,28 +66,7 @@ class Listing {
       line(o.str());
     }
   }
-  void def(const rt::NodeDef& d) {
-    line("thing " + d.name + " " + num(d.rect.x) + "," + num(d.rect.y) + " " + num(d.rect.w) + "x" + num(d.rect.h));
-    look(d.name, d.look.get());
-    if (!d.widget) return;
-    for (const auto* seen : classes_)
-      if (seen == d.widget) return;
-    classes_.push_back(d.widget);
-    line("class " + d.widget->name);
-    defs(d.widget->common);
-    for (std::size_t k = 0; k < d.widget->states.size(); ++k) {
-      line("state " + std::to_string(k + 1));
-      bindings(d.widget->states[k].bindings);
-      defs(d.widget->states[k].parts);
-    }
-  }
-  void defs(const std::vector<rt::NodeDef>& ds) {
-    for (const auto& d : ds) def(d);
-  }
-
-  rt::Stage& stage_;
   std::vector<std::string> lines_;
-  std::vector<const rt::WidgetClass*> classes_;
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Every primitive of everything the game can draw, and every binding with the handler it was
-// resolved to, one line each, in a fixed order. Two builds that list the same draw the same:
+// Every primitive of everything the game can draw, and every binding with the handler it
+// names, one line each, in a fixed order. Two builds that list the same draw the same:
 // a change meant to leave the picture alone is checked by diffing `escape-cli --list-art`.
 #pragma once
 

@@ -405,7 +405,7 @@ std::string ScriptPlayer::dump(bool looks) {
     handlers(n.onTap, "tap:");
     handlers(n.onPress, "press:");
     o << '\n';
-    if (looks && t.visible) dumpLook(o, n.def->look.get(), static_cast<std::size_t>(4 + 2 * t.depth));
+    if (looks && t.visible) dumpLook(o, root.stage().ensureLook(n), static_cast<std::size_t>(4 + 2 * t.depth));
   }
   return o.str();
 }

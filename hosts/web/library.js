@@ -1,5 +1,5 @@
 // The platform services the C++ half calls (web_main.cpp declares them). Each hands over to
-// the host in host.js, which shares this file's scope in the built script.
+// the JavaScript host (host/*.js), which shares this file's scope in the built script.
 mergeInto(LibraryManager.library, {
   frjs_configure: function (host, hostLen) { FR.configure(FR.str(host, hostLen)); },
   frjs_sound_create: function (count, rate, name, nameLen) { return FR.soundCreate(count, rate, FR.str(name, nameLen)); },

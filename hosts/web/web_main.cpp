@@ -1,22 +1,23 @@
 // The browser host's C++ half: the platform services handed to the game, each a thin call
 // into the JavaScript host (library.js), and a small C API the JavaScript host drives the
-// game through: start, display refreshes, the finger, and the scene as a flat buffer.
+// game through: start, display refreshes, the finger, and the scene as records in the heap.
 //
-// The scene goes to JavaScript as 32-bit words in the wasm heap, rebuilt only when the stage's
-// revision moved on. Strings are not copied: a word pair gives where their bytes lie in the heap
-// and how many there are. A look never changes once made (it is made when first drawn), so
-// JavaScript asks for a def's record (and its look's) once and keeps it under the def's address.
+// The scene goes to JavaScript as records in the wasm heap (heap_layout.h), rebuilt only when
+// the stage's revision moved on; JavaScript finds every field by the name fr_layout gives it.
+// Strings are not copied: a record gives where their bytes lie in the heap and how many there
+// are. A look never changes once made (it is made when first drawn), so JavaScript asks for a
+// def's record (and its look's) once and keeps it under the def's address.
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "rooms/game.h"
 #include "shell/build_settings.h"
+#include "heap_layout.h"
 
 extern "C" {
 // ---- library.js ------------------------------------------------------------------------------
@@ -114,39 +115,17 @@ class WebPlatform : public platform::SoundService,
   std::vector<platform::SoundAsset> sounds_;
 };
 
-// Words of a record under construction; addresses are 32-bit in wasm32.
-class Words {
- public:
-  void clear() { w_.clear(); }
-  void u(std::uint32_t v) { w_.push_back(v); }
-  void i(int v) { w_.push_back(static_cast<std::uint32_t>(v)); }
-  void f(float v) {
-    std::uint32_t bits = 0;  // std::bit_cast is missing from Emscripten's libc++
-    std::memcpy(&bits, &v, sizeof bits);
-    w_.push_back(bits);
-  }
-  void p(const void* ptr) { w_.push_back(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(ptr))); }
-  void s(std::string_view sv) {
-    p(sv.data());
-    i(len(sv));
-  }
-  void rect(const rt::Rect& r) {
-    f(r.x);
-    f(r.y);
-    f(r.w);
-    f(r.h);
-  }
-  [[nodiscard]] const std::uint32_t* data() const { return w_.data(); }
-
- private:
-  std::vector<std::uint32_t> w_;
-};
-
 struct Host {
   WebPlatform platform;
   std::unique_ptr<shell::GameRoot> root;
   rt::Scene scene;
-  Words sceneWords, recordWords;
+  webhost::SceneRecord sceneRecord{};
+  std::unique_ptr<webhost::ThingRecord[]> thingRecords;
+  std::size_t thingRoom = 0;
+  webhost::DefRecord defRecord{};
+  webhost::LookRecord lookRecord{};
+  webhost::AheadRecord aheadRecord{};
+  std::vector<rt::SceneThing> aheadThings;
   std::uint64_t sentRevision = 0;
 };
 
@@ -155,6 +134,9 @@ Host* host = nullptr;
 }  // namespace
 
 extern "C" {
+
+// The layout of everything JavaScript reads from the heap, by name (heap_layout.h).
+EMSCRIPTEN_KEEPALIVE const webhost::HeapLayout* fr_layout() { return &webhost::kHeapLayout; }
 
 EMSCRIPTEN_KEEPALIVE void fr_start() {
   if (host) return;
@@ -171,39 +153,28 @@ EMSCRIPTEN_KEEPALIVE int fr_frame() {
 }
 
 EMSCRIPTEN_KEEPALIVE int fr_stopped() { return host->root->stage().stopped() ? 1 : 0; }
-// Idle time: makes the next piece the player will want (a menu's art, a room). Returns the
-// screen whose art it made, 0 for tables alone, -1 once nothing is left.
-EMSCRIPTEN_KEEPALIVE int fr_make_ahead() { return host->root->makeAhead().value_or(-1); }
-
-// What a made screen draws as placed: its background, then its things that show as placed,
-// a widget's with the parts of its first state (made now, as its first showing would).
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_screen_defs(int n) {
-  const rt::ScreenDef* s = host->root->stage().screenDef(n);
-  if (!s) return nullptr;
-  std::vector<const rt::NodeDef*> shown;
-  for (const rt::NodeDef& d : s->things) {
-    if (!d.visible) continue;
-    shown.push_back(&d);
-    if (!d.widget || d.widget->states.empty()) continue;
-    d.widget->makeArt();
-    for (const auto* parts : {&d.widget->common, &d.widget->states.front().parts})
-      for (const rt::NodeDef& p : *parts)
-        if (p.visible) shown.push_back(&p);
-  }
-  Words& w = host->recordWords;
-  w.clear();
-  w.p(&s->background);
-  w.i(static_cast<int>(shown.size()));
-  for (const rt::NodeDef* d : shown) w.p(d);
-  return w.data();
+// Idle time: makes the next screen the player may want (GameRoot::makeAhead keeps the queue)
+// and returns what it first places, for JavaScript to draw once unseen: the screen, its
+// background's look and the things that show, their looks made. Null once nothing is left for
+// now.
+EMSCRIPTEN_KEEPALIVE const webhost::AheadRecord* fr_make_ahead() {
+  const std::optional<int> n = host->root->makeAhead();
+  if (!n) return nullptr;
+  rt::Stage& stage = host->root->stage();
+  host->aheadThings = stage.ensureFirstPlaced(*n);  // made already: listed
+  host->aheadRecord = {*n, &stage.screenDef(*n)->background, host->aheadThings.data(),
+                       static_cast<std::uint32_t>(host->aheadThings.size())};
+  return &host->aheadRecord;
 }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_down(float x, float y) { host->root->stage().pointerDown(x, y); }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_up(float x, float y) { host->root->stage().pointerUp(x, y); }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_cancel() { host->root->stage().pointerCancel(); }
-EMSCRIPTEN_KEEPALIVE int fr_has_screen(int n) { return host->root->stage().hasScreen(n) ? 1 : 0; }
+// For the browser tests, which look at every screen: whether screen n has a role (its room's
+// tables are made to answer).
+EMSCRIPTEN_KEEPALIVE int fr_has_screen(int n) { return host->root->stage().ensureTables(n) ? 1 : 0; }
 // For the screenshots of places no finger reaches quickly (the rate prompt after level 4).
 EMSCRIPTEN_KEEPALIVE void fr_show_screen(int n) {
-  if (host->root->stage().hasScreen(n)) host->root->showScreen(n);
+  if (host->root->stage().ensureTables(n)) host->root->showScreen(n);
 }
 
 // For the browser tests that look at every state of a widget (its texts): the number of states
@@ -221,7 +192,8 @@ EMSCRIPTEN_KEEPALIVE int fr_thing_state(int i) {
 }
 EMSCRIPTEN_KEEPALIVE void fr_show_thing_state(int i, int k) {
   if (k < 1 || k > fr_thing_states(i)) return;
-  host->root->stage().showState(const_cast<rt::Node&>(*host->scene.things[static_cast<std::size_t>(i)].node), k);
+  rt::Stage& stage = host->root->stage();
+  stage.showState(stage.own(*host->scene.things[static_cast<std::size_t>(i)].node), k);
 }
 
 // An effect's samples (as many as its creation said), synthesised now if nobody asked before:
@@ -229,82 +201,57 @@ EMSCRIPTEN_KEEPALIVE void fr_show_thing_state(int i, int k) {
 EMSCRIPTEN_KEEPALIVE const std::int16_t* fr_sound_samples(int effect) { return host->platform.samples(effect); }
 
 // The scene, or null when nothing changed since the last one sent.
-//   screen, caption (address, length), background look's address, thing count, then per thing:
-//   def address, flags (1 visible, 2 tappable, 4 tinted), opacity, rotation, tint, text (2 words),
-//   offset (2: how far a layout moved the thing from where its def places it)
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_scene() {
+EMSCRIPTEN_KEEPALIVE const webhost::SceneRecord* fr_scene() {
   rt::Stage& stage = host->root->stage();
   if (stage.revision() == host->sentRevision) return nullptr;
   host->sentRevision = stage.revision();
   stage.buildScene(host->scene);
-  Words& w = host->sceneWords;
-  w.clear();
-  w.i(host->scene.screen);
-  w.s(host->scene.caption);
-  w.p(host->scene.background);
-  w.i(static_cast<int>(host->scene.things.size()));
-  for (const rt::SceneThing& t : host->scene.things) {
-    const rt::Node& n = *t.node;
-    w.p(t.def);
-    w.u((t.visible ? 1u : 0u) | (t.tappable ? 2u : 0u) | (n.tint ? 4u : 0u));
-    w.f(static_cast<float>(t.opacity));
-    w.i(n.rotation);
-    w.u(n.tint.value_or(0));
-    w.s(n.text);
-    w.f(t.offset.x);
-    w.f(t.offset.y);
+  const rt::Scene& scene = host->scene;
+  const std::size_t count = scene.things.size();
+  if (host->thingRoom < count) {
+    host->thingRecords.reset(new webhost::ThingRecord[count]);
+    host->thingRoom = count;
   }
-  return w.data();
+  webhost::ThingRecord* things = host->thingRecords.get();
+  for (std::size_t i = 0; i < count; ++i) {
+    const rt::SceneThing& t = scene.things[i];
+    const rt::Node& n = *t.node;
+    things[i] = {t.def, static_cast<float>(t.opacity), n.rotation, n.tint.value_or(0), n.text.data(),
+                 static_cast<std::uint32_t>(n.text.size()), t.offset.x, t.offset.y, t.visible, t.tappable,
+                 n.tint.has_value()};
+  }
+  host->sceneRecord = {scene.screen, scene.caption.data(), static_cast<std::uint32_t>(scene.caption.size()),
+                       scene.background, things, static_cast<std::uint32_t>(count)};
+  return &host->sceneRecord;
 }
 
-// A placed thing's def: kind, name (2 words), rect (4), text style (font size, ink,
-// align | bold << 8), its look's address. A look still to be made is made now.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_def(const rt::NodeDef* def) {
-  Words& w = host->recordWords;
-  w.clear();
-  w.i(static_cast<int>(def->kind));
-  w.s(def->name);
-  w.rect(def->rect);
-  w.f(def->textStyle.fontSize);
-  w.u(def->textStyle.ink);
-  w.u(static_cast<std::uint32_t>(def->textStyle.align) | (def->textStyle.bold ? 0x100u : 0u));
-  return w.data();
+// A placed thing's def. A look still to be made is made when first asked for (fr_thing_look).
+EMSCRIPTEN_KEEPALIVE const webhost::DefRecord* fr_def(const rt::NodeDef* def) {
+  host->defRecord = {static_cast<std::int32_t>(def->kind), def->name.data(), static_cast<std::uint32_t>(def->name.size()),
+                     def->rect, def->textStyle.fontSize, def->textStyle.ink,
+                     static_cast<std::uint8_t>(def->textStyle.align), def->textStyle.bold};
+  return &host->defRecord;
 }
 
-// Made when first asked for: only a thing about to be drawn asks.
+// The look of thing i of the last scene sent, made when first asked for: only a thing about to
+// be drawn asks.
+EMSCRIPTEN_KEEPALIVE const rt::Look* fr_thing_look(int i) {
+  return &host->root->stage().ensureLook(*host->scene.things[static_cast<std::size_t>(i)].node);
+}
+// The look of a def that a screen first places, made when that screen was made ahead.
 EMSCRIPTEN_KEEPALIVE const rt::Look* fr_def_look(const rt::NodeDef* def) { return &def->look.get(); }
 
-// A look's stores, read by JavaScript straight from the heap: primitives (address, count),
-// corners, text bytes, gradients, shadows (addresses; primitives index into them).
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* fr_look(const rt::Look* look) {
-  Words& w = host->recordWords;
-  w.clear();
-  w.p(look->prims.data());
-  w.i(static_cast<int>(look->prims.size()));
-  w.p(look->points.data());
-  w.p(look->chars.data());
-  w.p(look->gradients.data());
-  w.p(look->shadows.data());
-  return w.data();
+// A look's stores, read by JavaScript straight from the heap.
+EMSCRIPTEN_KEEPALIVE const webhost::LookRecord* fr_look(const rt::Look* look) {
+  host->lookRecord = {look->prims.data(), static_cast<std::uint32_t>(look->prims.size()), look->points.data(),
+                      look->chars.data(), look->gradients.data(), look->shadows.data()};
+  return &host->lookRecord;
 }
 
 }  // extern "C"
 
-// JavaScript reads the stores of a look in place, at these offsets (hosts/web/host.js).
-static_assert(sizeof(rt::Point) == 2 * sizeof(float), "JavaScript reads polygon corners as float pairs");
-static_assert(sizeof(rt::Prim) == 60 && offsetof(rt::Prim, gradient) == 0 && offsetof(rt::Prim, shadow) == 2 &&
-                  offsetof(rt::Prim, kind) == 4 && offsetof(rt::Prim, align) == 5 && offsetof(rt::Prim, filled) == 6 &&
-                  offsetof(rt::Prim, bold) == 7 && offsetof(rt::Prim, tintable) == 8 && offsetof(rt::Prim, box) == 12 &&
-                  offsetof(rt::Prim, fill) == 28 && offsetof(rt::Prim, stroke) == 32 &&
-                  offsetof(rt::Prim, strokeWidth) == 36 && offsetof(rt::Prim, radius) == 40 &&
-                  offsetof(rt::Prim, alpha) == 44 && offsetof(rt::Prim, fontSize) == 48 &&
-                  offsetof(rt::Prim, first) == 52 && offsetof(rt::Prim, count) == 56,
-              "the primitive's layout JavaScript reads");
-static_assert(sizeof(rt::Gradient) == 36 && offsetof(rt::Gradient, a) == 4 && offsetof(rt::Gradient, b) == 12 &&
-                  offsetof(rt::Gradient, from) == 20 && offsetof(rt::Gradient, fromAlpha) == 28,
-              "the gradient's layout JavaScript reads");
-static_assert(sizeof(rt::Shadow) == 20 && offsetof(rt::Shadow, alpha) == 4 && offsetof(rt::Shadow, blur) == 8 &&
-                  offsetof(rt::Shadow, dx) == 12,
-              "the shadow's layout JavaScript reads");
-static_assert(rt::kBleed == 160 && rt::kStageWidth == 800 && rt::kStageHeight == 480,
-              "the stage's size and its scenery's bleed as host.js has them");
+// The one layout JavaScript knows by itself: where the table's names and entries lie, and how
+// many entries there are, a word each.
+static_assert(sizeof(webhost::HeapLayout) == 12 && offsetof(webhost::HeapLayout, entries) == 4 &&
+                  offsetof(webhost::HeapLayout, count) == 8,
+              "the layout table as hosts/web/host/heap.js reads it");

@@ -86,7 +86,7 @@ namespace art {
 // uses must outlive the stage: the room's content constants and classes, or copies.
 template <typename Make>
 void later(rt::Stage& stage, int n, Make make) {
-  stage.screenArt(n, rt::ArtMaker(make));
+  stage.screenArt(n, make);
 }
 // Starts screen n of a room: its caption, its background, no things yet but its back button
 // (none when `back` is empty).

@@ -1,6 +1,7 @@
 #include "runtime/look.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -11,6 +12,16 @@ namespace {
 std::uint32_t offset(std::size_t n) {
   if (n > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("a look too large to draw");
   return static_cast<std::uint32_t>(n);
+}
+
+// The items of `more` after those of `to`: the store grown as the art grows it, then the items
+// copied whole; the browser build then needs one way of growing each store rather than two.
+template <typename T>
+void appendAll(std::vector<T>& to, std::span<const T> more) {
+  if (more.empty()) return;
+  const std::size_t at = to.size();
+  to.resize(at + more.size());
+  std::memcpy(to.data() + at, more.data(), more.size_bytes());
 }
 
 std::uint16_t slot(std::size_t n) {
@@ -36,6 +47,16 @@ LookSource& LookSource::operator=(LookSource&&) noexcept = default;
 LookSource& LookSource::operator=(const LookSource&) = default;
 LookSource::~LookSource() = default;
 
+const Look& LookSource::ensure() {
+  if (make_) look_ = make_.run();
+  return look_;
+}
+
+const Look& LookSource::get() const {
+  if (make_) throw std::logic_error("a look read before it is made");
+  return look_;
+}
+
 Prim& Look::pushPolygon(Prim p, std::span<const Point> pts) {
   p.kind = PrimKind::Polygon;
   float x0 = pts.empty() ? 0 : pts.front().x, y0 = pts.empty() ? 0 : pts.front().y, x1 = x0, y1 = y0;
@@ -48,7 +69,7 @@ Prim& Look::pushPolygon(Prim p, std::span<const Point> pts) {
   p.box = {x0, y0, x1 - x0, y1 - y0};
   p.first = offset(points.size());
   p.count = offset(pts.size());
-  points.insert(points.end(), pts.begin(), pts.end());
+  appendAll(points, pts);
   return prims.emplace_back(p);
 }
 
@@ -85,10 +106,10 @@ void Look::append(const Look& more) {
     if (p.shadow) p.shadow = slot(shadowBase + p.shadow - 1u);
     prims.push_back(p);
   }
-  points.insert(points.end(), more.points.begin(), more.points.end());
+  appendAll<Point>(points, more.points);
   chars.append(more.chars);
-  gradients.insert(gradients.end(), more.gradients.begin(), more.gradients.end());
-  shadows.insert(shadows.end(), more.shadows.begin(), more.shadows.end());
+  appendAll<Gradient>(gradients, more.gradients);
+  appendAll<Shadow>(shadows, more.shadows);
 }
 
 void Look::append(Look&& more) {

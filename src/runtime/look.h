@@ -3,11 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "runtime/later.h"
 
 namespace rt {
 
@@ -164,26 +165,24 @@ class LookSource {
   LookSource& operator=(const LookSource&);
   ~LookSource();
   // A look made by `make` when it is first wanted.
-  static LookSource later(std::function<Look()> make) {
+  template <typename Make>
+  static LookSource later(Make make) {
     LookSource s;
-    s.make_ = std::move(make);
+    s.make_ = Later<Look()>(make);
     return s;
   }
 
-  [[nodiscard]] const Look& get() const {
-    if (make_) {
-      look_ = make_();
-      make_ = nullptr;
-    }
-    return look_;
-  }
+  // The look, made first if it waits.
+  const Look& ensure();
+  // The look as made: asking before it is made is a fault of whoever asks (they ensure it).
+  [[nodiscard]] const Look& get() const;
   [[nodiscard]] bool made() const { return !make_; }
   [[nodiscard]] auto begin() const { return get().begin(); }
   [[nodiscard]] auto end() const { return get().end(); }
 
  private:
-  mutable Look look_;
-  mutable std::function<Look()> make_;
+  Look look_;
+  Later<Look()> make_;
 };
 
 // How a text display draws its text inside its rectangle.

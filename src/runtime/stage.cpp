@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <functional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -97,13 +98,6 @@ bool HandlerList::add(HandlerId h) {
   return true;
 }
 
-void WidgetClass::makeArt() const {
-  if (!art) return;
-  auto make = std::move(art);
-  art = nullptr;
-  make(const_cast<WidgetClass&>(*this));  // the parts are the class's own cache of its art
-}
-
 Point Node::totalOffset() const {
   Point o = offset;
   for (const Node* p = parent; p; p = p->parent) {
@@ -155,23 +149,34 @@ std::string_view Stage::handlerName(HandlerId h) const {
   return h < handlers_.size() ? nameOf(handlers_[h].name) : std::string_view();
 }
 
-ScreenDef& Stage::screen(int n) {
+void Stage::checkMaking(int n) const {
   if (n < 1 || n > kScreens) throw std::out_of_range("no screen " + std::to_string(n));
   if (makingArtOf_ != 0 && makingArtOf_ != n)
     throw std::logic_error("the art of screen " + std::to_string(makingArtOf_) + " makes screen " + std::to_string(n));
   if (makingFrom_ != 0 && (n < makingFrom_ || n > makingTo_))
     throw std::logic_error("the tables of screens " + std::to_string(makingFrom_) + " to " + std::to_string(makingTo_) +
                            " make screen " + std::to_string(n));
+}
+
+ScreenDef& Stage::ensureScreen(int n) {
+  checkMaking(n);
   if (!screens_[n]) {
-    for (const auto& t : later_)
-      if (t.make && n >= t.first && n <= t.last)
-        throw std::logic_error("screen " + std::to_string(n) + " is made before the tables it waits for");
+    if (tablesWait(n))
+      throw std::logic_error("screen " + std::to_string(n) + " is made before the tables it waits for");
     screens_[n] = std::make_unique<ScreenDef>();
   }
   return *screens_[n];
 }
 
-void Stage::laterScreens(int first, int last, std::function<void()> make) {
+ScreenDef& Stage::screen(int n) {
+  checkMaking(n);
+  if (!screens_[n]) throw std::logic_error("screen " + std::to_string(n) + " is not there to be filled");
+  return *screens_[n];
+}
+
+void Stage::screenArt(int n, Later<void()> make) { ensureScreen(n).art = std::move(make); }
+
+void Stage::laterScreens(int first, int last, Later<void()> make) {
   if (first < 1 || last > kScreens || first > last) throw std::out_of_range("no screens " + std::to_string(first) + " to " + std::to_string(last));
   for (int n = first; n <= last; ++n)
     if (screens_[n]) throw std::logic_error("screen " + std::to_string(n) + " is made already");
@@ -180,42 +185,30 @@ void Stage::laterScreens(int first, int last, std::function<void()> make) {
   later_.push_back({first, last, std::move(make)});
 }
 
-void Stage::makeTables(std::size_t k) const {
-  const LaterTables t = later_[k];
-  later_[k].make = nullptr;  // made, as far as anyone asking is concerned, from now on
-  // Only the handlers and bindings are touched, as finalize touches them: made tables read as
-  // if they had been there from the start.
-  auto& self = const_cast<Stage&>(*this);
+void Stage::makeTables(std::size_t k) {
+  const int first = later_[k].first, last = later_[k].last;
   const std::size_t classesBefore = classes_.size();
-  makingFrom_ = t.first;
-  makingTo_ = t.last;
+  makingFrom_ = first;
+  makingTo_ = last;
   try {
-    t.make();
+    later_[k].make.run();  // made, as far as anyone asking is concerned, from now on
   } catch (...) {
     makingFrom_ = makingTo_ = 0;
     throw;
   }
   makingFrom_ = makingTo_ = 0;
-  auto problems = self.checkBindings(true, t.first, t.last, classesBefore, false);
+  auto problems = bindingProblems(first, last, classesBefore, false);
   if (!problems.empty()) {
-    std::string all = "the tables of screens " + std::to_string(t.first) + " to " + std::to_string(t.last) + " do not hold together:";
+    std::string all = "the tables of screens " + std::to_string(first) + " to " + std::to_string(last) + " do not hold together:";
     for (const auto& p : problems) all += "\n  " + p;
     throw std::logic_error(all);
   }
 }
 
-void Stage::makeTablesFor(int n) const {
-  for (std::size_t k = 0; k < later_.size(); ++k)
-    if (later_[k].make && n >= later_[k].first && n <= later_[k].last) return makeTables(k);
-}
-
-bool Stage::makeNextTables() {
-  for (std::size_t k = 0; k < later_.size(); ++k)
-    if (later_[k].make) {
-      makeTables(k);
-      break;
-    }
-  return tablesWaiting() > 0;
+bool Stage::tablesWait(int n) const {
+  for (const auto& t : later_)
+    if (t.make && n >= t.first && n <= t.last) return true;
+  return false;
 }
 
 std::size_t Stage::tablesWaiting() const {
@@ -230,27 +223,33 @@ std::optional<std::pair<int, int>> Stage::screensMadeWith(int n) const {
   return std::nullopt;
 }
 
-void Stage::makeAllTables() {
-  while (makeNextTables()) {
-  }
-}
-
-bool Stage::hasScreen(int n) const {
+bool Stage::ensureTables(int n) {
   if (n < 1 || n > kScreens) return false;
-  if (!screens_[n]) makeTablesFor(n);
+  for (std::size_t k = 0; k < later_.size(); ++k)
+    if (later_[k].make && n >= later_[k].first && n <= later_[k].last) {
+      makeTables(k);
+      break;
+    }
   return screens_[n] != nullptr;
 }
 
+void Stage::ensureAllTables() {
+  for (std::size_t k = 0; k < later_.size(); ++k)
+    if (later_[k].make) makeTables(k);
+}
+
 const ScreenDef* Stage::screenDef(int n) const {
-  if (!hasScreen(n)) return nullptr;
+  if (n < 1 || n > kScreens) return nullptr;
+  return screens_[n].get();
+}
+
+const ScreenDef* Stage::ensureScreenMade(int n) {
+  if (!ensureTables(n)) return nullptr;
   ScreenDef& s = *screens_[n];
   if (s.art) {
-    // Made once and kept: to every reader the screen is as if it had always been there.
-    const ArtMaker make = s.art;
-    s.art = {};
     makingArtOf_ = n;
     try {
-      make();
+      s.art.run();  // made, from now on, to anyone who asks while it is made too
     } catch (...) {
       makingArtOf_ = 0;
       throw;
@@ -260,49 +259,114 @@ const ScreenDef* Stage::screenDef(int n) const {
   return &s;
 }
 
-void Stage::screenArt(int n, ArtMaker make) { screen(n).art = make; }
+WidgetClass& Stage::ownClass(const WidgetClass& cls) {
+  if (cls.keptAt < classes_.size() && classes_[cls.keptAt].get() == &cls) return *classes_[cls.keptAt];
+  throw std::logic_error("the class " + cls.name + " is not one the stage keeps");
+}
 
-void Stage::makeAllArt() {
-  makeAllTables();
-  std::vector<const WidgetClass*> seen;
-  std::function<void(const WidgetClass*)> visitClass;
-  std::function<void(const std::vector<NodeDef>&)> visitDefs = [&](const std::vector<NodeDef>& defs) {
-    for (const auto& d : defs) {
-      (void)d.look.get();
-      if (d.widget) visitClass(d.widget);
+const WidgetClass& Stage::ensureClass(const WidgetClass& cls) {
+  if (!cls.art) return cls;
+  WidgetClass& own = ownClass(cls);
+  own.art.run(own);
+  return own;
+}
+
+void Stage::ensureLookOf(NodeDef& def) { (void)def.look.ensure(); }
+
+namespace {
+
+// Where a node lies among `nodes`, or nothing when it is not one of them.
+std::optional<std::size_t> indexAmong(const std::vector<Node>& nodes, const Node& n) {
+  const std::less<const Node*> before;
+  if (nodes.empty() || before(&n, nodes.data()) || !before(&n, nodes.data() + nodes.size())) return std::nullopt;
+  return static_cast<std::size_t>(&n - nodes.data());
+}
+
+}  // namespace
+
+// Every node the stage holds was made one for one from a list of defs the stage owns: the
+// current screen's things, a widget class's common parts or a state's parts, the persistent
+// things' own copies. So the stage finds its own node, and the def it was made from, by
+// position.
+Stage::OnStage Stage::locate(const Node& n) {
+  OnStage at;
+  if (Node* w = n.parent) {
+    WidgetClass& cls = ownClass(*w->def->widget);
+    if (auto k = indexAmong(w->common, n)) {
+      at = {&w->common[*k], &cls.common[*k]};
+    } else if (auto j = indexAmong(w->parts, n); j && w->state >= 1) {
+      at = {&w->parts[*j], &cls.states[static_cast<std::size_t>(w->state - 1)].parts[*j]};
     }
-  };
-  visitClass = [&](const WidgetClass* cls) {
-    for (auto* s : seen)
-      if (s == cls) return;
-    seen.push_back(cls);
-    cls->makeArt();
-    for (const auto& st : cls->states) visitDefs(st.parts);
-    visitDefs(cls->common);
-  };
-  for (int n = 1; n <= kScreens; ++n)
-    if (const ScreenDef* s = screenDef(n)) visitDefs(s->things);
-  for (auto& c : classes_) visitClass(c.get());
-  for (auto& d : defs_) {
-    (void)d->look.get();
-    if (d->widget) visitClass(d->widget);
+  } else if (auto k = indexAmong(things_, n)) {
+    at = {&things_[*k], &screens_[current_]->things[*k]};
+  } else {
+    for (std::size_t p = 0; p < persistent_.size(); ++p)
+      if (persistent_[p].get() == &n) at = {persistent_[p].get(), persistentDefs_[p].get()};
   }
+  if (!at.node || at.def != n.def) throw std::logic_error(std::string(n.name()) + " is not on the stage");
+  return at;
 }
 
-std::vector<std::string> Stage::placementProblems() {
-  makeAllArt();
-  return checkBindings(true);
+Node& Stage::own(const Node& thing) { return *locate(thing).node; }
+
+const Look& Stage::ensureLook(const Node& thing) {
+  if (thing.def->look.made()) return thing.def->look.get();
+  return locate(thing).def->look.ensure();
 }
 
-void Stage::keepClass(std::unique_ptr<WidgetClass> cls) { classes_.push_back(std::move(cls)); }
-void Stage::keepDef(std::unique_ptr<NodeDef> def) { defs_.push_back(std::move(def)); }
+struct Stage::FirstPlaced {
+  Stage& stage;
+  std::vector<SceneThing>& out;
+  bool thing(NodeDef& d, const SceneThing& seen) {
+    if (!seen.visible) return false;
+    ensureLookOf(d);
+    out.push_back(seen);
+    return true;
+  }
+  template <typename Walk>
+  void inside(NodeDef& d, Walk&& walk) {
+    stage.ensureClass(*d.widget);
+    WidgetClass& cls = stage.ownClass(*d.widget);
+    if (cls.states.empty()) return;
+    walk(cls.states.front().parts);
+    walk(cls.common);
+  }
+};
+
+std::vector<SceneThing> Stage::ensureFirstPlaced(int n) {
+  std::vector<SceneThing> out;
+  if (!ensureScreenMade(n)) return out;
+  FirstPlaced placed{*this, out};
+  walkThings(screens_[n]->things, placed);
+  return out;
+}
+
+void Stage::ensureAll() {
+  ensureAllTables();
+  for (int n = 1; n <= kScreens; ++n)
+    if (ensureScreenMade(n))
+      for (NodeDef& d : screens_[n]->things) ensureLookOf(d);
+  for (std::size_t k = 0; k < classes_.size(); ++k) {  // by index: a class's art may keep more classes
+    WidgetClass& cls = *classes_[k];
+    ensureClass(cls);
+    for (NodeDef& d : cls.common) ensureLookOf(d);
+    for (StateDef& st : cls.states)
+      for (NodeDef& d : st.parts) ensureLookOf(d);
+  }
+  for (auto& d : persistentDefs_) ensureLookOf(*d);
+}
+
+void Stage::keepClass(std::unique_ptr<WidgetClass> cls) {
+  cls->keptAt = classes_.size();
+  classes_.push_back(std::move(cls));
+}
 
 Node& Stage::addPersistent(const NodeDef& def) {
-  defs_.push_back(std::make_unique<NodeDef>(def));  // the node points at its def for the whole run
+  persistentDefs_.push_back(std::make_unique<NodeDef>(def));  // the node points at its def for the whole run
   persistent_.push_back(std::make_unique<Node>());
   Node& n = *persistent_.back();
-  n.def = defs_.back().get();
-  // Its state 1 binds handlers, which are known by id only once the tables are finalized.
+  n.def = persistentDefs_.back().get();
+  // Its state 1 binds handlers, which are known only once the tables are finalized.
   if (finalized_) instantiate(*n.def, n, nullptr);
   return n;
 }
@@ -317,60 +381,50 @@ const NodeDef* findDef(const std::vector<NodeDef>& defs, NameId id) {
 
 }  // namespace
 
-std::vector<std::string> Stage::checkBindings(bool resolveHandlers, int first, int last, std::size_t classesFrom,
-                                             bool persistent) {
+// Where a problem lies is spelled out only when there is one: start-up checks every table.
+struct Stage::BindingCheck {
+  const Stage& stage;
   std::vector<std::string> problems;
+  const WidgetClass* cls = nullptr;
+
   // A thing can be checked against what is placed only where the art is made.
-  // Where a problem lies is spelled out only when there is one: start-up checks every table.
-  auto resolve = [&](std::vector<Binding>& bindings, const auto& where, bool placed, const std::vector<NodeDef>& a,
-                     const std::vector<NodeDef>* b) {
-    for (auto& bnd : bindings) {
-      if (resolveHandlers) {
-        const NameId n = bnd.handlerName;
-        if (n < handlerOf_.size() && handlerOf_[n] != kNoHandler) {
-          bnd.handler = handlerOf_[n];
-        } else {
-          problems.push_back(where() + ": no handler named " + std::string(nameOf(bnd.handlerName)));
-        }
-      }
-      if (placed && !findDef(a, bnd.thing) && !(b && findDef(*b, bnd.thing)))
+  template <typename Where>
+  void bindings(const std::vector<Binding>& bs, const Where& where, bool made, const std::vector<NodeDef>& a,
+                const std::vector<NodeDef>* b) {
+    for (const Binding& bnd : bs) {
+      if (stage.handlerFor(bnd.handlerName) == kNoHandler)
+        problems.push_back(where() + ": no handler named " + std::string(nameOf(bnd.handlerName)));
+      if (made && !findDef(a, bnd.thing) && !(b && findDef(*b, bnd.thing)))
         problems.push_back(where() + ": binds " + std::string(nameOf(bnd.thing)) + ", which is not placed there");
     }
-  };
-  // Every class that can be placed: kept ones, and any reachable from a placed thing.
-  std::vector<const WidgetClass*> seen;
-  std::function<void(const WidgetClass*)> visitClass;
-  auto visitDefs = [&](const std::vector<NodeDef>& defs) {
-    for (const auto& d : defs)
-      if (d.widget) visitClass(d.widget);
-  };
-  visitClass = [&](const WidgetClass* cls) {
-    for (auto* s : seen)
-      if (s == cls) return;
-    seen.push_back(cls);
-    const bool made = !cls->art;
-    for (std::size_t k = 0; k < cls->states.size(); ++k) {
-      auto& st = const_cast<StateDef&>(cls->states[k]);
-      resolve(st.bindings, [&] { return cls->name + " state " + std::to_string(k + 1); }, made, st.parts, &cls->common);
-      visitDefs(st.parts);
-    }
-    visitDefs(cls->common);
-  };
-  for (std::size_t k = classesFrom; k < classes_.size(); ++k) visitClass(classes_[k].get());
-  for (auto& p : persistent_)
-    if (persistent && p->def->widget) visitClass(p->def->widget);
-  for (int n = first; n <= last; ++n) {
-    if (!screens_[n]) continue;
-    ScreenDef& s = *screens_[n];
-    const bool made = !s.art;
-    resolve(s.bindings, [n] { return "screen " + std::to_string(n); }, made, s.things, nullptr);
-    visitDefs(s.things);
   }
-  return problems;
+  void thing(const NodeDef&) {}
+  void widgetClass(const WidgetClass& c) { cls = &c; }
+  void state(std::size_t k, const StateDef& st) {
+    const WidgetClass& c = *cls;
+    bindings(st.bindings, [&] { return c.name + " state " + std::to_string(k + 1); }, !c.art, st.parts, &c.common);
+  }
+};
+
+std::vector<std::string> Stage::bindingProblems(int first, int last, std::size_t classesFrom, bool persistent) const {
+  BindingCheck check{*this, {}};
+  EveryThing<BindingCheck> every(check);
+  for (std::size_t k = classesFrom; k < classes_.size(); ++k) every.walkClass(*classes_[k]);
+  if (persistent)
+    for (const auto& p : persistent_) every.walkOne(*p->def);
+  for (int n = first; n <= last; ++n) {
+    const ScreenDef* s = screenDef(n);
+    if (!s) continue;
+    check.bindings(s->bindings, [n] { return "screen " + std::to_string(n); }, !s->art, s->things, nullptr);
+    every.walk(s->things);
+  }
+  return std::move(check.problems);
 }
 
+std::vector<std::string> Stage::placementProblems() const { return bindingProblems(); }
+
 std::vector<std::string> Stage::finalize() {
-  std::vector<std::string> problems = checkBindings(true);
+  std::vector<std::string> problems = bindingProblems();
   if (problems.empty() && !finalized_) {
     finalized_ = true;
     for (auto& p : persistent_) instantiate(*p->def, *p, nullptr);
@@ -393,9 +447,9 @@ void Stage::instantiate(const NodeDef& def, Node& n, Node* parent) {
   n.onPress.clear();
   n.state = 0;
   if (def.widget) {
-    def.widget->makeArt();
-    instantiateList(def.widget->common, n.common, &n);
-    if (!def.widget->states.empty()) showState(n, 1);
+    const WidgetClass& cls = ensureClass(*def.widget);
+    instantiateList(cls.common, n.common, &n);
+    if (!cls.states.empty()) showState(n, 1);
   }
 }
 
@@ -413,7 +467,10 @@ void Stage::applyBindings(const std::vector<Binding>& bindings, std::vector<Node
     if (!target && b)
       for (auto& n : *b)
         if (n.def->id == bnd.thing) { target = &n; break; }
-    if (target) bind(*target, bnd.handler, bnd.kind);
+    if (!target) continue;
+    const HandlerId h = handlerFor(bnd.handlerName);
+    if (h == kNoHandler) throw std::logic_error("no handler named " + std::string(nameOf(bnd.handlerName)));
+    bind(*target, h, bnd.kind);
   }
 }
 
@@ -426,7 +483,7 @@ void Stage::retire(std::vector<Node>&& nodes) {
 }
 
 void Stage::showScreen(int n) {
-  const ScreenDef* def = screenDef(n);
+  const ScreenDef* def = ensureScreenMade(n);
   if (!def) throw std::logic_error("screen " + std::to_string(n) + " has no role");
   ++revision_;
   retire(std::move(things_));
@@ -443,7 +500,7 @@ void Stage::showScreen(int n) {
 
 void Stage::frame() {
   if (stopped_ || current_ == 0) return;
-  if (!hasScreen(current_ + 1)) return;
+  if (!ensureTables(current_ + 1)) return;
   showScreen(current_ + 1);
   settled();
 }
@@ -508,16 +565,6 @@ Node& Stage::at(NameId id) {
     if (Node* n = p->child(id)) return *n;
   }
   throw std::logic_error("nothing named " + std::string(nameOf(id)) + " on screen " + std::to_string(current_));
-}
-
-bool Stage::takesTaps(const Node& n) const {
-  switch (n.def->kind) {
-    case NodeKind::Hotspot: return true;
-    case NodeKind::Picture: return n.def->blocksTaps || n.onTap.size() || n.onPress.size();
-    case NodeKind::Text: return n.onTap.size() || n.onPress.size();
-    case NodeKind::Widget: return n.def->blocksTaps;
-  }
-  return false;
 }
 
 Point turnedAbout(Point p, Point centre, int degrees) {
@@ -617,32 +664,20 @@ void Stage::restore(const Snapshot& s) {
 
 namespace {
 
-void sceneOf(const std::vector<Node>& nodes, bool visible, double opacity, bool tappable, int depth,
-             std::vector<SceneThing>& out);
-
-void sceneOfNode(const Node& n, bool visible, double opacity, bool tappable, int depth,
-                 std::vector<SceneThing>& out) {
-  SceneThing t;
-  t.def = n.def;
-  t.node = &n;
-  t.offset = n.totalOffset();
-  t.visible = visible && n.visible;
-  t.opacity = opacity * n.opacity;
-  const bool enabled = tappable && n.tapEnabled;
-  t.tappable = enabled && t.visible &&
-               (n.def->kind == NodeKind::Hotspot || n.def->blocksTaps || n.onTap.size() || n.onPress.size());
-  t.depth = depth;
-  out.push_back(t);
-  if (n.def->widget) {
-    sceneOf(n.parts, t.visible, t.opacity, enabled, depth + 1, out);
-    sceneOf(n.common, t.visible, t.opacity, enabled, depth + 1, out);
+// The scene: every thing as it stands now, inside a widget the parts of its state on show, then
+// its common parts.
+struct AsTheyStand {
+  std::vector<SceneThing>& out;
+  bool thing(const Node&, const SceneThing& seen) {
+    out.push_back(seen);
+    return true;
   }
-}
-
-void sceneOf(const std::vector<Node>& nodes, bool visible, double opacity, bool tappable, int depth,
-             std::vector<SceneThing>& out) {
-  for (const auto& n : nodes) sceneOfNode(n, visible, opacity, tappable, depth, out);
-}
+  template <typename Walk>
+  void inside(const Node& n, Walk&& walk) {
+    walk(n.parts);
+    walk(n.common);
+  }
+};
 
 }  // namespace
 
@@ -652,8 +687,12 @@ void Stage::buildScene(Scene& out) const {
   out.caption = def ? std::string_view(def->caption) : std::string_view();
   out.background = def ? &def->background : nullptr;
   out.things.clear();
-  sceneOf(things_, true, 1.0, true, 0, out.things);
-  for (const auto& p : persistent_) sceneOfNode(*p, true, 1.0, true, 0, out.things);
+  AsTheyStand scene{out.things};
+  walkThings(things_, scene);
+  for (const auto& p : persistent_) {
+    const std::span<const Node> one(p.get(), 1);
+    walkThings(one, scene);
+  }
 }
 
 }  // namespace rt

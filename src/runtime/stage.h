@@ -1,6 +1,6 @@
 // Our own small 2D display runtime: numbered screens with entry scripts, placed things,
 // widgets with numbered states, tap and press binding, hit-testing and the Scene that hosts
-// draw. It knows nothing of the game.
+// draw. Of the game it knows only how many screens it numbers (Stage::kScreens).
 #pragma once
 
 #include <array>
@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -46,13 +46,16 @@ struct Node;
 
 using Handler = std::function<void(Node& target)>;
 
-// A binding an entry script makes: thing (by name) to handler (by name, resolved once). Both
-// names are interned, so the tables of a room are small plain values.
+// A binding an entry script makes: thing (by name) to handler (by name). Both names are
+// interned, so the tables of a room are small plain values, and a binding finds its handler by
+// the name's number; the stage checks that every name is known as the tables are made.
 struct Binding {
   NameId thing = 0;
   NameId handlerName = 0;
   EventKind kind = EventKind::Tap;
-  HandlerId handler = 0;  // filled in by Stage::finalize
+  // Eight bytes in all, not six: the browser build copies the rooms' thousands of bindings in
+  // one move each, which keeps the download smaller.
+  std::uint8_t unused[3] = {};
 };
 
 // What a thing is as placed: where it lies, how it looks and the values it starts with each
@@ -70,8 +73,8 @@ struct NodeDef {
   std::optional<Rgb> tint;
   std::string text;
   TextStyle textStyle;
-  // Pictures and widgets take taps only when this is set (or, for pictures, when bound):
-  // an overlay's backdrop must not let a finger through to the room beneath.
+  // A thing other than a hotspot takes taps only when this is set or when it is bound: an
+  // overlay's backdrop must not let a finger through to the room beneath.
   bool blocksTaps = false;
   const WidgetClass* widget = nullptr;  // kind == Widget
 };
@@ -110,39 +113,18 @@ struct WidgetClass {
   std::string name;
   std::vector<NodeDef> common;    // present in every state: they keep their values
   std::vector<StateDef> states;   // states[0] is state 1
-  // Makes the parts of the states (and the common parts) when the class is first placed; the
-  // states and their bindings stand from the start, so the tables can be checked at once.
-  mutable std::function<void(WidgetClass&)> art;
-  void makeArt() const;
-};
-
-// What makes a screen's art: a plain function over a small copy of what it captured. The game
-// has four hundred of them, so each must cost no more code than the call it wraps (a
-// std::function would bring a manager of its own for every one).
-class ArtMaker {
- public:
-  ArtMaker() = default;
-  template <typename Make>
-  ArtMaker(Make make) {  // NOLINT: a maker is made from the lambda it wraps
-    static_assert(std::is_trivially_copyable_v<Make> && std::is_trivially_destructible_v<Make>,
-                  "a maker captures references, pointers and plain values only");
-    static_assert(sizeof(Make) <= sizeof(state_) && alignof(Make) <= alignof(std::max_align_t),
-                  "a maker captures a few things only");
-    ::new (static_cast<void*>(state_)) Make(make);
-    run_ = [](const void* state) { (*static_cast<const Make*>(state))(); };
-  }
-  explicit operator bool() const { return run_ != nullptr; }
-  void operator()() const { run_(state_); }
-
- private:
-  void (*run_)(const void*) = nullptr;
-  alignas(std::max_align_t) unsigned char state_[64];
+  // Makes the parts of the states (and the common parts) when the class is first placed
+  // (Stage::ensureClass); the states and their bindings stand from the start, so the tables can
+  // be checked at once.
+  Later<void(WidgetClass&)> art;
+  // Where the stage keeps the class (Stage::keepClass), so that it finds its own at once.
+  std::size_t keptAt = static_cast<std::size_t>(-1);
 };
 
 struct ScreenDef {
-  // Made when the screen is first shown (or first looked at): the caption, the background and
-  // the placed things. Start-up needs only the screens it passes through.
-  ArtMaker art;
+  // Makes the caption, the background and the placed things when the screen is first shown or
+  // looked at (Stage::ensureScreenMade). Start-up needs only the screens it passes through.
+  Later<void()> art;
   std::string caption;
   Look background;
   std::vector<NodeDef> things;
@@ -203,7 +185,15 @@ struct Node {
   [[nodiscard]] Node* child(NameId id);
 };
 
-// One drawn thing in drawing order, as a host needs it.
+// Whether a thing takes a tap at its rectangle when it shows and is tap-enabled: a hotspot
+// always; anything else when it is bound, or when it blocks taps. Hit-testing and the scene
+// both ask this.
+inline bool takesTaps(const Node& n) {
+  return n.def->kind == NodeKind::Hotspot || n.def->blocksTaps || n.onTap.size() > 0 || n.onPress.size() > 0;
+}
+
+// One drawn thing in drawing order, as a host needs it: as it stands now (a node), or as its
+// screen first places it (a def alone, node null).
 struct SceneThing {
   const NodeDef* def = nullptr;
   const Node* node = nullptr;
@@ -221,8 +211,109 @@ struct Scene {
   std::vector<SceneThing> things;
 };
 
+// The one walk over things: each of a list in drawing order, seen through what the widgets
+// round it pass on (whether it shows, its opacity, whether a tap can reach it, its depth). The
+// visitor's thing(t, seen) says whether to go inside t; its inside(t, walk) then walks, with
+// `walk(list)`, the lists it chooses: the parts of the state on show and the common parts for
+// the scene, the first state's for what a screen first places, every state's for a listing.
+// Things are nodes or defs, const or not.
+template <typename List, typename Visitor>
+void walkThings(List& things, Visitor& visitor);
+
+namespace detail {
+
+struct Around {
+  bool visible = true;
+  double opacity = 1;
+  bool enabled = true;
+  int depth = 0;
+};
+
+inline SceneThing seen(const Node& n, const Around& a) {
+  const bool visible = a.visible && n.visible;
+  return {n.def, &n, n.totalOffset(), visible, a.opacity * n.opacity,
+          a.enabled && n.tapEnabled && visible && takesTaps(n), a.depth};
+}
+inline SceneThing seen(const NodeDef& d, const Around& a) {
+  const bool visible = a.visible && d.visible;
+  return {&d, nullptr, {}, visible, a.opacity * d.opacity,
+          a.enabled && d.tapEnabled && visible && (d.kind == NodeKind::Hotspot || d.blocksTaps), a.depth};
+}
+inline bool tapEnabled(const Node& n) { return n.tapEnabled; }
+inline bool tapEnabled(const NodeDef& d) { return d.tapEnabled; }
+inline const NodeDef& defOf(const Node& n) { return *n.def; }
+inline const NodeDef& defOf(const NodeDef& d) { return d; }
+
+template <typename List, typename Visitor>
+void walk(List& things, Visitor& visitor, const Around& around) {
+  for (auto& t : things) {
+    const SceneThing s = seen(t, around);
+    if (!visitor.thing(t, s) || !defOf(t).widget) continue;
+    const Around inner{s.visible, s.opacity, around.enabled && tapEnabled(t), around.depth + 1};
+    visitor.inside(t, [&](auto& list) { walk(list, visitor, inner); });
+  }
+}
+
+}  // namespace detail
+
+template <typename List, typename Visitor>
+void walkThings(List& things, Visitor& visitor) {
+  detail::walk(things, visitor, detail::Around{});
+}
+
+// Lists of defs walked as a listing reads them: each thing, and the first time a widget's
+// class comes up, the class, its common parts, then each state with its parts. The visitor's
+// thing(def), widgetClass(cls) and state(k, def) are told of each in turn.
+template <typename Visitor>
+class EveryThing {
+ public:
+  explicit EveryThing(Visitor& visitor) : visitor_(visitor) {}
+  template <typename List>
+  void walk(List& defs) {
+    walkThings(defs, *this);
+  }
+  void walkOne(const NodeDef& def) {
+    std::span<const NodeDef> one(&def, 1);
+    walk(one);
+  }
+  void walkClass(const WidgetClass& cls) {
+    enter(cls, [this](auto& list) { this->walk(list); });
+  }
+
+  // As the walk over things calls them.
+  bool thing(const NodeDef& def, const SceneThing&) {
+    visitor_.thing(def);
+    return true;
+  }
+  template <typename Walk>
+  void inside(const NodeDef& def, Walk&& walkList) {
+    enter(*def.widget, walkList);
+  }
+
+ private:
+  template <typename Walk>
+  void enter(const WidgetClass& cls, Walk&& walkList) {
+    for (const WidgetClass* c : seen_)
+      if (c == &cls) return;
+    seen_.push_back(&cls);
+    visitor_.widgetClass(cls);
+    walkList(cls.common);
+    for (std::size_t k = 0; k < cls.states.size(); ++k) {
+      visitor_.state(k, cls.states[k]);
+      walkList(cls.states[k].parts);
+    }
+  }
+
+  Visitor& visitor_;
+  std::vector<const WidgetClass*> seen_;
+};
+
+// Everything that waits to be made (a room's tables, a screen's art, a class's parts, a look)
+// is made by the `ensure...` calls, once; every other call that reads the stage makes nothing.
 class Stage {
  public:
+  // The screens the game numbers, 1 to 444: the one fact of the game the runtime holds, so that
+  // a screen is found by its number.
   static constexpr int kScreens = 444;
 
   Stage();
@@ -232,44 +323,64 @@ class Stage {
 
   // ---- building -------------------------------------------------------------------------
   HandlerId addHandler(std::string_view name, Handler fn);
-  [[nodiscard]] std::optional<HandlerId> findHandler(std::string_view name) const;
-  [[nodiscard]] std::string_view handlerName(HandlerId h) const;
-  ScreenDef& screen(int n);  // created empty on first use
-  // Whether screen n has a role (its tables are made first, if they wait; see laterScreens).
-  [[nodiscard]] bool hasScreen(int n) const;
-  [[nodiscard]] bool artMade(int n) const { return hasScreen(n) && !screens_[n]->art; }
-  // The screen with its art made, or nullptr when it has no role.
-  [[nodiscard]] const ScreenDef* screenDef(int n) const;
+  // The screen for the tables to fill, created empty on first use.
+  ScreenDef& ensureScreen(int n);
+  // A screen that is there already, for its art to fill while it is made.
+  ScreenDef& screen(int n);
   // The screen's art is made by `make` when the screen is first shown or looked at.
-  void screenArt(int n, ArtMaker make);
+  void screenArt(int n, Later<void()> make);
   // Screens first to last are made by `make`, with whatever they need (handlers, widget
-  // classes, art makers), the first time any screen among them is asked for; their bindings
-  // are resolved then. So start-up makes only the screens it passes through and the menus, and
-  // a room's tables wait until the room is wanted (or until a host has time to spare).
-  void laterScreens(int first, int last, std::function<void()> make);
-  // Makes the first tables still waiting; false once none is left. For a host's idle time.
-  bool makeNextTables();
-  void makeAllTables();
-  [[nodiscard]] std::size_t tablesWaiting() const;
-  // The screens whose tables are (or were) made together with screen n's, if they waited.
-  [[nodiscard]] std::optional<std::pair<int, int>> screensMadeWith(int n) const;
-  // Makes what is still to be made: every table, every screen's art, every class's parts, every
-  // look. The game never needs this; tests and tools that look over the whole game do.
-  void makeAllArt();
-  // Every binding of a thing that is not placed where it is bound (makes all art first).
-  std::vector<std::string> placementProblems();
+  // classes, art makers), the first time any screen among them is wanted; their bindings are
+  // checked then. So start-up makes only the screens it passes through and the menus, and a
+  // room's tables wait until the room is wanted (or until a host has time to spare).
+  void laterScreens(int first, int last, Later<void()> make);
   // Things that stay from screen to screen (the inventory and its overlays), drawn and hit
   // above every screen's own things, in the order added. The def is copied and kept.
   Node& addPersistent(const NodeDef& def);
   [[nodiscard]] const std::vector<std::unique_ptr<Node>>& persistent() const { return persistent_; }
-  // Resolves every binding's handler name; returns the problems found (empty when sound).
-  // Where the art is already made, it also checks that every bound thing is placed.
+  // Checks that every binding names a known handler; returns the problems found (empty when
+  // sound). Where the art is already made, it also checks that every bound thing is placed.
   // Persistent things are put in place (state 1, bound) once the tables hold together.
   std::vector<std::string> finalize();
+  // Widget classes live as long as the stage, which makes their parts when first placed.
   void keepClass(std::unique_ptr<WidgetClass> cls);
-  void keepDef(std::unique_ptr<NodeDef> def);
+
+  // ---- making what waits ----------------------------------------------------------------
+  // The tables screen n waits for, if it waits; whether screen n has a role.
+  bool ensureTables(int n);
+  // Screen n with its tables and art made, or nullptr when it has no role.
+  const ScreenDef* ensureScreenMade(int n);
+  // A class with its parts made.
+  const WidgetClass& ensureClass(const WidgetClass& cls);
+  // The look of a thing on the stage (on the current screen, or persistent), made if it waits.
+  const Look& ensureLook(const Node& thing);
+  // Screen n made, and what it shows as first placed (its things that show, inside a widget the
+  // parts of its first state and its common parts), each with its look made: what a host draws
+  // ahead, unseen, so that the screen's first drawing costs what any later one does. Empty when
+  // the screen has no role.
+  std::vector<SceneThing> ensureFirstPlaced(int n);
+  void ensureAllTables();
+  // Everything still to be made: every table, every screen's art, every class's parts, every
+  // look. The game never needs this; tests and tools that look over the whole game do.
+  void ensureAll();
+
+  // ---- what is there (these make nothing) -----------------------------------------------
+  [[nodiscard]] std::optional<HandlerId> findHandler(std::string_view name) const;
+  [[nodiscard]] std::string_view handlerName(HandlerId h) const;
+  // Screen n as it stands, made or not; nullptr when it has no role, or when the tables that
+  // would make it still wait.
+  [[nodiscard]] const ScreenDef* screenDef(int n) const;
+  [[nodiscard]] bool hasScreen(int n) const { return screenDef(n) != nullptr; }
+  [[nodiscard]] bool artMade(int n) const { return hasScreen(n) && !screens_[n]->art; }
+  [[nodiscard]] bool tablesWait(int n) const;
+  [[nodiscard]] std::size_t tablesWaiting() const;
+  // The screens whose tables are (or were) made together with screen n's, if they waited.
+  [[nodiscard]] std::optional<std::pair<int, int>> screensMadeWith(int n) const;
+  // Every binding of a thing that is not placed where it is bound; the art must be made.
+  [[nodiscard]] std::vector<std::string> placementProblems() const;
 
   // ---- the screen machine ---------------------------------------------------------------
+  // Shows screen n, its tables and art made first if they wait.
   void showScreen(int n);
   [[nodiscard]] int currentScreen() const { return current_; }
   // Told of every screen as it is entered, before its entry script runs, so that a host can
@@ -289,6 +400,9 @@ class Stage {
   // A thing the game code knows is there; a missing one is a fault in the game's tables.
   Node& at(NameId id);
   [[nodiscard]] std::vector<Node>& screenThings() { return things_; }
+  // The stage's own node behind a read-only view of it (a scene's thing), to change it as a
+  // handler would.
+  Node& own(const Node& thing);
 
   // ---- input ----------------------------------------------------------------------------
   // The topmost visible, tap-enabled thing under the point, whatever its opacity.
@@ -330,23 +444,36 @@ class Stage {
   };
   static constexpr HandlerId kNoHandler = 0xFFFF;
 
-  // Resolves the bindings of screens first to last and of the classes kept from `classesFrom`
-  // on (and of the persistent things, with `persistent`); returns the problems.
-  std::vector<std::string> checkBindings(bool resolveHandlers, int first = 1, int last = kScreens,
-                                         std::size_t classesFrom = 0, bool persistent = true);
+  // The problems with the bindings of screens first to last, of the classes kept from
+  // `classesFrom` on and of any class placed there (and of the persistent things, with
+  // `persistent`): a handler name that is not known, and, where the art is made, a thing that is
+  // not placed where it is bound.
+  [[nodiscard]] std::vector<std::string> bindingProblems(int first = 1, int last = kScreens, std::size_t classesFrom = 0,
+                                                         bool persistent = true) const;
   struct LaterTables {
     int first = 0, last = 0;
-    std::function<void()> make;
+    Later<void()> make;
   };
-  // Made once, as the art is: to every reader the tables are as if they had always been there.
-  void makeTables(std::size_t k) const;
-  void makeTablesFor(int n) const;
+  struct FirstPlaced;
+  struct BindingCheck;
+  // The screen a table or an art maker may fill now: no other than its own.
+  void checkMaking(int n) const;
+  void makeTables(std::size_t k);
+  WidgetClass& ownClass(const WidgetClass& cls);
+  struct OnStage {
+    Node* node = nullptr;
+    NodeDef* def = nullptr;
+  };
+  OnStage locate(const Node& thing);
+  static void ensureLookOf(NodeDef& def);
+  [[nodiscard]] HandlerId handlerFor(NameId name) const {
+    return name < handlerOf_.size() ? handlerOf_[name] : kNoHandler;
+  }
   void instantiate(const NodeDef& def, Node& into, Node* parent);
   void instantiateList(const std::vector<NodeDef>& defs, std::vector<Node>& into, Node* parent);
   void applyBindings(const std::vector<Binding>& bindings, std::vector<Node>& a, std::vector<Node>* b);
   void dispatch(Node& target, EventKind kind);
   void retire(std::vector<Node>&& nodes);
-  bool takesTaps(const Node& n) const;
   Node* hitIn(std::vector<Node>& nodes, float x, float y);
   Node* hitNode(Node& n, float x, float y);
 
@@ -360,12 +487,12 @@ class Stage {
   std::vector<std::unique_ptr<ScreenDef>> screens_;
   std::vector<std::unique_ptr<Node>> persistent_;
   std::vector<std::unique_ptr<WidgetClass>> classes_;
-  std::vector<std::unique_ptr<NodeDef>> defs_;
+  std::vector<std::unique_ptr<NodeDef>> persistentDefs_;  // persistent_[k]'s def is persistentDefs_[k]
 
   int current_ = 0;
-  mutable int makingArtOf_ = 0;  // the screen whose art is being made, if any
-  mutable std::vector<LaterTables> later_;  // in the order given; made ones keep their screens
-  mutable int makingFrom_ = 0, makingTo_ = 0;  // the screens whose tables are being made, if any
+  int makingArtOf_ = 0;  // the screen whose art is being made, if any
+  std::vector<LaterTables> later_;  // in the order given; made ones keep their screens
+  int makingFrom_ = 0, makingTo_ = 0;  // the screens whose tables are being made, if any
   bool stopped_ = true;
   std::function<void(int)> screenShown_;
   std::vector<Node> things_;

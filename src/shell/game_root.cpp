@@ -65,7 +65,7 @@ std::optional<Sound> soundByName(std::string_view name) {
 }
 
 rt::Binding on(std::string_view thing, std::string_view handler, rt::EventKind kind) {
-  return rt::Binding{rt::intern(thing), rt::intern(handler), kind, 0};
+  return rt::Binding{rt::intern(thing), rt::intern(handler), kind};
 }
 rt::Binding onPress(std::string_view thing, std::string_view handler) { return on(thing, handler, rt::EventKind::Press); }
 rt::Binding on(const char* thing, const char* handler, rt::EventKind kind) {
@@ -116,7 +116,7 @@ GameRoot::GameRoot(platform::Platform& platform, const std::vector<Module>& modu
 GameRoot::~GameRoot() = default;
 
 rt::ScreenDef& GameRoot::stoppingScreen(int n, std::vector<rt::Binding> bindings, std::function<void()> script) {
-  rt::ScreenDef& s = stage_.screen(n);
+  rt::ScreenDef& s = stage_.ensureScreen(n);
   s.hasScript = true;
   s.stops = true;
   s.bindings = std::move(bindings);
@@ -136,10 +136,7 @@ rt::WidgetClass& GameRoot::widgetClass(std::string name, int states) {
 
 const rt::WidgetClass& GameRoot::classNamed(std::string_view name) const {
   for (const auto* c : classes_)
-    if (c->name == name) {
-      c->makeArt();  // who asks for a class by name means to look at its parts
-      return *c;
-    }
+    if (c->name == name) return *c;
   throw std::logic_error("no widget class " + std::string(name));
 }
 
@@ -160,34 +157,32 @@ void GameRoot::fillYoutubeIdsFromSettings() {
   for (std::size_t i = 0; i < youtubeIds_.size(); ++i) youtubeIds_[i] = settings::kVideoIds[i];
 }
 
-void GameRoot::launch() { stage_.showScreen(1); }
+void GameRoot::launch() {
+  // Made ahead first to last: the menus, then every room's main view in level order.
+  for (auto l = levels_.rbegin(); l != levels_.rend(); ++l) queueAhead(l->mainView);
+  for (int n : {kWalkthroughs, kOptions, kLevelSelect}) queueAhead(n);
+  stage_.showScreen(1);
+}
+
+void GameRoot::queueAhead(int n) {
+  if (queued_.test(static_cast<std::size_t>(n))) return;
+  queued_.set(static_cast<std::size_t>(n));
+  ahead_.push_back(n);
+}
 
 std::optional<int> GameRoot::makeAhead() {
-  // The level select first: the likeliest first tap from the main menu.
-  static constexpr std::array<int, 3> kMenus = {kLevelSelect, kOptions, kWalkthroughs};
-  if (aheadStep_ < kMenus.size()) {
-    const int screen = kMenus[aheadStep_++];
-    (void)stage_.screenDef(screen);
-    return screen;
+  // The room being played comes first: the screens its taps lead to.
+  if (auto room = stage_.screensMadeWith(stage_.currentScreen()))
+    for (int n = room->second; n >= room->first; --n)
+      if (stage_.hasScreen(n)) queueAhead(n);
+  while (!ahead_.empty()) {
+    const int n = ahead_.back();
+    ahead_.pop_back();
+    if (stage_.artMade(n)) continue;  // shown already
+    (void)stage_.ensureFirstPlaced(n);
+    return n;
   }
-  // Then the rest of the room being played, the screens its taps lead to.
-  if (auto room = stage_.screensMadeWith(stage_.currentScreen())) {
-    for (int n = room->first; n <= room->second; ++n)
-      if (stage_.hasScreen(n) && !stage_.artMade(n)) {
-        (void)stage_.screenDef(n);
-        return n;
-      }
-  }
-  // Then every room's main view, in level order, and whatever tables still wait.
-  while (aheadStep_ - kMenus.size() < levels_.size()) {
-    const int screen = levels_[aheadStep_++ - kMenus.size()].mainView;
-    if (stage_.artMade(screen)) continue;
-    (void)stage_.screenDef(screen);
-    return screen;
-  }
-  if (stage_.tablesWaiting() == 0) return std::nullopt;
-  stage_.makeNextTables();
-  return 0;
+  return std::nullopt;
 }
 
 void GameRoot::play(Sound s) {
@@ -197,15 +192,15 @@ void GameRoot::play(Sound s) {
 
 void GameRoot::buildShell() {
   // Screen 1: start-up. It does not stop, so the next refresh moves on to screen 2.
-  rt::ScreenDef& s1 = stage_.screen(1);
+  rt::ScreenDef& s1 = stage_.ensureScreen(1);
   s1.hasScript = true;
   s1.stops = false;
   s1.script = [this] { startUp(); };
   // Screens 2 and 3 have no script and are passed through.
-  stage_.screen(2);
-  stage_.screen(3);
+  stage_.ensureScreen(2);
+  stage_.ensureScreen(3);
   // Screen 4 hides the inventory and does not stop either.
-  rt::ScreenDef& s4 = stage_.screen(4);
+  rt::ScreenDef& s4 = stage_.ensureScreen(4);
   s4.hasScript = true;
   s4.stops = false;
   s4.script = [this] { hideInventory(); };

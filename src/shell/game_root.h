@@ -1,6 +1,6 @@
-// GameRoot: the one root object. It owns every flag, the screens with what is placed on them,
-// the sound effects, the progress store, the advert handle and the web view, and holds the
-// handlers of the menus and of every room.
+// GameRoot: the one root object. It owns every flag, the stage (the screens with what is placed
+// on them, and the handlers of the menus and of every room) and the progress store it opens; the
+// sound effects, the advert and the web view are the platform's, which it refers to.
 #pragma once
 
 #include <array>
@@ -93,11 +93,13 @@ class GameRoot {
   // Shows screen 1; display refreshes (frame) carry the game on to the main menu.
   void launch();
   void frame() { stage_.frame(); }
-  // What start-up left for when it is wanted, made one piece a call ahead of the player, for a
-  // host's idle time: the menus' art, then the other screens of the room being played, then
-  // each room's tables and main view in level order, then whatever tables still wait. Returns
-  // the screen whose art it made (0 for tables alone), nothing once nothing is left for now (a
-  // room entered later has more). Made ahead or when wanted, everything is the same.
+  // What start-up left for when it is wanted, made one screen a call ahead of the player, for a
+  // host's idle time: the next screen of a plain queue, made as its first showing would make it
+  // (rt::Stage::ensureFirstPlaced). The queue holds the menus (the level select first: the
+  // likeliest first tap from the main menu), then each room's main view with its tables, in
+  // level order; a room entered puts its other screens at the head. Returns the screen made,
+  // nothing once nothing is left for now (a room entered later has more). Made ahead or when
+  // wanted, everything is the same.
   std::optional<int> makeAhead();
 
   // ---- levels ---------------------------------------------------------------------------
@@ -124,6 +126,7 @@ class GameRoot {
   rt::ScreenDef& stoppingScreen(int n, std::vector<rt::Binding> bindings = {}, std::function<void()> script = {});
   rt::WidgetClass& widgetClass(std::string name, int states);
   // A class made earlier (the rating widget, for the rate prompt); a missing one is a fault.
+  // Its parts wait until it is first placed (rt::Stage::ensureClass).
   [[nodiscard]] const rt::WidgetClass& classNamed(std::string_view name) const;
 
   // The inventory's widgets: screen 4 and resetGame act on every one registered.
@@ -154,6 +157,8 @@ class GameRoot {
   void buildShell();
   void startUp();  // screen 1's entry script
   void hideInventory();
+  // Puts screen n at the head of what is made ahead, unless it was queued before.
+  void queueAhead(int n);
 
   platform::Platform& platform_;
   rt::Stage stage_;
@@ -169,7 +174,9 @@ class GameRoot {
   std::vector<rt::Node*> overlays_;
   std::vector<LockRecord> locks_;
   rt::NameId coinsText_ = 0;
-  std::size_t aheadStep_ = 0;
+  // What makeAhead makes, kept back to front: the next screen is the last. Each is queued once.
+  std::vector<int> ahead_;
+  std::bitset<rt::Stage::kScreens + 1> queued_;
 };
 
 }  // namespace shell
