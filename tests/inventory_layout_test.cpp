@@ -56,6 +56,31 @@ TEST_F(BarTest, TheItemsHeldStandOneAfterAnotherInTheRoomsBarOrder) {
   expectBar({CD_10, Key2_10, Screw_10});
 }
 
+// On a screen wider than the stage the bar stands at the screen's edge: its frame and items go
+// with it, a finger finds each where it is drawn and no longer where the stage kept it, and the
+// bar stays there across the layouts that taps bring.
+TEST_F(BarTest, TheBarAtAWiderScreensEdgeTakesTheFingerWhereItIsDrawn) {
+  give(Screw_10);
+  give(CD_10);
+  constexpr float kShift = 119;  // 844 x 390
+  root().setItemBarShift(kShift);
+  const int count = static_cast<int>(itemsOfRoom(roomOf(CD_10)).size());
+  const rt::Point c = slotRect(0, count).centre();
+  rt::Stage& stage = root().stage();
+  rt::Node& cd = node(CD_10).parts.at(0);
+  EXPECT_NEAR(stage.find("itembar")->rect().x, art::kItemBar.x + kShift, 0.01);
+  EXPECT_EQ(stage.hitTest(c.x + kShift, c.y), &cd);
+  EXPECT_NE(stage.hitTest(c.x, c.y), &cd);
+  stage.pointerDown(c.x + kShift, c.y);
+  stage.pointerUp(c.x + kShift, c.y);
+  EXPECT_TRUE(root().flag(*focusFlag(CD_10))) << "the tap at the bar's edge selects the item";
+  rt::Node& selected = node(CD_10).parts.at(0);  // its state changed: a part of its own
+  EXPECT_NEAR(selected.rect().x, slotRect(0, count).x + kShift, 0.01) << "the bar is laid out again after the tap";
+  root().setItemBarShift(0);
+  EXPECT_EQ(stage.hitTest(c.x, c.y), &selected);
+  EXPECT_THROW(root().setItemBarShift(rt::kBleed + 1), std::invalid_argument);
+}
+
 TEST_F(BarTest, AnItemUsedUpLeavesNoGap) {
   for (Item i : {Card_5, Choc_5, Cloth_5, Key_5, Knife_5}) give(i);
   root().set(shell::Flag::focusCloth_5);

@@ -138,7 +138,7 @@ using Ahead = AheadRecord;
   RECORD(Point) FIELD(Point, x) FIELD(Point, y)                                                                       \
   RECORD(Rect) FIELD(Rect, x) FIELD(Rect, y) FIELD(Rect, w) FIELD(Rect, h)                                            \
   GROUP(Stage) NUMBER(width, whole(rt::kStageWidth)) NUMBER(height, whole(rt::kStageHeight))                          \
-  NUMBER(bleed, whole(rt::kBleed))                                                                                    \
+  NUMBER(bleed, whole(rt::kBleed)) NUMBER(bleedY, whole(rt::kBleedY))                                                 \
   GROUP(Screen) NUMBER(mainMenu, shell::kMainMenu)                                                                    \
   GROUP(BannerArea) NUMBER(x, whole(art::kBannerArea.x)) NUMBER(y, whole(art::kBannerArea.y))                         \
   NUMBER(w, whole(art::kBannerArea.w)) NUMBER(h, whole(art::kBannerArea.h))                                           \
@@ -189,7 +189,7 @@ inline constexpr HeapLayout kHeapLayout{kHeapNames, kHeapEntries, std::size(kHea
 
 // The host reads the stage and the banner's place as whole numbers.
 static_assert(whole(rt::kStageWidth) == rt::kStageWidth && whole(rt::kStageHeight) == rt::kStageHeight &&
-              whole(rt::kBleed) == rt::kBleed);
+              whole(rt::kBleed) == rt::kBleed && whole(rt::kBleedY) == rt::kBleedY);
 static_assert(whole(art::kBannerArea.x) == art::kBannerArea.x && whole(art::kBannerArea.y) == art::kBannerArea.y &&
               whole(art::kBannerArea.w) == art::kBannerArea.w && whole(art::kBannerArea.h) == art::kBannerArea.h);
 

@@ -169,6 +169,8 @@ EMSCRIPTEN_KEEPALIVE const webhost::AheadRecord* fr_make_ahead() {
 EMSCRIPTEN_KEEPALIVE void fr_pointer_down(float x, float y) { host->root->stage().pointerDown(x, y); }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_up(float x, float y) { host->root->stage().pointerUp(x, y); }
 EMSCRIPTEN_KEEPALIVE void fr_pointer_cancel() { host->root->stage().pointerCancel(); }
+// The screen's shape: how far right of the stage's edge the item bar stands (GameRoot).
+EMSCRIPTEN_KEEPALIVE void fr_set_item_bar_shift(float dx) { host->root->setItemBarShift(dx); }
 // For the browser tests, which look at every screen: whether screen n has a role (its room's
 // tables are made to answer).
 EMSCRIPTEN_KEEPALIVE int fr_has_screen(int n) { return host->root->stage().ensureTables(n) ? 1 : 0; }

@@ -416,6 +416,7 @@ void layOut(GameRoot& root) {
   // Each item held takes the next slot, of its room's size, in bar order: a used-up item
   // leaves no gap.
   float y = art::kItemBarTop;
+  const float x = root.itemBarShift();
   bool held = false;
   for (std::size_t i = 0; i < kItemCount && i < root.items().size(); ++i) {
     const Where& w = where()[i];
@@ -424,10 +425,13 @@ void layOut(GameRoot& root) {
     n.offset = {};
     if (!n.visible) continue;
     held = true;
-    n.offset.y = y - slotRect(w.slot, count).y;
+    n.offset = {x, y - slotRect(w.slot, count).y};
     y += slotRect(1, count).y - slotRect(0, count).y;
   }
-  if (rt::Node* frame = stage.find(kBarFrame)) frame->visible = held || isLevelScreen(root, screen);
+  if (rt::Node* frame = stage.find(kBarFrame)) {
+    frame->visible = held || isLevelScreen(root, screen);
+    frame->offset.x = x;
+  }
   for (std::size_t o = 0; o < root.overlays().size(); ++o) root.overlays()[o]->offset = shiftOn(static_cast<Overlay>(o), screen);
 }
 

@@ -434,6 +434,11 @@ class Stage {
   // Run once the game has settled after a tap, a press or a display refresh, before anything
   // is drawn: for layouts that follow what the handlers left (the item bar).
   void onSettle(std::function<void()> fn) { settle_ = std::move(fn); }
+  // What a changed screen shape asks for: those layouts run again, and a host redraws.
+  void resettle() {
+    ++revision_;
+    settled();
+  }
   // Bumped whenever something may have changed, so a host redraws only then.
   [[nodiscard]] std::uint64_t revision() const { return revision_; }
 

@@ -153,6 +153,12 @@ const Level& GameRoot::level(int number) const {
   return levels_[static_cast<std::size_t>(number - 1)];
 }
 
+void GameRoot::setItemBarShift(float dx) {
+  if (!(dx >= 0 && dx <= rt::kBleed)) throw std::invalid_argument("the item bar goes past the scenery's edge");
+  itemBarShift_ = dx;
+  stage_.resettle();
+}
+
 void GameRoot::fillYoutubeIdsFromSettings() {
   for (std::size_t i = 0; i < youtubeIds_.size(); ++i) youtubeIds_[i] = settings::kVideoIds[i];
 }

@@ -102,6 +102,13 @@ class GameRoot {
   // wanted, everything is the same.
   std::optional<int> makeAhead();
 
+  // ---- the screen's shape ---------------------------------------------------------------
+  // How far right of the stage's right edge the screen's usable edge stands, in stage units: a
+  // phone wider than the stage shows the item bar there, at the edge under the player's thumb,
+  // while every other thing keeps its stage place. 0 (the stage's own edge) unless a host says.
+  void setItemBarShift(float dx);
+  [[nodiscard]] float itemBarShift() const { return itemBarShift_; }
+
   // ---- levels ---------------------------------------------------------------------------
   // The rooms layer hands over its level table as it builds; the table outlives the root.
   void setLevels(std::span<const Level> levels);
@@ -168,6 +175,7 @@ class GameRoot {
   std::unique_ptr<platform::KeyValueStore> savedstuff_;
   platform::Interstitial* acb_ = nullptr;
   std::array<std::string, kLevelCount> youtubeIds_;
+  float itemBarShift_ = 0;
   std::span<const Level> levels_;
   std::vector<const rt::WidgetClass*> classes_;
   std::vector<rt::Node*> items_;

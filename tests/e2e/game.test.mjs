@@ -367,31 +367,56 @@ describe('walkthroughs by touch', () => {
 });
 
 describe('the whole screen', () => {
-  // From 5:3 to 21:9, the scenery goes on past the stage's sides: no screen leaves a black bar.
-  test('every screen shows its scenery to both edges of a wide phone', async () => {
+  // Phones from 16:9 to 21:9 and tablets of 16:10 and 4:3: the scenery goes on past the stage's
+  // edges, so no edge of any screen is a bar of one flat colour (nor black anywhere), and the
+  // item bar stands wholly on the screen at its right edge.
+  test('every screen fills every shape to its edges, the item bar at the right edge', async () => {
     const p = await game();
-    for (const width of [844, 910]) {  // 19.5:9 and 21:9, 390 CSS px high
-      await p.page.setViewportSize({ width, height: 390 });
-      await p.page.waitForFunction((w) => document.getElementById('stage').width === w * window.devicePixelRatio, width);
-      const bare = await p.page.evaluate(() => {
+    const faults = [];
+    for (const [width, height] of [[667, 375], [844, 390], [915, 412], [1280, 800], [1024, 768]]) {
+      await p.page.setViewportSize({ width, height });
+      await p.page.waitForFunction(([w, h]) => {
+        const c = document.getElementById('stage');
+        return c.width === w * window.devicePixelRatio && c.height === h * window.devicePixelRatio;
+      }, [width, height]);
+      faults.push(...(await p.page.evaluate((shape) => {
         const g = window.__fourteenRooms;
         const canvas = document.getElementById('stage');
         const ctx = canvas.getContext('2d', { willReadFrequently: true });
-        const out = [];
+        const W = canvas.width, H = canvas.height, out = [];
+        // A strip along each edge, 3% of the screen deep: a flat band fills it with one colour
+        // (a vertical gradient still has as many colours as rows). Along the edge itself, black
+        // runs no further than a drawn outline does.
+        const dx = Math.ceil(W * 0.03), dy = Math.ceil(H * 0.03);
+        const edges = { left: [0, 0, dx, H], right: [W - dx, 0, dx, H], top: [0, 0, W, dy], bottom: [0, H - dy, W, dy] };
         for (let n = 1; n <= 444; n++) {
           if (!g.hasScreen(n)) continue;
           g.showScreen(n);  // drawn at once; the start-up screens are drawn before they move on
-          for (const x of [1, canvas.width - 2]) {
-            const col = ctx.getImageData(x, 0, 1, canvas.height).data;
-            let black = 0;
-            for (let i = 0; i < col.length; i += 4) if (col[i] + col[i + 1] + col[i + 2] === 0) black++;
-            if (black > 0) { out.push(`screen ${n} at x ${x}: ${black} black pixels`); break; }
+          for (const [edge, [x, y, w, h]] of Object.entries(edges)) {
+            const d = ctx.getImageData(x, y, w, h).data, first = d[0] << 16 | d[1] << 8 | d[2];
+            let flat = true;
+            for (let i = 4; i < d.length && flat; i += 4) flat = (d[i] << 16 | d[i + 1] << 8 | d[i + 2]) === first;
+            // The outermost line: a column for a side, a row for the top or bottom.
+            const across = edge === 'left' || edge === 'right', length = across ? H : W;
+            const line = ctx.getImageData(edge === 'right' ? W - 1 : 0, edge === 'bottom' ? H - 1 : 0, across ? 1 : W, across ? H : 1).data;
+            let run = 0, longest = 0;
+            for (let i = 0; i < line.length; i += 4) {
+              run = line[i] + line[i + 1] + line[i + 2] === 0 ? run + 1 : 0;
+              longest = Math.max(longest, run);
+            }
+            if (flat || longest > length / 10) out.push(`${shape}, screen ${n}, ${edge} edge: ${flat ? 'one flat colour' : `black for ${longest} px`}`);
+          }
+          const bar = g.scene().things.find((t) => t.name === 'itembar');
+          if (bar?.visible) {
+            const r = bar.rect;
+            if (Math.abs(r.x + r.w - innerWidth) > 1 || r.x < 0 || r.y < -1 || r.y + r.h > innerHeight + 1)
+              out.push(`${shape}, screen ${n}: the bar at ${JSON.stringify(r)}`);
           }
         }
         return out;
-      });
-      assert.deepEqual(bare, [], `screens with a black bar at ${width} x 390`);
+      }, `${width} x ${height}`)));
     }
+    assert.deepEqual(faults, []);
     await done(p);
   });
 });

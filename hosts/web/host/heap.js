@@ -86,7 +86,7 @@
     POINT = record('Point', 'x y');
     RECT = record('Rect', 'x y w h');
 
-    STAGE = numbers('Stage', 'width height bleed');
+    STAGE = numbers('Stage', 'width height bleed bleedY');
     SCREEN = numbers('Screen', 'mainMenu');
     BANNER_AREA = numbers('BannerArea', 'x y w h');
     KIND = numbers('NodeKind', 'Hotspot Text Picture Widget');

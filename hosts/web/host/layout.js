@@ -1,5 +1,18 @@
   // ---- layout: the stage letterboxed into the window -------------------------------------------
-  var view = { w: 1, h: 1, dpr: 1, scale: 1, ox: 0, oy: 0 };
+  // barShift: how far right of the stage's edge the item bar stands, in stage units (see
+  // GameRoot::setItemBarShift): at the screen's right edge, inside its safe area.
+  var view = { w: 1, h: 1, dpr: 1, scale: 1, ox: 0, oy: 0, barShift: 0 };
+  var running = false;  // the game has started, and takes the screen's shape
+
+  // The safe area's right inset (a notch or a rounded corner, in landscape), as the browser
+  // gives it to the page's CSS.
+  var safeRight = div('safe-right', {
+    position: 'fixed', top: '0', right: '0', height: '0', visibility: 'hidden', pointerEvents: 'none',
+    width: 'env(safe-area-inset-right, 0px)',
+  });
+  function tellShape() {
+    game(function () { _fr_set_item_bar_shift(view.barShift); });
+  }
 
   // The start-up cards stand for one display refresh each: they are drawn at one canvas pixel
   // to a CSS pixel, which a phone's browser fills and shows in a fraction of the time of its
@@ -12,6 +25,12 @@
     view.scale = Math.min(w / STAGE.width, h / STAGE.height);
     view.ox = (w - STAGE.width * view.scale) / 2;
     view.oy = (h - STAGE.height * view.scale) / 2;
+    // No further than the scenery goes past the stage's edge.
+    var shift = Math.min(STAGE.bleed, Math.max(0, (w - safeRight.offsetWidth - view.ox) / view.scale - STAGE.width));
+    if (shift !== view.barShift) {
+      view.barShift = shift;
+      if (running) tellShape();
+    }
     css(canvas, { width: w + 'px', height: h + 'px' });
     canvas.width = Math.max(1, Math.round(w * dpr));
     canvas.height = Math.max(1, Math.round(h * dpr));
@@ -40,6 +59,7 @@
     requestAnimationFrame(function () {
       layoutPending = false;
       layout();
+      game(readScene);  // the bar may have moved
       draw();
     });
   }

@@ -216,10 +216,10 @@
     var k = view.dpr * view.scale;
     ctx.setTransform(k, 0, 0, k, view.ox * view.dpr, view.oy * view.dpr);
     ctx.save();
-    // The scenery goes on past the stage's sides as far as it is drawn, so a wide phone shows
-    // the room, not black bars.
+    // The scenery goes on past the stage's edges as far as it is drawn, so a wide phone or a
+    // tablet shows the room, not black bars.
     ctx.beginPath();
-    ctx.rect(-STAGE.bleed, 0, STAGE.width + 2 * STAGE.bleed, STAGE.height);
+    ctx.rect(-STAGE.bleed, -STAGE.bleedY, STAGE.width + 2 * STAGE.bleed, STAGE.height + 2 * STAGE.bleedY);
     ctx.clip();
     ctx.fillStyle = '#fff';
     ctx.fillRect(0, 0, STAGE.width, STAGE.height);

@@ -36,6 +36,8 @@
     game(learnTheHeap);
     layout();
     game(_fr_start);
+    running = true;
+    tellShape();
     refresh();
     if (game(_fr_stopped) === 0) wantFrames(); else makeInIdleTime();
   }
