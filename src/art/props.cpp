@@ -870,7 +870,7 @@ void lockWheelRow(rt::ScreenDef& s, rt::Rect first, float step, std::string_view
 
 // -- end --
 
-// ---- Older lights: side light over a thing's box, and a view's light over its scenery ------
+// ---- Side light over a thing's box; shadows and glows; doorways ------------------------------
 
 namespace {
 
@@ -901,12 +901,6 @@ void shadeAcross(rt::Look& out, std::size_t from, float x, float y, float w, flo
   shadeFills(out, from, cx - dx * e, cy - dy * e, cx + dx * e, cy + dy * e, lift, shade);
 }
 
-// A placed thing's look, lit across its rectangle.
-void shadeThing(rt::NodeDef& thing, float lx, float ly, float lift, float shade) {
-  rt::Look look = thing.look.get();
-  shadeAcross(look, 0, thing.rect.x, thing.rect.y, thing.rect.w, thing.rect.h, lx, ly, lift, shade);
-  thing.look = std::move(look);
-}
 
 }  // namespace
 
@@ -918,25 +912,12 @@ void sideLightOver(rt::Look& out, std::size_t from, float x, float y, float w, f
   shadeAcross(out, from, x, y, w, h, lx, ly, 0.12f, 0.26f);
 }
 
-void lightPlaced(std::vector<rt::NodeDef>& things, float lx, float ly, std::size_t from) {
-  for (std::size_t i = from; i < things.size(); ++i) {
-    rt::NodeDef& t = things[i];
-    if (t.kind == rt::NodeKind::Hotspot || t.kind == rt::NodeKind::Picture) shadeThing(t, lx, ly, 0.12f, 0.26f);
-  }
-}
-
 void contactShadowAt(rt::Look& out, float x, float y, float w, float h, float strength) {
   contactShadow(out, {x, y, w, h}, strength);
 }
 
 void glowAt(rt::Look& out, float x, float y, float w, float h, rt::Rgb colour, float alpha) {
   glow(out, {x, y, w, h}, colour, alpha);
-}
-
-void roomLight(rt::Look& out, float lx, float ly, float rx, float ry, rt::Rgb colour, float glowAlpha, float dark) {
-  rect(out, rt::kBledStage, kBlack);
-  radialFill(out, {lx, ly}, rx, ry, kBlack, kBlack, 0, dark);
-  glowAt(out, lx - rx * 0.7f, ly - ry * 0.7f, rx * 1.4f, ry * 1.4f, colour, glowAlpha);
 }
 
 void doorwayBeyond(rt::Look& out, rt::Rect way, rt::Rgb wall, rt::Rgb floor, float floorAt) {
@@ -954,23 +935,8 @@ void jambShade(rt::Look& out, rt::Rect way) {
 
 }  // namespace art
 
-// ---- Older lights: lit walls, side light across a span; grain; a corridor beyond a door ---------
+// ---- Grain; a corridor beyond a door ---------------------------------------------------------
 namespace art {
-
-void litWalls(rt::Look& out, float floorY, rt::Rgb wall, rt::Rgb floor, rt::Point light) {
-  const rt::Rect& b = rt::kBledStage;
-  const float bottom = b.y + b.h;
-  rect(out, {b.x, b.y, b.w, floorY - b.y}, wall);
-  radialFill(out, light, 820, 600, mix(wall, 0xFFFFFF, 0.3f), mix(wall, 0x000000, 0.22f));
-  rect(out, {b.x, floorY, b.w, bottom - floorY}, floor);
-  linearFill(out, {0, floorY}, mix(floor, 0x000000, 0.38f), {0, rt::kStageHeight}, mix(floor, 0xFFFFFF, 0.05f));
-  glow(out, {light.x - 300, floorY + 10, 600, 2 * (rt::kStageHeight - floorY)}, 0xFFF1D0, 0.28f);
-}
-
-void sideLight(rt::Look& out, std::size_t from, float x0, float x1, float lightX, float shade) {
-  if (lightX > (x0 + x1) / 2) std::swap(x0, x1);
-  shadeFills(out, from, x0, 0, x1, 0, shade * 0.4f, shade);
-}
 
 void wavyGrain(rt::Look& out, float x, float y, float w, float h, rt::Rgb wood, float darken, float bendAt) {
   const rt::Rgb g = mix(wood, 0x000000, darken);
@@ -1003,38 +969,6 @@ void corridorBeyond(rt::Look& out, rt::Rect way, rt::Rgb wall, rt::Rgb floor, rt
   polygon(out, {{way.x, way.y}, {far.x, far.y}, {far.x + far.w, far.y}, {way.x + way.w, way.y}}, mix(wall, 0x000000, 0.4f));
   ellipse(out, {far.x + far.w * 0.3f, far.y - way.h * 0.08f, far.w * 0.4f, way.h * 0.05f}, light);
   glow(out, {way.x - way.w * 0.1f, way.y - way.h * 0.1f, way.w * 1.2f, way.h * 0.7f}, light, 0.35f);
-}
-
-// ---- Older lights: a body lit as one, the things of a screen --------------------------------
-
-void litBody(rt::Look& out, std::size_t from, float lx, float ly) {
-  // The body's box: the shapes it is drawn with, together.
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  auto take = [&](float x, float y) {
-    x0 = std::min(x0, x);
-    y0 = std::min(y0, y);
-    x1 = std::max(x1, x);
-    y1 = std::max(y1, y);
-  };
-  for (std::size_t i = from; i < out.prims.size(); ++i) {
-    const rt::Prim& p = out.prims[i];
-    if (p.kind == rt::PrimKind::Polygon) {
-      for (std::uint32_t k = 0; k < p.count; ++k) take(out.points[p.first + k].x, out.points[p.first + k].y);
-    } else if (p.kind != rt::PrimKind::Text) {
-      take(p.box.x, p.box.y);
-      take(p.box.x + p.box.w, p.box.y + p.box.h);
-    }
-  }
-  if (x1 > x0) shadeAcross(out, from, x0, y0, x1 - x0, y1 - y0, lx, ly, 0.16f, 0.3f);
-}
-
-void litThing(rt::NodeDef& thing, rt::Point light) { shadeThing(thing, light.x, light.y, 0.16f, 0.3f); }
-
-void lightThings(rt::ScreenDef& s, float lx, float ly) {
-  for (rt::NodeDef& t : s.things)
-    if (t.kind == rt::NodeKind::Hotspot && t.opacity > 0 && !t.name.starts_with("back_btn") && t.name != "menu_btn" &&
-        !t.name.starts_with("lockbtn") && !t.name.starts_with("get"))
-      litThing(t, {lx, ly});
 }
 
 // ---- Screens: placing things ------------------------------------------------------------------
@@ -1078,18 +1012,6 @@ void pieces(rt::Look& out, rt::Rect r, std::span<const Piece> shapes) {
   }
 }
 
-void floorShade(rt::Look& out, float floorY) {
-  const rt::Rect& b = rt::kBledStage;
-  if (floorY >= rt::kStageHeight) return;
-  rect(out, {b.x, floorY, b.w, b.y + b.h - floorY}, kBlack);
-  linearFill(out, {0, floorY}, kBlack, {0, rt::kStageHeight}, kBlack, 0.3f, 0);
-}
-
-void lightLast(rt::Look& out, rt::Point light) {
-  const rt::Rect b = out.back().box;
-  sideLightOver(out, out.size() - 1, b.x, b.y, b.w, b.h, light.x, light.y);
-}
-
 rt::Look standing(rt::Rect r, float strength) {
   rt::Look out;
   contactShadow(out, r, strength);
@@ -1111,48 +1033,9 @@ void shapeIn(rt::Look& out, rt::Rect r, std::initializer_list<float> xy, rt::Rgb
 
 }  // namespace art
 
-// ---- Older lights: point light over a look and a screen; shadows; names ---------------------
+// ---- Shadows; icons -------------------------------------------------------------------------
 namespace art {
 
-namespace {
-float luminance(rt::Rgb c) {
-  return (0.2126f * static_cast<float>((c >> 16) & 0xFF) + 0.7152f * static_cast<float>((c >> 8) & 0xFF) +
-          0.0722f * static_cast<float>(c & 0xFF)) / 255;
-}
-}  // namespace
-
-void pointLight(rt::Look& look, float lx, float ly, float strength, std::size_t from) {
-  for (std::size_t i = from; i < look.prims.size(); ++i) {
-    rt::Prim& p = look.prims[i];
-    const rt::Rect& b = p.box;
-    if (!p.filled || p.gradient || p.tintable || p.alpha < 1 || p.kind == rt::PrimKind::Text ||
-        p.kind == rt::PrimKind::Line || b.w * b.h < 150 || luminance(p.fill) > 0.8f)
-      continue;
-    const rt::Point c = b.centre();
-    const float dx = lx - c.x, dy = ly - c.y, d = std::sqrt(dx * dx + dy * dy) + 1;
-    const float reach = std::abs(dx / d) * b.w / 2 + std::abs(dy / d) * b.h / 2;
-    const float near = std::max(0.0f, 1 - d / 900);
-    look.gradients.push_back({.kind = rt::GradientKind::Linear,
-                              .a = {c.x + dx / d * reach, c.y + dy / d * reach},
-                              .b = {c.x - dx / d * reach, c.y - dy / d * reach},
-                              .from = mix(p.fill, 0xFFF4DE, strength * (0.3f + near)),
-                              .to = mix(p.fill, kBlack, strength * (1.6f - near))});
-    p.gradient = static_cast<std::uint16_t>(look.gradients.size());
-  }
-}
-
-void lightScreen(rt::ScreenDef& s, float lx, float ly, float strength) {
-  pointLight(s.background, lx, ly, strength);
-  for (rt::NodeDef& t : s.things) {
-    const std::string_view n = t.name;
-    if (t.kind != rt::NodeKind::Hotspot || n.starts_with("back_btn") || n == "menu_btn" || n.starts_with("get") ||
-        n.starts_with("golevel"))
-      continue;
-    rt::Look look = t.look.get();
-    pointLight(look, lx, ly, strength);
-    t.look = std::move(look);
-  }
-}
 
 void dropShadow(rt::Look& out, rt::Rect r, float dx, float dy, float strength) {
   rect(out, {r.x + dx - 6, r.y + dy - 4, r.w + 12, r.h + 8}, kBlack);
@@ -1202,7 +1085,11 @@ void shade(rt::Look& out, std::size_t from, rt::Rect body, const Light& light) {
 }
 
 void lightRoom(rt::Look& out, const Light& light) {
-  roomLight(out, light.at.x, light.at.y, 780, 560, light.colour, light.glow, light.dark);
+  // Shade deepening away from the light over the whole bled stage, and the light's glow.
+  constexpr float rx = 780, ry = 560;
+  rect(out, rt::kBledStage, kBlack);
+  radialFill(out, light.at, rx, ry, kBlack, kBlack, 0, light.dark);
+  glowAt(out, light.at.x - rx * 0.7f, light.at.y - ry * 0.7f, rx * 1.4f, ry * 1.4f, light.colour, light.glow);
 }
 
 // ==== Perspective ====================================================================================

@@ -61,9 +61,8 @@
 // the frame, what the opening shows beyond, and `doorSwung` on `doorSwungRect`.
 //
 // Prefer a table of data and a loop to a run of straight-line calls: every call site costs the
-// download more than the numbers it passes. Rooms not yet redrawn still use the older lights
-// (`roomLight`, `litWalls`, `pointLight`/`lightScreen`, `lightThings`, last in this file); new art
-// uses the shell and the styles, and a room redrawn on them drops its own walls and props.
+// download more than the numbers it passes. Every room stands on the shell, the styles and the
+// one light model; a room's own walls or props belong here once a second room wants them.
 #pragma once
 
 #include <array>
@@ -750,8 +749,8 @@ rt::Look star(rt::Rect r, bool lit);
 // A loudspeaker, with sound waves when on and a cross when off.
 rt::Look speaker(rt::Rect r, bool on, rt::Rgb ink);
 
-// ==== Older lights, kept until each room is redrawn on the shell =====================================
-// The art calls these often, so rectangles and points go over as plain numbers (see rectAt).
+// ==== Side light ======================================================================================
+// What the light model's `shade` does, in plain numbers (the art calls it often; see rectAt).
 
 // Lights the primitives of `out` from index `from` on: each plain, opaque fill becomes a
 // gradient from a lighter tone at (ax, ay) to a darker one at (bx, by), so a piece of furniture
@@ -759,45 +758,5 @@ rt::Look speaker(rt::Rect r, bool on, rt::Rgb ink);
 void sideLightAt(rt::Look& out, std::size_t from, float ax, float ay, float bx, float by);
 // The same across the box x, y, w, h of a thing, from its side that faces the light at lx, ly.
 void sideLightOver(rt::Look& out, std::size_t from, float x, float y, float w, float h, float lx, float ly);
-[[gnu::always_inline]] inline rt::Look&& lit(rt::Look&& look, rt::Rect r, rt::Point light) {
-  sideLightOver(look, 0, r.x, r.y, r.w, r.h, light.x, light.y);
-  return std::move(look);
-}
-// Lights every hotspot and picture of a screen from things[from] on, each over its own
-// rectangle.
-void lightPlaced(std::vector<rt::NodeDef>& things, float lx, float ly, std::size_t from);
-// The light of a view over everything drawn so far, across the bled stage: a glow of `colour`
-// round lx, ly, and shade deepening to `dark` at radii rx, ry from it.
-void roomLight(rt::Look& out, float lx, float ly, float rx, float ry, rt::Rgb colour, float glowAlpha, float dark);
-// A room's wall and floor over the whole bled stage, lit from `light`: the wall brightest
-// there and falling off away from it, the floor darker towards the back, a pool of light on
-// it below the source.
-void litWalls(rt::Look& out, float floorY, rt::Rgb wall, rt::Rgb floor, rt::Point light);
-// Lights a thing drawn from primitive `from` on, spanning x0 to x1: every plain fill turns
-// into one that runs from a little lighter on the side of a light at lightX to darker on the
-// other, so the thing has a lit and a shaded side and keeps its shape.
-void sideLight(rt::Look& out, std::size_t from, float x0, float x1, float lightX, float shade = 0.3f);
-// Lights the plain filled shapes of `out` from primitive `from` on as one body (all of them
-// together): lighter on the side that faces the light at (lx, ly), darker on the far side.
-void litBody(rt::Look& out, std::size_t from, float lx, float ly);
-// The same over a placed thing's look, across the thing's rectangle.
-void litThing(rt::NodeDef& thing, rt::Point light);
-// Lights the furniture placed on a screen from (lx, ly); buttons, lock wheels, things to pick up
-// (drawn as the bar draws them) and hidden tiles keep their own colours.
-void lightThings(rt::ScreenDef& s, float lx, float ly);
-// Light from a lamp or a window at lx, ly: every plain filled shape of the look from primitive
-// `from` on gets a gradient across its own box, lit on the side towards the light and shaded
-// on the far side, and the further it stands from the light the darker it is. Lines, texts,
-// small shapes, see-through ones, those filled otherwise and pale ones (paper, glass, the
-// white behind a digit) keep their colour, so no clue loses contrast.
-void pointLight(rt::Look& look, float lx, float ly, float strength = 0.2f, std::size_t from = 0);
-// The same over a screen: its background and its hotspots, except the back and menu buttons
-// (alike everywhere), the items lying to be picked up (drawn as the bar draws them) and the
-// open doorways (lit from beyond).
-void lightScreen(rt::ScreenDef& s, float lx, float ly, float strength = 0.2f);
-// The floor below floorY darkening towards the wall, laid over the bled stage.
-void floorShade(rt::Look& out, float floorY);
-// Lights the last shape drawn (not a polygon) from a light at `light` (as sideLightOver).
-void lightLast(rt::Look& out, rt::Point light);
 
 }  // namespace art
