@@ -790,6 +790,17 @@ rt::Look wrongMark(rt::Rect display, rt::Rect tag) {
   return out;
 }
 
+void screenDigits(rt::Look& out, float x, float w, float top, std::string_view digits, float cell, float gap, float h,
+                  float fontSize) {
+  const auto n = static_cast<float>(digits.size());
+  const float total = n * cell + (n - 1) * gap;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const rt::Rect d{x + (w - total) / 2 + static_cast<float>(i) * (cell + gap), top, cell, h};
+    roundRect(out, d, 6, 0xE8F1F6, 0x0E2433, 2);
+    text(out, d, digits.substr(i, 1), fontSize, 0x123044, rt::Align::Centre, true);
+  }
+}
+
 rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag) {
   const rt::Rect frame = inset(display, -kWrongFrame);
   const float x = std::min(frame.x, tag.x), y = std::min(frame.y, tag.y);

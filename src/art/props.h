@@ -655,6 +655,10 @@ void digitWheels(rt::ScreenDef& s, rt::Rect first, float pitch, std::string_view
 // (`wrongMarkRect`).
 rt::Look wrongMark(rt::Rect display, rt::Rect tag);
 rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag);
+// A code as a solved puzzle's screen shows it: each digit in a pale cell `cell` by `h`, `gap`
+// apart, the row centred across x .. x + w at `top`.
+void screenDigits(rt::Look& out, float x, float w, float top, std::string_view digits, float cell, float gap, float h,
+                  float fontSize);
 // -- Small digit locks and rows of wheels (rooms 11 and 12) --
 // A small four-window digit lock on a plate of `metal`, as seen on a door, a drawer or a box:
 // each window shows its digit of `digits` where it is tall enough to read; with no digits the

@@ -693,12 +693,7 @@ void solvedState(rt::StateDef& st, const Room6Content& c) {
   text(look, {drawer.x + 6, drawer.y + 6, 40, 40}, "4", 32, 0xFFF1CF, rt::Align::Centre, true);
   add(look, smallLock(drawer, ""));
   text(look, {rx, s.y + 90, rw, 30}, "Drawer 4", 24, sp.paper, rt::Align::Centre, true);
-  const float cell = 40, gap = 6, total = 3 * cell + 2 * gap;
-  for (int i = 0; i < 3; ++i) {
-    const rt::Rect d{rx + (rw - total) / 2 + static_cast<float>(i) * (cell + gap), s.y + 134, cell, 62};
-    roundRect(look, d, 6, 0xE8F1F6, 0x0E2433, 2);
-    text(look, d, c.drawerCombination.substr(static_cast<std::size_t>(i), 1), 40, 0x123044, rt::Align::Centre, true);
-  }
+  screenDigits(look, rx, rw, s.y + 134, c.drawerCombination, 40, 6, 62, 40);
   st.parts = {rt::picture("solved_6", s, std::move(look))};
 }
 

@@ -979,12 +979,7 @@ void solvedState(rt::StateDef& st, const Room12Content& c) {
   const float rx = pic.x + pic.w + 12, rw = s.x + s.w - rx - 10;
   // Drawer 2's name, then the digits that open it.
   text(look, {rx, s.y + 100, rw, 30}, "Drawer 2", 24, kWhite, rt::Align::Centre, true);
-  const float cell = 34, gap = 5, total = 4 * cell + 3 * gap;
-  for (int i = 0; i < 4; ++i) {
-    const rt::Rect d{rx + (rw - total) / 2 + static_cast<float>(i) * (cell + gap), s.y + 150, cell, 56};
-    roundRect(look, d, 6, 0xE8F1F6, 0x0E2433, 2);
-    text(look, d, c.drawerCombination.substr(static_cast<std::size_t>(i), 1), 36, 0x123044, rt::Align::Centre, true);
-  }
+  screenDigits(look, rx, rw, s.y + 150, c.drawerCombination, 34, 5, 56, 36);
   st.parts = {rt::picture("solved_12", s, std::move(look))};
 }
 
