@@ -59,7 +59,7 @@
     requestAnimationFrame(function () {
       layoutPending = false;
       layout();
-      game(readScene);  // the bar may have moved
+      if (running) game(readScene);  // the bar may have moved
       draw();
     });
   }
