@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <set>
-#include <stdexcept>
 #include <string>
 
 #include "art/layout.h"
 #include "art/props.h"
 #include "inventory/looks.h"
 #include "inventory/tables.h"
+#include "runtime/fault.h"
 
 namespace inventory {
 
@@ -69,7 +69,7 @@ const std::array<Where, kItemCount>& where() {
 
 const ItemRow& rowOf(Item i) {
   const Where& w = where()[index(i)];
-  if (!w.row) throw std::logic_error("the item " + std::string(itemName(i)) + " has no row in its room's table");
+  if (!w.row) FR_FAULT(std::logic_error, "the item " + std::string(itemName(i)) + " has no row in its room's table");
   return *w.row;
 }
 
@@ -181,29 +181,28 @@ void opensOnly(GameRoot& root, const StageRow& st) {
 void checkTables() {
   std::set<Item> seen;
   for (const auto& room : roomTables()) {
-    if (room.items.size() > 9) throw std::logic_error("room " + std::string(room.room) + " has more items than slots");
+    if (room.items.size() > 9) FR_FAULT(std::logic_error, "room " + std::string(room.room) + " has more items than slots");
     std::set<Flag> focusFlags;
     for (const auto& row : room.items) {
-      const std::string name(itemName(row.item));
-      if (!seen.insert(row.item).second) throw std::logic_error(name + " stands in two tables");
-      if (roomOf(row.item) != room.room) throw std::logic_error(name + " stands in another room's table");
-      if (row.stages.empty() || row.found.empty()) throw std::logic_error(name + " has no stages or no found flag");
+      if (!seen.insert(row.item).second) FR_FAULT(std::logic_error, std::string(itemName(row.item)) + " stands in two tables");
+      if (roomOf(row.item) != room.room) FR_FAULT(std::logic_error, std::string(itemName(row.item)) + " stands in another room's table");
+      if (row.stages.empty() || row.found.empty()) FR_FAULT(std::logic_error, std::string(itemName(row.item)) + " has no stages or no found flag");
       bool usable = false;
       for (const auto& st : row.stages) {
         const bool sets = st.kind == Kind::Usable || st.kind == Kind::UsableExamine || st.kind == Kind::UsableAtFour;
         usable = usable || sets;
         if ((st.kind == Kind::Examine || st.kind == Kind::UsableExamine || st.kind == Kind::OpensOnly) && !st.shows)
-          throw std::logic_error(name + ": a close-up stage shows no close-up");
+          FR_FAULT(std::logic_error, std::string(itemName(row.item)) + ": a close-up stage shows no close-up");
       }
-      if (usable != row.focus.has_value()) throw std::logic_error(name + ": focus flag and usable stages disagree");
+      if (usable != row.focus.has_value()) FR_FAULT(std::logic_error, std::string(itemName(row.item)) + ": focus flag and usable stages disagree");
       if (row.focus) focusFlags.insert(*row.focus);
-      if (row.stages.size() > 1 && !ruleOf(row.item)) throw std::logic_error(name + " has stages but no stage rule");
+      if (row.stages.size() > 1 && !ruleOf(row.item)) FR_FAULT(std::logic_error, std::string(itemName(row.item)) + " has stages but no stage rule");
     }
     const std::set<Flag> group(room.selectionGroup.begin(), room.selectionGroup.end());
     if (group != focusFlags)
-      throw std::logic_error("room " + std::string(room.room) + "'s selection group is not its items' focus flags");
+      FR_FAULT(std::logic_error, "room " + std::string(room.room) + "'s selection group is not its items' focus flags");
   }
-  if (seen.size() != kItemCount) throw std::logic_error("some items stand in no room's table");
+  if (seen.size() != kItemCount) FR_FAULT(std::logic_error, "some items stand in no room's table");
 }
 
 // ---- building the widgets ---------------------------------------------------------------------
@@ -311,7 +310,7 @@ std::string_view markOf(const Action& a) {
 void buildOverlay(GameRoot& root, const OverlayTable& t) {
   const OverlayLook& look = overlayLook(t.overlay);
   const std::string name(overlayName(t.overlay));
-  if (t.states != kOverlayStates[index(t.overlay)]) throw std::logic_error(name + ": its table and its list disagree");
+  if (t.states != kOverlayStates[index(t.overlay)]) FR_FAULT(std::logic_error, name + ": its table and its list disagree");
   rt::WidgetClass& cls = root.widgetClass(std::string(t.cls), t.states);
   for (int s = 1; s <= t.states; ++s) {
     rt::StateDef& st = cls.states[static_cast<std::size_t>(s - 1)];
@@ -403,10 +402,10 @@ void build(GameRoot& root) {
     buildItem(root, *w.room, *w.row, w.slot);
   }
   for (const auto& t : overlayTables()) {
-    if (index(t.overlay) != root.overlays().size()) throw std::logic_error("the close-ups stand out of their order");
+    if (index(t.overlay) != root.overlays().size()) FR_FAULT(std::logic_error, "the close-ups stand out of their order");
     buildOverlay(root, t);
   }
-  if (root.overlays().size() != kOverlayCount) throw std::logic_error("a close-up has no table");
+  if (root.overlays().size() != kOverlayCount) FR_FAULT(std::logic_error, "a close-up has no table");
   root.stage().onSettle([&root] { layOut(root); });
 }
 
@@ -436,13 +435,13 @@ void layOut(GameRoot& root) {
 rt::Node& item(GameRoot& root, Item i) {
   const auto& all = root.items();
   if (index(i) < all.size() && all[index(i)]->name() == itemName(i)) return *all[index(i)];
-  throw std::logic_error("the item " + std::string(itemName(i)) + " has not been built");
+  FR_FAULT(std::logic_error, "the item " + std::string(itemName(i)) + " has not been built");
 }
 
 rt::Node& overlay(GameRoot& root, Overlay o) {
   const auto& all = root.overlays();
   if (index(o) < all.size() && all[index(o)]->name() == overlayName(o)) return *all[index(o)];
-  throw std::logic_error("the close-up " + std::string(overlayName(o)) + " has not been built");
+  FR_FAULT(std::logic_error, "the close-up " + std::string(overlayName(o)) + " has not been built");
 }
 
 std::optional<int> stageOf(const GameRoot& root, Item i) {
@@ -456,7 +455,7 @@ std::optional<int> stageOf(const GameRoot& root, Item i) {
 
 void showStage(GameRoot& root, Item i, int stage) {
   if (stage < 1 || stage > stageCount(i) || isOpensOnly(rowOf(i)))
-    throw std::out_of_range(std::string(itemName(i)) + " has no stage " + std::to_string(stage));
+    FR_FAULT(std::out_of_range, std::string(itemName(i)) + " has no stage " + std::to_string(stage));
   root.stage().showState(item(root, i), 2 * stage - 1);
 }
 
@@ -513,7 +512,7 @@ std::optional<rt::Rect> clueSlot(Overlay o, int state) {
 rt::StateDef& overlayState(GameRoot& root, Overlay o, int state) {
   rt::Node& ov = overlay(root, o);
   if (state < 1 || state > ov.stateCount())
-    throw std::out_of_range(std::string(overlayName(o)) + " has no state " + std::to_string(state));
+    FR_FAULT(std::out_of_range, std::string(overlayName(o)) + " has no state " + std::to_string(state));
   // The class is the stage's own, made through GameRoot::widgetClass; the game is still being
   // built, so its states may still take parts.
   auto& cls = const_cast<rt::WidgetClass&>(*ov.def->widget);
@@ -529,7 +528,7 @@ int coinCount(GameRoot& root) {
 
 void addCoin(GameRoot& root) {
   rt::Node* t = item(root, Item::Coins_5).child(rt::intern(kCoinsText));
-  if (!t) throw std::logic_error("Coins_5 has no count display");
+  if (!t) FR_FAULT(std::logic_error, "Coins_5 has no count display");
   t->text = std::to_string(coinCount(root) + 1);
 }
 
