@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <set>
-#include <stdexcept>
 #include <string>
 
 #include "art/layout.h"
 #include "art/props.h"
 #include "inventory/looks.h"
 #include "inventory/tables.h"
+#include "runtime/fault.h"
 
 namespace inventory {
 
@@ -22,11 +22,6 @@ constexpr std::array<std::string_view, kItemCount> kItemNames = {
 #include "inventory/items.def"
 #undef ITEM
 };
-constexpr std::array<std::string_view, kItemCount> kItemRooms = {
-#define ITEM(name, room) room,
-#include "inventory/items.def"
-#undef ITEM
-};
 constexpr std::array<std::string_view, kOverlayCount> kOverlayNames = {
 #define OVERLAY(name, room, states) #name,
 #include "inventory/overlays.def"
@@ -34,11 +29,6 @@ constexpr std::array<std::string_view, kOverlayCount> kOverlayNames = {
 };
 constexpr std::array<std::string_view, kOverlayCount> kOverlayRooms = {
 #define OVERLAY(name, room, states) room,
-#include "inventory/overlays.def"
-#undef OVERLAY
-};
-constexpr std::array<int, kOverlayCount> kOverlayStates = {
-#define OVERLAY(name, room, states) states,
 #include "inventory/overlays.def"
 #undef OVERLAY
 };
@@ -69,7 +59,7 @@ const std::array<Where, kItemCount>& where() {
 
 const ItemRow& rowOf(Item i) {
   const Where& w = where()[index(i)];
-  if (!w.row) throw std::logic_error("the item " + std::string(itemName(i)) + " has no row in its room's table");
+  if (!w.row) FR_FAULT(std::logic_error, "the item " + std::string(itemName(i)) + " has no row in its room's table");
   return *w.row;
 }
 
@@ -81,7 +71,7 @@ const StageRule* ruleOf(Item i) {
   return nullptr;
 }
 
-bool allHold(const GameRoot& root, const std::vector<Flag>& flags) {
+bool allHold(const GameRoot& root, std::initializer_list<Flag> flags) {
   return std::all_of(flags.begin(), flags.end(), [&](Flag f) { return root.flag(f); });
 }
 
@@ -92,7 +82,7 @@ const RuleTest* firstHolding(const GameRoot& root, const StageRule& rule) {
   return nullptr;
 }
 
-bool isOpensOnly(const ItemRow& row) { return row.stages.size() == 1 && row.stages[0].kind == Kind::OpensOnly; }
+bool isOpensOnly(const ItemRow& row) { return row.stages.size() == 1 && at(row.stages, 0).kind == Kind::OpensOnly; }
 
 int stateCountOf(const ItemRow& row) { return isOpensOnly(row) ? 1 : 2 * static_cast<int>(row.stages.size()); }
 
@@ -139,7 +129,7 @@ void openShows(GameRoot& root, const Shows& shows) {
 // focusItem of stage k (1-based): the room's selection group, the stage's own effect, then
 // the highlighted state.
 void focusItem(GameRoot& root, const RoomTable& room, const ItemRow& row, int k) {
-  const StageRow& st = row.stages[static_cast<std::size_t>(k - 1)];
+  const StageRow& st = at(row.stages, static_cast<std::size_t>(k - 1));
   for (Flag f : room.selectionGroup)
     if (f != row.focus) root.clear(f);
   for (Overlay o : st.hides) hideOverlay(root, o);
@@ -153,7 +143,7 @@ void focusItem(GameRoot& root, const RoomTable& room, const ItemRow& row, int k)
 }
 
 void defocusItem(GameRoot& root, const ItemRow& row, int k) {
-  const StageRow& st = row.stages[static_cast<std::size_t>(k - 1)];
+  const StageRow& st = at(row.stages, static_cast<std::size_t>(k - 1));
   switch (st.kind) {
     case Kind::Usable:
     case Kind::UsableAtFour: root.clear(*row.focus); break;
@@ -176,36 +166,6 @@ void opensOnly(GameRoot& root, const StageRow& st) {
   openShows(root, *st.shows);
 }
 
-// ---- checks made once, when the game is built -----------------------------------------------
-
-void checkTables() {
-  std::set<Item> seen;
-  for (const auto& room : roomTables()) {
-    if (room.items.size() > 9) throw std::logic_error("room " + std::string(room.room) + " has more items than slots");
-    std::set<Flag> focusFlags;
-    for (const auto& row : room.items) {
-      const std::string name(itemName(row.item));
-      if (!seen.insert(row.item).second) throw std::logic_error(name + " stands in two tables");
-      if (roomOf(row.item) != room.room) throw std::logic_error(name + " stands in another room's table");
-      if (row.stages.empty() || row.found.empty()) throw std::logic_error(name + " has no stages or no found flag");
-      bool usable = false;
-      for (const auto& st : row.stages) {
-        const bool sets = st.kind == Kind::Usable || st.kind == Kind::UsableExamine || st.kind == Kind::UsableAtFour;
-        usable = usable || sets;
-        if ((st.kind == Kind::Examine || st.kind == Kind::UsableExamine || st.kind == Kind::OpensOnly) && !st.shows)
-          throw std::logic_error(name + ": a close-up stage shows no close-up");
-      }
-      if (usable != row.focus.has_value()) throw std::logic_error(name + ": focus flag and usable stages disagree");
-      if (row.focus) focusFlags.insert(*row.focus);
-      if (row.stages.size() > 1 && !ruleOf(row.item)) throw std::logic_error(name + " has stages but no stage rule");
-    }
-    const std::set<Flag> group(room.selectionGroup.begin(), room.selectionGroup.end());
-    if (group != focusFlags)
-      throw std::logic_error("room " + std::string(room.room) + "'s selection group is not its items' focus flags");
-  }
-  if (seen.size() != kItemCount) throw std::logic_error("some items stand in no room's table");
-}
-
 // ---- building the widgets ---------------------------------------------------------------------
 
 // Item looks are made when the item first shows in the bar: most items of a run never do.
@@ -220,14 +180,14 @@ void buildItem(GameRoot& root, const RoomTable& room, const ItemRow& row, int sl
   const rt::Rect r = slotRect(slot, static_cast<int>(room.items.size()));
   rt::WidgetClass& cls = root.widgetClass(std::string(row.cls), stateCountOf(row));
   if (isOpensOnly(row)) {
-    const StageRow& st = row.stages[0];
+    const StageRow& st = at(row.stages, 0);
     const std::string p(st.prefix);
     cls.states[0].parts.push_back(tileButton(p + "_foc", r, st.prefix, false));
     cls.states[0].bindings.push_back(shell::on(p + "_foc", p + "f"));
     root.handler(p + "f", [&root, &st](rt::Node&) { opensOnly(root, st); });
   } else {
     for (std::size_t i = 0; i < row.stages.size(); ++i) {
-      const StageRow& st = row.stages[i];
+      const StageRow& st = at(row.stages, i);
       const int k = static_cast<int>(i) + 1;
       const std::string p(st.prefix);
       rt::StateDef& plain = cls.states[2 * i];
@@ -275,7 +235,7 @@ struct ActionRunner {
     out.visible = true;
     if (t.handsOutState) root.stage().showState(out, t.handsOutState->of(root));
     if (t.examined) root.stage().showState(itemNode(root, t.examined->item), t.examined->state.of(root));
-    for (Item i : t.hidesItems) hideItem(root, i);
+    if (t.hidesItem) hideItem(root, *t.hidesItem);
     if (t.next) {
       root.stage().showState(overlay(root, self), *t.next);
     } else {
@@ -311,7 +271,6 @@ std::string_view markOf(const Action& a) {
 void buildOverlay(GameRoot& root, const OverlayTable& t) {
   const OverlayLook& look = overlayLook(t.overlay);
   const std::string name(overlayName(t.overlay));
-  if (t.states != kOverlayStates[index(t.overlay)]) throw std::logic_error(name + ": its table and its list disagree");
   rt::WidgetClass& cls = root.widgetClass(std::string(t.cls), t.states);
   for (int s = 1; s <= t.states; ++s) {
     rt::StateDef& st = cls.states[static_cast<std::size_t>(s - 1)];
@@ -384,14 +343,13 @@ std::vector<Item> itemsOfRoom(std::string_view room) {
 
 std::string_view className(Item i) { return rowOf(i).cls; }
 int stageCount(Item i) { return static_cast<int>(rowOf(i).stages.size()); }
-std::span<const Flag> foundFlags(Item i) { return rowOf(i).found; }
+std::span<const Flag> foundFlags(Item i) { return {rowOf(i).found.begin(), rowOf(i).found.size()}; }
 std::optional<Flag> focusFlag(Item i) { return rowOf(i).focus; }
 std::optional<Flag> usedFlag(Item i) { return rowOf(i).used; }
 
 // ---- the module ------------------------------------------------------------------------------
 
 void build(GameRoot& root) {
-  checkTables();
   // The bar's frame first, so that the items stand on it.
   rt::NodeDef frame =
       rt::picture(kBarFrame, art::kItemBar, rt::LookSource::later([] { return art::itemBarFrame(art::kItemBar); }));
@@ -402,11 +360,8 @@ void build(GameRoot& root) {
     const Where& w = where()[i];
     buildItem(root, *w.room, *w.row, w.slot);
   }
-  for (const auto& t : overlayTables()) {
-    if (index(t.overlay) != root.overlays().size()) throw std::logic_error("the close-ups stand out of their order");
-    buildOverlay(root, t);
-  }
-  if (root.overlays().size() != kOverlayCount) throw std::logic_error("a close-up has no table");
+  // The close-up tables stand in the order of the list, one each (checked where they are written).
+  for (const auto& t : overlayTables()) buildOverlay(root, t);
   root.stage().onSettle([&root] { layOut(root); });
 }
 
@@ -440,13 +395,13 @@ void layOut(GameRoot& root) {
 rt::Node& item(GameRoot& root, Item i) {
   const auto& all = root.items();
   if (index(i) < all.size() && all[index(i)]->name() == itemName(i)) return *all[index(i)];
-  throw std::logic_error("the item " + std::string(itemName(i)) + " has not been built");
+  FR_FAULT(std::logic_error, "the item " + std::string(itemName(i)) + " has not been built");
 }
 
 rt::Node& overlay(GameRoot& root, Overlay o) {
   const auto& all = root.overlays();
   if (index(o) < all.size() && all[index(o)]->name() == overlayName(o)) return *all[index(o)];
-  throw std::logic_error("the close-up " + std::string(overlayName(o)) + " has not been built");
+  FR_FAULT(std::logic_error, "the close-up " + std::string(overlayName(o)) + " has not been built");
 }
 
 std::optional<int> stageOf(const GameRoot& root, Item i) {
@@ -460,7 +415,7 @@ std::optional<int> stageOf(const GameRoot& root, Item i) {
 
 void showStage(GameRoot& root, Item i, int stage) {
   if (stage < 1 || stage > stageCount(i) || isOpensOnly(rowOf(i)))
-    throw std::out_of_range(std::string(itemName(i)) + " has no stage " + std::to_string(stage));
+    FR_FAULT(std::out_of_range, std::string(itemName(i)) + " has no stage " + std::to_string(stage));
   root.stage().showState(item(root, i), 2 * stage - 1);
 }
 
@@ -470,7 +425,7 @@ void showPickedUp(GameRoot& root, Item i) {
   layOut(root);
   if (row.stages.size() < 2 || row.found.size() < 2) return;
   const StageRule* rule = ruleOf(i);
-  if (rule->pickUpOnlyWhenComplete && firstHolding(root, *rule) != &rule->tests.front()) return;
+  if (rule->pickUpOnlyWhenComplete && firstHolding(root, *rule) != rule->tests.begin()) return;
   if (auto s = stageOf(root, i)) showStage(root, i, *s);
 }
 
@@ -517,7 +472,7 @@ std::optional<rt::Rect> clueSlot(Overlay o, int state) {
 rt::StateDef& overlayState(GameRoot& root, Overlay o, int state) {
   rt::Node& ov = overlay(root, o);
   if (state < 1 || state > ov.stateCount())
-    throw std::out_of_range(std::string(overlayName(o)) + " has no state " + std::to_string(state));
+    FR_FAULT(std::out_of_range, std::string(overlayName(o)) + " has no state " + std::to_string(state));
   // The class is the stage's own, made through GameRoot::widgetClass; the game is still being
   // built, so its states may still take parts.
   auto& cls = const_cast<rt::WidgetClass&>(*ov.def->widget);
@@ -533,7 +488,7 @@ int coinCount(GameRoot& root) {
 
 void addCoin(GameRoot& root) {
   rt::Node* t = item(root, Item::Coins_5).child(rt::intern(kCoinsText));
-  if (!t) throw std::logic_error("Coins_5 has no count display");
+  if (!t) FR_FAULT(std::logic_error, "Coins_5 has no count display");
   t->text = std::to_string(coinCount(root) + 1);
 }
 

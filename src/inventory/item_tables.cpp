@@ -14,11 +14,9 @@ using enum Overlay;
 using enum Kind;
 using enum Sound;
 
-std::vector<RoomTable> makeTables() {
-  std::vector<RoomTable> t;
-
+constexpr RoomTable kTables[] = {
   // ---- room 1 ---------------------------------------------------------------------------------
-  t.push_back({
+  {
       .room = "1",
       .items =
           {
@@ -28,10 +26,10 @@ std::vector<RoomTable> makeTables() {
           },
       .selectionGroup = {focusCD_1, focusKey1_1, focusKey2_1},
       .rules = {},
-  });
+  },
 
   // ---- room 2 ---------------------------------------------------------------------------------
-  t.push_back({
+  {
       .room = "2",
       .items =
           {
@@ -41,11 +39,11 @@ std::vector<RoomTable> makeTables() {
           },
       .selectionGroup = {focusKey_2, focusScissors_2, focusTool_2},
       .rules = {},
-  });
+  },
 
   // ---- room 3 ---------------------------------------------------------------------------------
   // Selecting Key_3, Screw_3 or Wire_3 closes the washed cloth's close-up through Cloth_3's rule.
-  t.push_back({
+  {
       .room = "3",
       .items =
           {
@@ -67,10 +65,10 @@ std::vector<RoomTable> makeTables() {
                .tests = {{{iScrew1_3, iScrew2_3}, 3}, {{iScrew1_3}, 1}, {{iScrew2_3}, 2}},
                .otherwise = std::nullopt},
           },
-  });
+  },
 
   // ---- room 4 ---------------------------------------------------------------------------------
-  t.push_back({
+  {
       .room = "4",
       .items =
           {
@@ -87,11 +85,11 @@ std::vector<RoomTable> makeTables() {
           {
               {.item = Bat_4, .tests = {{{iBat1_4, iBat2_4}, 2}}, .otherwise = 1, .pickUpOnlyWhenComplete = true},
           },
-  });
+  },
 
   // ---- room 5 ---------------------------------------------------------------------------------
   // The cloth is used on the chocolate's close-up, so selecting it leaves exChoc_5 open.
-  t.push_back({
+  {
       .room = "5",
       .items =
           {
@@ -119,10 +117,10 @@ std::vector<RoomTable> makeTables() {
                          {{iChoc2_5}, 2}},
                .otherwise = std::nullopt},
           },
-  });
+  },
 
   // ---- room 6 ---------------------------------------------------------------------------------
-  t.push_back({
+  {
       .room = "6",
       .items =
           {
@@ -141,10 +139,10 @@ std::vector<RoomTable> makeTables() {
           {
               {.item = Flash_6, .tests = {{{iSD_6, iFlash_6}, 3}, {{iSD_6}, 2}}, .otherwise = 1},
           },
-  });
+  },
 
   // ---- room 7 ---------------------------------------------------------------------------------
-  t.push_back({
+  {
       .room = "7",
       .items =
           {
@@ -161,11 +159,11 @@ std::vector<RoomTable> makeTables() {
           {
               {.item = Cutter_7, .tests = {{{iCutter2_7, iCutter1_7}, 3}, {{iCutter2_7}, 2}}, .otherwise = 1},
           },
-  });
+  },
 
   // ---- room 7b --------------------------------------------------------------------------------
   // No item closes exSd_7b; the clue in stages 2 and 3 may stand open beside the tablet.
-  t.push_back({
+  {
       .room = "7b",
       .items =
           {
@@ -194,11 +192,11 @@ std::vector<RoomTable> makeTables() {
               {.item = Hint_7b, .tests = {{{iHint2_7b, iHint1_7b}, 3}, {{iHint2_7b}, 2}}, .otherwise = 1},
               {.item = Ipad_7b, .tests = {{{iIpad_7b, iSdcard_7b}, 3}, {{iIpad_7b}, 2}}, .otherwise = 1},
           },
-  });
+  },
 
   // ---- room 8 ---------------------------------------------------------------------------------
   // The scissors are used on the cube's close-up, so selecting them leaves exCube_8 open.
-  t.push_back({
+  {
       .room = "8",
       .items =
           {
@@ -222,10 +220,10 @@ std::vector<RoomTable> makeTables() {
               {.item = Cube_8, .tests = {{{iKey1_8}, 3}, {{testScissors_8}, 2}}, .otherwise = 1},
               {.item = Pliers_8, .tests = {{{iPliers2_8, iPliers1_8}, 3}, {{iPliers2_8}, 2}}, .otherwise = 1},
           },
-  });
+  },
 
   // ---- room 10 --------------------------------------------------------------------------------
-  t.push_back({
+  {
       .room = "10",
       .items =
           {
@@ -256,11 +254,11 @@ std::vector<RoomTable> makeTables() {
               {.item = Magnet_10, .tests = {{{iWire_10, iMagnet_10}, 3}, {{iWire_10}, 2}}, .otherwise = 1},
               {.item = Screw_10, .tests = {{{iScrew2_10, iScrew1_10}, 3}, {{iScrew2_10}, 2}}, .otherwise = 1},
           },
-  });
+  },
 
   // ---- room 11 --------------------------------------------------------------------------------
   // The hammer is used on the toy and the ink on the paper: each keeps that close-up open.
-  t.push_back({
+  {
       .room = "11",
       .items =
           {
@@ -287,11 +285,11 @@ std::vector<RoomTable> makeTables() {
           {
               {.item = Hammer_11, .tests = {{{iHammer2_11, iHammer1_11}, 3}, {{iHammer2_11}, 2}}, .otherwise = 1},
           },
-  });
+  },
 
   // ---- room 12 --------------------------------------------------------------------------------
   // The spray is used on the paper's close-up, so selecting it leaves exHint_12 open.
-  t.push_back({
+  {
       .room = "12",
       .items =
           {
@@ -316,10 +314,10 @@ std::vector<RoomTable> makeTables() {
                .otherwise = 1,
                .pickUpOnlyWhenComplete = true},
           },
-  });
+  },
 
   // ---- room 13 --------------------------------------------------------------------------------
-  t.push_back({
+  {
       .room = "13",
       .items =
           {
@@ -338,11 +336,11 @@ std::vector<RoomTable> makeTables() {
           {
               {.item = Cutter_13, .tests = {{{iCutter2_13, iCutter1_13}, 3}, {{iCutter2_13}, 2}}, .otherwise = 1},
           },
-  });
+  },
 
   // ---- room 14 --------------------------------------------------------------------------------
   // The hint is used in stage 1 (and closes both close-ups) and read in stage 2.
-  t.push_back({
+  {
       .room = "14",
       .items =
           {
@@ -374,16 +372,102 @@ std::vector<RoomTable> makeTables() {
           {
               {.item = Hint_14, .tests = {{{testHint_14}, 2}}, .otherwise = 1},
           },
-  });
+  },
+};
 
-  return t;
+// ---- checked when the game is compiled -------------------------------------------------------
+
+constexpr std::size_t kSlots = 9;  // the bar's slots
+
+constexpr bool sharesFocus(Kind k) { return k == Usable || k == UsableExamine || k == UsableAtFour; }
+constexpr bool opensCloseUp(Kind k) { return k == Examine || k == UsableExamine || k == OpensOnly; }
+
+constexpr bool holds(std::initializer_list<Flag> flags, Flag f) {
+  for (Flag g : flags)
+    if (g == f) return true;
+  return false;
 }
+
+constexpr bool hasRule(const RoomTable& room, Item i) {
+  for (const auto& r : room.rules)
+    if (r.item == i) return true;
+  return false;
+}
+
+constexpr bool everyRoomFitsTheBar() {
+  for (const auto& room : kTables)
+    if (room.items.size() > kSlots) return false;
+  return true;
+}
+
+constexpr bool everyItemOnceInItsRoom() {
+  std::array<int, kItemCount> seen{};
+  for (const auto& room : kTables)
+    for (const auto& row : room.items) {
+      const auto i = static_cast<std::size_t>(row.item);
+      if (kItemRooms[i] != std::string_view(room.room)) return false;
+      ++seen[i];
+    }
+  for (int n : seen)
+    if (n != 1) return false;
+  return true;
+}
+
+constexpr bool everyItemHasStagesAndPieces() {
+  for (const auto& room : kTables)
+    for (const auto& row : room.items)
+      if (row.stages.size() == 0 || row.found.size() == 0) return false;
+  return true;
+}
+
+constexpr bool everyCloseUpStageShowsOne() {
+  for (const auto& room : kTables)
+    for (const auto& row : room.items)
+      for (const auto& st : row.stages)
+        if (opensCloseUp(st.kind) && !st.shows) return false;
+  return true;
+}
+
+constexpr bool focusFlagsAreTheUsableItems() {
+  for (const auto& room : kTables)
+    for (const auto& row : room.items) {
+      bool usable = false;
+      for (const auto& st : row.stages) usable = usable || sharesFocus(st.kind);
+      if (usable != row.focus.has_value()) return false;
+    }
+  return true;
+}
+
+constexpr bool stagedItemsHaveRules() {
+  for (const auto& room : kTables)
+    for (const auto& row : room.items)
+      if (row.stages.size() > 1 && !hasRule(room, row.item)) return false;
+  return true;
+}
+
+constexpr bool selectionGroupsAreTheFocusFlags() {
+  for (const auto& room : kTables) {
+    for (const auto& row : room.items)
+      if (row.focus && !holds(room.selectionGroup, *row.focus)) return false;
+    for (Flag f : room.selectionGroup) {
+      bool focus = false;
+      for (const auto& row : room.items) focus = focus || row.focus == f;
+      if (!focus) return false;
+    }
+  }
+  return true;
+}
+
+static_assert(everyRoomFitsTheBar(), "a room has more items than slots");
+static_assert(everyItemOnceInItsRoom(), "every item stands in one table, its own room's");
+static_assert(everyItemHasStagesAndPieces(), "an item has no stages or no found flag");
+static_assert(everyCloseUpStageShowsOne(), "a close-up stage shows no close-up");
+static_assert(focusFlagsAreTheUsableItems(), "an item's focus flag and usable stages disagree");
+static_assert(stagedItemsHaveRules(), "an item has stages but no stage rule");
+static_assert(selectionGroupsAreTheFocusFlags(), "a room's selection group is not its items' focus flags");
 
 }  // namespace
 
-const std::vector<RoomTable>& roomTables() {
-  static const std::vector<RoomTable> tables = makeTables();
-  return tables;
-}
+std::span<const RoomTable> roomTables() { return kTables; }
 
 }  // namespace inventory

@@ -4,12 +4,12 @@
 #include "rooms/room04.h"
 
 #include <array>
-#include <stdexcept>
 #include <string>
 
 #include "art/room04.h"
 #include "rooms/kit/kit.h"
 #include "rooms/rooms.h"
+#include "runtime/fault.h"
 
 namespace rooms {
 
@@ -59,7 +59,7 @@ std::size_t dialOf(const rt::Node& tapped) {
   if (tapped.parent)
     for (std::size_t i = 0; i < kDials.size(); ++i)
       if (tapped.parent->name() == kDials[i].instance) return i;
-  throw std::logic_error(std::string(tapped.name()) + " is not a safe dial's hotspot");
+  FR_FAULT(std::logic_error, std::string(tapped.name()) + " is not a safe dial's hotspot");
 }
 
 // The dial reaches its stop: its flag is set, and the tap that completes the set opens the

@@ -1,8 +1,8 @@
 #include "shell/game_root.h"
 
 #include <charconv>
-#include <stdexcept>
 
+#include "runtime/fault.h"
 #include "sounds/sound_bank.h"
 #include "shell/build_settings.h"
 
@@ -106,11 +106,7 @@ GameRoot::GameRoot(platform::Platform& platform, const std::vector<Module>& modu
   buildShell();
   for (const auto& m : modules) m(*this);
   auto problems = stage_.finalize();
-  if (!problems.empty()) {
-    std::string all = "the game's tables do not hold together:";
-    for (const auto& p : problems) all += "\n  " + p;
-    throw std::logic_error(all);
-  }
+  if (!problems.empty()) FR_FAULT(std::logic_error, rt::faultList("the game's tables do not hold together:", problems));
 }
 
 GameRoot::~GameRoot() = default;
@@ -137,19 +133,19 @@ rt::WidgetClass& GameRoot::widgetClass(std::string name, int states) {
 const rt::WidgetClass& GameRoot::classNamed(std::string_view name) const {
   for (const auto* c : classes_)
     if (c->name == name) return *c;
-  throw std::logic_error("no widget class " + std::string(name));
+  FR_FAULT(std::logic_error, "no widget class " + std::string(name));
 }
 
 void GameRoot::setLevels(std::span<const Level> levels) {
-  if (levels.size() != static_cast<std::size_t>(kLevelCount)) throw std::logic_error("a level table of another length");
+  if (levels.size() != static_cast<std::size_t>(kLevelCount)) FR_FAULT(std::logic_error, "a level table of another length");
   for (std::size_t i = 0; i < levels.size(); ++i)
-    if (levels[i].number != static_cast<int>(i) + 1) throw std::logic_error("the level table stands out of its order");
+    if (levels[i].number != static_cast<int>(i) + 1) FR_FAULT(std::logic_error, "the level table stands out of its order");
   levels_ = levels;
 }
 
 const Level& GameRoot::level(int number) const {
   if (number < 1 || static_cast<std::size_t>(number) > levels_.size())
-    throw std::out_of_range("no level " + std::to_string(number));
+    FR_FAULT(std::out_of_range, "no level " + std::to_string(number));
   return levels_[static_cast<std::size_t>(number - 1)];
 }
 

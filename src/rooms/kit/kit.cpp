@@ -1,8 +1,8 @@
 #include "rooms/kit/kit.h"
 
 #include <algorithm>
-#include <stdexcept>
 
+#include "runtime/fault.h"
 #include "shell/build_settings.h"
 
 namespace kit {
@@ -143,7 +143,7 @@ Form useOpener(Use use, Sound open, Target opened) {
 }
 
 Form useOnce(Use use, std::optional<Sound> sound, Target after, OnceOptions options) {
-  if (options.soundFirst && !sound) throw std::logic_error("a sound played first needs a sound");
+  if (options.soundFirst && !sound) FR_FAULT(std::logic_error, "a sound played first needs a sound");
   return [=](GameRoot& root, rt::Node&) {
     if (options.soundFirst) root.play(*sound);
     if (!root.flag(use.focus) || (options.alsoNeeds && !root.flag(*options.alsoNeeds))) return;
@@ -280,7 +280,7 @@ Form stepLockWheel(const Opening& lock, int wheel) {
 void digitLock(Room& r, int screen, rt::Binding back, const DigitLock& lock) {
   const std::vector<std::string> names = series(lock.wheels.stem, lock.wheels.count, lock.wheels.tail);
   if (!lock.combination.empty() && lock.combination.size() != names.size())
-    throw std::logic_error("a combination needs one digit per wheel");
+    FR_FAULT(std::logic_error, "a combination needs one digit per wheel");
   shell::DigitWheels what{{}, {}, std::string(lock.start), std::string(lock.combination), lock.checksAfterWrap,
                           lock.zeroedOnEntry};
   Opening opening{{}, what.combination, lock.solved, lock.success, lock.clues, lock.opened, lock.checksAfterWrap};
@@ -468,7 +468,7 @@ Form toggleDesignatedTile(const Grid& grid) {
 
 Form turnThing(const Turners& t) {
   const std::vector<rt::NameId> tested = ids(t.tested.empty() ? t.turned : t.tested);
-  if (tested.size() != t.targets.size()) throw std::logic_error("turned things need one target each");
+  if (tested.size() != t.targets.size()) FR_FAULT(std::logic_error, "turned things need one target each");
   return [t, tested](GameRoot& root, rt::Node& tapped) {
     if (t.onlyWhile && !root.flag(*t.onlyWhile)) return;
     if (t.everyTap) root.play(*t.everyTap);
@@ -520,7 +520,7 @@ void colourTiles(Room& r, int screen, rt::Binding back, const ColourLock& lock) 
 }
 
 Form stepColourTile(const ColourLock& lock) {
-  if (lock.tiles.size() != lock.targets.size()) throw std::logic_error("a colour lock needs one target per tile");
+  if (lock.tiles.size() != lock.targets.size()) FR_FAULT(std::logic_error, "a colour lock needs one target per tile");
   const std::vector<rt::NameId> tiles = ids(lock.tiles);
   return [lock, tiles](GameRoot& root, rt::Node& tile) {
     if (lock.everyTap) root.play(*lock.everyTap);
