@@ -315,16 +315,16 @@ rt::Look itemIcon(rt::Rect box, ItemIcon icon, rt::Rgb c) {
 
 rt::Look itemBarFrame(rt::Rect bar) {
   rt::Look out;
-  // A dark wooden rail down the stage's edge, on into the margin of a wider phone, with a soft
-  // shade cast on the room beside it.
-  rect(out, {bar.x - 14, bar.y, 11, bar.h}, 0);
+  // A dark wooden rail down the screen's right edge, from top to bottom of a tablet's too (as
+  // far as the scenery runs past the stage), with a soft shade cast on the room beside it.
+  const float top = bar.y - rt::kBleedY, h = bar.h + 2 * rt::kBleedY;
+  rect(out, {bar.x - 14, top, 11, h}, 0);
   horizontalFill(out, 0, 0);
   out.gradients.back().fromAlpha = 0;
   out.gradients.back().toAlpha = 0.28f;
-  rect(out, {bar.x - 3, bar.y, bar.w + 10, bar.h}, kRail);
+  rect(out, {bar.x - 3, top, bar.w + 10, h}, kRail);
   horizontalFill(out, mix(kRail, 0xFFFFFF, 0.2f), mix(kRail, 0, 0.3f));
-  for (float x : {bar.x - 2, bar.x + bar.w + 5})
-    line(out, {x, bar.y}, {x, bar.y + bar.h}, mix(kRail, 0xFFFFFF, 0.35f), 1.5f);
+  for (float x : {bar.x - 2, bar.x + bar.w + 5}) line(out, {x, top}, {x, top + h}, mix(kRail, 0xFFFFFF, 0.35f), 1.5f);
   return out;
 }
 
