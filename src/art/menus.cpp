@@ -100,7 +100,7 @@ rt::Look menuRoom(bool doorOpen) {
       {0, 10, blend(p.wall, p.wood, 0.2f), blend(p.wall, p.woodDark, 0.45f)},
       {440, 8, blend(p.wood, kWhite, 0.2f), p.woodDark},
       {448, 32, blend(p.floor, p.woodDark, 0.35f), p.floor},
-      {480, kBledBottom - 480, p.floor, p.floor},
+      {480, kBledBottom - 480, p.floor, blend(p.floor, kWhite, 0.1f)},
   };
   rt::Look out;
   for (const Band& b : kBands) {
@@ -108,11 +108,13 @@ rt::Look menuRoom(bool doorOpen) {
     verticalFill(out, b.top, b.bottom);
   }
   for (float x = kLeft + 4; x < kRight; x += 48) rect(out, {x, 10, 16, 282}, blend(p.wall, p.wood, 0.07f));
-  // The dado's panels stop short of the door; the floor's boards run to the back.
+  // The dado's panels stop short of the door; the floor's boards run from the back to the
+  // bled stage's foot, fanning out from under the lamp.
   for (float x = kLeft + 14; x < kRight; x += 104)
     if (x + 82 < kDoor.x - 4 || x > kDoor.x + kDoor.w + 4) outline(out, {x, 318, 82, 104}, blend(p.wall, p.wood, 0.34f), 2, 3);
   for (float x = kLeft; x < kRight; x += 60)
-    line(out, {x, 448}, {kLamp.x + (x - kLamp.x) * 1.3f, 480}, blend(p.floor, p.woodDark, 0.3f), 1);
+    line(out, {x, 448}, {kLamp.x + (x - kLamp.x) * (1 + 0.3f * (kBledBottom - 448) / 32), kBledBottom},
+         blend(p.floor, p.woodDark, 0.3f), 1);
 
   // The lamp's light, falling off from it to the far corners of the room.
   constexpr rt::Rgb kLight = 0xFFF3D6;

@@ -702,7 +702,7 @@ void lockView(rt::Stage& stage, const Room2Content& c) {
   const rt::Rect body{kWheelLeft - 40, kWheelTop - 60, 3 * kWheelPitch + kWheelW + 80, kWheelH + 120};
   const std::size_t from = bg.size();
   rect(bg, rt::kBledStage, kSteel);
-  shade(bg, from, {0, 0, 800, 480}, kAbove);
+  shade(bg, from, rt::kBledStage, kAbove);
   ring(bg, {body.x + body.w * 0.25f, body.y - 80, body.w * 0.5f, 200}, kChrome, 22);
   contactShadowAt(bg, body.x - 20, body.y, body.w + 40, body.h + 30, 0.5f);
   roundRect(bg, body, 24, kBrass, blend(kBrass, kBlack, 0.45f), 3);

@@ -159,6 +159,14 @@ void felt(rt::Look& out) {
   radialFill(out, {400, 200}, 620, 440, mix(kFelt, kLampLight, 0.12f), kFeltDark);
 }
 
+// A walnut rail of the table seen close, grained along its length, lit at `lit` on the side
+// by the felt and in shade at `dark`, its far side.
+void rail(rt::Look& out, rt::Rect r, rt::Point lit, rt::Point dark) {
+  rect(out, r, kBilliard.wood);
+  linearFill(out, lit, mix(kBilliard.wood, kLampLight, 0.12f), dark, mix(kBilliard.wood, kBlack, 0.3f));
+  grain(out, r, kP.woodDark, r.w < r.h);
+}
+
 // ---- props of this room ------------------------------------------------------------------
 
 // Billiard balls as they are coloured in a set: 1 to 8 solid, 9 to 15 striped in the colour
@@ -568,11 +576,12 @@ void pocketView(rt::Stage& stage, int n, std::string_view caption, bool gripTher
   felt(bg);
   // The corner of the table: two rails meeting over the pocket, grained, the room's floor
   // beyond them.
-  rect(bg, {730, kBledTop, kBledRight - 730, kBledBottom - kBledTop}, kP.floor);
-  for (rt::Rect r : {rt::Rect{kBledLeft, 380, 730 - kBledLeft, kBledBottom - 380}, rt::Rect{620, kBledTop, 110, 380 - kBledTop}}) {
-    rect(bg, r, kBilliard.wood);
-    grain(bg, r, kP.woodDark, r.w < 200);
-  }
+  const rt::Rect floor{730, kBledTop, kBledRight - 730, kBledBottom - kBledTop};
+  rect(bg, floor, kP.floor);
+  verticalFill(bg, mix(kP.floor, kBlack, 0.3f), kP.floor);
+  grain(bg, floor, kP.woodDark);
+  rail(bg, {kBledLeft, 380, 730 - kBledLeft, kBledBottom - 380}, {0, 380}, {0, kBledBottom});
+  rail(bg, {620, kBledTop, 110, 380 - kBledTop}, {620, 0}, {730, 0});
   rect(bg, {kBledLeft, 372, 620 - kBledLeft, 8}, kFeltDark);
   rect(bg, {612, kBledTop, 8, 380 - kBledTop}, kFeltDark);
   ellipse(bg, inset(kPocketHole, -18), kP.woodDark);
@@ -586,7 +595,7 @@ void pocketView(rt::Stage& stage, int n, std::string_view caption, bool gripTher
 void ballsView(rt::Stage& stage, int n, std::string_view caption, bool moved, const Room7Content& c) {
   rt::Look bg;
   felt(bg);
-  rect(bg, {kBledLeft, kBledTop, kBledRight - kBledLeft, 22 - kBledTop}, kBilliard.wood);
+  rail(bg, {kBledLeft, kBledTop, kBledRight - kBledLeft, 22 - kBledTop}, {0, 22}, {0, kBledTop});
   rect(bg, {kBledLeft, 22, kBledRight - kBledLeft, 6}, kFeltDark);
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg));
   if (!moved) {

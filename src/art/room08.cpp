@@ -616,7 +616,10 @@ void lockView(rt::Stage& stage, const Room8Content& c) {
   // Drawer 3's front, close up, with its grain and its brass lock plate.
   rt::Look bg;
   constexpr rt::Rgb wood = kChestStyle.body;
+  // The chest's carcass round it, grained, in the light from the front above.
   rect(bg, rt::kBledStage, blend(wood, kBlack, 0.25f));
+  radialFill(bg, {400, 160}, 760, 480, blend(wood, kBlack, 0.15f), blend(wood, kBlack, 0.45f));
+  grain(bg, rt::kBledStage, kP.woodDark, false);
   const rt::Rect front{90, 40, 560, 370};
   rect(bg, front, blend(wood, kWhite, 0.06f), blend(wood, kP.woodDark, 0.6f), 3);
   horizontalFill(bg, blend(wood, kWhite, 0.16f), blend(wood, kBlack, 0.2f));

@@ -849,6 +849,7 @@ void shadeView(rt::Stage& stage, std::string_view caption, const Room14Content& 
   const rt::Rect pot{150, 110, 430, 290};
   shapeIn(bg, pot, {0, 0, 1, 0, 0.84f, 1, 0.16f, 1}, blend(kP.accent, kBlack, 0.72f), blend(kP.accent, kBlack, 0.5f), 2);
   polygon(bg, {{kBledLeft, kBledTop}, {kBledRight, kBledTop}, {kBledRight, 70}, {400, 20}, {kBledLeft, 70}}, blend(kClothRed, kBlack, 0.55f));
+  verticalFill(bg, blend(kClothRed, kBlack, 0.8f), blend(kClothRed, kBlack, 0.55f));  // darker up in the tent
   add(bg, glowDigits({pot.x + 70, pot.y + 60, pot.w - 140, 120}, c.lockCombination));
   // Where the digits go: a picture of drawer 3's three windows, and its name.
   add(bg, smallDigitLock({pot.x + pot.w / 2 - 60, pot.y + 206, 120, 44}, "   "));
