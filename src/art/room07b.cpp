@@ -774,13 +774,13 @@ void room7b(rt::Stage& stage, const Room7bContent& content) {
   checkContent(content);
   // Every screen's maker from one table, so that the screens of one view share one maker.
   enum class Kind : std::uint8_t { Main, Cabinet, Board, Bench, Closet, Drawers, Lock, Skeleton, Door };
-  struct Spec {
+  struct Row {
     int n;
     Kind kind;
     std::uint8_t a = 0, b = 0, c = 0;
     std::string_view caption = {};
   };
-  static constexpr Spec kScreens[] = {
+  static constexpr Row kScreens[] = {
       {210, Kind::Main},
       {211, Kind::Cabinet, 0},
       {212, Kind::Cabinet, 1},
@@ -807,18 +807,18 @@ void room7b(rt::Stage& stage, const Room7bContent& content) {
       {233, Kind::Door},
       {234, Kind::Door},
   };
-  for (const Spec& sp : kScreens)
-    later(stage, sp.n, [&stage, &content, &sp] {
-      switch (sp.kind) {
+  for (const Row& row : kScreens)
+    later(stage, row.n, [&stage, &content, &row] {
+      switch (row.kind) {
         case Kind::Main: mainView(stage); break;
-        case Kind::Cabinet: cabinetView(stage, sp.n, sp.a, content); break;
-        case Kind::Board: boardView(stage, sp.n, sp.caption, sp.a, sp.b); break;
+        case Kind::Cabinet: cabinetView(stage, row.n, row.a, content); break;
+        case Kind::Board: boardView(stage, row.n, row.caption, row.a, row.b); break;
         case Kind::Bench: benchView(stage); break;
-        case Kind::Closet: closetView(stage, sp.n, sp.caption, sp.a, sp.b, sp.c); break;
-        case Kind::Drawers: drawersView(stage, sp.n, sp.caption, sp.a, sp.b, content); break;
+        case Kind::Closet: closetView(stage, row.n, row.caption, row.a, row.b, row.c); break;
+        case Kind::Drawers: drawersView(stage, row.n, row.caption, row.a, row.b, content); break;
         case Kind::Lock: lockView(stage, content); break;
-        case Kind::Skeleton: skeletonView(stage, sp.n, sp.caption, sp.a); break;
-        case Kind::Door: doorView(stage, sp.n); break;
+        case Kind::Skeleton: skeletonView(stage, row.n, row.caption, row.a); break;
+        case Kind::Door: doorView(stage, row.n); break;
       }
     });
 }

@@ -756,13 +756,13 @@ void room8(rt::Stage& stage, const Room8Content& c) {
   checkRoom8Content(c);
   // Every screen's maker from one table, so that the screens of one view share one maker.
   enum class Kind : std::uint8_t { Main, Chair, Plant, Drawers, Lock, Toy, Board, Behind, Safe, Grid, Door };
-  struct Spec {
+  struct Row {
     int n;
     Kind kind;
     std::uint8_t a = 0, b = 0;
     std::string_view caption = {};
   };
-  static constexpr Spec kScreens[] = {
+  static constexpr Row kScreens[] = {
       {280, Kind::Main},
       {281, Kind::Chair, 0, 0, "Armchair"},
       {282, Kind::Chair, 1, 1, "Armchair (pillow up, cloth)"},
@@ -794,20 +794,20 @@ void room8(rt::Stage& stage, const Room8Content& c) {
       {308, Kind::Door},
       {309, Kind::Safe, static_cast<std::uint8_t>(Safe::Unlocked), 0, "Safe (unlocked)"},
   };
-  for (const Spec& sp : kScreens)
-    later(stage, sp.n, [&stage, &c, &sp] {
-      switch (sp.kind) {
+  for (const Row& row : kScreens)
+    later(stage, row.n, [&stage, &c, &row] {
+      switch (row.kind) {
         case Kind::Main: mainView(stage, c); break;
-        case Kind::Chair: chairView(stage, sp.n, sp.caption, sp.a, sp.b); break;
-        case Kind::Plant: plantView(stage, sp.n, sp.caption, sp.a); break;
-        case Kind::Drawers: drawersView(stage, sp.n, sp.caption, sp.a, sp.b, c); break;
+        case Kind::Chair: chairView(stage, row.n, row.caption, row.a, row.b); break;
+        case Kind::Plant: plantView(stage, row.n, row.caption, row.a); break;
+        case Kind::Drawers: drawersView(stage, row.n, row.caption, row.a, row.b, c); break;
         case Kind::Lock: lockView(stage, c); break;
         case Kind::Toy: toyView(stage, c); break;
-        case Kind::Board: boardView(stage, sp.n, sp.caption, static_cast<Sheet>(sp.a), c); break;
-        case Kind::Behind: behindBoardView(stage, sp.n, sp.caption, sp.a); break;
-        case Kind::Safe: safeView(stage, sp.n, sp.caption, static_cast<Safe>(sp.a), sp.b, c); break;
+        case Kind::Board: boardView(stage, row.n, row.caption, static_cast<Sheet>(row.a), c); break;
+        case Kind::Behind: behindBoardView(stage, row.n, row.caption, row.a); break;
+        case Kind::Safe: safeView(stage, row.n, row.caption, static_cast<Safe>(row.a), row.b, c); break;
         case Kind::Grid: tileGridView(stage); break;
-        case Kind::Door: doorView(stage, sp.n); break;
+        case Kind::Door: doorView(stage, row.n); break;
       }
     });
 }

@@ -953,13 +953,13 @@ void room10(rt::Stage& stage, const Room10Content& c, const rt::WidgetClass& tv)
   };
   // Every screen's maker from one table, so that the screens of one view share one maker.
   enum class Kind : std::uint8_t { Main, Hanger, Sofa, Window, Aquarium, Rack, Speaker, Drawers, Closet, Colours, Digits, Door };
-  struct Spec {
+  struct Row {
     int n;
     Kind kind;
     std::int8_t a = 0, b = 0;
     std::string_view caption = {};
   };
-  static constexpr Spec kScreens[] = {
+  static constexpr Row kScreens[] = {
       {240, Kind::Main},
       {241, Kind::Hanger, 0, 1, "Hanger"},
       {242, Kind::Hanger, 1, 1, "Hanger (hat lifted, wire)"},
@@ -999,21 +999,21 @@ void room10(rt::Stage& stage, const Room10Content& c, const rt::WidgetClass& tv)
       {276, Kind::Door, 0, 0, "Door"},
       {277, Kind::Door, 1, 0, "Door (open)"},
   };
-  for (const Spec& sp : kScreens)
-    later(stage, sp.n, [&stage, &c, &tv, &sp] {
-      switch (sp.kind) {
+  for (const Row& row : kScreens)
+    later(stage, row.n, [&stage, &c, &tv, &row] {
+      switch (row.kind) {
         case Kind::Main: mainView(stage); break;
-        case Kind::Hanger: hangerView(stage, sp.n, sp.caption, sp.a, sp.b); break;
-        case Kind::Sofa: sofaView(stage, kSofas[static_cast<std::size_t>(sp.a)]); break;
-        case Kind::Window: windowView(stage, sp.n, sp.caption, sp.a, sp.b); break;
-        case Kind::Aquarium: aquariumView(stage, sp.n, sp.caption, sp.a); break;
-        case Kind::Rack: rackView(stage, sp.n, sp.caption, static_cast<Player>(sp.a), sp.a == 0 ? &tv : nullptr, c); break;
-        case Kind::Speaker: speakerView(stage, sp.n, sp.caption, sp.a, sp.b); break;
-        case Kind::Drawers: drawersView(stage, sp.n, sp.caption, sp.a, sp.b); break;
-        case Kind::Closet: closetView(stage, kClosets[static_cast<std::size_t>(sp.a)], c); break;
+        case Kind::Hanger: hangerView(stage, row.n, row.caption, row.a, row.b); break;
+        case Kind::Sofa: sofaView(stage, kSofas[static_cast<std::size_t>(row.a)]); break;
+        case Kind::Window: windowView(stage, row.n, row.caption, row.a, row.b); break;
+        case Kind::Aquarium: aquariumView(stage, row.n, row.caption, row.a); break;
+        case Kind::Rack: rackView(stage, row.n, row.caption, static_cast<Player>(row.a), row.a == 0 ? &tv : nullptr, c); break;
+        case Kind::Speaker: speakerView(stage, row.n, row.caption, row.a, row.b); break;
+        case Kind::Drawers: drawersView(stage, row.n, row.caption, row.a, row.b); break;
+        case Kind::Closet: closetView(stage, kClosets[static_cast<std::size_t>(row.a)], c); break;
         case Kind::Colours: colourLockView(stage); break;
         case Kind::Digits: digitLockView(stage, c); break;
-        case Kind::Door: doorView(stage, sp.n, sp.caption, sp.a); break;
+        case Kind::Door: doorView(stage, row.n, row.caption, row.a); break;
       }
     });
 }

@@ -20,9 +20,9 @@ import unittest
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 WEB = os.environ.get("FR_WEB_DIR") or os.path.join(ROOT, "build", "web")
 
-spec = importlib.util.spec_from_file_location("serve", os.path.join(ROOT, "hosts", "web", "serve.py"))
-serve = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(serve)
+found = importlib.util.spec_from_file_location("serve", os.path.join(ROOT, "hosts", "web", "serve.py"))
+serve = importlib.util.module_from_spec(found)
+found.loader.exec_module(serve)
 
 # What browsers send: Chromium, Firefox and WebKit alike accept brotli; an old one only gzip.
 BROTLI = "gzip, deflate, br, zstd"
