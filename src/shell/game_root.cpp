@@ -150,7 +150,7 @@ const Level& GameRoot::level(int number) const {
 }
 
 void GameRoot::setItemBarShift(float dx) {
-  if (!(dx >= 0 && dx <= rt::kBleed)) throw std::invalid_argument("the item bar goes past the scenery's edge");
+  if (!(dx >= 0 && dx <= rt::kBleed)) FR_FAULT(std::invalid_argument, "the item bar goes past the scenery's edge");
   itemBarShift_ = dx;
   stage_.resettle();
 }
