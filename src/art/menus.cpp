@@ -14,7 +14,6 @@ namespace {
 
 // Where a video plays on the walkthrough screen; the shell places the web view over it.
 constexpr rt::Rect kVideoArea{70, 45, 640, 360};
-constexpr rt::Rgb kWhite = 0xFFFFFF;
 
 // The menus' shared places: the way back to the main menu, and each screen's heading.
 constexpr rt::Rect kMenuReturn{12, 12, 112, 52};

@@ -14,8 +14,6 @@ namespace art {
 
 namespace {
 
-constexpr rt::Rgb kWhite = 0xFFFFFF;
-constexpr rt::Rgb kBlack = 0x000000;
 // Gold of a lit star and the warm brown of every star's outline, lit or not: the outline is
 // the same either way, so the rating widget's outline stars can lie over its lit ones.
 constexpr rt::Rgb kStarGold = 0xF4B942;

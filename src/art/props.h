@@ -120,6 +120,9 @@ void laterEach(rt::Stage& stage, const ScreenRow<Kind> (&rows)[N], Make make) {
 
 // ==== Colours ========================================================================================
 
+inline constexpr rt::Rgb kWhite = 0xFFFFFF;
+inline constexpr rt::Rgb kBlack = 0x000000;
+
 struct Palette {
   rt::Rgb wall = 0xE8DCC8;
   rt::Rgb floor = 0xB08A64;

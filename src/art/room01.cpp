@@ -13,8 +13,6 @@ namespace art {
 
 namespace {
 
-constexpr rt::Rgb kWhite = 0xFFFFFF;
-constexpr rt::Rgb kBlack = 0x000000;
 constexpr rt::Rgb kAppleRed = 0xD9453B;
 constexpr rt::Rgb kLeafGreen = 0x5E9B5A;
 constexpr rt::Rgb kTileDark = 0x3B2C24;

@@ -16,8 +16,6 @@ namespace art {
 
 namespace {
 
-constexpr rt::Rgb kWhite = 0xFFFFFF;
-constexpr rt::Rgb kBlack = 0x000000;
 constexpr rt::Rgb kRubber = 0x2A2B2E;
 constexpr rt::Rgb kChrome = 0xC9CED4;
 constexpr rt::Rgb kCarBody = 0x2F6E9E;

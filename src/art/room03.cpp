@@ -16,8 +16,6 @@ namespace {
 // Digit d as a text to draw.
 constexpr std::string_view digitText(int d) { return std::string_view("0123456789").substr(static_cast<std::size_t>(d), 1); }
 
-constexpr rt::Rgb kWhite = 0xFFFFFF;
-constexpr rt::Rgb kBlack = 0x000000;
 
 // The wire as the bar draws it, where it runs from the machine.
 constexpr rt::Rgb kWireCopper = 0xB87333;

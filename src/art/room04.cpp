@@ -18,8 +18,6 @@ namespace {
 // Digit d as a text to draw.
 constexpr std::string_view digitText(int d) { return std::string_view("0123456789").substr(static_cast<std::size_t>(d), 1); }
 
-constexpr rt::Rgb kWhite = 0xFFFFFF;
-constexpr rt::Rgb kBlack = 0x000000;
 constexpr rt::Rgb kSteel = 0x8A939C;
 constexpr rt::Rgb kBearFur = 0xB7794A;
 constexpr rt::Rgb kBookRed = 0xB8423A;

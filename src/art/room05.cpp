@@ -13,8 +13,6 @@ namespace art {
 
 namespace {
 
-constexpr rt::Rgb kWhite = 0xFFFFFF;
-constexpr rt::Rgb kBlack = 0x000000;
 constexpr rt::Rgb kSteel = 0xC9D1D8;
 constexpr rt::Rgb kSteelDark = 0x7D8892;
 constexpr rt::Rgb kEnamel = 0xF4F6F3;

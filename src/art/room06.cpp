@@ -16,8 +16,6 @@ namespace art {
 
 namespace {
 
-constexpr rt::Rgb kWhite = 0xFFFFFF;
-constexpr rt::Rgb kBlack = 0x000000;
 constexpr rt::Rgb kScreenBlue = 0x1F3B4D;
 constexpr rt::Rgb kScreenOff = 0x15191E;
 constexpr rt::Rgb kStickRed = 0xC94C4C;

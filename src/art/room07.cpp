@@ -16,8 +16,6 @@ namespace art {
 
 namespace {
 
-constexpr rt::Rgb kWhite = 0xFFFFFF;
-constexpr rt::Rgb kBlack = 0x000000;
 constexpr rt::Rgb kFelt = 0x2E7D4F;
 constexpr rt::Rgb kFeltDark = 0x1F5C39;
 constexpr rt::Rgb kPocket = 0x141414;

@@ -16,8 +16,6 @@ namespace art {
 
 namespace {
 
-constexpr rt::Rgb kWhite = 0xFFFFFF;
-constexpr rt::Rgb kBlack = 0x000000;
 constexpr rt::Rgb kInk = 0x263238;
 constexpr rt::Rgb kBoneColour = 0xEFE7D2;
 constexpr rt::Rgb kBoneEdge = 0xA89E84;

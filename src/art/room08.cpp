@@ -15,8 +15,6 @@ namespace art {
 
 namespace {
 
-constexpr rt::Rgb kWhite = 0xFFFFFF;
-constexpr rt::Rgb kBlack = 0x000000;
 
 // The items as the bar shows them, so what lies in the room is what the bar then holds.
 constexpr rt::Rgb kKey2Steel = 0xB8C2CC;

@@ -16,8 +16,6 @@ namespace art {
 
 namespace {
 
-constexpr rt::Rgb kWhite = 0xFFFFFF;
-constexpr rt::Rgb kBlack = 0x000000;
 constexpr rt::Rgb kScreenOff = 0x1B2128;
 constexpr rt::Rgb kScreenOn = 0x14304A;
 constexpr rt::Rgb kWater = 0x5DB7D6;

@@ -14,8 +14,6 @@ namespace art {
 
 namespace {
 
-constexpr rt::Rgb kWhite = 0xFFFFFF;
-constexpr rt::Rgb kBlack = 0x000000;
 
 constexpr rt::Rgb kInkBlue = 0x2F3F8F;
 constexpr rt::Rgb kCoinGold = 0xE2B13C;

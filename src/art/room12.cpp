@@ -16,8 +16,6 @@ namespace art {
 
 namespace {
 
-constexpr rt::Rgb kWhite = 0xFFFFFF;
-constexpr rt::Rgb kBlack = 0x000000;
 constexpr rt::Rgb kHandInk = 0x1F1F24;
 constexpr rt::Rgb kScreenOff = 0x15191E;
 constexpr rt::Rgb kScreenBlue = 0x1E3A52;

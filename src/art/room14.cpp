@@ -13,8 +13,6 @@ namespace art {
 
 namespace {
 
-constexpr rt::Rgb kWhite = 0xFFFFFF;
-constexpr rt::Rgb kBlack = 0x000000;
 constexpr rt::Rgb kClothRed = 0xC94C4C;
 constexpr rt::Rgb kStickBrown = 0x9C6B3C;
 constexpr rt::Rgb kCageGold = 0xC9A227;
