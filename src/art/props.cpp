@@ -191,15 +191,15 @@ rt::Look lockWheel(rt::Rect wheel) {
   return out;
 }
 
-void digitWheels(rt::ScreenDef& s, rt::Rect first, float pitch, std::string_view digits, std::string_view tail, rt::Rgb ink) {
-  const rt::TextStyle style{.fontSize = 64, .ink = ink, .align = rt::Align::Centre, .bold = true};
-  for (int k = 0; k < 4; ++k) {
-    const rt::Rect r{first.x + static_cast<float>(k) * pitch, first.y, first.w, first.h}, d = lockWheelWindow(r);
+void lockWheels(rt::ScreenDef& s, rt::Rect first, float step, std::string_view start, const LockWheelStyle& style) {
+  const rt::TextStyle digit{.fontSize = style.fontSize, .ink = style.ink, .align = rt::Align::Centre, .bold = true};
+  for (std::size_t k = 0; k < start.size(); ++k) {
+    const rt::Rect w{first.x + static_cast<float>(k) * step, first.y, first.w, first.h}, d = lockWheelWindow(w);
+    const int n = static_cast<int>(k) + 1;
+    place(s, numbered(style.wheel, n, style.tail), w, lockWheel(w));
     rt::Look window;
-    roundRect(window, d, 6, 0xFFFBF0, 0x1E1E1E, 2);
-    s.things.push_back(rt::textDisplay(numbered("locktxt", k + 1, tail), d, std::string(digits.substr(static_cast<std::size_t>(k), 1)), style,
-                                       std::move(window)));
-    place(s, numbered("lockbtn", k + 1, tail), r, lockWheel(r));
+    roundRect(window, d, 6, style.window, 0x1E1E1E, style.edge);
+    s.things.push_back(rt::textDisplay(numbered(style.display, n, style.tail), d, std::string(1, start[k]), digit, std::move(window)));
   }
 }
 
@@ -805,22 +805,6 @@ rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag) {
   return {x, y, std::max(frame.x + frame.w, tag.x + tag.w) - x, std::max(frame.y + frame.h, tag.y + tag.h) - y};
 }
 
-// ---- Digit-lock wheels on a lock's screen (rooms 5 to 7) ----
-
-void lockWheels(rt::ScreenDef& s, std::string_view tail, rt::Rect first, float step, std::string_view start, float fontSize) {
-  const rt::TextStyle digits{.fontSize = fontSize, .ink = 0x1E1E1E, .align = rt::Align::Centre, .bold = true};
-  for (std::size_t k = 0; k < start.size(); ++k) {
-    const rt::Rect w{first.x + static_cast<float>(k) * step, first.y, first.w, first.h};
-    const rt::Rect window = lockWheelWindow(w);
-    rt::Look drum = lockWheel(w);
-    roundRect(drum, window, 6, 0xF4EEDD, 0x1E1E1E, 2);
-    const int n = static_cast<int>(k) + 1;
-    place(s, numbered("lockbtn", n, tail), w, std::move(drum));
-    // Over the wheel, so it shows; a display takes no tap of its own, so the wheel gets it.
-    s.things.push_back(rt::textDisplay(numbered("locktxt", n, tail), window, std::string(1, start[k]), digits));
-  }
-}
-
 void keypad(std::vector<rt::NodeDef>& out, int room, rt::Rect key, float gap, float columnW, float displayH, bool zero,
             const Palette& keys, rt::Rgb displayFill) {
   const std::string tail = numbered("_", room);
@@ -851,7 +835,7 @@ void keypad(std::vector<rt::NodeDef>& out, int room, rt::Rect key, float gap, fl
   out.back().opacity = 0;
 }
 
-// -- Small digit locks and rows of wheels (rooms 11 and 12) --
+// -- Small digit locks (rooms 11 and 12) --
 
 rt::Look digitLock(rt::Rect plate, std::string_view digits, rt::Rgb metal) {
   rt::Look out;
@@ -864,17 +848,6 @@ rt::Look digitLock(rt::Rect plate, std::string_view digits, rt::Rgb metal) {
     if (i < digits.size() && w.h >= 14) text(out, w, digits.substr(i, 1), std::min(w.h * 0.85f, w.w * 1.3f), 0x1E1E1E, rt::Align::Centre, true);
   }
   return out;
-}
-
-void lockWheelRow(rt::ScreenDef& s, rt::Rect first, float step, std::string_view wheel, std::string_view display,
-                  std::string_view tail, std::string_view placed, const rt::TextStyle& digit) {
-  for (std::size_t k = 0; k < placed.size(); ++k) {
-    const rt::Rect r{first.x + step * static_cast<float>(k), first.y, first.w, first.h};
-    const int n = static_cast<int>(k) + 1;
-    rect(s.background, lockWheelWindow(r), 0xF4EEDD, 0x1E1E1E, 2);
-    s.things.push_back(rt::textDisplay(numbered(display, n, tail), lockWheelWindow(r), std::string(placed.substr(k, 1)), digit));
-    place(s, numbered(wheel, n, tail), r, lockWheel(r));
-  }
 }
 
 // -- end --
@@ -1894,7 +1867,6 @@ rt::ScreenDef& drawerLock(rt::Stage& stage, int n, std::string_view caption, std
   constexpr float kTop = 130, kHeight = 200, kGap = 24;
   const float count = static_cast<float>(start.size()), w = lock.wheelWidth;
   const float left = (kItemBar.x - count * w - (count - 1) * kGap) / 2;
-  const auto wheel = [&](std::size_t i) { return rt::Rect{left + static_cast<float>(i) * (w + kGap), kTop, w, kHeight}; };
   const std::size_t from = bg.size();
   rect(bg, {30, kBledTop, 670, kBledBottom - kBledTop}, lock.wood, lock.woodDark, 3);
   const rt::Rgb face = mix(lock.wood, kBright, 0.1f);
@@ -1905,15 +1877,8 @@ rt::ScreenDef& drawerLock(rt::Stage& stage, int n, std::string_view caption, std
   roundRect(bg, plate, 16, lock.plate, mix(lock.plate, kInk, 0.5f), 3);
   verticalFill(bg, mix(lock.plate, kBright, 0.15f), mix(lock.plate, kInk, 0.2f));
   text(bg, {plate.x, plate.y + 6, plate.w, 30}, lock.name, 24, lock.title, rt::Align::Centre, true);
-  for (std::size_t i = 0; i < start.size(); ++i) roundRect(bg, lockWheelWindow(wheel(i)), 6, 0xF4F6F3);
   rt::ScreenDef& s = beginScreen(stage, n, caption, std::move(bg), back);
-  const rt::TextStyle digits{.fontSize = 64, .ink = 0x222222, .align = rt::Align::Centre, .bold = true};
-  for (std::size_t i = 0; i < start.size(); ++i) {
-    // The digit over its window; a display takes no tap of its own, so the wheel round it gets it.
-    const int k = static_cast<int>(i) + 1;
-    s.things.push_back(rt::textDisplay(numbered("locktxt", k, room), lockWheelWindow(wheel(i)), std::string(start.substr(i, 1)), digits));
-    place(s, numbered("lockbtn", k, room), wheel(i), lockWheel(wheel(i)));
-  }
+  lockWheels(s, {left, kTop, w, kHeight}, w + kGap, start, {.tail = room, .ink = 0x222222, .window = 0xF4F6F3, .edge = 0});
   return s;
 }
 
@@ -1991,7 +1956,7 @@ void corkPinBoard(rt::Look& out, rt::Rect r, const Light& light, rt::Rgb frame, 
   }
 }
 
-// ---- A lock's plate and its wheels ----
+// ---- A lock's plate ----
 
 void lockPlate(rt::Look& out, rt::Rect r, rt::Rgb metal, std::string_view title, rt::Rgb ink) {
   const rt::Rgb rim = mix(metal, kInk, 0.45f);
@@ -2001,19 +1966,6 @@ void lockPlate(rt::Look& out, rt::Rect r, rt::Rgb metal, std::string_view title,
   for (float x : {r.x + 14, r.x + r.w - 26})
     for (float y : {r.y + 14, r.y + r.h - 26}) ellipse(out, {x, y, 12, 12}, mix(metal, kBright, 0.3f), rim, 1);
   text(out, {r.x, r.y + 10, r.w, 36}, title, 26, ink, rt::Align::Centre, true);
-}
-
-void placeWheels(rt::ScreenDef& s, rt::Rect first, float step, std::string_view wheel, std::string_view display,
-                 std::string_view tail, std::string_view start, const rt::TextStyle& digits) {
-  for (int k = 1; k <= static_cast<int>(start.size()); ++k) {
-    const rt::Rect w{first.x + static_cast<float>(k - 1) * step, first.y, first.w, first.h};
-    place(s, numbered(wheel, k, tail), w, lockWheel(w));
-    // Over the wheel, so it shows; a display takes no tap of its own, so the wheel gets it.
-    rt::Look window;
-    roundRect(window, lockWheelWindow(w), 6, 0xF4F6F6, kInk, 2);
-    s.things.push_back(rt::textDisplay(numbered(display, k, tail), lockWheelWindow(w),
-                                       std::string(1, start[static_cast<std::size_t>(k - 1)]), digits, std::move(window)));
-  }
 }
 
 // -- A door standing in its wall (rooms 11 and 12) --

@@ -649,10 +649,21 @@ rt::Look litTile(rt::Rect r, float coreInset = 15);
 rt::Rect lockWheelWindow(rt::Rect wheel);
 rt::Look lockWheel(rt::Rect wheel);
 // ---- A lock's digit wheels ----------------------------------------------------------------------
-// Four digit wheels in a row on a lock: wheel k (1 to 4) stands at `first` moved k - 1 pitches
-// to the right and shows its digit of `digits` in its window (the display "locktxt" k `tail`);
-// a tap anywhere on the wheel turns it (the hotspot "lockbtn" k `tail`, its drum's arrow).
-void digitWheels(rt::ScreenDef& s, rt::Rect first, float pitch, std::string_view digits, std::string_view tail, rt::Rgb ink);
+// Every lock's row of wheels is drawn by this one prop. Wheel k (from 1) is the hotspot
+// `wheel` k `tail`, a lockWheel; over its window lies the display `display` k `tail`, whose
+// look is the window (`window` with a dark rim `edge` wide, none at 0) and whose digit is drawn
+// `fontSize` high in `ink`. A display takes no tap, so a finger on the digit turns the wheel.
+struct LockWheelStyle {
+  std::string_view tail;
+  std::string_view wheel = "lockbtn", display = "locktxt";
+  float fontSize = 64;
+  rt::Rgb ink = 0x1E1E1E;
+  rt::Rgb window = 0xF4EEDD;
+  float edge = 2;
+};
+// Wheels 1 to start.size(): the first stands in `first`, each next one `step` further right,
+// and wheel k starts on the digit start[k - 1].
+void lockWheels(rt::ScreenDef& s, rt::Rect first, float step, std::string_view start, const LockWheelStyle& style);
 // The mark of a wrong password: a red frame around the keypad's display and a "Wrong" tag in
 // `tag` beside it, so that the digits typed stay in sight. Its picture lies over both
 // (`wrongMarkRect`).
@@ -662,22 +673,13 @@ rt::Rect wrongMarkRect(rt::Rect display, rt::Rect tag);
 // apart, the row centred across x .. x + w at `top`.
 void screenDigits(rt::Look& out, float x, float w, float top, std::string_view digits, float cell, float gap, float h,
                   float fontSize);
-// -- Small digit locks and rows of wheels (rooms 11 and 12) --
+// -- Small digit locks (rooms 11 and 12) --
 // A small four-window digit lock on a plate of `metal`, as seen on a door, a drawer or a box:
 // each window shows its digit of `digits` where it is tall enough to read; with no digits the
 // windows are dark.
 rt::Look digitLock(rt::Rect plate, std::string_view digits, rt::Rgb metal);
-// A lock's row of `placed.size()` wheels from `first`, `step` apart: each wheel's window in the
-// background, its digit display (display stem, wheel number, tail) and its hotspot (wheel stem).
-void lockWheelRow(rt::ScreenDef& s, rt::Rect first, float step, std::string_view wheel, std::string_view display,
-                  std::string_view tail, std::string_view placed, const rt::TextStyle& digit);
 // -- end --
 
-// ---- Digit-lock wheels on a lock's screen ----
-// Wheels 1 to `start.size()` of a digit lock, the first standing in `first` and each next one
-// `step` further right: hotspot lockbtnK<tail> draws the drum (lockWheel) with its window, and
-// over the window the text display locktxtK<tail> starts on the wheel's digit of `start`.
-void lockWheels(rt::ScreenDef& s, std::string_view tail, rt::Rect first, float step, std::string_view start, float fontSize);
 // A password keypad into `out` (a screen's things or a widget state's parts): the display
 // pass<room>_txt over the keys, keys 1 to 9 in rows of three from `key` (and 0 under the 8 when
 // `zero`), `gap` apart, in the `keys` colours; beside them a column `columnW` wide of C on the
@@ -688,8 +690,8 @@ void keypad(std::vector<rt::NodeDef>& out, int room, rt::Rect key, float gap, fl
 
 // ---- A drawer's digit lock, close up -------------------------------------------------------------
 // The drawer's front filling the view over `background`, its grain in `light`, a plate with a
-// short title, and one lockWheel per digit of `start`, spaced across the room's part of the
-// stage: hotspots lockbtn1<room> ... over the displays locktxt1<room> ... that show the digits.
+// short title, and one wheel per digit of `start` (lockWheels, `room` their names' tail), spaced
+// across the room's part of the stage.
 struct DrawerLock {
   rt::Rgb wood, woodDark, plate, title;
   std::string_view name;  // the plate's title: which drawer
@@ -703,15 +705,10 @@ rt::ScreenDef& drawerLock(rt::Stage& stage, int n, std::string_view caption, std
 // cord when `hung`.
 void corkPinBoard(rt::Look& out, rt::Rect r, const Light& light, rt::Rgb frame, bool hung);
 
-// ---- A lock's plate and its wheels ----
+// ---- A lock's plate ----
 // The plate a lock's wheels (or tiles) stand on, screwed to what it locks: `metal` with a
 // darker rim, a soft shadow, a screw at each corner and `title` engraved at its top in `ink`.
 void lockPlate(rt::Look& out, rt::Rect r, rt::Rgb metal, std::string_view title, rt::Rgb ink);
-// A lock's digit wheels on screen s: wheel k (from 1) at `first` moved `step` to the right per
-// wheel, a lockWheel hotspot named `wheel` k `tail`, and over its window the text display
-// `display` k `tail` showing start[k - 1] in `digits` (its window white).
-void placeWheels(rt::ScreenDef& s, rt::Rect first, float step, std::string_view wheel, std::string_view display,
-                 std::string_view tail, std::string_view start, const rt::TextStyle& digits);
 
 // ==== Items lying in the rooms =======================================================================
 

@@ -706,7 +706,7 @@ void lockView(rt::Stage& stage, const Room2Content& c) {
   roundRect(bg, body, 24, kBrass, blend(kBrass, kBlack, 0.45f), 3);
   verticalFill(bg, blend(kBrass, kWhite, 0.25f), blend(kBrass, kBlack, 0.25f));
   rt::ScreenDef& s = begin(stage, 50, "Box lock", std::move(bg));
-  digitWheels(s, wheelRect(0), kWheelPitch, c.boxStart, "_2", kBlack);
+  lockWheels(s, wheelRect(0), kWheelPitch, c.boxStart, {.tail = "_2", .ink = kBlack, .window = 0xFFFBF0});
 }
 
 // The door shut, or open on the laundry room of the next level: pale wall over white tiles, a

@@ -554,7 +554,7 @@ void lockView(rt::Stage& stage, const Room3Content& c) {
     }
   rt::ScreenDef& s = beginScreen(stage, 69, "Box lock", std::move(bg), "back_btn7");
 
-  digitWheels(s, {kWheelLeft, kWheelTop, kWheelW, kWheelH}, kWheelW + kWheelGap, c.placed, "_3", kNavy);
+  lockWheels(s, {kWheelLeft, kWheelTop, kWheelW, kWheelH}, kWheelW + kWheelGap, c.placed, {.tail = "_3", .ink = kNavy, .window = 0xFFFBF0});
   // The wheels' order, engraved under them.
   for (int w = 0; w < 4; ++w)
     text(s.background, {kWheelLeft + static_cast<float>(w) * (kWheelW + kWheelGap), kWheelTop + kWheelH + 8, kWheelW, 24}, digitText(w + 1), 20,

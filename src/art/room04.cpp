@@ -995,7 +995,7 @@ void lockView(rt::Stage& stage, const Room4Content& c) {
   const float left = kLockFront.x + (kLockFront.w - (4 * kWheelW + 3 * kWheelGap)) / 2;
   roundRect(bg, {left - 20, kWheelTop - 16, 4 * kWheelW + 3 * kWheelGap + 40, kWheelH + 32}, 12, 0x3B4148, kDialInk, 2);
   rt::ScreenDef& s = begin(stage, 111, "Drawer lock", std::move(bg), "back_btn11");
-  digitWheels(s, {left, kWheelTop, kWheelW, kWheelH}, kWheelW + kWheelGap, c.drawerStart, "_4", kDialInk);
+  lockWheels(s, {left, kWheelTop, kWheelW, kWheelH}, kWheelW + kWheelGap, c.drawerStart, {.tail = "_4", .ink = kDialInk, .window = 0xFFFBF0});
 }
 
 // The screens that show one thing in several states, each state a row: its caption and what

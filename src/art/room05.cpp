@@ -723,7 +723,7 @@ void lockView(rt::Stage& stage, const Room5Content& c) {
   verticalFill(bg, 0x50565E, 0x2A2E33);
   text(bg, {kWheelLeft - 20, kWheelTop - 52, plateW, 34}, "Drawer lock", 24, kEnamel, rt::Align::Centre, true);
   rt::ScreenDef& s = begin(stage, 135, "Drawer lock", std::move(bg), "back_btn14");
-  lockWheels(s, "_5", wheelRect(1), kWheelW + kWheelGap, c.lockStart, 64);
+  lockWheels(s, wheelRect(1), kWheelW + kWheelGap, c.lockStart, {.tail = "_5"});
 }
 
 // The oven: shut, or open with nothing, the chocolate, or the melted chocolate and its coin.

@@ -923,7 +923,7 @@ void lockView(rt::Stage& stage, const Room6Content& c) {
   roundRect(bg, kLockPlate, 18, kP.metal, mix(kP.metal, kBlack, 0.45f), 3);
   text(bg, {kLockPlate.x, kLockPlate.y + 6, kLockPlate.w, 40}, "Drawer 4", 26, kP.woodDark, rt::Align::Centre, true);
   rt::ScreenDef& s = begin(stage, 168, "Drawer 4 lock", std::move(bg), "back_btn18");
-  lockWheels(s, "_6", wheelRect(1), kWheelW + kWheelGap, c.drawerStart, 60);
+  lockWheels(s, wheelRect(1), kWheelW + kWheelGap, c.drawerStart, {.tail = "_6", .fontSize = 60});
 }
 
 // The sheet under the book; `step` 0 the book on it, 1 the book aside, 2 inked.

@@ -695,7 +695,7 @@ void lockView(rt::Stage& stage, const Room7Content& c) {
   roundRect(bg, {kWheelsLeft - 40, 40, plateW, 370}, 18, mix(kSteel, kWhite, 0.12f), kSteelDark, 3);
   text(bg, {kWheelsLeft - 40, 70, plateW, 48}, "Combination", 26, kConsole, rt::Align::Centre, true);
   rt::ScreenDef& s = begin(stage, 200, "Safe lock", std::move(bg), "back_btn23");
-  lockWheels(s, "_7", wheelRect(1), kWheelW + kWheelGap, c.safeStart, 64);
+  lockWheels(s, wheelRect(1), kWheelW + kWheelGap, c.safeStart, {.tail = "_7"});
 }
 
 rt::Rect lcdOf(rt::Rect con) { return {con.x + con.w * 0.1f, con.y + con.h * 0.12f, con.w * 0.8f, con.h * 0.3f}; }

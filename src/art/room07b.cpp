@@ -690,8 +690,7 @@ void lockView(rt::Stage& stage, const Room7bContent& c) {
   for (float y = 60; y < 470; y += 130) wavyGrain(bg, kBledLeft, y, kBledRight - kBledLeft, 40, veneer, 0.12f, 0.4f);
   lockPlate(bg, {kWheelsLeft - 40, kWheelTop - 70, 4 * kWheelW + 3 * kWheelGap + 80, kWheelH + 110}, kSteelPlate, "Drawer 3", kInk);
   rt::ScreenDef& s = beginScreen(stage, 229, "Drawer 3 lock", std::move(bg), "back_btn26");
-  placeWheels(s, wheelRect(1), kWheelW + kWheelGap, "lockbtn", "locktxt", "_7b", c.lockStart,
-              {.fontSize = 48, .ink = 0x1E2A30, .align = rt::Align::Centre, .bold = true});
+  lockWheels(s, wheelRect(1), kWheelW + kWheelGap, c.lockStart, {.tail = "_7b", .fontSize = 48, .ink = 0x1E2A30, .window = 0xF4F6F6});
 }
 
 void skeletonView(rt::Stage& stage, int n, std::string_view caption, int boneState) {

@@ -626,8 +626,7 @@ void lockView(rt::Stage& stage, const Room8Content& c) {
   lockPlate(bg, {kWheelLeft - 40, kWheelTop - 70, 4 * kWheelW + 3 * kWheelGap + 80, kWheelH + 110}, kP.metal, "Drawer 3",
             kP.woodDark);
   rt::ScreenDef& s = begin(stage, 293, "Drawer 3 lock", std::move(bg), "back_btn33");
-  placeWheels(s, wheelRect(1), kWheelW + kWheelGap, "lockbtn", "locktxt", "_8", c.drawerStart,
-              {.fontSize = 56, .ink = kP.ink, .align = rt::Align::Centre, .bold = true});
+  lockWheels(s, wheelRect(1), kWheelW + kWheelGap, c.drawerStart, {.tail = "_8", .fontSize = 56, .ink = kP.ink, .window = 0xF4F6F6});
 }
 
 void toyView(rt::Stage& stage, const Room8Content& c) {

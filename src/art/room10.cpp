@@ -820,8 +820,8 @@ void digitLockView(rt::Stage& stage, const Room10Content& c) {
   lockPlate(bg, {wheelRect(1).x - 30, kWheelTop - 50, wheelRect(4).x + kWheelW + 30 - (wheelRect(1).x - 30), kWheelH + 84}, kPlate,
             "Closet lock", kDigitCell);
   rt::ScreenDef& s = begin(stage, 275, "Closet lock", std::move(bg), "back_btn31");
-  placeWheels(s, wheelRect(1), wheelRect(2).x - wheelRect(1).x, "lockbtn", "locktxt", "_10", c.lockStart,
-              {.fontSize = 60, .ink = 0x222222, .align = rt::Align::Centre, .bold = true});
+  lockWheels(s, wheelRect(1), wheelRect(2).x - wheelRect(1).x, c.lockStart,
+             {.tail = "_10", .fontSize = 60, .ink = 0x222222, .window = 0xF4F6F6});
 }
 
 // The way out: the room's own door, and open, the hall beyond, the sign hung on two chains.

@@ -574,8 +574,8 @@ void lockView(rt::Stage& stage, int n, std::string_view caption, std::string_vie
     text(bg, {kLockPlate.x, kLockPlate.y + 22, kLockPlate.w, 36}, title, 26, ink, rt::Align::Centre, true);
   }
   rt::ScreenDef& s = begin(stage, n, caption, std::move(bg), backName);
-  lockWheelRow(s, {kWheelLeft, kWheelTop, kWheelW, kWheelH}, kWheelW + kWheelGap, names.wheel, names.display, names.suffix, placed,
-               {.fontSize = 60, .ink = kNavy, .align = rt::Align::Centre, .bold = true});
+  lockWheels(s, {kWheelLeft, kWheelTop, kWheelW, kWheelH}, kWheelW + kWheelGap, placed,
+             {.tail = names.suffix, .wheel = names.wheel, .display = names.display, .fontSize = 60, .ink = kNavy});
 }
 
 // A gift close up on the floor: shut, or open with its lid leaning on the floor beside it and

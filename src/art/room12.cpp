@@ -850,8 +850,7 @@ void lockView(rt::Stage& stage, const Room12Content& c) {
   roundRect(bg, kLockPlate, 18, kP.metal, mix(kP.metal, kBlack, 0.45f), 3);
   softShadow(bg, 12, 6, 8, 0.4f);
   rt::ScreenDef& s = begin(stage, 366, "Drawer 2 lock", std::move(bg), "back_btn43");
-  lockWheelRow(s, wheelRect(1), kWheelW + kWheelGap, "lockbtn", "locktxt", "_12", c.drawerStart,
-               {.fontSize = 60, .ink = 0x1E1E1E, .align = rt::Align::Centre, .bold = true});
+  lockWheels(s, wheelRect(1), kWheelW + kWheelGap, c.drawerStart, {.tail = "_12", .fontSize = 60});
 }
 
 // What the clock close up shows: its dials bare, with the hands to set, solved and shut, open
