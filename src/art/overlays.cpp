@@ -89,10 +89,24 @@ rt::Look closeUp(rt::Rect b, CloseUp what) {
     case CloseUp::ChocolateClean: append(out, itemIcon(square, ItemIcon::ChocolateClean, 0x6B3E22)); break;
     case CloseUp::Paper:
     case CloseUp::HintPaper:
-    case CloseUp::HintRevealed:
     case CloseUp::PaperInked:
     case CloseUp::PaperSprayed: sheet(out, inset(b, 0.02f, 0.02f, 0.96f, 0.96f), kPaper); break;
     case CloseUp::PaperBlank: sheet(out, inset(b, 0.02f, 0.02f, 0.96f, 0.96f), 0xF2EEE4); break;
+    case CloseUp::HintRevealed: {
+      // The note held over the candle: a scrap warmed to a deeper cream, its corners not quite
+      // square, singed brown along its ragged foot where the flame came nearest.
+      const rt::Rect p = inset(b, 0.02f, 0.02f, 0.96f, 0.96f);
+      const float x1 = p.x + p.w, y1 = p.y + p.h;
+      const rt::Point edge[] = {{p.x + 3, p.y + 5}, {x1 - 4, p.y},         {x1, p.y + p.h * 0.5f}, {x1 - 2, y1 - 4},
+                                {x1 - p.w * 0.2f, y1}, {p.x + p.w * 0.55f, y1 - 5}, {p.x + p.w * 0.3f, y1}, {p.x + 4, y1 - 3},
+                                {p.x, p.y + p.h * 0.45f}};
+      polygon(out, edge, 0xF6E7C4, 0x9A7440, 1.5f);
+      softShadow(out, 6, 2, 3, 0.25f);
+      verticalFill(out, 0xFBF1DA, 0xEFD9AA);
+      polygon(out, edge, 0x8A5A24);
+      linearFill(out, {0, y1 - p.h * 0.22f}, 0x8A5A24, {0, y1}, 0x6A3E14, 0, 0.7f);
+      break;
+    }
     case CloseUp::HintLeftHalf: torn(out, inset(b, 0.05f, 0.05f, 0.9f, 0.9f), true); break;
     case CloseUp::HintRightHalf: torn(out, inset(b, 0.05f, 0.05f, 0.9f, 0.9f), false); break;
     case CloseUp::HintWhole:

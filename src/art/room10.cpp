@@ -770,7 +770,7 @@ void closetView(rt::Stage& stage, const ClosetScreen& c, const Room10Content& co
 }
 
 // The box's front, close: its planks, the lock's brass panel with a socket for each tile, and
-// the enamel strip that shows the order a tile's colours come in, each named, so a player who
+// cut into the brass below them the order a tile's colours come in, each in enamel and named, so a player who
 // cannot tell them apart can count taps. Every part of a tile takes its tint, so a tinted tile
 // is its colour all over, and the eighth tap's black is black.
 void colourLockView(rt::Stage& stage) {
@@ -787,13 +787,13 @@ void colourLockView(rt::Stage& stage) {
   for (int k = 1; k <= 4; ++k) roundRect(bg, inset(colourTile(k), -7), 16, 0x6B625A, 0x4A3414, 2);
   // The strip: the colours a tile takes tap by tap, from its first, round again after the last.
   const rt::Rect strip{panel.x + 30, 244, panel.w - 60, 160};
-  roundRect(bg, strip, 10, 0xB8912F, 0x7A5E22, 2);
-  verticalFill(bg, 0xA98529, 0xC9A24A);  // engraved into the plate
   const float cell = strip.w / 4;
   for (std::size_t i = 0; i < kTints.size(); ++i) {
     const NamedTint& t = kTints[(i + 1) % kTints.size()];  // an untinted tile steps to red first
     const float x = strip.x + static_cast<float>(i % 4) * cell, y = strip.y + 14 + static_cast<float>(i / 4) * 74;
-    roundRect(bg, {x + cell / 2 - 26, y, 52, 28}, 6, t.rgb, kP.ink, 1.5f);
+    // Each colour a drop of enamel in a cup cut into the brass, its name cut beneath.
+    ellipse(bg, {x + cell / 2 - 30, y - 3, 60, 34}, 0x8E6E24, 0xE3C77A, 1.5f);
+    roundRect(bg, {x + cell / 2 - 26, y, 52, 28}, 12, t.rgb, 0x5A4418, 1.5f);
     text(bg, {x, y + 30, cell, 26}, t.name, 19, 0x3A2A10, rt::Align::Centre, true);
     if (i % 4 != 3) polygon(bg, {{x + cell - 8, y + 14}, {x + cell - 18, y + 7}, {x + cell - 18, y + 21}}, 0x7A5E22);
   }

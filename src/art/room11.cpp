@@ -249,8 +249,10 @@ void gift(rt::Look& out, const View& v, rt::Rect r, float depth, rt::Rgb paper, 
   const float tw = std::clamp(r.w * 0.4f, 56.0f, 96.0f), th = tw * 0.38f;
   const rt::Rect t{r.x + r.w * 0.6f, r.y + r.h * 0.2f, tw, th};
   line(out, {r.x + r.w * 0.56f, r.y + r.h * 0.1f}, {t.x + 6, t.y + th / 2}, 0x8A939C, 1.5f);
-  roundRect(out, t, th * 0.25f, 0xFFF8E4, 0xB9A77E, 1.5f);
-  ellipse(out, {t.x + 3, t.y + th / 2 - 2.5f, 5, 5}, 0xB9A77E);
+  // A card tag, its end cut to a point round the hole the string goes through.
+  const float tip = th * 0.42f;
+  polygon(out, {{t.x, t.y + th / 2}, {t.x + tip, t.y}, {t.x + tw, t.y}, {t.x + tw, t.y + th}, {t.x + tip, t.y + th}}, 0xFFF8E4, 0xB9A77E, 1.5f);
+  ellipse(out, {t.x + 3, t.y + th / 2 - 2.5f, 5, 5}, 0x8A939C);
   text(out, {t.x + 8, t.y, tw - 10, th}, tag, th * 0.62f, paper == kGiftWhite ? kNavy : paper, rt::Align::Centre, true);
 }
 

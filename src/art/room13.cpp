@@ -395,20 +395,25 @@ rt::Look painting(rt::Rect r) {
   return out;
 }
 
-// The wall behind the painting: the patch of paper it kept from fading and its nail, and on it,
-// in pencil, a sketch of the commode with its lower drawer ringed and drawer 2's combination.
+// The wall behind the painting: the patch of paper it kept from fading, brightest where the
+// canvas covered it most, and the nail it hung on; on the paper itself, in pencil, a sketch of
+// the commode with its lower drawer ringed and drawer 2's combination, written by hand.
 void wallWriting(rt::Look& out, const Room13Content& c) {
   const rt::Rect& r = kPainting;
-  faint(out, rt::PrimKind::Rect, r, kWhite, 0.2f);
-  ellipse(out, {r.x + r.w / 2 - 4, r.y + 8, 8, 8}, kSteelDark);
+  rect(out, r, kWhite);
+  radialFill(out, r.centre(), r.w * 0.62f, r.h * 0.62f, kWhite, kWhite, 0.24f, 0.07f);
+  line(out, {r.x + r.w / 2, r.y + 12}, {r.x + r.w / 2 + 5, r.y + 17}, 0x000000, 3);
+  out.back().alpha = 0.3f;
+  ellipse(out, {r.x + r.w / 2 - 5, r.y + 7, 10, 10}, kSteel, kSteelDark, 1.5f);
   const rt::Rgb pencil = 0x4A4452;
   const rt::Rect sk{r.x + 26, r.y + 62, 78, 64};
   outline(out, sk, pencil, 2);
   for (int i = 0; i < 2; ++i) outline(out, {sk.x + 8, sk.y + 8 + static_cast<float>(i) * 27, sk.w - 16, 21}, pencil, 1.5f);
   outline(out, {sk.x + 2, sk.y + 31, sk.w - 4, 29}, kP.accent, 3, 14);
   for (int i = 0; i < 4; ++i)
-    text(out, {sk.x + sk.w + 18 + static_cast<float>(i) * 36, sk.y, 36, sk.h}, std::string_view(c.lockCombination).substr(static_cast<std::size_t>(i), 1),
-         46, pencil, rt::Align::Centre, true);
+    text(out, {sk.x + sk.w + 18 + static_cast<float>(i) * 36, sk.y + static_cast<float>(i % 2 ? -3 : 2), 36, sk.h},
+         std::string_view(c.lockCombination).substr(static_cast<std::size_t>(i), 1), 46, pencil, rt::Align::Centre);
+  line(out, {sk.x + sk.w + 20, sk.y + sk.h + 2}, {sk.x + sk.w + 158, sk.y + sk.h - 3}, pencil, 2);
 }
 
 // ---- the wardrobe and its closet ---------------------------------------------------------

@@ -568,33 +568,30 @@ rt::Look tileLook(rt::Rect r, rt::Rgb placed) {
   return out;
 }
 
-// The enamel chart screwed to the inner lid: the eight colours a tile steps through, each
-// named, round a loop of arrows: down the left, across, up the right and back across the top.
+// The cycle a tile steps through, burnt into the inner lid's oak below the tiles: the eight
+// colours, each a chip of paint set in the wood and named, round a burnt loop of arrows: down
+// the left, across, up the right and back across the top.
 rt::Look cycleChart(std::span<const rt::Rgb> cycle) {
   rt::Look out;
   const rt::Rect& c = kCycleChart;
-  roundRect(out, c, 12, kEnamel, blend(kEnamel, kBlack, 0.35f), 2);
-  softShadow(out, 6, 2, 4, 0.3f);
-  for (float x : {c.x + 10, c.x + c.w - 18})
-    for (float y : {c.y + 10, c.y + c.h - 18}) ellipse(out, {x, y, 8, 8}, kSteelDark);
   const float left = c.x + c.w / 2 - 52, right = c.x + c.w / 2 + 18, top = c.y + 28, row = 40;
-  const rt::Rgb ink = 0x2F3A2C;
-  outline(out, {left + 17, top + 13, right - left, 3 * row}, blend(ink, kEnamel, 0.4f), 3, 14);
+  const rt::Rgb burnt = blend(kP.woodDark, kBlack, 0.35f);
+  outline(out, {left + 17, top + 13, right - left, 3 * row}, burnt, 3, 14);
+  out.back().alpha = 0.8f;
   for (std::size_t i = 0; i < cycle.size(); ++i) {
     const bool second = i >= 4;
     const float y = top + row * static_cast<float>(second ? 7 - i : i), x = second ? right : left;
-    roundRect(out, {x, y, 34, 26}, 5, cycle[i], ink, 1.5f);
-    text(out, {second ? x + 44 : x - 166, y - 2, 156, 30}, tileColourName(cycle[i]), 17, ink, second ? rt::Align::Left : rt::Align::Right,
+    roundRect(out, {x, y, 34, 26}, 5, cycle[i], burnt, 2);
+    text(out, {second ? x + 44 : x - 166, y - 2, 156, 30}, tileColourName(cycle[i]), 17, burnt, second ? rt::Align::Left : rt::Align::Right,
          true);
   }
   // The arrowheads along the loop: down the left, right along the foot, up the right, left along the top.
-  const rt::Rgb head = blend(ink, kEnamel, 0.2f);
   const float ly = top + row + 33, rx = right + 17;
-  polygon(out, {{left + 11, ly}, {left + 23, ly}, {left + 17, ly + 8}}, head);
-  polygon(out, {{rx - 6, ly + 8}, {rx + 6, ly + 8}, {rx, ly}}, head);
+  polygon(out, {{left + 10, ly}, {left + 24, ly}, {left + 17, ly + 9}}, burnt);
+  polygon(out, {{rx - 7, ly + 9}, {rx + 7, ly + 9}, {rx, ly}}, burnt);
   const float mx = (left + right) / 2 + 17;
-  polygon(out, {{mx - 4, top + 3 * row + 8}, {mx - 4, top + 3 * row + 20}, {mx + 4, top + 3 * row + 14}}, head);
-  polygon(out, {{mx + 4, top + 8}, {mx + 4, top + 20}, {mx - 4, top + 14}}, head);
+  polygon(out, {{mx - 4, top + 3 * row + 7}, {mx - 4, top + 3 * row + 21}, {mx + 5, top + 3 * row + 14}}, burnt);
+  polygon(out, {{mx + 4, top + 7}, {mx + 4, top + 21}, {mx - 5, top + 14}}, burnt);
   return out;
 }
 
@@ -1021,15 +1018,19 @@ std::string_view tileColourName(rt::Rgb colour) {
 }
 
 rt::Look hintClue(rt::Rect slot, const Room14Content& c) {
+  // What the candle's warmth brought out on the note: brown writing, and a dab of paint for
+  // each tile beside its number and its colour's name.
+  constexpr rt::Rgb kScorch = 0x5A3414;
   rt::Look out;
-  text(out, {slot.x, slot.y, slot.w, 26}, "Box lid", 20, kP.ink, rt::Align::Centre, true);
+  text(out, {slot.x, slot.y, slot.w, 26}, "Box lid", 20, kScorch, rt::Align::Centre, true);
+  line(out, {slot.x + slot.w * 0.22f, slot.y + 27}, {slot.x + slot.w * 0.78f, slot.y + 25}, kScorch, 1.5f);
   const float rowH = std::min(46.0f, (slot.h - 30) / 4);
   for (std::size_t i = 0; i < 4; ++i) {
     const float y = slot.y + 30 + static_cast<float>(i) * rowH;
-    text(out, {slot.x, y, 24, rowH}, std::to_string(i + 1), 24, kP.ink, rt::Align::Left, true);
+    text(out, {slot.x, y, 24, rowH}, std::to_string(i + 1), 24, kScorch, rt::Align::Left, true);
     const float sw = rowH - 10;
-    roundRect(out, {slot.x + 28, y + 5, sw, sw}, 5, c.tilesTarget[i], kP.ink, 1.5f);
-    text(out, {slot.x + 36 + sw, y, slot.w - 36 - sw, rowH}, tileColourName(c.tilesTarget[i]), 17, kP.ink, rt::Align::Left);
+    ellipse(out, {slot.x + 26, y + 6, sw + 4, sw - 2}, c.tilesTarget[i], kScorch, 1.5f);
+    text(out, {slot.x + 36 + sw, y, slot.w - 36 - sw, rowH}, tileColourName(c.tilesTarget[i]), 17, kScorch, rt::Align::Left);
   }
   return out;
 }
